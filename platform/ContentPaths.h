@@ -1,0 +1,19 @@
+#pragma once
+// Content files are named the way the pages and settings write them: with
+// backslashes and in any letter case ("HTML\Images\Map520.png"). They are found
+// case-insensitively under their content folder, and a name that would lead
+// outside that folder is refused.
+#include <QString>
+
+class ContentPaths {
+public:
+    // The folder that holds the program file and its content folders.
+    static QString programFolder();
+    static void setProgramFolder(const QString &folder);   // tests
+
+    // The existing file or folder that name denotes under base, or an empty
+    // string when there is none or the name leaves base.
+    static QString find(const QString &base, const QString &name);
+    // The same, under the program folder.
+    static QString findInProgram(const QString &name);
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "Prompter.h"
+
+class QWidget;
+
+// Shows the questions as modal message boxes with the system's icons.
+class MessageBoxPrompter : public Prompter {
+public:
+    MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) override;
+};
+
+// Installs a MessageBoxPrompter for the whole process.
+void UseMessageBoxes();

@@ -1,0 +1,61 @@
+#include "MessageBoxPrompter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class MessageBoxPrompterTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Acts on the box once it is open, then records what it showed.
+    void whenShown(std::function<void(QMessageBox *)> act)
+    {
+        QTimer::singleShot(0, this, [act] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            act(box);
+        });
+    }
+
+private slots:
+    void escapeAnswersCancelOrNo_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes-no-cancel") << int(MsgButtons::YesNoCancel) << int(MsgAnswer::Cancel);
+        QTest::newRow("yes-no") << int(MsgButtons::YesNo) << int(MsgAnswer::No);
+        QTest::newRow("ok") << int(MsgButtons::Ok) << int(MsgAnswer::Ok);
+    }
+
+    void escapeAnswersCancelOrNo()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        whenShown([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        MessageBoxPrompter prompter;
+        QCOMPARE(int(prompter.ask(MsgType::Information, "x", MsgButtons(buttons))), answer);
+    }
+
+    void showsTitleAndLineBreaks()
+    {
+        QString title, text;
+        whenShown([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        MessageBoxPrompter prompter;
+        QCOMPARE(prompter.ask(MsgType::Confirmation, "a.ew has changed.\rSave?", MsgButtons::YesNo), MsgAnswer::Yes);
+        QCOMPARE(title, QString("Confirm"));
+        QCOMPARE(text, QString("a.ew has changed.\nSave?"));
+    }
+};
+
+QTEST_MAIN(MessageBoxPrompterTest)
+#include "MessageBoxPrompterTest.moc"

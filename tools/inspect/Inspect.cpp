@@ -1,0 +1,95 @@
+#include "Inspect.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Entry {
+    const char *usage;
+    InspectCommand command;
+};
+
+std::map<QString, Entry> &commands()
+{
+    static std::map<QString, Entry> table;
+    return table;
+}
+
+void printUsage()
+{
+    std::fprintf(stderr, "usage: tidemark-inspect COMMAND ARGS...\n");
+    for (const auto &[name, entry] : commands())
+        std::fprintf(stderr, "  tidemark-inspect %s\n", entry.usage);
+}
+
+} // namespace
+
+InspectRegistration::InspectRegistration(const char *name, const char *usage, InspectCommand command)
+{
+    commands()[QString::fromLatin1(name)] = {usage, std::move(command)};
+}
+
+int ArgInt(const QStringList &args, int index)
+{
+    if (index >= args.size())
+        throw UsageError();
+    bool ok = false;
+    const int value = args[index].toInt(&ok);
+    if (!ok)
+        throw UsageError();
+    return value;
+}
+
+double ArgReal(const QStringList &args, int index)
+{
+    if (index >= args.size())
+        throw UsageError();
+    bool ok = false;
+    const double value = args[index].toDouble(&ok);
+    if (!ok)
+        throw UsageError();
+    return value;
+}
+
+QByteArray ReadInputFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw InputError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return file.readAll();
+}
+
+void PrintRow(const QStringList &cells)
+{
+    std::printf("%s\n", cells.join(QLatin1Char('\t')).toUtf8().constData());
+}
+
+QString Real(double value, int digits)
+{
+    return QString::number(value, 'g', digits);
+}
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty() || !commands().count(args.first())) {
+        printUsage();
+        return 2;
+    }
+    const Entry &entry = commands().at(args.takeFirst());
+    try {
+        entry.command(args);
+    } catch (const UsageError &) {
+        std::fprintf(stderr, "usage: tidemark-inspect %s\n", entry.usage);
+        return 2;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tidemark-inspect: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
