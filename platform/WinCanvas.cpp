@@ -1,0 +1,280 @@
+#include "WinCanvas.h"
+
+#include "Numeric.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <optional>
+
+namespace {
+
+// The height the drawing code gets when it leaves the font height at 0.
+constexpr int DefaultFontPoints = 8;
+
+int cellHeight(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// The largest pixel size whose cell (ascent + descent) is no higher than the
+// requested cell height; fonts scale almost linearly, so one estimate and a
+// step or two settle it.
+int pixelSizeForCell(QFont font, int cell)
+{
+    font.setPixelSize(cell);
+    const int measured = cellHeight(font);
+    int size = measured > 0 ? std::max<int>(1, static_cast<int>(Round(Extended(cell) * cell / measured))) : cell;
+    font.setPixelSize(size);
+    while (size > 1 && cellHeight(font) > cell)
+        font.setPixelSize(--size);
+    for (;;) {
+        font.setPixelSize(size + 1);
+        if (cellHeight(font) > cell)
+            break;
+        ++size;
+    }
+    return size;
+}
+
+QPolygon toPolygon(const std::vector<QPoint> &points)
+{
+    return QPolygon(QList<QPoint>(points.begin(), points.end()));
+}
+
+} // namespace
+
+QString WinFontFamily(const QString &face)
+{
+    if (face.compare(QLatin1String("arial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    return face;
+}
+
+QFont QFontForWinFont(const WinFont &font, int ppiY)
+{
+    QFont result(WinFontFamily(font.Name));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    const int height = font.Height != 0 ? font.Height : -MulDiv(DefaultFontPoints, ppiY, 72);
+    result.setPixelSize(height < 0 ? -height : pixelSizeForCell(result, height));
+    return result;
+}
+
+// What was last handed to the painter, so that repeated calls with the same
+// state do not rebuild pens and fonts.
+struct PainterCanvas::Cache {
+    std::optional<WinFont> font;
+    QFont qfont;
+    int ascent = 0;
+    int cell = 0;
+    std::optional<WinPen> pen;
+    std::optional<WinBrush> brush;
+};
+
+PainterCanvas::PainterCanvas(QPainter &painter, int ppiX, int ppiY)
+    : WinCanvas(ppiX, ppiY), painter_(painter), cache_(std::make_unique<Cache>())
+{
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+PainterCanvas::~PainterCanvas()
+{
+    painter_.restore();
+}
+
+const QFont &PainterCanvas::qfont()
+{
+    // The colour does not change the metrics.
+    WinFont shape = Font;
+    shape.Color = QColor();
+    if (cache_->font != shape) {
+        cache_->font = shape;
+        cache_->qfont = QFontForWinFont(shape, PpiY());
+        const QFontMetrics metrics(cache_->qfont, painter_.device());
+        cache_->ascent = metrics.ascent();
+        cache_->cell = metrics.ascent() + metrics.descent();
+    }
+    return cache_->qfont;
+}
+
+void PainterCanvas::usePen()
+{
+    if (cache_->pen == Pen)
+        return;
+    cache_->pen = Pen;
+    if (Pen.Style == WinPenStyle::Clear) {
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    // A flat cap leaves out the end pixel of a line, as the drawing code expects.
+    QPen pen(Pen.Color, std::max(1, Pen.Width), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (Pen.Style == WinPenStyle::Dash)
+        pen.setStyle(Qt::DashLine);
+    else if (Pen.Style == WinPenStyle::Dot)
+        pen.setStyle(Qt::DotLine);
+    painter_.setPen(pen);
+}
+
+void PainterCanvas::useBrush()
+{
+    if (cache_->brush == Brush)
+        return;
+    cache_->brush = Brush;
+    painter_.setBrush(Brush.isClear() ? QBrush(Qt::NoBrush) : QBrush(Brush.Color));
+}
+
+int PainterCanvas::TextWidth(const QString &text)
+{
+    return QFontMetrics(qfont(), painter_.device()).horizontalAdvance(text);
+}
+
+int PainterCanvas::TextHeight(const QString &)
+{
+    qfont();
+    return cache_->cell;
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString &text)
+{
+    const QFont &font = qfont();
+    const int width = TextWidth(text);
+    painter_.save();
+    painter_.translate(x, y);
+    if (Font.Escapement != 0)
+        painter_.rotate(-Font.Escapement / 10.0);
+    if (!Brush.isClear())
+        painter_.fillRect(QRect(0, 0, width, cache_->cell), Brush.Color);
+    painter_.setFont(font);
+    painter_.setPen(Font.Color);
+    painter_.drawText(0, cache_->ascent, text);
+    painter_.restore();
+}
+
+void PainterCanvas::Rectangle(const WinRect &r)
+{
+    if (r.isEmpty())
+        return;
+    if (!Brush.isClear())
+        painter_.fillRect(r.toQRect(), Brush.Color);
+    if (Pen.Style == WinPenStyle::Clear)
+        return;
+    usePen();
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    // A one-pixel outline of QRect(x, y, w, h) covers x..x+w, so one less keeps
+    // the right and bottom edges inside the Windows rectangle.
+    painter_.drawRect(QRect(r.Left, r.Top, r.width() - 1, r.height() - 1));
+    painter_.restore();
+}
+
+void PainterCanvas::FillRect(const WinRect &r)
+{
+    if (!r.isEmpty() && !Brush.isClear())
+        painter_.fillRect(r.toQRect(), Brush.Color);
+}
+
+void PainterCanvas::FrameRect(const WinRect &r)
+{
+    if (r.isEmpty() || Brush.isClear())
+        return;
+    const QColor colour = Brush.Color;
+    painter_.fillRect(QRect(r.Left, r.Top, r.width(), 1), colour);
+    painter_.fillRect(QRect(r.Left, r.Bottom - 1, r.width(), 1), colour);
+    painter_.fillRect(QRect(r.Left, r.Top, 1, r.height()), colour);
+    painter_.fillRect(QRect(r.Right - 1, r.Top, 1, r.height()), colour);
+}
+
+void PainterCanvas::Ellipse(const WinRect &r)
+{
+    if (r.isEmpty())
+        return;
+    usePen();
+    useBrush();
+    painter_.drawEllipse(QRect(r.Left, r.Top, r.width() - 1, r.height() - 1));
+}
+
+void PainterCanvas::Polygon(const std::vector<QPoint> &points)
+{
+    if (points.empty())
+        return;
+    usePen();
+    useBrush();
+    painter_.drawPolygon(toPolygon(points), Qt::OddEvenFill);
+}
+
+void PainterCanvas::Polyline(const std::vector<QPoint> &points)
+{
+    if (points.size() < 2 || Pen.Style == WinPenStyle::Clear)
+        return;
+    usePen();
+    painter_.drawPolyline(toPolygon(points));
+}
+
+void PainterCanvas::drawLine(QPoint from, QPoint to)
+{
+    if (from == to || Pen.Style == WinPenStyle::Clear)
+        return;
+    usePen();
+    painter_.drawLine(from, to);
+}
+
+void RecordingCanvas::record(Op op, const WinRect &rect, std::vector<QPoint> points, const QString &text)
+{
+    calls_.push_back(Call{op, rect, std::move(points), text, Pen, Brush, Font});
+}
+
+std::vector<RecordingCanvas::Call> RecordingCanvas::callsOf(Op op) const
+{
+    std::vector<Call> result;
+    for (const Call &call : calls_)
+        if (call.op == op)
+            result.push_back(call);
+    return result;
+}
+
+void RecordingCanvas::TextOut(int x, int y, const QString &text)
+{
+    record(Op::TextOut, WinRect(), {QPoint(x, y)}, text);
+}
+
+void RecordingCanvas::Rectangle(const WinRect &r)
+{
+    record(Op::Rectangle, r);
+}
+
+void RecordingCanvas::FillRect(const WinRect &r)
+{
+    record(Op::FillRect, r);
+}
+
+void RecordingCanvas::FrameRect(const WinRect &r)
+{
+    record(Op::FrameRect, r);
+}
+
+void RecordingCanvas::Ellipse(const WinRect &r)
+{
+    record(Op::Ellipse, r);
+}
+
+void RecordingCanvas::Polygon(const std::vector<QPoint> &points)
+{
+    record(Op::Polygon, WinRect(), points);
+}
+
+void RecordingCanvas::Polyline(const std::vector<QPoint> &points)
+{
+    record(Op::Polyline, WinRect(), points);
+}
+
+void RecordingCanvas::drawLine(QPoint from, QPoint to)
+{
+    record(Op::LineTo, WinRect(), {from, to});
+}

@@ -1,0 +1,203 @@
+#pragma once
+// The Windows-style canvas that views, diagrams, illustrations and printed
+// pages draw on. The drawing code was designed around its rules, so they hold
+// whatever lies behind it:
+// - rectangles are WinRect, right and bottom just outside;
+// - a line does not draw its end pixel;
+// - shapes are drawn without antialiasing;
+// - a font height follows the Windows convention: negative is the character
+//   height in pixels, positive is the cell height (ascent + descent), 0 the
+//   default (8 points at the canvas's vertical resolution);
+// - TextOut places the top-left corner of the text cell; a rotated font turns
+//   about that point; with a solid brush the cell's background is painted;
+// - the resolution belongs to the canvas and is given by whoever makes it.
+//
+// The canvas's state (Pen, Brush, Font) is public and read at each call, the
+// way the drawing code sets it just before drawing.
+#include "WinRect.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFont;
+class QPainter;
+
+enum class WinPenStyle { Solid, Dash, Dot, Clear };
+
+struct WinPen {
+    QColor Color = Qt::black;
+    int Width = 1;   // 0 draws one pixel wide, as 1 does
+    WinPenStyle Style = WinPenStyle::Solid;
+
+    friend bool operator==(const WinPen &a, const WinPen &b)
+    {
+        return a.Color == b.Color && a.Width == b.Width && a.Style == b.Style;
+    }
+    friend bool operator!=(const WinPen &a, const WinPen &b) { return !(a == b); }
+};
+
+enum class WinBrushStyle { Solid, Clear };
+
+struct WinBrush {
+    QColor Color = Qt::white;
+    WinBrushStyle Style = WinBrushStyle::Solid;
+
+    bool isClear() const { return Style == WinBrushStyle::Clear; }
+    friend bool operator==(const WinBrush &a, const WinBrush &b) { return a.Color == b.Color && a.Style == b.Style; }
+    friend bool operator!=(const WinBrush &a, const WinBrush &b) { return !(a == b); }
+};
+
+struct WinFont {
+    QString Name = QStringLiteral("arial");
+    int Height = 0;       // Windows convention, see above
+    int Escapement = 0;   // tenths of a degree, counter-clockwise; 900 reads upward
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    QColor Color = Qt::black;
+
+    friend bool operator==(const WinFont &a, const WinFont &b)
+    {
+        return a.Name == b.Name && a.Height == b.Height && a.Escapement == b.Escapement && a.Bold == b.Bold
+            && a.Italic == b.Italic && a.Underline == b.Underline && a.Color == b.Color;
+    }
+    friend bool operator!=(const WinFont &a, const WinFont &b) { return !(a == b); }
+};
+
+// The installed family that stands for a face name the drawing code asks for:
+// "arial" (in any case) is Liberation Sans; other names pass through.
+QString WinFontFamily(const QString &face);
+
+class WinCanvas {
+public:
+    WinCanvas(int ppiX, int ppiY) : ppiX_(ppiX), ppiY_(ppiY) {}
+    virtual ~WinCanvas() = default;
+    WinCanvas(const WinCanvas &) = delete;
+    WinCanvas &operator=(const WinCanvas &) = delete;
+
+    WinPen Pen;
+    WinBrush Brush;
+    WinFont Font;
+
+    int PpiX() const { return ppiX_; }
+    int PpiY() const { return ppiY_; }
+    QPoint PenPos() const { return penPos_; }
+
+    virtual int TextWidth(const QString &text) = 0;
+    virtual int TextHeight(const QString &text) = 0;   // ascent + descent of the font
+    virtual void TextOut(int x, int y, const QString &text) = 0;
+
+    virtual void Rectangle(const WinRect &r) = 0;   // pen outline, brush inside
+    virtual void FillRect(const WinRect &r) = 0;    // brush only
+    virtual void FrameRect(const WinRect &r) = 0;   // one-pixel border in the brush colour
+    virtual void Ellipse(const WinRect &r) = 0;     // inscribed in r
+    virtual void Polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
+    virtual void Polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
+
+    void Rectangle(int left, int top, int right, int bottom) { Rectangle(WinRect(left, top, right, bottom)); }
+    void Ellipse(int left, int top, int right, int bottom) { Ellipse(WinRect(left, top, right, bottom)); }
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    // A line from the pen position to (x, y), without its end pixel; the pen
+    // position moves to (x, y).
+    void LineTo(int x, int y)
+    {
+        const QPoint from = penPos_;
+        penPos_ = QPoint(x, y);
+        drawLine(from, penPos_);
+    }
+
+protected:
+    virtual void drawLine(QPoint from, QPoint to) = 0;
+
+private:
+    int ppiX_;
+    int ppiY_;
+    QPoint penPos_;
+};
+
+// The Qt font for a canvas font at a canvas resolution, with the Windows
+// height convention resolved to a pixel size.
+QFont QFontForWinFont(const WinFont &font, int ppiY);
+
+// Draws through any QPainter: on a QImage, a QSvgGenerator or a printer page
+// opened by the printing code. The painter must stay active while the canvas
+// is used; the canvas leaves the painter's state as it found it.
+class PainterCanvas : public WinCanvas {
+public:
+    PainterCanvas(QPainter &painter, int ppiX, int ppiY);
+    ~PainterCanvas() override;
+
+    int TextWidth(const QString &text) override;
+    int TextHeight(const QString &text) override;
+    void TextOut(int x, int y, const QString &text) override;
+    void Rectangle(const WinRect &r) override;
+    void FillRect(const WinRect &r) override;
+    void FrameRect(const WinRect &r) override;
+    void Ellipse(const WinRect &r) override;
+    void Polygon(const std::vector<QPoint> &points) override;
+    void Polyline(const std::vector<QPoint> &points) override;
+    using WinCanvas::Ellipse;
+    using WinCanvas::Rectangle;
+
+protected:
+    void drawLine(QPoint from, QPoint to) override;
+
+private:
+    struct Cache;
+    const QFont &qfont();
+    void usePen();
+    void useBrush();
+
+    QPainter &painter_;
+    std::unique_ptr<Cache> cache_;
+};
+
+// Records every call with its arguments and the pen, brush and font in force,
+// with fixed metrics (every character 9 pixels wide, text 13 pixels high), so
+// that geometry tests do not depend on the installed fonts.
+class RecordingCanvas : public WinCanvas {
+public:
+    static constexpr int CharWidth = 9;
+    static constexpr int CellHeight = 13;
+
+    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo };
+    struct Call {
+        Op op;
+        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse
+        std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y)
+        QString text;                 // TextOut
+        WinPen pen;
+        WinBrush brush;
+        WinFont font;
+    };
+
+    explicit RecordingCanvas(int ppiX = 96, int ppiY = 96) : WinCanvas(ppiX, ppiY) {}
+
+    int TextWidth(const QString &text) override { return CharWidth * static_cast<int>(text.size()); }
+    int TextHeight(const QString &) override { return CellHeight; }
+    void TextOut(int x, int y, const QString &text) override;
+    void Rectangle(const WinRect &r) override;
+    void FillRect(const WinRect &r) override;
+    void FrameRect(const WinRect &r) override;
+    void Ellipse(const WinRect &r) override;
+    void Polygon(const std::vector<QPoint> &points) override;
+    void Polyline(const std::vector<QPoint> &points) override;
+    using WinCanvas::Ellipse;
+    using WinCanvas::Rectangle;
+
+    const std::vector<Call> &calls() const { return calls_; }
+    std::vector<Call> callsOf(Op op) const;
+    void clear() { calls_.clear(); }
+
+protected:
+    void drawLine(QPoint from, QPoint to) override;
+
+private:
+    void record(Op op, const WinRect &rect, std::vector<QPoint> points = {}, const QString &text = {});
+
+    std::vector<Call> calls_;
+};

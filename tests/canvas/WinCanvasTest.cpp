@@ -1,0 +1,239 @@
+#include "WinCanvas.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+
+// Paints on a white image through a 96-ppi canvas and hands the image back.
+QImage paint(int width, int height, const std::function<void(WinCanvas &)> &draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, 96, 96);
+    draw(canvas);
+    return image;
+}
+
+bool inked(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) != White;
+}
+
+// The smallest rectangle holding every non-white pixel.
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (inked(image, x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+TEST(PainterCanvas, RectangleKeepsRightAndBottomOutside)
+{
+    const QImage image = paint(10, 10, [](WinCanvas &c) {
+        c.Brush.Color = Qt::red;
+        c.Rectangle(2, 2, 6, 6);
+    });
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_EQ(image.pixel(i, 2), qRgb(0, 0, 0)) << i;
+        EXPECT_EQ(image.pixel(i, 5), qRgb(0, 0, 0)) << i;
+        EXPECT_EQ(image.pixel(2, i), qRgb(0, 0, 0)) << i;
+        EXPECT_EQ(image.pixel(5, i), qRgb(0, 0, 0)) << i;
+    }
+    EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(inkBounds(image), QRect(2, 2, 4, 4));
+}
+
+TEST(PainterCanvas, ClearBrushAndClearPen)
+{
+    const QImage hollow = paint(10, 10, [](WinCanvas &c) {
+        c.Brush.Style = WinBrushStyle::Clear;
+        c.Brush.Color = Qt::red;
+        c.Rectangle(2, 2, 8, 8);
+    });
+    EXPECT_FALSE(inked(hollow, 4, 4));
+    EXPECT_TRUE(inked(hollow, 2, 4));
+
+    const QImage filled = paint(10, 10, [](WinCanvas &c) {
+        c.Pen.Style = WinPenStyle::Clear;
+        c.Brush.Color = Qt::red;
+        c.Rectangle(2, 2, 8, 8);
+    });
+    EXPECT_EQ(filled.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(inkBounds(filled), QRect(2, 2, 6, 6));
+}
+
+TEST(PainterCanvas, FillAndFrameStayInsideTheRectangle)
+{
+    const QImage image = paint(12, 12, [](WinCanvas &c) {
+        c.Brush.Color = Qt::blue;
+        c.FillRect(WinRect(1, 1, 4, 4));
+        c.Brush.Color = Qt::green;
+        c.FrameRect(WinRect(5, 5, 10, 10));
+    });
+    EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_FALSE(inked(image, 4, 1));
+    EXPECT_EQ(image.pixel(9, 9), QColor(Qt::green).rgb());
+    EXPECT_FALSE(inked(image, 7, 7));
+    EXPECT_FALSE(inked(image, 10, 9));
+}
+
+TEST(PainterCanvas, LinesLeaveOutTheirEndPixel)
+{
+    const QImage image = paint(12, 12, [](WinCanvas &c) {
+        c.MoveTo(1, 1);
+        c.LineTo(8, 1);   // horizontal
+        c.MoveTo(1, 3);
+        c.LineTo(1, 9);   // vertical
+        c.MoveTo(4, 4);
+        c.LineTo(10, 10);   // diagonal
+        c.Polyline({QPoint(3, 11), QPoint(9, 11)});
+    });
+    EXPECT_TRUE(inked(image, 7, 1));
+    EXPECT_FALSE(inked(image, 8, 1));
+    EXPECT_TRUE(inked(image, 1, 8));
+    EXPECT_FALSE(inked(image, 1, 9));
+    EXPECT_TRUE(inked(image, 9, 9));
+    EXPECT_FALSE(inked(image, 10, 10));
+    EXPECT_TRUE(inked(image, 8, 11));
+    EXPECT_FALSE(inked(image, 9, 11));
+}
+
+TEST(PainterCanvas, ShapesAreNotAntialiased)
+{
+    const QImage image = paint(30, 30, [](WinCanvas &c) {
+        c.Brush.Color = Qt::black;
+        c.Ellipse(2, 2, 27, 20);
+        c.Polygon({QPoint(0, 22), QPoint(29, 29), QPoint(0, 29)});
+    });
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_TRUE(image.pixel(x, y) == White || image.pixel(x, y) == qRgb(0, 0, 0)) << x << "," << y;
+}
+
+TEST(PainterCanvas, TextCellHangsBelowAndRightOfItsCorner)
+{
+    int width = 0;
+    int height = 0;
+    const QImage image = paint(60, 40, [&](WinCanvas &c) {
+        c.Font.Height = -11;
+        c.Brush.Style = WinBrushStyle::Clear;
+        width = c.TextWidth("M");
+        height = c.TextHeight("M");
+        c.TextOut(10, 10, "M");
+    });
+    const QRect ink = inkBounds(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.top(), 10);
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_LE(ink.right(), 10 + width);
+    EXPECT_LE(ink.bottom(), 10 + height);
+}
+
+TEST(PainterCanvas, SolidBrushPaintsTheTextCell)
+{
+    int width = 0;
+    int height = 0;
+    const QImage image = paint(60, 40, [&](WinCanvas &c) {
+        c.Font.Height = -11;
+        c.Brush.Color = Qt::yellow;
+        width = c.TextWidth("Wm");
+        height = c.TextHeight("Wm");
+        c.TextOut(5, 5, "Wm");
+    });
+    const QRgb yellow = QColor(Qt::yellow).rgb();
+    EXPECT_EQ(image.pixel(5, 5), yellow);
+    EXPECT_EQ(image.pixel(5 + width - 1, 5 + height - 1), yellow);
+    EXPECT_EQ(inkBounds(image), QRect(5, 5, width, height));
+}
+
+TEST(PainterCanvas, TextAtEscapement900ReadsUpwardFromItsCorner)
+{
+    int width = 0;
+    int height = 0;
+    const QImage image = paint(80, 120, [&](WinCanvas &c) {
+        c.Font.Height = -11;
+        c.Font.Escapement = 900;
+        c.Brush.Style = WinBrushStyle::Clear;
+        width = c.TextWidth("Depth (m)");
+        height = c.TextHeight("Depth (m)");
+        c.TextOut(20, 100, "Depth (m)");
+    });
+    const QRect ink = inkBounds(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LE(ink.right(), 20 + height);
+    EXPECT_GE(ink.top(), 100 - width);
+    EXPECT_LE(ink.bottom(), 100);
+    EXPECT_GT(ink.height(), ink.width());   // upright text would be wider than high
+}
+
+TEST(WinFontHeight, NegativeIsPixelSizePositiveIsCellHeight)
+{
+    WinFont font;
+    font.Height = -11;
+    EXPECT_EQ(QFontForWinFont(font, 96).pixelSize(), 11);
+
+    for (int cell : {13, 16, 24, 40}) {
+        paint(1, 1, [&](WinCanvas &c) {
+            c.Font.Height = cell;
+            EXPECT_NEAR(c.TextHeight("M"), cell, 1) << cell;
+        });
+    }
+
+    font.Height = 0;   // the default: 8 points at the canvas's resolution
+    EXPECT_EQ(QFontForWinFont(font, 96).pixelSize(), 11);
+    EXPECT_EQ(QFontForWinFont(font, 600).pixelSize(), 67);
+}
+
+TEST(WinFontHeight, ArialIsLiberationSans)
+{
+    EXPECT_EQ(WinFontFamily("arial"), "Liberation Sans");
+    EXPECT_EQ(WinFontFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(WinFontFamily("Courier New"), "Courier New");
+    WinFont font;
+    font.Height = -11;
+    EXPECT_EQ(QFontInfo(QFontForWinFont(font, 96)).family(), "Liberation Sans");
+}
+
+TEST(RecordingCanvas, RecordsCallsWithTheirStateAndFixedMetrics)
+{
+    RecordingCanvas canvas(96, 600);
+    EXPECT_EQ(canvas.PpiY(), 600);
+    EXPECT_EQ(canvas.TextWidth("Depth"), 45);
+    EXPECT_EQ(canvas.TextHeight("x"), 13);
+
+    canvas.Pen.Color = Qt::red;
+    canvas.MoveTo(1, 2);
+    canvas.LineTo(5, 6);
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.Font.Escapement = 900;
+    canvas.TextOut(3, 4, "up");
+    canvas.Rectangle(1, 2, 3, 4);
+
+    ASSERT_EQ(canvas.calls().size(), 3u);
+    const auto &line = canvas.calls()[0];
+    EXPECT_EQ(line.op, RecordingCanvas::Op::LineTo);
+    EXPECT_EQ(line.points, (std::vector<QPoint>{QPoint(1, 2), QPoint(5, 6)}));
+    EXPECT_EQ(line.pen.Color, QColor(Qt::red));
+    EXPECT_EQ(canvas.PenPos(), QPoint(5, 6));
+    const auto &text = canvas.calls()[1];
+    EXPECT_EQ(text.text, "up");
+    EXPECT_EQ(text.font.Escapement, 900);
+    EXPECT_TRUE(text.brush.isClear());
+    EXPECT_EQ(canvas.callsOf(RecordingCanvas::Op::Rectangle).at(0).rect, WinRect(1, 2, 3, 4));
+}
