@@ -125,25 +125,23 @@ private:
     TFitVector values_;
 };
 
-// Sums in single, one rounding per addition, in point order.
+// Sums in single, one rounding per addition, in point order. The points are
+// the outer loop so that the independent sums advance side by side.
 void NormalEquations(const TDesignMatrix &M, const TFitVector &Y, int32_t NPoints, int32_t Terms, TFitMatrix &A,
                      TFitVector &B)
 {
     A.assign(Terms, TFitVector(Terms, 0));
     B.assign(Terms, 0);
-    for (int32_t i = 0; i < Terms; ++i) {
-        for (int32_t k = 0; k <= i; ++k) {
-            float sum = 0;
-            for (int32_t l = 0; l < NPoints; ++l)
-                sum = Single(sum + Extended(M(l, k)) * M(l, i));
-            A[i][k] = sum;
-            A[k][i] = sum;
+    for (int32_t l = 0; l < NPoints; ++l) {
+        for (int32_t i = 0; i < Terms; ++i) {
+            for (int32_t k = 0; k <= i; ++k)
+                A[i][k] = Single(A[i][k] + Extended(M(l, k)) * M(l, i));
+            B[i] = Single(B[i] + Extended(Y[l]) * M(l, i));
         }
-        float sum = 0;
-        for (int32_t l = 0; l < NPoints; ++l)
-            sum = Single(sum + Extended(Y[l]) * M(l, i));
-        B[i] = sum;
     }
+    for (int32_t i = 0; i < Terms; ++i)
+        for (int32_t k = 0; k < i; ++k)
+            A[k][i] = A[i][k];
 }
 
 // sqrt(1 - SSres / (Syy - Sy^2 / n)), kept within [0, 1]. Equal Y values leave

@@ -8,3 +8,27 @@ void SinCosSingle(float angle, float &sinValue, float &cosValue)
     sinValue = static_cast<float>(std::sin(a));
     cosValue = static_cast<float>(std::cos(a));
 }
+
+namespace {
+
+// The superscript two and the ordinal sign used as a degree sign are the
+// Windows-1252 bytes 0xB2 and 0xBA when a caption goes to a file.
+const char16_t *const Captions[QuantityCount] = {
+    u"Distance downstream (km)",
+    u"Cross-section area (m\u00B2)",
+    u"Hydraulic radius (m)",
+    u"Average velocity x 0.85 (m/s)",
+    u"Average depth (m)",
+    u"Discharge (cumecs)",
+    u"Gradient (\u00BA)",
+    u"Width (m)",
+    u"Wetted perimeter (m)",
+};
+
+} // namespace
+
+QString ParameterCaption(int n)
+{
+    const int index = n & 127;
+    return QString::fromUtf16(Captions[index < QuantityCount ? index : 0]);
+}

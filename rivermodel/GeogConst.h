@@ -1,5 +1,14 @@
 #pragma once
 // Constants and small helpers shared by the flow programs' models.
+#include <QString>
 
 // Sine and cosine of an angle in radians, both in single precision.
 void SinCosSingle(float angle, float &sinValue, float &cosValue);
+
+// The measured quantities of a site, numbered as the graph options, the
+// statistics and the printouts store them.
+constexpr int QuantityCount = 9;
+
+// The caption, with its unit, of quantity n AND 127; anything above 8 gives the
+// caption of quantity 0.
+QString ParameterCaption(int n);
