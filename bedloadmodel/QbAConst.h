@@ -1,0 +1,22 @@
+#pragma once
+// Sieve sizes of the bedload programs: the phi scale, the empty weights of
+// Gravelon's sieves and the study-wide default sieve set of Siftwell.
+#include "Qb_Objects.h"
+
+#include <cstdint>
+
+// Sieve opening in mm for a size in phi units: 2^(-phi). Phi values read from
+// a file may be anything; sizes beyond the single range give inf or 0.
+float PhiToMm(int32_t phi);
+
+// Weight in g of Gravelon's empty sieve of the given size; the pan and any size
+// Gravelon has no sieve for weigh 268.5 g.
+float EmptySieveWeight(int32_t phi);
+
+// The default sieve set: phi -4 to 5, empty weights not set (0). Siftwell
+// replaces it from its project files and its sieve-set editor.
+extern TDefSieveArray DefSieves;
+
+// Fills DefSieves with the start-up set. Each bedload program calls it before
+// any window opens.
+void InitDefSieves();

@@ -1,0 +1,380 @@
+#include "Qb_Objects.h"
+
+#include "BinStream.h"
+#include "Numeric.h"
+#include "QbAConst.h"
+
+#include <cmath>
+
+namespace {
+
+// Row sizes in the site stream.
+constexpr qint64 SieveRowBytes = 20;
+constexpr qint64 ZingRowBytes = 12;
+constexpr qint64 RockRowBytes = 32;
+
+// The single nearest 1/3, the exponent of the sphericity.
+constexpr Extended OneThird = 0.33333334f;
+// Values below this count as zero.
+constexpr Extended Tiny = 1e-4L;
+
+template <typename Row>
+bool InTable(const std::vector<Row> &table, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < table.size();
+}
+
+template <typename Row>
+Row RowOr(const std::vector<Row> &table, int index, const Row &outside)
+{
+    return InTable(table, index) ? table[static_cast<size_t>(index)] : outside;
+}
+
+// Replaces row index, appends one row for any index past the end, ignores a
+// negative index.
+template <typename Row>
+void SetOrAppend(std::vector<Row> &table, int index, const Row &row)
+{
+    if (index < 0)
+        return;
+    if (InTable(table, index))
+        table[static_cast<size_t>(index)] = row;
+    else
+        table.push_back(row);
+}
+
+template <typename Row>
+void RemoveRow(std::vector<Row> &table, int index)
+{
+    if (InTable(table, index))
+        table.erase(table.begin() + index);
+}
+
+// Average of the values a pebble index gives, rounding the running sum to
+// single after every row. Indices of -1 mark pebbles that have none and are
+// left out; with no value left the mean is -1.
+template <typename Index>
+float MeanOfIndex(const TZingArray &zings, Index index)
+{
+    float sum = 0;
+    int count = 0;
+    for (const TZingRec &zing : zings) {
+        const float value = index(zing);
+        if (!(value >= 0))
+            continue;
+        sum = Single(Extended(sum) + value);
+        ++count;
+    }
+    return count == 0 ? -1.0f : Single(Extended(sum) / count);
+}
+
+void WriteSieve(BinWriter &writer, const TSieveRec &sieve)
+{
+    writer.writeInt32(sieve.Phi);
+    writer.writeSingle(sieve.EmptyWeight);
+    writer.writeSingle(sieve.FullWeight);
+    writer.writeSingle(sieve.Percent);
+    writer.writeSingle(sieve.CumPercent);
+}
+
+TSieveRec ReadSieve(BinReader &reader)
+{
+    TSieveRec sieve;
+    sieve.Phi = reader.readInt32();
+    sieve.EmptyWeight = reader.readSingle();
+    sieve.FullWeight = reader.readSingle();
+    sieve.Percent = reader.readSingle();
+    sieve.CumPercent = reader.readSingle();
+    return sieve;
+}
+
+void WriteZing(BinWriter &writer, const TZingRec &zing)
+{
+    writer.writeSingle(zing.A);
+    writer.writeSingle(zing.B);
+    writer.writeSingle(zing.C);
+}
+
+TZingRec ReadZing(BinReader &reader)
+{
+    TZingRec zing;
+    zing.A = reader.readSingle();
+    zing.B = reader.readSingle();
+    zing.C = reader.readSingle();
+    return zing;
+}
+
+void WriteRock(BinWriter &writer, const TRockInfo &rock)
+{
+    writer.writeInt32(rock.Model);
+    writer.writeInt32(rock.Texture);
+    writer.writeSingle(rock.ScaleX);
+    writer.writeSingle(rock.ScaleY);
+    writer.writeSingle(rock.ScaleZ);
+    writer.writeInt32(rock.AxisA);
+    writer.writeInt32(rock.AxisB);
+    writer.writeInt32(rock.AxisC);
+}
+
+TRockInfo ReadRock(BinReader &reader)
+{
+    TRockInfo rock;
+    rock.Model = reader.readInt32();
+    rock.Texture = reader.readInt32();
+    rock.ScaleX = reader.readSingle();
+    rock.ScaleY = reader.readSingle();
+    rock.ScaleZ = reader.readSingle();
+    rock.AxisA = reader.readInt32();
+    rock.AxisB = reader.readInt32();
+    rock.AxisC = reader.readInt32();
+    return rock;
+}
+
+template <typename Row, typename WriteRow>
+void WriteTable(BinWriter &writer, const std::vector<Row> &table, WriteRow writeRow)
+{
+    writer.writeInt32(static_cast<int32_t>(table.size()));
+    for (const Row &row : table)
+        writeRow(writer, row);
+}
+
+// The count is checked against the bytes left before the table is sized, so a
+// damaged count can neither allocate beyond the input nor leave rows unread.
+template <typename ReadRow>
+auto ReadTable(BinReader &reader, qint64 rowBytes, ReadRow readRow)
+{
+    const qint64 count = reader.readCount(rowBytes);
+    std::vector<decltype(readRow(reader))> table;
+    table.reserve(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i)
+        table.push_back(readRow(reader));
+    return table;
+}
+
+bool Weighed(const TSieveRec &sieve)
+{
+    return sieve.FullWeight >= 0;
+}
+
+} // namespace
+
+float SphericityIndex(const TZingRec &zing)
+{
+    if (zing.A < Tiny)
+        return -1;
+    const float r = Single(Extended(zing.B) * zing.C / (Extended(zing.A) * zing.A));
+    // A negative product of the axes has no real cube root; it marks a pebble
+    // typed with a sign, which has no index rather than a NaN.
+    if (r < 0)
+        return -1;
+    if (r == 0)
+        return 0;
+    return Single(std::exp(OneThird * std::log(Extended(r))));
+}
+
+float FlatnessIndex(const TZingRec &zing)
+{
+    if (zing.C < Tiny)
+        return -1;
+    return Single((Extended(zing.A) + zing.B) * 50 / zing.C);
+}
+
+TSieveRec TQbBaseSite::GetSieve(int index) const
+{
+    return RowOr(FSieves, index, TSieveRec{});
+}
+
+float TQbBaseSite::GetEmptyWeight(int index) const
+{
+    return GetSieve(index).EmptyWeight;
+}
+
+void TQbBaseSite::SetFullWeight(int index, float weight)
+{
+    if (!InTable(FSieves, index))
+        return;
+    FSieves[static_cast<size_t>(index)].FullWeight = weight;
+    RecalcPercentages();
+}
+
+// Sieves not weighed yet hold no known sediment and add nothing.
+float TQbBaseSite::TotalSediment() const
+{
+    float sum = 0;
+    for (const TSieveRec &sieve : FSieves) {
+        if (Weighed(sieve))
+            sum = Single(Extended(sum) + sieve.FullWeight - sieve.EmptyWeight);
+    }
+    return sum;
+}
+
+// An unweighed sieve gets no share; its cumulative value is the running sum
+// of the rows above it.
+void TQbBaseSite::RecalcPercentages()
+{
+    const float total = TotalSediment();
+    float running = 0;
+    for (TSieveRec &sieve : FSieves) {
+        if (total <= Tiny) {
+            sieve.Percent = 0;
+            sieve.CumPercent = 0;
+            continue;
+        }
+        sieve.Percent = Weighed(sieve)
+            ? Single((Extended(sieve.FullWeight) - sieve.EmptyWeight) * 100 / total)
+            : 0.0f;
+        running = Single(Extended(running) + sieve.Percent);
+        sieve.CumPercent = running;
+    }
+}
+
+TZingRec TQbBaseSite::GetZing(int index) const
+{
+    return RowOr(FZings, index, TZingRec{});
+}
+
+void TQbBaseSite::SetZing(int index, const TZingRec &zing)
+{
+    SetOrAppend(FZings, index, zing);
+}
+
+void TQbBaseSite::AddZing(const TZingRec &zing)
+{
+    FZings.push_back(zing);
+}
+
+bool TQbBaseSite::ZingExists(const TZingRec &zing) const
+{
+    for (const TZingRec &row : FZings) {
+        if (std::fabs(Extended(row.A) - zing.A) < Tiny && std::fabs(Extended(row.B) - zing.B) < Tiny
+            && std::fabs(Extended(row.C) - zing.C) < Tiny)
+            return true;
+    }
+    return false;
+}
+
+void TQbBaseSite::DeleteZing(int index)
+{
+    RemoveRow(FZings, index);
+}
+
+// A size of 0 is a measured value, not a marker, so every pebble counts.
+float TQbBaseSite::MeanSize() const
+{
+    if (FZings.empty())
+        return -1;
+    float sum = 0;
+    for (const TZingRec &zing : FZings)
+        sum = Single(Extended(sum) + (Extended(zing.A) + zing.B + zing.C) / 3);
+    return Single(Extended(sum) / static_cast<Extended>(FZings.size()));
+}
+
+float TQbBaseSite::MeanSphericity() const
+{
+    return MeanOfIndex(FZings, SphericityIndex);
+}
+
+float TQbBaseSite::MeanFlatness() const
+{
+    return MeanOfIndex(FZings, FlatnessIndex);
+}
+
+void TQbBaseSite::Assign(const TQbBaseSite *source)
+{
+    if (!source)
+        return;
+    FSieves = source->FSieves;
+    FZings = source->FZings;
+}
+
+void TQbBaseSite::SaveToStream(BinWriter &writer) const
+{
+    WriteBaseTables(writer);
+}
+
+void TQbBaseSite::LoadFromStream(BinReader &reader)
+{
+    TakeBaseTables(ReadBaseTables(reader));
+}
+
+TQbBaseSite::BaseTables TQbBaseSite::ReadBaseTables(BinReader &reader)
+{
+    BaseTables tables;
+    tables.Sieves = ReadTable(reader, SieveRowBytes, ReadSieve);
+    tables.Zings = ReadTable(reader, ZingRowBytes, ReadZing);
+    return tables;
+}
+
+void TQbBaseSite::WriteBaseTables(BinWriter &writer) const
+{
+    WriteTable(writer, FSieves, WriteSieve);
+    WriteTable(writer, FZings, WriteZing);
+}
+
+void TQbBaseSite::TakeBaseTables(BaseTables &&tables)
+{
+    FSieves.swap(tables.Sieves);
+    FZings.swap(tables.Zings);
+}
+
+void TQbSimSite::InitSieves(int32_t firstPhi, int32_t lastPhi)
+{
+    FSieves.clear();
+    for (int64_t phi = firstPhi; phi <= lastPhi; ++phi) {
+        TSieveRec sieve;
+        sieve.Phi = static_cast<int32_t>(phi);
+        sieve.EmptyWeight = EmptySieveWeight(sieve.Phi);
+        sieve.FullWeight = -1;
+        FSieves.push_back(sieve);
+    }
+    RecalcPercentages();
+}
+
+void TQbSimSite::AddRockInfo(const TRockInfo &rock)
+{
+    FRocks.push_back(rock);
+}
+
+TRockInfo TQbSimSite::GetRockInfo(int index) const
+{
+    return RowOr(FRocks, index, TRockInfo{});
+}
+
+void TQbSimSite::SetRockInfo(int index, const TRockInfo &rock)
+{
+    SetOrAppend(FRocks, index, rock);
+}
+
+void TQbSimSite::DeleteZing(int index)
+{
+    if (!InTable(FRocks, index))
+        return;
+    RemoveRow(FRocks, index);
+    TQbBaseSite::DeleteZing(index);
+}
+
+void TQbSimSite::Assign(const TQbBaseSite *source)
+{
+    if (const auto *sim = dynamic_cast<const TQbSimSite *>(source)) {
+        FDistance = sim->FDistance;
+        FRocks = sim->FRocks;
+    }
+    TQbBaseSite::Assign(source);
+}
+
+void TQbSimSite::SaveToStream(BinWriter &writer) const
+{
+    WriteBaseTables(writer);
+    writer.writeSingle(FDistance);
+    WriteTable(writer, FRocks, WriteRock);
+}
+
+void TQbSimSite::LoadFromStream(BinReader &reader)
+{
+    BaseTables tables = ReadBaseTables(reader);
+    const float distance = reader.readSingle();
+    TRockInfoArray rocks = ReadTable(reader, RockRowBytes, ReadRock);
+    TakeBaseTables(std::move(tables));
+    FDistance = distance;
+    FRocks.swap(rocks);
+}

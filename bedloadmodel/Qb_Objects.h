@@ -1,0 +1,131 @@
+#pragma once
+// Site records of the bedload programs: one site's sieve table (weights and
+// the sediment shares computed from them) and pebble table (a, b and c axes
+// with the shape indices), and the site streams of the project files.
+#include <cstdint>
+#include <vector>
+
+class BinReader;
+class BinWriter;
+
+// One sieve of a stack, coarsest first; the last row is the pan.
+struct TSieveRec {
+    int32_t Phi = 0;          // opening 2^(-Phi) mm
+    float EmptyWeight = 0;    // g
+    float FullWeight = 0;     // g; negative: not weighed yet
+    float Percent = 0;        // share of the site's sediment, %
+    float CumPercent = 0;     // running sum of Percent down to this row, %
+};
+
+// One pebble: long, intermediate and short axis, mm.
+struct TZingRec {
+    float A = 0;
+    float B = 0;
+    float C = 0;
+};
+
+// The simulated rock on which one of Gravelon's pebble rows was measured.
+struct TRockInfo {
+    int32_t Model = 0;        // 3-D rock model 0..16
+    int32_t Texture = 0;
+    float ScaleX = 1;
+    float ScaleY = 1;
+    float ScaleZ = 1;
+    int32_t AxisA = 0;        // model axis (0 x, 1 y, 2 z) measured as a, b, c
+    int32_t AxisB = 1;
+    int32_t AxisC = 2;
+};
+
+// One entry of the default sieve set.
+struct TDefSieveRec {
+    int32_t Phi = 0;
+    float EmptyWeight = 0;
+};
+
+using TSieveArray = std::vector<TSieveRec>;
+using TZingArray = std::vector<TZingRec>;
+using TRockInfoArray = std::vector<TRockInfo>;
+using TDefSieveArray = std::vector<TDefSieveRec>;
+
+// Shape indices of one pebble; -1 when the pebble has none (an axis of about
+// zero, or axes whose product is negative).
+float SphericityIndex(const TZingRec &zing);
+float FlatnessIndex(const TZingRec &zing);
+
+class TQbBaseSite {
+public:
+    virtual ~TQbBaseSite() = default;
+
+    int SieveCount() const { return static_cast<int>(FSieves.size()); }
+    TSieveRec GetSieve(int index) const;           // zeros outside the table
+    float GetEmptyWeight(int index) const;         // 0 outside the table
+    void SetFullWeight(int index, float weight);   // recomputes the percentages
+    float TotalSediment() const;
+    void RecalcPercentages();
+
+    int ZingCount() const { return static_cast<int>(FZings.size()); }
+    TZingRec GetZing(int index) const;             // zeros outside the table
+    // A negative index is ignored; an index past the end appends one row.
+    void SetZing(int index, const TZingRec &zing);
+    void AddZing(const TZingRec &zing);
+    bool ZingExists(const TZingRec &zing) const;
+    virtual void DeleteZing(int index);
+
+    // Pebble means; -1 when there is nothing to average.
+    float MeanSize() const;
+    float MeanSphericity() const;
+    float MeanFlatness() const;
+
+    // Distance downstream in km, for the previews and graphs of both programs;
+    // a site that records none gives 0.
+    virtual float Distance() const { return 0; }
+
+    // Copies the tables of source; nullptr changes nothing.
+    virtual void Assign(const TQbBaseSite *source);
+
+    virtual void SaveToStream(BinWriter &writer) const;
+    // All or nothing: a short or damaged stream throws EFileFormat and leaves
+    // the site as it was.
+    virtual void LoadFromStream(BinReader &reader);
+
+protected:
+    // The base part of a site stream, read into fresh tables so that a derived
+    // site can read its own part before anything changes.
+    struct BaseTables {
+        TSieveArray Sieves;
+        TZingArray Zings;
+    };
+    static BaseTables ReadBaseTables(BinReader &reader);
+    void WriteBaseTables(BinWriter &writer) const;
+    void TakeBaseTables(BaseTables &&tables);
+
+    TSieveArray FSieves;
+    TZingArray FZings;
+};
+
+// A site of Gravelon: distance downstream and, per pebble row, the rock it was
+// measured on (Gravelon keeps one rock row per pebble row).
+class TQbSimSite : public TQbBaseSite {
+public:
+    float Distance() const override { return FDistance; }
+    void SetDistance(float km) { FDistance = km; }
+
+    // Gravelon's stack from firstPhi to lastPhi, none weighed yet.
+    void InitSieves(int32_t firstPhi, int32_t lastPhi);
+
+    int RockCount() const { return static_cast<int>(FRocks.size()); }
+    void AddRockInfo(const TRockInfo &rock);
+    TRockInfo GetRockInfo(int index) const;        // a neutral rock outside the table
+    void SetRockInfo(int index, const TRockInfo &rock);   // same rule as SetZing
+    // Removes the rock row and the pebble row together; an index outside the
+    // rock table removes neither.
+    void DeleteZing(int index) override;
+
+    void Assign(const TQbBaseSite *source) override;
+    void SaveToStream(BinWriter &writer) const override;
+    void LoadFromStream(BinReader &reader) override;
+
+private:
+    float FDistance = 0;
+    TRockInfoArray FRocks;
+};

@@ -1,0 +1,153 @@
+#include "QbAConst.h"
+#include "Qb_Objects.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Gravelon's stack phi -5..5 weighed at 5 km downstream.
+const float FullWeights5km[] = {480.00f, 476.53f, 557.32f, 893.00f, 787.31f, 505.20f,
+                                365.62f, 310.65f, 297.59f, 287.50f, 268.50f};
+
+TQbSimSite Stack5km()
+{
+    TQbSimSite site;
+    site.InitSieves(-5, 5);
+    for (int i = 0; i < 11; ++i)
+        site.SetFullWeight(i, FullWeights5km[i]);
+    return site;
+}
+
+const TZingRec Pebble604020{60, 40, 20};
+const TZingRec Pebble30246{30, 24, 6};
+const TZingRec Pebble404040{40, 40, 40};
+
+} // namespace
+
+TEST(ShapeIndex, Table)
+{
+    const struct {
+        TZingRec zing;
+        float sphericity;
+        float flatness;
+    } cases[] = {
+        {{60, 40, 20}, 0.605707f, 250}, {{30, 24, 6}, 0.542884f, 450}, {{40, 40, 40}, 1, 100},
+        {{100, 50, 10}, 0.368403f, 750}, {{60, 30, 25}, 0.592816f, 180}, {{0, 0, 0}, -1, -1},
+        {{10, 5, 0}, 0, -1}, {{5, 3, -2}, -1, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zing.A << "/" << c.zing.B << "/" << c.zing.C);
+        EXPECT_NEAR(SphericityIndex(c.zing), c.sphericity, 1e-6);
+        EXPECT_FLOAT_EQ(FlatnessIndex(c.zing), c.flatness);
+    }
+}
+
+TEST(PebbleMeans, LeaveOutPebblesWithoutAnIndex)
+{
+    const std::vector<TZingRec> set = {Pebble604020, Pebble30246, Pebble404040};
+    const struct {
+        std::vector<TZingRec> extra;
+        bool withSet;
+        float size, sphericity, flatness;
+    } cases[] = {
+        {{}, true, 33.333332f, 0.716197f, 266.666656f},
+        {{{0, 0, 0}}, true, 25, 0.716197f, 266.666656f},
+        {{{10, 5, 0}}, true, 26.25f, 0.537148f, 266.666656f},
+        {{{0, 0, 0}}, false, 0, -1, -1},
+        {{}, false, -1, -1, -1},
+    };
+    for (const auto &c : cases) {
+        TQbBaseSite site;
+        if (c.withSet)
+            for (const TZingRec &z : set)
+                site.AddZing(z);
+        for (const TZingRec &z : c.extra)
+            site.AddZing(z);
+        SCOPED_TRACE(testing::Message() << site.ZingCount() << " pebbles");
+        EXPECT_FLOAT_EQ(site.MeanSize(), c.size);
+        EXPECT_NEAR(site.MeanSphericity(), c.sphericity, 1e-6);
+        EXPECT_FLOAT_EQ(site.MeanFlatness(), c.flatness);
+    }
+}
+
+TEST(Percentages, FullyWeighedStack)
+{
+    const TQbSimSite site = Stack5km();
+    EXPECT_NEAR(site.TotalSediment(), 999.7200, 1e-4);
+    EXPECT_NEAR(site.GetSieve(0).Percent, 0, 1e-4);
+    EXPECT_NEAR(site.GetSieve(1).Percent, 0.0030, 1e-4);
+    EXPECT_NEAR(site.GetSieve(2).Percent, 6.9339, 1e-4);
+    EXPECT_NEAR(site.GetSieve(2).CumPercent, 6.9369, 1e-4);
+    EXPECT_NEAR(site.GetSieve(3).Percent, 43.5122, 1e-4);
+    EXPECT_NEAR(site.GetSieve(4).CumPercent, 85.0398, 1e-4);
+    EXPECT_NEAR(site.GetSieve(10).CumPercent, 100.0000, 1e-4);
+}
+
+// Unweighed sieves add nothing to the total and get no share, so a part-weighed
+// stack never shows negative shares or cumulative values above 100.
+TEST(Percentages, UnweighedSievesCountForNothing)
+{
+    const TQbSimSite full = Stack5km();
+
+    TQbSimSite panOpen = Stack5km();
+    panOpen.SetFullWeight(10, -1);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(panOpen.GetSieve(i).Percent, full.GetSieve(i).Percent) << i;
+        EXPECT_EQ(panOpen.GetSieve(i).CumPercent, full.GetSieve(i).CumPercent) << i;
+    }
+    EXPECT_EQ(panOpen.GetSieve(10).Percent, 0.0f);
+
+    TQbSimSite lastThreeOpen = Stack5km();
+    for (int i = 8; i <= 10; ++i)
+        lastThreeOpen.SetFullWeight(i, -1);
+    EXPECT_NEAR(lastThreeOpen.TotalSediment(), 996.1300, 1e-4);
+    EXPECT_NEAR(lastThreeOpen.GetSieve(3).Percent, 43.6690, 1e-4);
+    for (int i = 7; i <= 10; ++i)
+        EXPECT_NEAR(lastThreeOpen.GetSieve(i).CumPercent, 100.0000, 1e-4) << i;
+    for (int i = 8; i <= 10; ++i)
+        EXPECT_EQ(lastThreeOpen.GetSieve(i).Percent, 0.0f) << i;
+}
+
+TEST(Percentages, NoSedimentGivesZeros)
+{
+    TQbSimSite unweighed;
+    unweighed.InitSieves(-5, 5);
+    EXPECT_EQ(unweighed.TotalSediment(), 0.0f);
+
+    TQbSimSite tiny;
+    tiny.InitSieves(0, 1);
+    tiny.SetFullWeight(0, 391.0f);
+    tiny.SetFullWeight(1, 341.0f);
+    tiny.SetFullWeight(0, 391.0001f);   // 391.0001 is stored as 391.00009, total below 1e-4
+
+    TQbSimSite stale = Stack5km();      // percentages from a real total, then all unweighed
+    for (int i = 0; i < 11; ++i)
+        stale.SetFullWeight(i, -1);
+
+    for (const TQbSimSite *site : {&unweighed, &tiny, &stale}) {
+        for (int i = 0; i < site->SieveCount(); ++i) {
+            EXPECT_EQ(site->GetSieve(i).Percent, 0.0f);
+            EXPECT_EQ(site->GetSieve(i).CumPercent, 0.0f);
+        }
+    }
+
+    tiny.SetFullWeight(0, 391.0002f);   // just above the threshold: shares again
+    EXPECT_EQ(tiny.GetSieve(0).Percent, 100.0f);
+}
+
+TEST(InitSieves, GravelonStackUnweighed)
+{
+    TQbSimSite site;
+    site.InitSieves(-5, 5);
+    ASSERT_EQ(site.SieveCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        const TSieveRec s = site.GetSieve(i);
+        EXPECT_EQ(s.Phi, i - 5);
+        EXPECT_EQ(s.EmptyWeight, EmptySieveWeight(i - 5));
+        EXPECT_EQ(s.FullWeight, -1.0f);
+        EXPECT_EQ(s.Percent, 0.0f);
+        EXPECT_EQ(s.CumPercent, 0.0f);
+    }
+}
