@@ -4,6 +4,9 @@
 // whole (16 bytes) in both flow project files.
 #include <cstdint>
 
+class BinReader;
+class BinWriter;
+
 struct TCalcOptions {
     int32_t PerimeterMethod = 0;   // 0: 2 x average depth + width; other: drawn section
     int32_t AreaMethod = 0;        // 0: average depth x width; other: drawn section
@@ -23,3 +26,7 @@ struct TCalcOptions {
     }
     static TCalcOptions GaugelineDefaults() { return TCalcOptions(); }
 };
+
+// The 16-byte stored form, field by field; the padding bytes travel as read.
+void WriteCalcOptions(BinWriter &writer, const TCalcOptions &options);
+TCalcOptions ReadCalcOptions(BinReader &reader);

@@ -1,0 +1,364 @@
+#include "RiverSections.h"
+
+#include "BinStream.h"
+#include "NumberFormat.h"
+#include "Numeric.h"
+#include "WinCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Below this a time or a perimeter counts as zero rather than being divided by.
+constexpr Extended Tiny = 0.00001L;
+// The velocity the floats show is a surface velocity; the mean over the
+// section is taken as 0.85 of it.
+constexpr Extended SurfaceToMeanVelocity = 0.85L;
+
+bool inRange(int32_t index, std::size_t size)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+std::size_t sizeOf(int32_t count)
+{
+    return static_cast<std::size_t>(std::max<int32_t>(0, count));
+}
+
+} // namespace
+
+TSIPoint TRiverSite::GetPoint(int32_t index) const
+{
+    return inRange(index, Points.size()) ? Points[index] : TSIPoint();
+}
+
+void TRiverSite::SetPoint(int32_t index, const TSIPoint &point)
+{
+    if (inRange(index, Points.size()))
+        Points[index] = point;
+}
+
+void TRiverSite::SetPointCount(int32_t count)
+{
+    Points.resize(sizeOf(count));
+}
+
+float TRiverSite::GetTime(int32_t index) const
+{
+    return inRange(index, Times.size()) ? Times[index] : 0.0f;
+}
+
+void TRiverSite::SetTime(int32_t index, float time)
+{
+    if (inRange(index, Times.size()))
+        Times[index] = time;
+}
+
+void TRiverSite::SetTimeCount(int32_t count)
+{
+    Times.resize(sizeOf(count));
+}
+
+void TRiverSite::Assign(const TRiverSite *source)
+{
+    if (!source || source == this)
+        return;
+    Points = source->Points;
+    Times = source->Times;
+    DistanceDownstream = source->DistanceDownstream;
+    Width = source->Width;
+    MarkerDistance = source->MarkerDistance;
+    Gradient = source->Gradient;
+}
+
+float TRiverSite::MeanDepth() const
+{
+    if (Points.empty())
+        return 0;
+    float sum = 0;
+    for (const TSIPoint &p : Points)
+        sum = Single(Extended(sum) + p.Y);
+    return Single(Extended(sum) / Points.size());
+}
+
+float TRiverSite::GreatestDepth() const
+{
+    float greatest = 0;
+    for (const TSIPoint &p : Points)
+        if (p.Y > greatest)
+            greatest = p.Y;
+    return greatest;
+}
+
+float TRiverSite::GreatestDistance() const
+{
+    float greatest = 0;
+    for (const TSIPoint &p : Points)
+        if (p.X > greatest)
+            greatest = p.X;
+    return greatest;
+}
+
+float TRiverSite::AverageVelocity() const
+{
+    if (Times.empty())
+        return 0;
+    float sum = 0;
+    for (float t : Times)
+        sum = Single(Extended(sum) + t);
+    // Both grids accept a time of 0; dividing by it would carry Inf or NaN
+    // into the discharge, the graph and the printouts.
+    if (sum < Tiny)
+        return 0;
+    return Single(SurfaceToMeanVelocity * MarkerDistance * Extended(Times.size()) / sum);
+}
+
+float TRiverSite::VelocityAt(int32_t index) const
+{
+    if (!inRange(index, Times.size()) || Times[index] < Tiny)
+        return 0;
+    return Single(Extended(MarkerDistance) / Times[index]);
+}
+
+float TRiverSite::CrossSectionArea(int32_t areaMethod) const
+{
+    if (areaMethod == 0)
+        return Single(Extended(MeanDepth()) * Width);
+    float sum = 0;
+    for (std::size_t i = 1; i < Points.size(); ++i) {
+        const TSIPoint &a = Points[i - 1];
+        const TSIPoint &b = Points[i];
+        const float run = Single(std::fabs(Extended(b.X) - a.X));
+        sum = Single(sum + (Extended(a.Y) + b.Y) * 0.5L * run);
+    }
+    return sum;
+}
+
+float TRiverSite::WettedPerimeter(int32_t perimeterMethod) const
+{
+    if (perimeterMethod == 0)
+        return Single(2 * Extended(MeanDepth()) + Width);
+    float sum = 0;
+    for (std::size_t i = 1; i < Points.size(); ++i) {
+        const Extended dx = Extended(Points[i].X) - Points[i - 1].X;
+        const Extended dy = Extended(Points[i].Y) - Points[i - 1].Y;
+        sum = Single(sum + std::sqrt(dx * dx + dy * dy));
+    }
+    return sum;
+}
+
+float TRiverSite::HydraulicRadius(const TCalcOptions &options) const
+{
+    const float perimeter = WettedPerimeter(options.PerimeterMethod);
+    if (perimeter <= Tiny)
+        return 0;
+    return Single(Extended(CrossSectionArea(options.AreaMethod)) / perimeter);
+}
+
+float TRiverSite::Discharge(const TCalcOptions &options) const
+{
+    const float velocity = AverageVelocity();
+    return Single(Extended(CrossSectionArea(options.AreaMethod)) * velocity);
+}
+
+void TRiverSite::SortPoints()
+{
+    const int n = PointCount();
+    int gap = n == 2 ? 1 : (n - 1) / 2;
+    while (gap > 0) {
+        for (int i = gap; i < n; ++i)
+            for (int j = i - gap; j >= 0 && Points[j].X > Points[j + gap].X; j -= gap)
+                std::swap(Points[j], Points[j + gap]);
+        gap /= 2;
+    }
+}
+
+void TRiverSite::MakeEqualIntervals(int32_t n, float width)
+{
+    if (n < 3)
+        return;
+    const float step = Single(Extended(width) / n);
+    Points.assign(static_cast<std::size_t>(n) + 1, TSIPoint());
+    for (int32_t i = 0; i <= n; ++i)
+        Points[i].X = Single(Extended(i) * step);
+}
+
+void TRiverSite::SaveToStream(BinWriter &writer) const
+{
+    writer.writeInt32(PointCount());
+    for (const TSIPoint &p : Points) {
+        writer.writeSingle(p.X);
+        writer.writeSingle(p.Y);
+    }
+    writer.writeInt32(TimeCount());
+    for (float t : Times)
+        writer.writeSingle(t);
+    writer.writeSingle(DistanceDownstream);
+    writer.writeSingle(MarkerDistance);
+    writer.writeSingle(Width);
+    writer.writeSingle(Gradient);
+}
+
+void TRiverSite::LoadFromStream(BinReader &reader)
+{
+    TSIArray points(static_cast<std::size_t>(reader.readCount(8)));
+    for (TSIPoint &p : points) {
+        p.X = reader.readSingle();
+        p.Y = reader.readSingle();
+    }
+    std::vector<float> times(static_cast<std::size_t>(reader.readCount(4)));
+    for (float &t : times)
+        t = reader.readSingle();
+    const float distanceDownstream = reader.readSingle();
+    const float markerDistance = reader.readSingle();
+    const float width = reader.readSingle();
+    const float gradient = reader.readSingle();
+
+    Points = std::move(points);
+    Times = std::move(times);
+    DistanceDownstream = distanceDownstream;
+    MarkerDistance = markerDistance;
+    Width = width;
+    Gradient = gradient;
+}
+
+// ---------------------------------------------------------------------------
+// The cross-section diagram
+
+namespace {
+
+const QColor WaterColour(192, 225, 255);
+const QString DistanceCaption = QStringLiteral("Distance from bank (m)");
+const QString DepthCaption = QStringLiteral("Depth (m)");
+
+// A scale below 0.1 m would make the pixels per tenth of a metre unbounded.
+float sane(float metres)
+{
+    return metres >= 0.1f ? metres : 0.1f;
+}
+
+// Pixel positions of stored values, which may be anything a file held, are
+// kept to a range every painter copes with.
+int pixel(Extended value)
+{
+    constexpr Extended Limit = 1000000;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(Round(std::clamp(value, -Limit, Limit)));
+}
+
+// Pixels per 0.1 m that the width allows: room for the depth labels and a
+// margin on either side, and never below 3.
+int widthScale(int width, int charWidth, float maxWidth)
+{
+    const Extended q = std::trunc((Extended(width) - 6 * charWidth) / (10 * Extended(maxWidth)));
+    return std::max(3, pixel(q));
+}
+
+struct TextMetrics {
+    int wm;   // width of "m"
+    int th;   // text height
+};
+
+TextMetrics useDiagramFont(WinCanvas &canvas, int32_t fontHeight)
+{
+    canvas.Font.Name = QStringLiteral("arial");
+    canvas.Font.Height = fontHeight;
+    canvas.Font.Escapement = 0;
+    return {canvas.TextWidth(QStringLiteral("m")), canvas.TextHeight(QStringLiteral("M"))};
+}
+
+void drawWater(const TRiverSite &site, WinCanvas &canvas, const WinRect &frame, int s)
+{
+    std::vector<QPoint> outline;
+    outline.reserve(site.Points.size() + 2);
+    outline.emplace_back(frame.Left, frame.Top);
+    for (const TSIPoint &p : site.Points)
+        outline.emplace_back(pixel(Extended(s) * p.X) + frame.Left, pixel(Extended(s) * p.Y) + frame.Top);
+    outline.emplace_back(pixel(Extended(s) * site.Width) + frame.Left, frame.Top);
+    canvas.Brush.Style = WinBrushStyle::Solid;
+    canvas.Brush.Color = WaterColour;
+    canvas.Polygon(outline);
+}
+
+QString tenths(int count)
+{
+    return FormatNumber("%1.1f", count * 0.1);
+}
+
+void drawDistanceScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
+{
+    const int ppi = canvas.PpiY();
+    for (int w = 0; w <= frame.width() / q; ++w) {
+        const int x = frame.Left + w * q;
+        int tick = ppi / 20;
+        if (w % 10 == 0) {
+            tick = ppi / 10;
+            const QString label = tenths(w);
+            canvas.TextOut(x - canvas.TextWidth(label) / 2, frame.Top - th, label);
+        } else if (w % 5 == 0) {
+            tick = ppi / 15;
+        }
+        canvas.MoveTo(x, frame.Top);
+        canvas.LineTo(x, frame.Top + tick);
+    }
+}
+
+void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
+{
+    const int ppi = canvas.PpiY();
+    for (int d = 1; d <= frame.height() / q; ++d) {
+        const int y = frame.Top + d * q;
+        int tick = ppi / 20;
+        if (d % 5 == 0) {
+            tick = ppi / 15;
+            const QString label = tenths(d);
+            canvas.TextOut(frame.Left - 2 - canvas.TextWidth(label), y - th / 2, label);
+        }
+        canvas.MoveTo(frame.Left, y);
+        canvas.LineTo(frame.Left + tick, y);
+    }
+}
+
+} // namespace
+
+void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth,
+                        float maxDepth, int32_t fontHeight, WinRect &diagramRect)
+{
+    maxWidth = sane(maxWidth);
+    maxDepth = sane(maxDepth);
+    const TextMetrics m = useDiagramFont(canvas, fontHeight);
+    const int wd = canvas.TextWidth(DepthCaption);
+
+    int q = widthScale(rect.width(), m.wm, maxWidth);
+    if (pixel(10 * Extended(maxDepth) * q) + 4 * m.th > rect.height())
+        q = std::max(1, pixel(std::trunc((Extended(rect.height()) - 4 * m.th) / (10 * Extended(maxDepth)))));
+    const int s = 10 * q;
+
+    const int left = rect.Left + 5 * m.wm;
+    const int top = rect.Top + 2 * m.th;
+    const WinRect frame(left, top, left + pixel(Extended(s) * maxWidth), top + pixel(Extended(s) * maxDepth));
+
+    if (site && !site->Points.empty())
+        drawWater(*site, canvas, frame, s);
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.Rectangle(frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1);
+    drawDistanceScale(canvas, frame, q, m.th);
+    drawDepthScale(canvas, frame, q, m.th);
+
+    canvas.TextOut((frame.Left + frame.Right - canvas.TextWidth(DistanceCaption)) / 2, frame.Bottom, DistanceCaption);
+    canvas.Font.Escapement = 900;
+    canvas.TextOut(rect.Left + 2, (frame.Top + frame.Bottom + wd) / 2, DepthCaption);
+    canvas.Font.Escapement = 0;
+
+    diagramRect = WinRect(frame.Left, frame.Top, frame.Right, frame.Bottom + m.th);
+}
+
+int32_t SectionDiagramHeight(WinCanvas &canvas, int32_t width, int32_t fontPoints, float maxWidth, float maxDepth)
+{
+    const TextMetrics m = useDiagramFont(canvas, -MulDiv(fontPoints, canvas.PpiY(), 72));
+    const int q = widthScale(width, m.wm, sane(maxWidth));
+    return 4 * m.th + pixel(10 * Extended(sane(maxDepth)) * q);
+}
