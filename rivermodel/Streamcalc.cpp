@@ -274,6 +274,18 @@ float TRiver::WaterSurfaceWidth() const
     return Single(g.Width - static_cast<long double>(Single(g.DropLog / g.KLeft)) - Single(g.DropLog / g.KRight));
 }
 
+TSIPoint TRiver::SectionPointAt(int32_t x, int32_t y) const
+{
+    const TSectionGeometry g = SectionGeometry();
+    const long double pixelsPerMetre = static_cast<long double>(SectionScale) * Zoom;
+    TSIPoint point;
+    point.Y = y < g.WaterY ? 0.0f : Single((y - g.WaterY) / pixelsPerMetre);
+    point.X = Single((x - g.LeftWaterX) / pixelsPerMetre);
+    if (!(point.X >= 0))
+        point.X = 0;
+    return point;
+}
+
 int32_t TRiver::MarkerX(int marker) const
 {
     return static_cast<int32_t>(Round(static_cast<long double>(PixelsPerMetre) * MarkerPos[static_cast<size_t>(marker)])) + 10;

@@ -8,6 +8,7 @@
 // The window reads the fields directly and drives the reach through the
 // setters; every setter that changes what a view shows redraws at once.
 #include "CalcOptions.h"
+#include "RiverSections.h"
 #include "WinRect.h"
 
 #include <QLocale>
@@ -66,6 +67,9 @@ public:
     float GradientTangent() const;
     float WaterSurfaceWidth() const;
     TSectionGeometry SectionGeometry() const;
+    // A cross-section pixel as metres from the left water edge (X) and below
+    // the water surface (Y); 0 above the water and left of its edge.
+    TSIPoint SectionPointAt(int32_t x, int32_t y) const;
 
     int32_t HitTestHandle(int32_t x, int32_t y) const;
     void DragMarker(int32_t x, int32_t y, int32_t marker);

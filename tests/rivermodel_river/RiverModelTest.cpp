@@ -211,3 +211,30 @@ TEST(SeasonName, NamesEveryByte)
     for (const auto &c : cases)
         EXPECT_EQ(SeasonName(c.season), QString::fromLatin1(c.name)) << int(c.season);
 }
+
+TEST_F(RiverTest, SectionPixelsReadAsMetresFromTheWaterEdgeAndSurface)
+{
+    TRiver &r = makeAt(false, 0, 200);   // autumn: the water stands half the depth down
+    TSectionGeometry g = r.SectionGeometry();
+    // Bank tops 210 -+ Round(0.5 x 2.5757 x 100); the left water edge 100 a / 8 = 16 px in.
+    EXPECT_EQ(g.LeftBankX, 81);
+    EXPECT_EQ(g.RightBankX, 339);
+    EXPECT_EQ(g.LeftWaterX, 97);
+    EXPECT_EQ(g.WaterY, 172 + 52);
+    const struct {
+        int32_t zoom, dx, dy;
+        float distance, depth;
+    } cases[] = {
+        {1, 0, 0, 0.0f, 0.0f},     {1, -5, 100, 0.0f, 1.0f},  {1, 50, -3, 0.5f, 0.0f},
+        {1, 130, 77, 1.3f, 0.77f}, {3, 150, 30, 0.5f, 0.1f},  {3, 299, 299, 299 / 300.0f, 299 / 300.0f},
+        {10, -1, -1, 0.0f, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " offset " << c.dx << "," << c.dy);
+        r.SetZoom(c.zoom);
+        g = r.SectionGeometry();
+        const TSIPoint p = r.SectionPointAt(g.LeftWaterX + c.dx, g.WaterY + c.dy);
+        EXPECT_FLOAT_EQ(p.X, c.distance);
+        EXPECT_FLOAT_EQ(p.Y, c.depth);
+    }
+}
