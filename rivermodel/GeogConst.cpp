@@ -1,5 +1,7 @@
 #include "GeogConst.h"
 
+#include "RiverSections.h"
+
 #include <cmath>
 
 void SinCosSingle(float angle, float &sinValue, float &cosValue)
@@ -31,4 +33,28 @@ QString ParameterCaption(int n)
 {
     const int index = n & 127;
     return QString::fromUtf16(Captions[index < QuantityCount ? index : 0]);
+}
+
+float QuantityValue(const TRiverSite &site, int n, const TCalcOptions &options)
+{
+    switch (n) {
+    case 1:
+        return site.CrossSectionArea(options.AreaMethod);
+    case 2:
+        return site.HydraulicRadius(options);
+    case 3:
+        return site.AverageVelocity();
+    case 4:
+        return site.MeanDepth();
+    case 5:
+        return site.Discharge(options);
+    case 6:
+        return site.Gradient;
+    case 7:
+        return site.Width;
+    case 8:
+        return site.WettedPerimeter(options.PerimeterMethod);
+    default:
+        return site.DistanceDownstream;
+    }
 }

@@ -2,6 +2,9 @@
 // Constants and small helpers shared by the flow programs' models.
 #include <QString>
 
+class TRiverSite;
+struct TCalcOptions;
+
 // Sine and cosine of an angle in radians, both in single precision.
 void SinCosSingle(float angle, float &sinValue, float &cosValue);
 
@@ -12,3 +15,7 @@ constexpr int QuantityCount = 9;
 // The caption, with its unit, of quantity n AND 127; anything above 8 gives the
 // caption of quantity 0.
 QString ParameterCaption(int n);
+
+// The value of quantity n for a site, with area and perimeter computed by the
+// methods of options; a number outside 0..8 gives the distance downstream.
+float QuantityValue(const TRiverSite &site, int n, const TCalcOptions &options);
