@@ -229,7 +229,6 @@ void TRiverSite::LoadFromStream(BinReader &reader)
 
 namespace {
 
-const QColor WaterColour(192, 225, 255);
 const QString DistanceCaption = QStringLiteral("Distance from bank (m)");
 const QString DepthCaption = QStringLiteral("Depth (m)");
 

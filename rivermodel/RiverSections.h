@@ -7,6 +7,8 @@
 #include "CalcOptions.h"
 #include "WinRect.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +74,10 @@ public:
     // short stream raises EFileFormat and leaves the site as it was.
     virtual void LoadFromStream(BinReader &reader);
 };
+
+// The colours of water and of the bed in every section picture.
+inline const QColor WaterColour{192, 225, 255};
+inline const QColor SandColour{255, 224, 193};
 
 // The site's cross-section drawn to scale in rect: the water under the
 // profile, a frame whose top edge is the water surface, scales every tenth of
