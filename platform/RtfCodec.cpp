@@ -1,0 +1,19 @@
+#include "RtfCodec.h"
+
+#include "RtfReader.h"
+#include "RtfTextDocument.h"
+#include "RtfWriter.h"
+
+namespace RtfCodec {
+
+void read(const QByteArray &bytes, QTextDocument &document)
+{
+    RtfTextDocument::fill(document, RtfReader::read(bytes));
+}
+
+QByteArray write(const QTextDocument &document)
+{
+    return RtfWriter::write(RtfTextDocument::extract(document));
+}
+
+} // namespace RtfCodec
