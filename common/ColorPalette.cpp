@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidgetAction>
 
@@ -10,10 +11,14 @@ namespace {
 constexpr int Columns = 8;
 constexpr int CellSize = 16;
 
+// Framed, so that white shows on a white menu.
 QIcon Swatch(const QColor &color)
 {
     QPixmap pixmap(CellSize, CellSize);
     pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, CellSize - 1, CellSize - 1);
     return QIcon(pixmap);
 }
 
