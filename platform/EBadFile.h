@@ -1,0 +1,15 @@
+#pragma once
+// The error of a project file that does not begin with its program's magic
+// number. The user sees the file name on the first line and the program's
+// verdict on the second.
+#include "BinStream.h"
+
+class EBadFile : public EFileFormat {
+public:
+    static QString projectFileLine() { return QStringLiteral("This is not a valid river project file"); }
+    static QString dataFileLine() { return QStringLiteral("This is not a valid river data file"); }
+
+    // line is projectFileLine() or dataFileLine(), as the program's profile says.
+    EBadFile(const QString &fileName, const QString &line)
+        : EFileFormat(fileName + QLatin1Char('\r') + line) {}
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Where a main window opens when no stored position applies. On a wide screen
+// it becomes a 4:3 box as high as the work area, centred on the whole screen
+// width; otherwise it takes the work area. Bounds are the outer frame.
+#include "WinRect.h"
+
+struct WindowPlacement {
+    bool maximise = false;   // the work area could not be had
+    WinRect bounds;          // when not maximised
+};
+
+// A screen is wide when its width exceeds 1.4 times its height. The integer
+// test 5 * w > 7 * h is exact where a floating ratio is not (1680 x 1200 is
+// not wide). An empty work area counts as a failed query.
+bool IsWideScreen(int screenWidth, int screenHeight);
+WindowPlacement placeWindow(int screenWidth, int screenHeight, const WinRect &workArea);
