@@ -1,62 +1,36 @@
-// Reads any bytes as a Gravelon site stream into a site that already holds
-// rows. The load must either refuse the bytes with EFileFormat and leave the
-// site as it was, or accept them and write back exactly the bytes it consumed.
-// The derived values are then computed so the sanitizers see the arithmetic.
+// A flow site's stream as the project readers meet it: any input must end in
+// a site or in EFileFormat, never in a crash or a huge allocation, and a
+// refused stream leaves the site untouched. What is read writes back to the
+// same bytes.
 #include "BinStream.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
+#include "RiverSections.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QByteArray Bytes(const TQbBaseSite &site)
-{
-    BinWriter writer;
-    site.SaveToStream(writer);
-    return writer.data();
-}
-
-TQbSimSite PrefilledSite()
-{
-    TQbSimSite site;
-    site.InitSieves(-1, 1);
-    site.SetFullWeight(0, 450);
-    site.AddZing({30, 20, 10});
-    site.AddRockInfo({});
-    site.SetDistance(2);
-    return site;
-}
-
-void ComputeDerived(const TQbSimSite &site)
-{
-    volatile float sink = site.TotalSediment() + site.MeanSize() + site.MeanSphericity() + site.MeanFlatness();
-    TQbSimSite copy;
-    copy.Assign(&site);
-    copy.RecalcPercentages();
-    for (int i = 0; i < copy.SieveCount(); ++i)
-        sink = copy.GetSieve(i).CumPercent + PhiToMm(copy.GetSieve(i).Phi);
-    (void)sink;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    TQbSimSite site = PrefilledSite();
-    const QByteArray before = Bytes(site);
     BinReader reader(input);
+    TRiverSite site;
+    site.Points = {{1, 2}};
     try {
         site.LoadFromStream(reader);
     } catch (const EFileFormat &) {
-        if (Bytes(site) != before)
-            std::abort();   // a refused stream changed the site
+        if (site.PointCount() != 1 || site.Points[0].X != 1 || !site.Times.empty())
+            std::abort();
         return 0;
     }
-    if (Bytes(site) != input.left(reader.position()))
-        std::abort();       // what was read does not write back as it was
-    ComputeDerived(site);
+    BinWriter writer;
+    site.SaveToStream(writer);
+    if (writer.data() != input.left(reader.position()))
+        std::abort();
+    // Whatever the file held, the computations must run to the end.
+    TCalcOptions options;
+    options.AreaMethod = 1;
+    options.PerimeterMethod = 1;
+    site.HydraulicRadius(options);
+    site.Discharge(options);
+    site.SortPoints();
     return 0;
 }
