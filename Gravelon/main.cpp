@@ -1,15 +1,7 @@
-#include "GuardedCommands.h"
-#include "MessageBoxPrompter.h"
-
-#include <QMainWindow>
+#include "BedLoad.h"
+#include "ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {
-    GuardedApplication app(argc, argv);
-    UseMessageBoxes();
-    QApplication::setApplicationName(QStringLiteral("Gravelon"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Gravelon - [untitled]"));
-    window.show();
-    return app.exec();
+    return RunProgram(argc, argv, ProgramProfile::gravelon(), [] { return new TGravelonFrm; });
 }

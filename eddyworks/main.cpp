@@ -1,15 +1,7 @@
-#include "GuardedCommands.h"
-#include "MessageBoxPrompter.h"
-
-#include <QMainWindow>
+#include "GeogMain.h"
+#include "ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {
-    GuardedApplication app(argc, argv);
-    UseMessageBoxes();
-    QApplication::setApplicationName(QStringLiteral("Eddyworks"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Eddyworks - untitled"));
-    window.show();
-    return app.exec();
+    return RunProgram(argc, argv, ProgramProfile::eddyworks(), [] { return new TGMainFrm; });
 }

@@ -1,15 +1,7 @@
-#include "GuardedCommands.h"
-#include "MessageBoxPrompter.h"
-
-#include <QMainWindow>
+#include "DataMain.h"
+#include "ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {
-    GuardedApplication app(argc, argv);
-    UseMessageBoxes();
-    QApplication::setApplicationName(QStringLiteral("Gaugeline"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Gaugeline - untitled"));
-    window.show();
-    return app.exec();
+    return RunProgram(argc, argv, ProgramProfile::gaugeline(), [] { return new TDataMainFrm; });
 }

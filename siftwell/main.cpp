@@ -1,15 +1,7 @@
-#include "GuardedCommands.h"
-#include "MessageBoxPrompter.h"
-
-#include <QMainWindow>
+#include "QbMain.h"
+#include "ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {
-    GuardedApplication app(argc, argv);
-    UseMessageBoxes();
-    QApplication::setApplicationName(QStringLiteral("Siftwell"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Siftwell - untitled"));
-    window.show();
-    return app.exec();
+    return RunProgram(argc, argv, ProgramProfile::siftwell(), [] { return new TQbMainFrm; });
 }

@@ -1,0 +1,6 @@
+#include "BedLoad.h"
+
+TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
+{
+    createFrameMenus();
+}

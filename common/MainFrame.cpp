@@ -1,0 +1,340 @@
+#include "MainFrame.h"
+
+#include "ContentPaths.h"
+#include "GuardedCommands.h"
+#include "IniFile.h"
+#include "RunMarker.h"
+#include "SettingsStore.h"
+#include "SkinManager.h"
+#include "Splash.h"
+#include "ViewerDefaults.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace {
+
+// A content folder of the program, found whatever the letter case of its name,
+// with its trailing separator.
+QString contentFolder(const QString &programFolder, const QString &name)
+{
+    QString folder = ContentPaths::find(programFolder, name);
+    if (folder.isEmpty())
+        folder = QDir(programFolder).filePath(name);
+    return folder + QLatin1Char('/');
+}
+
+std::vector<WinRect> availableAreas()
+{
+    std::vector<WinRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.push_back(WinRect::fromQRect(screen->availableGeometry()));
+    return areas;
+}
+
+} // namespace
+
+MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
+    : QMainWindow(parent),
+      profile_(profile),
+      viewerStandIn_(std::make_unique<ViewerDefaultsStandIn>()),
+      skinStandIn_(std::make_unique<SkinManagerStandIn>())
+{
+    hintLabel_ = new QLabel(profile_.emptyHint, this);
+    statusBar()->addWidget(hintLabel_, 1);
+    createFrameActions();
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::createFrameActions()
+{
+    exitAction_ = new QAction(QStringLiteral("E&xit"), this);
+    connect(exitAction_, &QAction::triggered, this, &MainFrame::Exit1Click);
+
+    reopenMenu_ = new QMenu(QStringLiteral("Re-open"), this);
+    reopenMenu_->setToolTipsVisible(true);
+    refreshReopenMenu();
+
+    saveOnPostAction_ = new QAction(QStringLiteral("Save file on update"), this);
+    saveOnPostAction_->setCheckable(true);
+    saveOnPostAction_->setChecked(true);
+}
+
+QMenu *MainFrame::addFrameMenu(const QString &title)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+void MainFrame::createFrameMenus()
+{
+    QMenu *file = addFrameMenu(QStringLiteral("File"));
+    file->addMenu(reopenMenu_);
+    file->addSeparator();
+    file->addAction(exitAction_);
+    addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction_);
+}
+
+void MainFrame::FormCreate(const QStringList &arguments)
+{
+    runMarker_ = std::make_unique<RunMarker>(profile_.title);
+    // The window's font follows the desktop font through Qt's application font.
+    beforeReadSettings();
+    if (!ReadSettings())
+        placeWindow();
+    arrangeLayout();
+    // Hints reach ApplicationHint through event() from now on.
+    afterHintRouting();
+    ReadIniSettings();
+    afterReadIniSettings();
+    const QString homePage = ContentPaths::find(HtmlFolder, profile_.homePage);
+    if (!homePage.isEmpty())
+        loadHomePage(homePage);
+    createEditBuffer();
+    SetCaptionFileName(QStringLiteral("untitled"));
+    if (profile_.opensCommandLineFile)
+        openCommandLineFile(arguments);
+    if (profile_.photoFolderAfterCommandLine)
+        PhotoFolder = DataFolder;
+    afterCommandLine();
+    setUpHelp();
+    buildAppearanceMenu();
+    LoadMRU();
+    if (profile_.takesLoginName)
+        takeLoginName();
+    afterStartup();
+}
+
+void MainFrame::openCommandLineFile(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QFileInfo file(arguments.at(1));
+    if (!file.isFile())
+        return;
+    Guarded([&] { openProject(file.absoluteFilePath()); });
+}
+
+void MainFrame::SetCaptionFileName(const QString &name)
+{
+    // "[*]" is Qt's placeholder for the modified mark; doubled, it shows as typed.
+    QString caption = profile_.caption(name);
+    caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(caption);
+}
+
+bool MainFrame::CheckSaveChanges()
+{
+    return ::CheckSaveChanges(*this, *this);
+}
+
+bool MainFrame::CanCloseProgram()
+{
+    return ::CanCloseProgram(*this, *this);
+}
+
+void MainFrame::AskEditMode()
+{
+    ::AskEditMode(*this);
+}
+
+void MainFrame::ApplicationHint(const QString &hint)
+{
+    hintLabel_->setText(hint.isEmpty() ? profile_.emptyHint : hint);
+}
+
+void MainFrame::MRUListClick(const QString &fileName)
+{
+    addRecentFile(fileName);
+    if (CheckSaveChanges())
+        openProject(fileName);
+}
+
+void MainFrame::Exit1Click()
+{
+    close();
+}
+
+void MainFrame::addRecentFile(const QString &fileName)
+{
+    recent_.add(fileName);
+    refreshReopenMenu();
+}
+
+void MainFrame::refreshReopenMenu()
+{
+    reopenMenu_->clear();
+    const QStringList &names = recent_.names();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString fileName = names.at(i);
+        QAction *entry = reopenMenu_->addAction(RecentFiles::captionOf(i + 1, fileName));
+        // The full name is the hint whole: a "|" in a file name is no separator.
+        entry->setToolTip(fileName);
+        entry->setStatusTip(fileName);
+        connect(entry, &QAction::triggered, this, [this, fileName] { MRUListClick(fileName); });
+    }
+    reopenMenu_->menuAction()->setEnabled(!names.isEmpty());
+}
+
+void MainFrame::LoadMRU()
+{
+    recent_.load(settingsStore(), profile_.title);
+    refreshReopenMenu();
+}
+
+void MainFrame::SaveMRU()
+{
+    recent_.save(settingsStore(), profile_.title);
+    settingsStore().flush();
+}
+
+bool MainFrame::ReadSettings()
+{
+    FrameSettings settings;
+    settings.ColorSet = ColorSet;
+    settings.ShowTip = ShowTip;
+    settings.SaveOnPost = saveOnPost();
+    const bool positionApplied =
+        ::ReadSettings(settingsStore(), profile_, viewerDefaults(), skinManager(), availableAreas(), settings);
+    ColorSet = settings.ColorSet;
+    if (settings.colorSetApplied)
+        ApplyPanelColors(ColorSet);
+    if (settings.position)
+        setWindowBounds(*settings.position);
+    ShowTip = settings.ShowTip;
+    saveOnPostAction_->setChecked(settings.SaveOnPost);
+    return positionApplied;
+}
+
+void MainFrame::WriteSettings()
+{
+    FrameSettings settings;
+    settings.ColorSet = ColorSet;
+    settings.position = windowBounds();
+    settings.SaveOnPost = saveOnPost();
+    settings.ShowTip = ShowTip;
+    ::WriteSettings(settingsStore(), profile_, viewerDefaults(), skinManager(), settings);
+}
+
+void MainFrame::ReadIniSettings()
+{
+    const QString programFolder = ContentPaths::programFolder();
+    HtmlFolder = contentFolder(programFolder, QStringLiteral("HTML"));
+    VideoFolder = contentFolder(programFolder, QStringLiteral("Video"));
+    const IniFile ini = IniFile::load(ContentPaths::find(programFolder, QStringLiteral("River.ini")));
+    const QString dir = ini.readString(QStringLiteral("UserDir"), QStringLiteral("dir"), QStringLiteral("not set"));
+    DataFolder = dir == QLatin1String("not set") ? QString() : dir;
+    if (profile_.hasPhotoFolder)
+        PhotoFolder = DataFolder;
+    ClipsByShell = ini.readInteger(QStringLiteral("video"), QStringLiteral("MP"), 0);
+}
+
+bool MainFrame::saveOnPost() const
+{
+    return saveOnPostAction_->isChecked();
+}
+
+void MainFrame::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const WindowPlacement placement = screen
+        ? ::placeWindow(screen->geometry().width(), screen->geometry().height(),
+                        WinRect::fromQRect(screen->availableGeometry()))
+        : WindowPlacement{true, {}};
+    if (placement.maximise)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowBounds(placement.bounds);
+}
+
+void MainFrame::setWindowBounds(const WinRect &bounds)
+{
+    // The frame margins are what the outer frame adds to the client window;
+    // before the first showing they are not known yet and count as none.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    move(bounds.Left, bounds.Top);
+    resize(bounds.width() - (outer.width() - inner.width()), bounds.height() - (outer.height() - inner.height()));
+    if (!shown_)
+        pendingBounds_ = bounds;
+}
+
+WinRect MainFrame::windowBounds() const
+{
+    return WinRect::fromQRect(frameGeometry());
+}
+
+void MainFrame::useSettingsStore(std::unique_ptr<SettingsStore> store)
+{
+    store_ = std::move(store);
+}
+
+SettingsStore &MainFrame::settingsStore()
+{
+    if (!store_)
+        store_ = std::make_unique<QSettingsStore>();
+    return *store_;
+}
+
+ViewerDefaults &MainFrame::viewerDefaults()
+{
+    return *viewerStandIn_;
+}
+
+SkinManager &MainFrame::skinManager()
+{
+    return *skinStandIn_;
+}
+
+bool MainFrame::event(QEvent *event)
+{
+    // QMainWindow would show the tip as a passing status-bar message, which
+    // hides the hint label; the label shows it instead.
+    if (event->type() == QEvent::StatusTip) {
+        ApplicationHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    delete SplashFrm.data();
+    SplashFrm = nullptr;
+    QGuiApplication::restoreOverrideCursor();
+    if (pendingBounds_) {
+        setWindowBounds(*pendingBounds_);
+        pendingBounds_.reset();
+    }
+    onFirstShow();
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    // Stays refused unless everything below completes: an exception from a
+    // save must not let the window close.
+    event->ignore();
+    if (!CanCloseProgram())
+        return;
+    beforeCloseWrites();
+    WriteSettings();
+    betweenCloseWrites();
+    SaveMRU();
+    event->accept();
+}

@@ -1,0 +1,189 @@
+#pragma once
+// The main window frame that the four programs share. A program's main window
+// derives from MainFrame, hands it its ProgramProfile, and fills in:
+// - the document callbacks (DocumentCallbacks): post the open site edit, Save,
+//   the open routine, New site, Edit site and the site count. The frame's own
+//   versions describe a window without sites or project file, where nothing
+//   can change; the site and file commands override them;
+// - whichever start-up and close hooks below it needs;
+// - its own menus, into which it puts the frame's actions: exitAction() and
+//   reopenMenu() in the File menu, saveOnPostAction() in the Options menu
+//   (createFrameMenus() builds just those two menus for a window that has no
+//   menus of its own yet).
+//
+// Start-up. The program block (RunProgram) constructs the window and calls
+// FormCreate, which runs the common steps in this order, with the hooks
+// (protected, each doing nothing unless overridden) between them:
+//   1. the run marker;
+//      beforeReadSettings()
+//   2. ReadSettings(): viewer font and colour, skin, colours, position,
+//      "Save file on update" (and Siftwell's "ShowTip");
+//   3. placeWindow() unless a stored position was applied;
+//      arrangeLayout()               - the program's layout for the screen
+//   4. hints go to the status line (always, through event());
+//      afterHintRouting()            - e.g. the idle handler
+//   5. ReadIniSettings(): HtmlFolder, VideoFolder, DataFolder, PhotoFolder,
+//      ClipsByShell from River.ini;
+//      afterReadIniSettings()
+//   6. loadHomePage(path)            - only when the profile's home page exists
+//   7. createEditBuffer(), then the caption "untitled";
+//   8. the command-line file through openProject() (profiles that open one;
+//      an error goes to an error box), then PhotoFolder := DataFolder where
+//      the profile says so;
+//      afterCommandLine()
+//   9. setUpHelp()
+//  10. buildAppearanceMenu(), then LoadMRU();
+//  11. takeLoginName() where the profile takes one;
+//      afterStartup()
+// The first showing frees the splash window, restores the cursor and calls
+// onFirstShow().
+//
+// Closing (File > Exit, the close box, the system) asks CanCloseProgram. When
+// it answers true: beforeCloseWrites() (e.g. stop a running float), then
+// WriteSettings(), betweenCloseWrites(), SaveMRU(). A false answer keeps the
+// window, the document and any open edit as they were.
+#include "DocumentPrompts.h"
+#include "FrameSettings.h"
+#include "ProgramProfile.h"
+#include "RecentFiles.h"
+#include "SkinColors.h"
+
+#include "WinRect.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QMenu;
+class RunMarker;
+class SettingsStore;
+class SkinManager;
+class ViewerDefaults;
+
+class MainFrame : public QMainWindow, public DocumentState, public DocumentCallbacks {
+    Q_OBJECT
+
+public:
+    explicit MainFrame(const ProgramProfile &profile, QWidget *parent = nullptr);
+    ~MainFrame() override;
+
+    const ProgramProfile &profile() const { return profile_; }
+
+    // The creation handler; arguments as QCoreApplication::arguments() gives
+    // them (program name first, Qt's own options already taken out).
+    void FormCreate(const QStringList &arguments);
+
+    // Folders and switches (River.ini), colours and the printout name.
+    QString HtmlFolder;    // program folder + "HTML/", with its trailing separator
+    QString VideoFolder;   // program folder + "Video/"
+    QString DataFolder;    // empty when River.ini names none
+    QString PhotoFolder;   // Gaugeline and Siftwell
+    int32_t ClipsByShell = 0;
+    TSkinColors ColorSet;
+    QString UserName;
+    bool ShowTip = true;   // Siftwell's notice about unset sieve weights
+
+    // Document (FileName, FileState, EditState and SetModified come from
+    // DocumentState).
+    // Caption by the profile's rule; name is the full file name or "untitled".
+    void SetCaptionFileName(const QString &name);
+    bool CheckSaveChanges();   // before New, Open and a re-open entry: true = go on
+    bool CanCloseProgram();    // the close question: true = may end
+    void AskEditMode();
+    // The status line: the long hint of what the pointer is over.
+    void ApplicationHint(const QString &hint);
+    // A re-open entry: moves it to the top, asks CheckSaveChanges, then opens.
+    void MRUListClick(const QString &fileName);
+    void Exit1Click();
+
+    // The re-open list. The file commands add each file they open (and, where
+    // the program does so, save).
+    void addRecentFile(const QString &fileName);
+    const RecentFiles &recentFiles() const { return recent_; }
+    void LoadMRU();
+    void SaveMRU();
+
+    // Settings. ReadSettings answers whether a stored position was applied.
+    bool ReadSettings();
+    void WriteSettings();
+    void ReadIniSettings();
+    bool saveOnPost() const;   // "Save file on update" is ticked
+
+    // The frame's menu entries, for the program's menus.
+    QAction *exitAction() const { return exitAction_; }
+    QMenu *reopenMenu() const { return reopenMenu_; }
+    QAction *saveOnPostAction() const { return saveOnPostAction_; }
+    QLabel *hintLabel() const { return hintLabel_; }
+    // A menu-bar menu that shows the tooltips of its items.
+    QMenu *addFrameMenu(const QString &title);
+
+    // Window bounds are the outer frame, as Left, Top, Right, Bottom.
+    void placeWindow();   // by the placement rule on the primary screen
+    void setWindowBounds(const WinRect &bounds);
+    WinRect windowBounds() const;
+
+    // A window without sites or project file: nothing to post, save or open.
+    bool postSiteEdit() override { return true; }
+    bool saveFile() override { return false; }
+    void openProject(const QString &fileName) override { Q_UNUSED(fileName) }
+    void newSite() override {}
+    void editSite() override {}
+    int siteCount() const override { return 0; }
+
+    // Tests use a store of their own; the default is the user's settings file.
+    void useSettingsStore(std::unique_ptr<SettingsStore> store);
+    SettingsStore &settingsStore();
+
+protected:
+    // A File menu with Re-open and Exit and an Options menu with "Save file on
+    // update", for a window that has no menus of its own yet.
+    void createFrameMenus();
+
+    // Start-up hooks, in the order FormCreate calls them (see above).
+    virtual void beforeReadSettings() {}
+    virtual void arrangeLayout() {}
+    virtual void afterHintRouting() {}
+    virtual void afterReadIniSettings() {}
+    virtual void loadHomePage(const QString &path) { Q_UNUSED(path) }
+    virtual void createEditBuffer() {}
+    virtual void afterCommandLine() {}
+    virtual void setUpHelp() {}
+    virtual void buildAppearanceMenu() {}
+    virtual void takeLoginName() {}
+    virtual void afterStartup() {}
+    virtual void onFirstShow() {}
+    // Close hooks, after a positive close answer.
+    virtual void beforeCloseWrites() {}
+    virtual void betweenCloseWrites() {}
+
+    // Colours the grids and charts with a colour set chosen by the settings.
+    virtual void ApplyPanelColors(const TSkinColors &colors) { Q_UNUSED(colors) }
+    // The information viewer's defaults and the skin manager that the settings
+    // read and write; stand-ins until the program has the real ones.
+    virtual ViewerDefaults &viewerDefaults();
+    virtual SkinManager &skinManager();
+
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createFrameActions();
+    void refreshReopenMenu();
+    void openCommandLineFile(const QStringList &arguments);
+
+    const ProgramProfile &profile_;
+    std::unique_ptr<RunMarker> runMarker_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<ViewerDefaults> viewerStandIn_;
+    std::unique_ptr<SkinManager> skinStandIn_;
+    RecentFiles recent_;
+    QLabel *hintLabel_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QMenu *reopenMenu_ = nullptr;
+    QAction *saveOnPostAction_ = nullptr;
+    std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
+    bool shown_ = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The program block of all four programs: application, start-up cursor,
+// splash window, title, main window and message loop. Each program's main()
+// is one call:
+//   return RunProgram(argc, argv, ProgramProfile::gravelon(), [] { return new TGravelonFrm; });
+#include <functional>
+
+class MainFrame;
+struct ProgramProfile;
+
+int RunProgram(int &argc, char **argv, const ProgramProfile &profile,
+               const std::function<MainFrame *()> &createMainWindow);

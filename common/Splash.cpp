@@ -1,0 +1,8 @@
+#include "Splash.h"
+
+QPointer<QWidget> SplashFrm;
+
+QWidget *CreateSplashFrm(const ProgramProfile &)
+{
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "GeogMain.h"
+
+TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
+{
+    createFrameMenus();
+}

@@ -1,0 +1,6 @@
+#include "DataMain.h"
+
+TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
+{
+    createFrameMenus();
+}

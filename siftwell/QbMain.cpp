@@ -1,0 +1,6 @@
+#include "QbMain.h"
+
+TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
+{
+    createFrameMenus();
+}

@@ -1,0 +1,334 @@
+#include "ContentPaths.h"
+#include "Hints.h"
+#include "MainFrame.h"
+#include "Prompter.h"
+#include "SettingsStore.h"
+#include "Splash.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// A main window whose document callbacks record what the frame asked of them.
+class TestFrame : public MainFrame {
+public:
+    explicit TestFrame(const ProgramProfile &profile) : MainFrame(profile) {}
+
+    QStringList calls;
+    bool saveSucceeds = true;
+    bool openThrows = false;
+    QString homePage;
+
+    bool postSiteEdit() override { return true; }
+    bool saveFile() override
+    {
+        calls << "save";
+        return saveSucceeds;
+    }
+    void openProject(const QString &fileName) override
+    {
+        calls << "open " + fileName;
+        if (openThrows)
+            throw profile().badFile(fileName);
+    }
+    void newSite() override {}
+    void editSite() override {}
+    int siteCount() const override { return 0; }
+
+protected:
+    void loadHomePage(const QString &path) override { homePage = path; }
+    void beforeCloseWrites() override { calls << "before writes"; }
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Nothing here may touch the developer's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init()
+    {
+        programFolder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(programFolder_->isValid());
+        ContentPaths::setProgramFolder(programFolder_->path());
+    }
+
+    void captionsFollowTheProfile_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("untitled");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Eddyworks") << 0 << "Eddyworks - untitled" << "Eddyworks - /d/a.ew";
+        QTest::newRow("Gaugeline") << 1 << "Gaugeline - untitled" << "Gaugeline - /d/a.ew";
+        QTest::newRow("Gravelon") << 2 << "Gravelon - [untitled]" << "Gravelon - [/d/a.ew]";
+        QTest::newRow("Siftwell") << 3 << "Siftwell - untitled" << "Siftwell - /d/a.ew";
+    }
+    void captionsFollowTheProfile()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, untitled);
+        QFETCH(QString, named);
+        const ProgramProfile *profiles[] = {&ProgramProfile::eddyworks(), &ProgramProfile::gaugeline(),
+                                            &ProgramProfile::gravelon(), &ProgramProfile::siftwell()};
+        TestFrame frame(*profiles[program]);
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.FormCreate({"program"});
+        QCOMPARE(frame.windowTitle(), untitled);
+        frame.SetCaptionFileName("/d/a.ew");
+        QCOMPARE(frame.windowTitle(), named);
+    }
+
+    void literalPlaceholderInANameShowsAsTyped()
+    {
+        TestFrame frame(ProgramProfile::gravelon());
+        frame.SetCaptionFileName("*");
+        frame.show();
+        QCOMPARE(frame.windowHandle()->title(), QString("Gravelon - [*]"));
+        frame.SetCaptionFileName("/d/x[*]y.qbs");
+        QCOMPARE(frame.windowHandle()->title(), QString("Gravelon - [/d/x[*]y.qbs]"));
+    }
+
+    void fileStateMarking()
+    {
+        TestFrame frame(ProgramProfile::eddyworks());
+        QCOMPARE(int(frame.FileState), 0);
+        frame.SetModified();
+        QCOMPARE(int(frame.FileState), 1);
+        frame.FileState = fsSavedUnchanged;
+        frame.SetModified();
+        frame.SetModified();
+        QCOMPARE(int(frame.FileState), 3);
+    }
+
+    void firstShowFreesTheSplashAndRestoresTheCursor()
+    {
+        QPointer<QWidget> splash = new QWidget;
+        SplashFrm = splash;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        TestFrame frame(ProgramProfile::siftwell());
+        frame.show();
+        QVERIFY(splash.isNull());
+        QVERIFY(SplashFrm.isNull());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void closeCancelledWritesNothingAndYesWritesEverything()
+    {
+        auto owned = std::make_unique<MemorySettingsStore>();
+        MemorySettingsStore *store = owned.get();
+        store->writeString("Gravelon/MRU/1", "/d/A.qbs");
+        store->writeString("Gravelon/MRU/2", "/d/B.qbs");
+        TestFrame frame(ProgramProfile::gravelon());
+        frame.useSettingsStore(std::move(owned));
+        frame.FormCreate({"gravelon"});
+        frame.show();
+        frame.addRecentFile("/d/B.qbs");
+        frame.FileState = fsSavedChanged;
+        {
+            ScriptedPrompter script({MsgAnswer::Cancel});
+            frame.Exit1Click();
+            QVERIFY(frame.isVisible());
+            QCOMPARE(script.asked().size(), size_t(1));
+            QCOMPARE(script.asked()[0].text, QString(" has changed.\rDo you want to save the changes before closing?"));
+        }
+        QCOMPARE(frame.calls, QStringList());
+        QCOMPARE(store->keys(), QStringList({"Gravelon/MRU/1", "Gravelon/MRU/2"}));
+        QCOMPARE(store->readString("Gravelon/MRU/1"), QString("/d/A.qbs"));
+        {
+            // Yes, but Save As is cancelled: the window stays and nothing is written.
+            ScriptedPrompter script({MsgAnswer::Yes});
+            frame.saveSucceeds = false;
+            frame.close();
+            QVERIFY(frame.isVisible());
+            QCOMPARE(frame.calls, QStringList({"save"}));
+            QCOMPARE(store->keys().size(), 2);
+        }
+        {
+            ScriptedPrompter script({MsgAnswer::Yes});
+            frame.saveSucceeds = true;
+            frame.close();
+            QVERIFY(!frame.isVisible());
+            QCOMPARE(frame.calls, QStringList({"save", "save", "before writes"}));
+        }
+        QCOMPARE(store->readString("Skin"), QString("Office 2007 Blue"));
+        QCOMPARE(store->readString("Gravelon/SaveOnPost"), QString("1"));
+        QCOMPARE(store->readString("Gravelon/MRU/1"), QString("/d/B.qbs"));
+        QCOMPARE(store->readString("Gravelon/MRU/2"), QString("/d/A.qbs"));
+        QVERIFY(store->readBinary("position").has_value());
+    }
+
+    void cleanCloseAsksExitProgram()
+    {
+        TestFrame frame(ProgramProfile::eddyworks());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.show();
+        ScriptedPrompter script({MsgAnswer::No, MsgAnswer::Yes});
+        frame.close();
+        QVERIFY(frame.isVisible());
+        frame.close();
+        QVERIFY(!frame.isVisible());
+        QCOMPARE(script.texts(), QStringList({"Exit program", "Exit program"}));
+        QCOMPARE(script.asked()[0].type, MsgType::Confirmation);
+    }
+
+    void statusLineShowsTheLongHint_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("Eddyworks") << 0 << "";
+        QTest::newRow("Gravelon") << 2 << " ";
+    }
+    void statusLineShowsTheLongHint()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, empty);
+        TestFrame frame(program == 0 ? ProgramProfile::eddyworks() : ProgramProfile::gravelon());
+        QMenu *menu = frame.addFrameMenu("File");
+        QAction *open = menu->addAction("Open");
+        applyHint(open, "Open|Open an existing file");
+        QCOMPARE(open->toolTip(), QString("Open"));
+        frame.show();
+        // An open menu sends its items' tips to the menu bar that opened it.
+        open->showStatusText(frame.menuBar());
+        QCOMPARE(frame.hintLabel()->text(), QString("Open an existing file"));
+        QVERIFY(frame.hintLabel()->isVisible());
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(&frame, &leave);
+        QCOMPARE(frame.hintLabel()->text(), empty);
+        applyHint(open, "Save the file");
+        QCOMPARE(open->toolTip(), QString("Save the file"));
+        QCOMPARE(open->statusTip(), QString("Save the file"));
+    }
+
+    void reopenEntryMovesUpBeforeTheQuestion()
+    {
+        TestFrame frame(ProgramProfile::siftwell());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        QVERIFY(!frame.reopenMenu()->menuAction()->isEnabled());
+        frame.addRecentFile("/d/R&D.qba");
+        frame.addRecentFile("/d/Reach 1.qba");
+        QVERIFY(frame.reopenMenu()->menuAction()->isEnabled());
+        QList<QAction *> entries = frame.reopenMenu()->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), QString("&1 Reach 1.qba"));
+        QCOMPARE(entries[1]->text(), QString("&2 R&&D.qba"));
+        QCOMPARE(entries[1]->statusTip(), QString("/d/R&D.qba"));
+
+        frame.FileState = fsNewChanged;
+        {
+            ScriptedPrompter script({MsgAnswer::Cancel});
+            entries[1]->trigger();
+        }
+        QCOMPARE(frame.recentFiles().names(), QStringList({"/d/R&D.qba", "/d/Reach 1.qba"}));
+        QCOMPARE(frame.calls, QStringList());
+        {
+            ScriptedPrompter script({MsgAnswer::No});
+            frame.reopenMenu()->actions()[1]->trigger();
+        }
+        QCOMPARE(frame.calls, QStringList({"open /d/Reach 1.qba"}));
+        QCOMPARE(frame.recentFiles().names().first(), QString("/d/Reach 1.qba"));
+    }
+
+    void badCommandLineFileIsShownAndStartUpGoesOn()
+    {
+        writeFile(programFolder_->filePath("River.ini"), "[UserDir]\ndir=/srv/rivers\n[video]\nMP=1\n");
+        const QString bad = programFolder_->filePath("bad.gn");
+        writeFile(bad, "junk");
+        TestFrame frame(ProgramProfile::gaugeline());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.openThrows = true;
+        ScriptedPrompter script;
+        frame.FormCreate({"gaugeline", bad});
+        QCOMPARE(frame.calls, QStringList({"open " + bad}));
+        QCOMPARE(script.asked().size(), size_t(1));
+        QCOMPARE(script.asked()[0].type, MsgType::Error);
+        QCOMPARE(script.asked()[0].text, bad + "\rThis is not a valid river data file");
+        QCOMPARE(frame.windowTitle(), QString("Gaugeline - untitled"));
+        QCOMPARE(frame.DataFolder, QString("/srv/rivers"));
+        QCOMPARE(frame.PhotoFolder, frame.DataFolder);
+        QCOMPARE(frame.ClipsByShell, 1);
+        frame.show();
+        QVERIFY(frame.isVisible());
+    }
+
+    void commandLineNeedsAnExistingFile()
+    {
+        TestFrame eddyworks(ProgramProfile::eddyworks());
+        eddyworks.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        eddyworks.FormCreate({"eddyworks", programFolder_->filePath("missing.ew"), "x"});
+        eddyworks.FormCreate({"eddyworks", programFolder_->path()});   // a folder is no file
+        QCOMPARE(eddyworks.calls, QStringList());
+
+        const QString file = programFolder_->filePath("a.qbs");
+        writeFile(file, "x");
+        TestFrame gravelon(ProgramProfile::gravelon());   // opens no command-line file
+        gravelon.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        gravelon.FormCreate({"gravelon", file});
+        QCOMPARE(gravelon.calls, QStringList());
+    }
+
+    void foldersAndHomePageAreFoundWhateverTheCase()
+    {
+        QDir(programFolder_->path()).mkdir("html");
+        writeFile(programFolder_->filePath("html/qba_index.htm"), "<p>home</p>");
+        TestFrame frame(ProgramProfile::siftwell());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.FormCreate({"siftwell"});
+        QCOMPARE(frame.HtmlFolder, programFolder_->filePath("html") + "/");
+        QCOMPARE(frame.VideoFolder, programFolder_->filePath("Video") + "/");
+        QCOMPARE(frame.homePage, programFolder_->filePath("html/qba_index.htm"));
+        QCOMPARE(frame.DataFolder, QString());   // no River.ini
+        QCOMPARE(frame.ClipsByShell, 0);
+    }
+
+    void storedPositionIsAppliedElseThePlacementRule()
+    {
+        auto owned = std::make_unique<MemorySettingsStore>();
+        owned->writeBinary("position", QByteArray::fromHex("0a000000140000005e01000004010000"));   // 10,20,350,260
+        TestFrame stored(ProgramProfile::gravelon());
+        stored.useSettingsStore(std::move(owned));
+        stored.FormCreate({"gravelon"});
+        stored.show();
+        QCOMPARE(stored.windowBounds(), WinRect(10, 20, 350, 260));
+
+        TestFrame placed(ProgramProfile::gravelon());
+        placed.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        placed.FormCreate({"gravelon"});
+        placed.show();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const WindowPlacement expected = placeWindow(screen.width(), screen.height(), WinRect::fromQRect(work));
+        QCOMPARE(placed.windowBounds(), expected.bounds);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> programFolder_;
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"
