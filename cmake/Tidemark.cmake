@@ -144,3 +144,17 @@ function(tidemark_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# The river map strips and photographs of a program, drawn by tools/riverart
+# into its program folder's HTML/images whenever the program is built.
+function(tidemark_river_pictures target folder set)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}-riverart.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      $<TARGET_FILE:tidemark-riverart> ${set} ${TIDEMARK_PROGRAMS_DIR}/${folder}/HTML/images
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS tidemark-riverart
+    COMMENT "Drawing the ${folder} river pictures")
+  add_custom_target(${target}_riverart DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_riverart)
+endfunction()

@@ -1,0 +1,8 @@
+#include "TypicalSize.h"
+
+#include <cmath>
+
+float TypicalSize(float km)
+{
+    return static_cast<float>(200.0L * std::exp(-0.81L * km));
+}
