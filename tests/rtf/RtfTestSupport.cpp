@@ -33,7 +33,7 @@ QString describeFormat(const RtfCharFormat &f)
 QString describeParagraph(const RtfParagraph &p)
 {
     static const char letters[] = {'L', 'R', 'C', 'J'};
-    QString out(QLatin1Char(letters[static_cast<int>(p.alignment)]));
+    QString out(1, QLatin1Char(letters[static_cast<int>(p.alignment)]));
     if (p.bullet)
         out += QLatin1Char('*');
     if (p.firstIndentPx)
