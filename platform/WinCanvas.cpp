@@ -217,6 +217,11 @@ void PainterCanvas::Polyline(const std::vector<QPoint> &points)
     painter_.drawPolyline(toPolygon(points));
 }
 
+void PainterCanvas::Draw(int x, int y, const QImage &image)
+{
+    painter_.drawImage(x, y, image);
+}
+
 void PainterCanvas::drawLine(QPoint from, QPoint to)
 {
     if (from == to || Pen.Style == WinPenStyle::Clear)
@@ -272,6 +277,11 @@ void RecordingCanvas::Polygon(const std::vector<QPoint> &points)
 void RecordingCanvas::Polyline(const std::vector<QPoint> &points)
 {
     record(Op::Polyline, WinRect(), points);
+}
+
+void RecordingCanvas::Draw(int x, int y, const QImage &image)
+{
+    record(Op::Draw, WinRect(x, y, x + image.width(), y + image.height()));
 }
 
 void RecordingCanvas::drawLine(QPoint from, QPoint to)

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QFont;
+class QImage;
 class QPainter;
 
 enum class WinPenStyle { Solid, Dash, Dot, Clear };
@@ -97,6 +98,7 @@ public:
     virtual void Ellipse(const WinRect &r) = 0;     // inscribed in r
     virtual void Polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
     virtual void Polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
+    virtual void Draw(int x, int y, const QImage &image) = 0;      // unscaled, top-left corner at (x, y)
 
     void Rectangle(int left, int top, int right, int bottom) { Rectangle(WinRect(left, top, right, bottom)); }
     void Ellipse(int left, int top, int right, int bottom) { Ellipse(WinRect(left, top, right, bottom)); }
@@ -140,6 +142,7 @@ public:
     void Ellipse(const WinRect &r) override;
     void Polygon(const std::vector<QPoint> &points) override;
     void Polyline(const std::vector<QPoint> &points) override;
+    void Draw(int x, int y, const QImage &image) override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 
@@ -164,10 +167,10 @@ public:
     static constexpr int CharWidth = 9;
     static constexpr int CellHeight = 13;
 
-    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo };
+    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo, Draw };
     struct Call {
         Op op;
-        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse
+        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse; Draw: the image's place
         std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y)
         QString text;                 // TextOut
         WinPen pen;
@@ -186,6 +189,7 @@ public:
     void Ellipse(const WinRect &r) override;
     void Polygon(const std::vector<QPoint> &points) override;
     void Polyline(const std::vector<QPoint> &points) override;
+    void Draw(int x, int y, const QImage &image) override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 

@@ -1,0 +1,10 @@
+# Runs the sand-sample generator twice; the two pictures must be identical.
+execute_process(COMMAND ${TOOL} ${OUT}/soil-run1.png RESULT_VARIABLE first)
+execute_process(COMMAND ${TOOL} ${OUT}/soil-run2.png RESULT_VARIABLE second)
+if(NOT first EQUAL 0 OR NOT second EQUAL 0)
+  message(FATAL_ERROR "tidemark-soil failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/soil-run1.png ${OUT}/soil-run2.png RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "two runs of tidemark-soil gave different pictures")
+endif()
