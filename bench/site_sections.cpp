@@ -54,7 +54,8 @@ void BM_DrawSectionDiagram(benchmark::State &state)
     static const auto app = std::make_unique<QGuiApplication>(argc, argv);
 
     const TRiverSite site = sampleSite();
-    QImage image(400, 200, QImage::Format_ARGB32);
+    // QPainter draws many times faster on premultiplied pixels than on plain ARGB32.
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);

@@ -46,7 +46,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QImage image(PicWidth, PicHeight, QImage::Format_ARGB32);
+        QImage image(PicWidth, PicHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         {
             QPainter painter(&image);

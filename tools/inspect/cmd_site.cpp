@@ -222,7 +222,7 @@ void writeDiagram(const TRiverSite &site, const SiteArgs &args)
         drawDiagram(site, canvas, args);
         return;
     }
-    QImage image(args.size, QImage::Format_ARGB32);
+    QImage image(args.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
