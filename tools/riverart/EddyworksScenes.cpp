@@ -257,7 +257,8 @@ void paintChannel(QPainter &painter, const View &view, const ReachSample &river,
     for (double side : {-bank, bank}) {
         QPolygonF edge;
         for (double z : depthSteps())
-            edge << view.at(side, z);
+            if (z < 60)   // farther on, both fringes would run together in a blot
+                edge << view.at(side, z);
         painter.drawPolyline(edge);
     }
 }
