@@ -213,8 +213,6 @@ RtfDocument Reader::run()
             handleSymbol(token.byte);
             break;
         case RtfToken::Hex:
-            putUnit(Cp1252ToChar(token.byte).unicode());
-            break;
         case RtfToken::Text:
             putUnit(Cp1252ToChar(token.byte).unicode());
             break;
@@ -224,9 +222,10 @@ RtfDocument Reader::run()
     }
     // A last paragraph without its mark keeps the properties its text had,
     // even when the groups that set them have closed.
-    breakParagraph(textPara_);
-    if (!document_.paragraphs.isEmpty() && document_.paragraphs.last().runs.isEmpty())
-        document_.paragraphs.removeLast();
+    if (pendingHigh_)
+        putUnit(0);
+    if (!paragraph_.runs.isEmpty())
+        breakParagraph(textPara_);
     return document_;
 }
 
