@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -43,6 +45,25 @@ int pixelSizeForCell(QFont font, int cell)
 QPolygon toPolygon(const std::vector<QPoint> &points)
 {
     return QPolygon(QList<QPoint>(points.begin(), points.end()));
+}
+
+// The rectangle Qt draws an ellipse in: one less than the Windows rectangle,
+// whose right and bottom lie outside the shape.
+QRect ellipseBox(const WinRect &r)
+{
+    return QRect(r.Left, r.Top, r.width() - 1, r.height() - 1);
+}
+
+// Qt measures a pie's angles on the circle that the ellipse is squeezed from,
+// counter-clockwise from three o'clock; the radial through a point meets the
+// ellipse at this angle, in degrees.
+Extended radialAngle(const QRectF &box, QPoint through)
+{
+    const Extended dx = through.x() - box.center().x();
+    const Extended dy = box.center().y() - through.y();
+    const Extended halfWidth = box.width() / 2;
+    const Extended halfHeight = box.height() / 2;
+    return std::atan2(dy * halfWidth, dx * halfHeight) * 180.0L / 3.141592653589793238462643383279502884L;
 }
 
 } // namespace
@@ -113,8 +134,11 @@ void PainterCanvas::usePen()
         painter_.setPen(Qt::NoPen);
         return;
     }
-    // A flat cap leaves out the end pixel of a line, as the drawing code expects.
-    QPen pen(Pen.Color, std::max(1, Pen.Width), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // A flat cap leaves out the end pixel of a line, as the drawing code
+    // expects; a wider pen ends and joins round.
+    const bool wide = Pen.Width > 1;
+    QPen pen(Pen.Color, std::max(1, Pen.Width), Qt::SolidLine, wide ? Qt::RoundCap : Qt::FlatCap,
+             wide ? Qt::RoundJoin : Qt::MiterJoin);
     if (Pen.Style == WinPenStyle::Dash)
         pen.setStyle(Qt::DashLine);
     else if (Pen.Style == WinPenStyle::Dot)
@@ -197,7 +221,32 @@ void PainterCanvas::Ellipse(const WinRect &r)
         return;
     usePen();
     useBrush();
-    painter_.drawEllipse(QRect(r.Left, r.Top, r.width() - 1, r.height() - 1));
+    painter_.drawEllipse(ellipseBox(r));
+}
+
+void PainterCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
+{
+    if (r.isEmpty())
+        return;
+    const QRect box = ellipseBox(r);
+    const Extended from = radialAngle(box, start);
+    Extended span = radialAngle(box, end) - from;
+    if (span <= 0)
+        span += 360;
+    usePen();
+    useBrush();
+    // Qt takes sixteenths of a degree.
+    painter_.drawPie(box, static_cast<int>(Round(from * 16)), static_cast<int>(Round(span * 16)));
+}
+
+void PainterCanvas::ClipToEllipse(const WinRect &r)
+{
+    painter_.setClipRegion(QRegion(r.toQRect(), QRegion::Ellipse));
+}
+
+void PainterCanvas::RemoveClip()
+{
+    painter_.setClipping(false);
 }
 
 void PainterCanvas::Polygon(const std::vector<QPoint> &points)
@@ -282,6 +331,21 @@ void RecordingCanvas::Polyline(const std::vector<QPoint> &points)
 void RecordingCanvas::Draw(int x, int y, const QImage &image)
 {
     record(Op::Draw, WinRect(x, y, x + image.width(), y + image.height()));
+}
+
+void RecordingCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
+{
+    record(Op::Pie, r, {start, end});
+}
+
+void RecordingCanvas::ClipToEllipse(const WinRect &r)
+{
+    record(Op::ClipToEllipse, r);
+}
+
+void RecordingCanvas::RemoveClip()
+{
+    record(Op::RemoveClip, WinRect());
 }
 
 void RecordingCanvas::drawLine(QPoint from, QPoint to)

@@ -8,6 +8,9 @@
 // - a font height follows the Windows convention: negative is the character
 //   height in pixels, positive is the cell height (ascent + descent), 0 the
 //   default (8 points at the canvas's vertical resolution);
+// - a pie runs counter-clockwise from the radial through its start point to
+//   the radial through its end point; equal radials give the whole ellipse;
+// - a pen wider than one pixel has round ends and joins;
 // - TextOut places the top-left corner of the text cell; a rotated font turns
 //   about that point; with a solid brush the cell's background is painted;
 // - the resolution belongs to the canvas and is given by whoever makes it.
@@ -99,6 +102,13 @@ public:
     virtual void Polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
     virtual void Polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
     virtual void Draw(int x, int y, const QImage &image) = 0;      // unscaled, top-left corner at (x, y)
+    // The sector of the ellipse inscribed in r between the radials through
+    // start and end: pen outline, brush inside.
+    virtual void Pie(const WinRect &r, QPoint start, QPoint end) = 0;
+    // Everything drawn afterwards stays inside the ellipse inscribed in r,
+    // until RemoveClip.
+    virtual void ClipToEllipse(const WinRect &r) = 0;
+    virtual void RemoveClip() = 0;
 
     void Rectangle(int left, int top, int right, int bottom) { Rectangle(WinRect(left, top, right, bottom)); }
     void Ellipse(int left, int top, int right, int bottom) { Ellipse(WinRect(left, top, right, bottom)); }
@@ -143,6 +153,9 @@ public:
     void Polygon(const std::vector<QPoint> &points) override;
     void Polyline(const std::vector<QPoint> &points) override;
     void Draw(int x, int y, const QImage &image) override;
+    void Pie(const WinRect &r, QPoint start, QPoint end) override;
+    void ClipToEllipse(const WinRect &r) override;
+    void RemoveClip() override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 
@@ -167,11 +180,12 @@ public:
     static constexpr int CharWidth = 9;
     static constexpr int CellHeight = 13;
 
-    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo, Draw };
+    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo, Draw, Pie, ClipToEllipse,
+                    RemoveClip };
     struct Call {
         Op op;
-        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse; Draw: the image's place
-        std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y)
+        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse, Pie, ClipToEllipse; Draw: the image's place
+        std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y); Pie: start, end
         QString text;                 // TextOut
         WinPen pen;
         WinBrush brush;
@@ -190,6 +204,9 @@ public:
     void Polygon(const std::vector<QPoint> &points) override;
     void Polyline(const std::vector<QPoint> &points) override;
     void Draw(int x, int y, const QImage &image) override;
+    void Pie(const WinRect &r, QPoint start, QPoint end) override;
+    void ClipToEllipse(const WinRect &r) override;
+    void RemoveClip() override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 

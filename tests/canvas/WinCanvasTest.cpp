@@ -237,3 +237,116 @@ TEST(RecordingCanvas, RecordsCallsWithTheirStateAndFixedMetrics)
     EXPECT_TRUE(text.brush.isClear());
     EXPECT_EQ(canvas.callsOf(RecordingCanvas::Op::Rectangle).at(0).rect, WinRect(1, 2, 3, 4));
 }
+
+namespace {
+
+const QRgb Yellow = qRgb(255, 255, 128);
+
+struct PieCase {
+    const char *name;
+    QPoint start, end;   // relative to the centre
+    bool upperRight, upperLeft, lowerLeft, lowerRight;
+};
+
+} // namespace
+
+// A disc of radius 20 about (30, 30), drawn the way the drawing code asks for
+// it: the rectangle reaches one pixel past the radius on the right and bottom.
+TEST(PainterCanvas, PieRunsCounterClockwiseFromStartToEndRadial)
+{
+    const PieCase cases[] = {
+        {"down to right: lower right quarter", {0, 21}, {21, 1}, false, false, false, true},
+        {"right to down: three quarters", {21, 0}, {0, 21}, true, true, true, false},
+        {"right to up: upper right quarter", {21, 0}, {0, -21}, true, false, false, false},
+        {"left to right through the bottom", {-21, 0}, {21, 0}, false, false, true, true},
+        {"equal radials: the whole disc", {21, 0}, {21, 0}, true, true, true, true},
+        {"radials far outside the disc", {0, 500}, {500, 0}, false, false, false, true},
+    };
+    for (const PieCase &c : cases) {
+        const QImage image = paint(61, 61, [&](WinCanvas &canvas) {
+            canvas.Brush.Color = Yellow;
+            canvas.Pie(WinRect(10, 10, 51, 51), QPoint(30, 30) + c.start, QPoint(30, 30) + c.end);
+        });
+        EXPECT_EQ(image.pixel(40, 20) == Yellow, c.upperRight) << c.name;
+        EXPECT_EQ(image.pixel(20, 20) == Yellow, c.upperLeft) << c.name;
+        EXPECT_EQ(image.pixel(20, 40) == Yellow, c.lowerLeft) << c.name;
+        EXPECT_EQ(image.pixel(40, 40) == Yellow, c.lowerRight) << c.name;
+        // Nothing outside the ellipse.
+        EXPECT_EQ(image.pixel(12, 12), White) << c.name;
+        EXPECT_EQ(image.pixel(58, 30), White) << c.name;
+    }
+}
+
+TEST(PainterCanvas, PieOutlineRunsAlongBothRadialsAndTheArc)
+{
+    const QImage image = paint(61, 61, [](WinCanvas &canvas) {
+        canvas.Brush.Color = Yellow;
+        canvas.Pie(WinRect(10, 10, 51, 51), QPoint(30, 51), QPoint(51, 31));
+    });
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_EQ(image.pixel(30, 40), black);   // the downward radial
+    EXPECT_EQ(image.pixel(40, 30), black);   // the radial to the right
+    EXPECT_EQ(image.pixel(30, 49), black);   // the arc near its ends
+    EXPECT_EQ(image.pixel(49, 31), black);
+    EXPECT_EQ(image.pixel(40, 40), Yellow);
+    EXPECT_EQ(image.pixel(40, 28), White);   // above the end radial
+}
+
+TEST(PainterCanvas, EllipseClipHoldsUntilRemoved)
+{
+    const QImage image = paint(40, 40, [](WinCanvas &canvas) {
+        canvas.ClipToEllipse(WinRect(0, 0, 40, 40));
+        canvas.Brush.Color = Qt::red;
+        canvas.FillRect(WinRect(0, 0, 40, 40));
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(40, 1);   // crosses the clip only in its middle
+        canvas.RemoveClip();
+        canvas.Brush.Color = Qt::blue;
+        canvas.FillRect(WinRect(38, 38, 40, 40));
+    });
+    EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(1, 1), White);       // outside the ellipse
+    EXPECT_EQ(image.pixel(20, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(20, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(39, 39), qRgb(0, 0, 255));   // drawn after the clip was removed
+}
+
+TEST(PainterCanvas, WidePenLinesAreThatManyPixelsAcross)
+{
+    for (int width : {1, 2, 3}) {
+        const QImage image = paint(30, 30, [&](WinCanvas &canvas) {
+            canvas.Pen.Width = width;
+            canvas.Pen.Color = Qt::blue;
+            canvas.MoveTo(5, 15);
+            canvas.LineTo(25, 15);
+            canvas.MoveTo(15, 2);
+            canvas.LineTo(15, 8);
+        });
+        int rows = 0;
+        for (int y = 10; y < 20; ++y)
+            rows += image.pixel(10, y) == qRgb(0, 0, 255);
+        EXPECT_EQ(rows, width) << width;
+        int columns = 0;
+        for (int x = 10; x < 20; ++x)
+            columns += image.pixel(x, 5) == qRgb(0, 0, 255);
+        EXPECT_EQ(columns, width) << width;
+    }
+}
+
+TEST(RecordingCanvas, RecordsPiesAndClips)
+{
+    RecordingCanvas canvas;
+    canvas.Brush.Color = Yellow;
+    canvas.ClipToEllipse(WinRect(1, 2, 3, 4));
+    canvas.Pie(WinRect(0, 0, 11, 11), QPoint(5, 11), QPoint(11, 6));
+    canvas.RemoveClip();
+    ASSERT_EQ(canvas.calls().size(), 3u);
+    EXPECT_EQ(canvas.calls()[0].op, RecordingCanvas::Op::ClipToEllipse);
+    EXPECT_EQ(canvas.calls()[0].rect, WinRect(1, 2, 3, 4));
+    const auto &pie = canvas.calls()[1];
+    EXPECT_EQ(pie.op, RecordingCanvas::Op::Pie);
+    EXPECT_EQ(pie.rect, WinRect(0, 0, 11, 11));
+    EXPECT_EQ(pie.points, (std::vector<QPoint>{QPoint(5, 11), QPoint(11, 6)}));
+    EXPECT_EQ(pie.brush.Color, QColor(Yellow));
+    EXPECT_EQ(canvas.calls()[2].op, RecordingCanvas::Op::RemoveClip);
+}
