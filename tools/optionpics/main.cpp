@@ -157,6 +157,9 @@ bool write(const QString &folder, const char *name, void (*draw)(WinCanvas &))
 
 int main(int argc, char *argv[])
 {
+    // Run by the build, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tidemark-optionpics FOLDER\n");
