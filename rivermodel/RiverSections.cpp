@@ -3,6 +3,7 @@
 #include "BinStream.h"
 #include "NumberFormat.h"
 #include "Numeric.h"
+#include "ShellSort.h"
 #include "WinCanvas.h"
 
 #include <algorithm>
@@ -165,14 +166,7 @@ float TRiverSite::Discharge(const TCalcOptions &options) const
 
 void TRiverSite::SortPoints()
 {
-    const int n = PointCount();
-    int gap = n == 2 ? 1 : (n - 1) / 2;
-    while (gap > 0) {
-        for (int i = gap; i < n; ++i)
-            for (int j = i - gap; j >= 0 && Points[j].X > Points[j + gap].X; j -= gap)
-                std::swap(Points[j], Points[j + gap]);
-        gap /= 2;
-    }
+    ShellSort(Points, [](const TSIPoint &a, const TSIPoint &b) { return a.X > b.X; });
 }
 
 void TRiverSite::MakeEqualIntervals(int32_t n, float width)

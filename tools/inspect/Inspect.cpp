@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -92,4 +93,39 @@ int main(int argc, char *argv[])
         return 1;
     }
     return 0;
+}
+
+namespace {
+
+float ParseSingle(const QByteArray &field, int lineNumber)
+{
+    const QByteArray text = field.trimmed();
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    if (text.isEmpty() || error != std::errc() || end != text.constData() + text.size())
+        throw InputError(QStringLiteral("line %1: not a number: %2")
+                             .arg(lineNumber)
+                             .arg(QString::fromLatin1(field))
+                             .toStdString());
+    return value;
+}
+
+} // namespace
+
+void ReadXYLines(const QByteArray &data, std::vector<float> &x, std::vector<float> &y)
+{
+    int lineNumber = 0;
+    for (QByteArray line : data.split('\n')) {
+        ++lineNumber;
+        const qsizetype hash = line.indexOf('#');
+        if (hash >= 0)
+            line.truncate(hash);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 2)
+            throw InputError(QStringLiteral("line %1: expected x<TAB>y").arg(lineNumber).toStdString());
+        x.push_back(ParseSingle(fields[0], lineNumber));
+        y.push_back(ParseSingle(fields[1], lineNumber));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 // A wrong call: the usage line is printed and the tool exits 2.
 struct UsageError : std::runtime_error {
@@ -26,5 +27,7 @@ struct InspectRegistration {
 int ArgInt(const QStringList &args, int index);
 double ArgReal(const QStringList &args, int index);
 QByteArray ReadInputFile(const QString &path);
+// "x<TAB>y" per line, in file order, as singles; '#' starts a comment.
+void ReadXYLines(const QByteArray &data, std::vector<float> &x, std::vector<float> &y);
 void PrintRow(const QStringList &cells);
 QString Real(double value, int digits = 9);   // "%.<digits>g", '.' as the point

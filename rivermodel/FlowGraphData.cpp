@@ -1,0 +1,105 @@
+#include "FlowGraphData.h"
+
+#include "CurveFit.h"
+#include "GeogConst.h"
+#include "NumberFormat.h"
+#include "SiteList.h"
+#include "SpearmanRank.h"
+
+#include <algorithm>
+#include <cmath>
+
+TGraphPoints PlotPoints(const SiteList &sites, const TGraphOptions &graph, const TCalcOptions &calc)
+{
+    TGraphPoints points;
+    points.reserve(static_cast<std::size_t>(sites.count()));
+    for (int i = 0; i < sites.count(); ++i)
+        points.push_back({QuantityValue(sites.site(i), graph.XQuantity, calc),
+                          QuantityValue(sites.site(i), graph.YQuantity, calc)});
+    // A NaN compares false with everything, which no sort tolerates; it goes last.
+    std::stable_sort(points.begin(), points.end(), [](const TGraphPoint &a, const TGraphPoint &b) {
+        const bool aNaN = std::isnan(a.X);
+        const bool bNaN = std::isnan(b.X);
+        if (aNaN || bNaN)
+            return !aNaN && bNaN;
+        return a.X < b.X;
+    });
+    return points;
+}
+
+TGraphPoints CurveValues(const TGraphPoints &points, const std::vector<float> &coeff)
+{
+    TGraphPoints curve;
+    curve.reserve(points.size());
+    for (const TGraphPoint &p : points) {
+        float power = 1;
+        float sum = 0;
+        for (float c : coeff) {
+            sum += c * power;
+            power *= p.X;
+        }
+        curve.push_back({p.X, sum});
+    }
+    return curve;
+}
+
+TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &correlation)
+{
+    correlation = 0;
+    if (points.size() < 2)
+        return {};
+    TFitVector x, y, coeff;
+    for (const TGraphPoint &p : points) {
+        x.push_back(p.X);
+        y.push_back(p.Y);
+    }
+    PolyFit(x, y, coeff, correlation, static_cast<int32_t>(points.size()), terms);
+    return CurveValues(points, coeff);
+}
+
+TAxisMaxima AxisMaxima(const std::vector<const TGraphPoints *> &sets)
+{
+    double maxX = 0;
+    double maxY = 0;
+    for (const TGraphPoints *set : sets) {
+        for (const TGraphPoint &p : *set) {
+            if (std::isfinite(p.X))
+                maxX = std::max(maxX, double(p.X));
+            if (std::isfinite(p.Y))
+                maxY = std::max(maxY, double(p.Y));
+        }
+    }
+    return {maxX > 0 ? maxX : 1, maxY > 0 ? maxY : 1};
+}
+
+TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph,
+                                      const TCalcOptions &calc)
+{
+    TFlowStatistics stats;
+    stats.XCaption = ParameterCaption(graph.XQuantity);
+    stats.YCaption = ParameterCaption(graph.YQuantity);
+    std::vector<float> xs, ys;
+    for (int i = 0; i < sites.count(); ++i) {
+        TStatRow row;
+        row.Site = i + 1;
+        row.X = QuantityValue(sites.site(i), graph.XQuantity, calc);
+        row.Y = QuantityValue(sites.site(i), graph.YQuantity, calc);
+        xs.push_back(row.X);
+        ys.push_back(row.Y);
+        stats.Rows.push_back(row);
+    }
+    const std::vector<float> ranksX = RankSiteValues(xs);
+    const std::vector<float> ranksY = RankSiteValues(ys);
+    for (std::size_t k = 0; k < stats.Rows.size(); ++k) {
+        stats.Rows[k].RankX = ranksX[k];
+        stats.Rows[k].RankY = ranksY[k];
+    }
+    stats.Rho = SpearmanCoefficient(ranksX, ranksY);
+    return stats;
+}
+
+QStringList StatRowCells(const TStatRow &row, const QLocale &locale)
+{
+    return {FormatInt(row.Site, locale), FormatNumber("%f", row.X, locale), FormatNumber("%f", row.Y, locale),
+            FormatNumber("%f", row.RankX, locale), FormatNumber("%f", row.RankY, locale)};
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the flow graph and its statistics grid show, computed from the sites
+// without any widget: the plotted points, the best-fit curve through them and
+// the ranking of both quantities with Spearman's coefficient.
+#include "CalcOptions.h"
+#include "GraphOptions.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class SiteList;
+
+struct TGraphPoint {
+    float X = 0;
+    float Y = 0;
+};
+
+using TGraphPoints = std::vector<TGraphPoint>;
+
+// One point per site: the graph options' x and y quantities, with area and
+// perimeter computed by the calculation options. Ascending x; sites with equal
+// x stay in list order, and a NaN x goes last.
+TGraphPoints PlotPoints(const SiteList &sites, const TGraphOptions &graph, const TCalcOptions &calc);
+
+// y_i = sum over j of coeff[j] x_i^j, the powers and the sum in single
+// precision, at each point's x.
+TGraphPoints CurveValues(const TGraphPoints &points, const std::vector<float> &coeff);
+
+// The least-squares curve with terms coefficients through the points, at the
+// points' x, and its correlation. Fewer than two points give no curve and a
+// correlation of 0. Raises EMathError when the fit cannot be computed.
+TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &correlation);
+
+// The largest finite x and y of the given point sets, or 1 where no value is
+// above 0: the axes run from 0 to these.
+struct TAxisMaxima {
+    double X = 1;
+    double Y = 1;
+};
+TAxisMaxima AxisMaxima(const std::vector<const TGraphPoints *> &sets);
+
+struct TStatRow {
+    int32_t Site = 0;   // grid row, 1..n
+    float X = 0;
+    float Y = 0;
+    float RankX = 0;
+    float RankY = 0;
+};
+
+struct TFlowStatistics {
+    QString XCaption;
+    QString YCaption;
+    std::vector<TStatRow> Rows;   // in list order
+    float Rho = 0;
+};
+
+TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph,
+                                      const TCalcOptions &calc);
+
+// The grid's cells of one site row: site number, then "%f" of x, y and the
+// two ranks.
+QStringList StatRowCells(const TStatRow &row, const QLocale &locale = QLocale());
