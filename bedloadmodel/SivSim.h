@@ -61,6 +61,8 @@ public:
     float Reading() const { return FReading; }
     const std::vector<float> &Fractions() const { return FFractions; }
     float Distance() const { return FDistance; }
+    int SampleBottom() const { return FSampleBottom; }
+    int ShakeOffset() const { return FShakeOffset; }
 
 private:
     int Scaled(int value) const;             // Round(value * scale)
