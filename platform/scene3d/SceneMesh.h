@@ -1,0 +1,42 @@
+#pragma once
+// A free-form triangle mesh read from a model file. The raw vertices, normals
+// and first texture coordinates of all the file's meshes are taken together;
+// node transforms and materials in the file are ignored, so the model's axes
+// are the file's axes. The mesh is centred on the mean of its vertices.
+#include "SceneNode.h"
+
+#include <QString>
+#include <QVector2D>
+
+#include <array>
+#include <stdexcept>
+
+struct SceneMesh {
+    std::vector<QVector3D> positions;
+    std::vector<QVector3D> normals;
+    std::vector<QVector2D> uvs;
+    std::vector<uint32_t> indices;   // three per triangle
+    QVector3D min, max;              // bounding box of the centred vertices
+    float radius = 0;                // bounding sphere about the centre
+
+    bool empty() const { return positions.empty() || indices.empty(); }
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    std::array<float, 3> minCorner() const { return {min.x(), min.y(), min.z()}; }
+    std::array<float, 3> maxCorner() const { return {max.x(), max.y(), max.z()}; }
+    std::array<float, 3> extents() const;
+};
+
+struct ESceneLoad : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a model file (3DS and the other formats the importer knows); throws
+// ESceneLoad with the importer's message when it cannot.
+SceneMesh LoadSceneMesh(const QString &path);
+
+class SceneFreeForm : public SceneNode {
+public:
+    SceneMesh mesh;
+    void buildList(SceneGL &gl) override;
+    float axesLength() const override { return 1.5f * mesh.radius; }
+};
