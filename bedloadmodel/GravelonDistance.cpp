@@ -1,0 +1,62 @@
+#include "GravelonDistance.h"
+
+#include "Numeric.h"
+#include "RandomSource.h"
+
+namespace {
+
+// The simulation's own x: the position scaled to the small layout's 400.
+float ScaledPosition(int32_t position, int32_t max)
+{
+    return Single(static_cast<Extended>(position) * 400 / max);
+}
+
+} // namespace
+
+float DistanceKm(int32_t position, int32_t max)
+{
+    return Single(static_cast<Extended>(position) / max * 10);
+}
+
+int32_t KmToPosition(float km, int32_t max)
+{
+    return static_cast<int32_t>(Round(Single(0.1L * km * max)));
+}
+
+float SimulationDistance(int32_t position, int32_t max)
+{
+    return Single(ScaledPosition(position, max) * 0.025L);
+}
+
+bool IsSieveMode(int32_t position, int32_t max)
+{
+    return ScaledPosition(position, max) > 120;
+}
+
+long double MapLabelKm(int32_t position, int32_t max)
+{
+    return position * 0.025L * 400 / max;
+}
+
+float RandomPebbleKm(RandomSource &rng)
+{
+    return Single(rng.below(30) * 0.1L);
+}
+
+float RandomSedimentKm(RandomSource &rng)
+{
+    // 3.0 km itself is still pebble mode, so the sediment sites start one step beyond.
+    return Single(rng.below(69) * 0.1L + 3.1L);
+}
+
+SiteButtonsEnabled IdleSiteButtons(int32_t selected, int32_t siteCount, uint8_t editState, int32_t pebbleRow,
+                                   int32_t zingCount)
+{
+    SiteButtonsEnabled enabled;
+    const bool browsing = editState == 0;
+    enabled.moveDown = browsing && selected < siteCount - 1;
+    enabled.moveUp = browsing && selected > 0;
+    enabled.deleteSite = browsing && selected != -1;
+    enabled.deletePebble = !browsing && selected != -1 && pebbleRow >= 1 && pebbleRow <= zingCount;
+    return enabled;
+}
