@@ -1,6 +1,395 @@
 #include "BedLoad.h"
 
+#include "ContentPaths.h"
+#include "GravelonDistance.h"
+#include "Hints.h"
+#include "IdleHook.h"
+#include "InfoPagePlaceholder.h"
+#include "MapStrip.h"
+#include "PendingCommand.h"
+#include "PictureHost.h"
+#include "Prompter.h"
+#include "RandomSource.h"
+#include "ScreenWidth.h"
+#include "ToolbarIcons.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QMenu>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The two layouts: the large one on screens wider than 800 pixels.
+struct GravelonLayout {
+    int panelWidth;
+    const char *mapPicture;
+    int mapWidth;
+    int mapHeight;
+    int trackMax;
+    int sieveWidth;
+    int sieveHeight;
+    float sieveScale;
+};
+
+constexpr GravelonLayout LargeLayout{540, "HTML\\Images\\Map520.png", 520, 100, 500, 520, 500, 1.5f};
+constexpr GravelonLayout SmallLayout{430, "HTML\\Images\\Map420.png", 420, 80, 400, 412, 328, 1.0f};
+
+constexpr int SimPebblePage = 0;
+constexpr int SimSievePage = 1;
+// Site chart modes for a window with no site selected.
+constexpr int ChartSieveDistribution = 1;
+constexpr int ChartSieveCumulative = 4;
+constexpr int ChartZingg = 8;
+
+// Idle moments come often: a button is touched only when its state changes.
+void enableWhenChanged(QAction *button, bool enabled)
+{
+    if (button && button->isEnabled() != enabled)
+        button->setEnabled(enabled);
+}
+
+QWidget *emptyPage(QWidget *parent)
+{
+    return new QWidget(parent);
+}
+
+} // namespace
+
 TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
 {
-    createFrameMenus();
+    createMenus();
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setHandleWidth(5);
+    Splitter1->setChildrenCollapsible(false);
+    createLeftPanel();
+    createRightSide();
+    setCentralWidget(Splitter1);
+}
+
+TGravelonFrm::~TGravelonFrm() = default;
+
+void TGravelonFrm::createMenus()
+{
+    // Commands that other parts of the program connect stay disabled until then.
+    File1 = addFrameMenu(QStringLiteral("File"));
+    connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
+    New1 = PendingCommand(QStringLiteral("&New"), this);
+    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
+    Save1 = PendingCommand(QStringLiteral("&Save"), this);
+    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
+    PrintInfoText = PendingCommand(QStringLiteral("Information text"), this);
+    PrintSiteData = PendingCommand(QStringLiteral("Data for current site"), this);
+    PrintAllSites = PendingCommand(QStringLiteral("Data for all sites"), this);
+    PrintSummary = PendingCommand(QStringLiteral("Summary data"), this);
+    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    File1->addAction(New1);
+    File1->addAction(Open1);
+    File1->addMenu(reopenMenu());
+    File1->addAction(Save1);
+    File1->addAction(SaveAs1);
+    Print1 = File1->addMenu(QStringLiteral("&Print..."));
+    Print1->addActions({PrintInfoText, PrintSiteData, PrintAllSites, PrintSummary});
+    File1->addAction(PrintSetup1);
+    File1->addSeparator();
+    File1->addAction(exitAction());
+
+    Edit1 = addFrameMenu(QStringLiteral("Edit"));
+    connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);
+    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopySiteData = PendingCommand(QStringLiteral("Copy data for current site"), this);
+    CopySiteGraph = PendingCommand(QStringLiteral("Copy graph for current site"), this);
+    CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
+    CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
+    Edit1->addActions({CopyInfoText, CopySiteData, CopySiteGraph, CopySummaryData, CopySummaryGraph});
+
+    QMenu *location = addFrameMenu(QStringLiteral("Location"));
+    RandomPos1 = location->addAction(QStringLiteral("Choose a random site position for pebble size"));
+    RandomPos2 = location->addAction(QStringLiteral("Choose a random site position for sediment analysis"));
+    for (QAction *item : {RandomPos1, RandomPos2})
+        connect(item, &QAction::triggered, this, [this, item] { RandomPos1Click(item); });
+
+    addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction());
+
+    InfoColour1 = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
+    InfoColour1->addActions({PendingCommand(QStringLiteral("White"), this),
+                             PendingCommand(QStringLiteral("Pale yellow"), this),
+                             PendingCommand(QStringLiteral("Pale blue"), this)});
+
+    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
+
+    QMenu *help = addFrameMenu(QStringLiteral("Help"));
+    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
+    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    help->addActions({Contents1, SearchHelp1, About1});
+}
+
+QToolBar *TGravelonFrm::createFileToolBar()
+{
+    auto *toolbar = new QToolBar(LeftMainPanel);
+    NewBtn = ToolbarButton(QStringLiteral("New"), 19, toolbar);
+    OpenBtn = ToolbarButton(QStringLiteral("Open"), 40, toolbar);
+    SaveBtn = ToolbarButton(QStringLiteral("Save"), 41, toolbar);
+    PrintBtn = ToolbarButton(QStringLiteral("Print"), 16, toolbar);
+    PrintBtn->setMenu(Print1);
+    PrintBtn->setPopupMode(QToolButton::InstantPopup);
+    applyHint(NewBtn, QStringLiteral("New|Start a new file"));
+    applyHint(OpenBtn, QStringLiteral("Open|Open an existing file"));
+    applyHint(SaveBtn, QStringLiteral("Save|Save the current file"));
+    applyHint(PrintBtn, QStringLiteral("Print|Print options"));
+    for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn}) {
+        button->setEnabled(false);
+        toolbar->addWidget(button);
+    }
+    toolbar->addWidget(PrintBtn);
+    return toolbar;
+}
+
+void TGravelonFrm::createLeftPanel()
+{
+    LeftMainPanel = new QWidget(Splitter1);
+    auto *layout = new QVBoxLayout(LeftMainPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    FileToolBar = createFileToolBar();
+    layout->addWidget(FileToolBar);
+
+    MapPic = new MapStripWidget(LeftMainPanel);
+    applyHint(MapPic, QStringLiteral("Click on the grid lines to show a picture of the river"));
+    connect(MapPic, &MapStripWidget::gridLinePressed, this, [this](int line) { ShowRiverPicture(line); });
+    layout->addWidget(MapPic, 0, Qt::AlignHCenter);
+
+    RiverHsb = new QSlider(Qt::Horizontal, LeftMainPanel);
+    RiverHsb->setSingleStep(1);
+    connect(RiverHsb, &QSlider::valueChanged, this, &TGravelonFrm::RiverHsbChange);
+    layout->addWidget(RiverHsb);
+
+    // The page of the 3-D pebble view and the page of the sieve stack, switched by the mode.
+    SimPC = new QStackedWidget(LeftMainPanel);
+    RockTab = emptyPage(SimPC);
+    SivSimTab = emptyPage(SimPC);
+    auto *sieveLayout = new QVBoxLayout(SivSimTab);
+    sieveLayout->setContentsMargins(0, 0, 0, 0);
+    SivPic = new PictureHost(SivSimTab);
+    sieveLayout->addWidget(SivPic, 0, Qt::AlignLeft | Qt::AlignTop);
+    sieveLayout->addStretch(1);
+    SimPC->addWidget(RockTab);
+    SimPC->addWidget(SivSimTab);
+    connect(SimPC, &QStackedWidget::currentChanged, this, &TGravelonFrm::SimPCActiveTabChange);
+    layout->addWidget(SimPC, 1);
+}
+
+void TGravelonFrm::createRightSide()
+{
+    RightPC = new QTabWidget(Splitter1);
+
+    InfoTab = new InfoPagePlaceholder(RightPC);
+
+    DataTab = emptyPage(RightPC);
+    auto *dataLayout = new QVBoxLayout(DataTab);
+    RockPanel = emptyPage(DataTab);
+    DataPC = new QStackedWidget(DataTab);
+    PebbleTab = emptyPage(DataPC);
+    SieveTab = emptyPage(DataPC);
+    DataPC->addWidget(PebbleTab);
+    DataPC->addWidget(SieveTab);
+    dataLayout->addWidget(RockPanel);
+    dataLayout->addWidget(DataPC, 1);
+
+    GraphTab = emptyPage(RightPC);
+    SummaryTab = emptyPage(RightPC);
+    RightPC->addTab(InfoTab, QStringLiteral("Information"));
+    RightPC->addTab(DataTab, QStringLiteral("Data"));
+    RightPC->addTab(GraphTab, QStringLiteral("Graphs"));
+    RightPC->addTab(SummaryTab, QStringLiteral("Summary"));
+    connect(RightPC, &QTabWidget::currentChanged, this, &TGravelonFrm::RightPCChange);
+}
+
+// Start-up, in the order the frame runs its steps.
+
+void TGravelonFrm::beforeReadSettings()
+{
+    idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
+}
+
+void TGravelonFrm::arrangeLayout()
+{
+    // The frame has placed the window by then; what is left is the layout for the screen.
+    const GravelonLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;
+    LeftMainPanel->setFixedWidth(layout.panelWidth);
+    MapPic->setMapSize(layout.mapWidth, layout.mapHeight);
+    RiverHsb->setMaximum(layout.trackMax);
+    SivPic->setFixedSize(layout.sieveWidth, layout.sieveHeight);
+    SivSim = std::make_unique<TSivSim>(SivPic->surface(), layout.sieveWidth, layout.sieveHeight, layout.sieveScale);
+    MapPic->loadPicture(ContentPaths::findInProgram(QString::fromLatin1(layout.mapPicture)));
+    DrawMap();
+}
+
+void TGravelonFrm::afterReadIniSettings()
+{
+    DraggedSieve = -1;
+    SimPC->setCurrentIndex(SimPebblePage);
+    DataPC->setCurrentIndex(SimPebblePage);
+    SetBrowseMode();
+    SetCaptionFileName(QStringLiteral("untitled"));
+    DrawZinggClassLines();
+    FillSiteChart(ChartZingg);
+    // The home page itself follows in loadHomePage, when the file exists.
+    RightPC->setCurrentWidget(InfoTab);
+}
+
+void TGravelonFrm::loadHomePage(const QString &path)
+{
+    InfoTab->load(path);
+}
+
+void TGravelonFrm::createEditBuffer()
+{
+    EditBuffer = std::make_unique<TQbSimSite>();
+}
+
+// Tear-down: what the window owns goes before the settings are written.
+
+void TGravelonFrm::beforeCloseWrites()
+{
+    SivSim.reset();
+    ClearSites();
+    EditBuffer.reset();
+}
+
+void TGravelonFrm::betweenCloseWrites()
+{
+    freeRockViewer();
+}
+
+void TGravelonFrm::ClearSites()
+{
+    // The site list arrives with the site commands; until then there is nothing to free.
+}
+
+// Distance and mode.
+
+float TGravelonFrm::DistanceKm() const
+{
+    return ::DistanceKm(RiverHsb->value(), RiverHsb->maximum());
+}
+
+int32_t TGravelonFrm::KmToPosition(float km) const
+{
+    return ::KmToPosition(km, RiverHsb->maximum());
+}
+
+bool TGravelonFrm::SieveMode() const
+{
+    return IsSieveMode(RiverHsb->value(), RiverHsb->maximum());
+}
+
+void TGravelonFrm::DrawMap()
+{
+    MapPic->setMarker(RiverHsb->value(), MapLabelKm(RiverHsb->value(), RiverHsb->maximum()));
+}
+
+void TGravelonFrm::setSimulationDistance()
+{
+    if (SivSim)
+        SivSim->SetDistance(SimulationDistance(RiverHsb->value(), RiverHsb->maximum()));
+}
+
+void TGravelonFrm::RiverHsbChange(int)
+{
+    // Showing a stored site moves the track bar and then redraws and switches
+    // the mode itself; the sample must still be the one of the new distance.
+    if (Updating) {
+        setSimulationDistance();
+        return;
+    }
+    DrawMap();
+    UpdateMode();
+    setSimulationDistance();
+    if (SivSim)
+        SivSim->SetState(TSivSim::StateEmpty);
+}
+
+void TGravelonFrm::UpdateMode()
+{
+    const bool sieve = SieveMode();
+    RockPanel->setVisible(!sieve);
+    const int page = sieve ? SimSievePage : SimPebblePage;
+    if (page == SimPC->currentIndex())
+        return;
+    DataPC->setCurrentIndex(page);
+    SimPC->setCurrentIndex(page);
+    if (selectedSiteIndex() == -1)
+        FillSiteChart(sieve ? (cumulativeGraphShown() ? ChartSieveCumulative : ChartSieveDistribution) : ChartZingg);
+}
+
+int32_t TGravelonFrm::GridLineAt(int x) const
+{
+    return MapPic->gridLineAt(x);
+}
+
+void TGravelonFrm::ShowRiverPicture(int number)
+{
+    const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
+    QString file = ContentPaths::find(HtmlFolder, name);
+    if (file.isEmpty())
+        file = HtmlFolder + QStringLiteral("images/River_%1.jpg").arg(number);
+    // Read first, so that a missing or damaged photograph is reported here.
+    QImageReader reader(file);
+    if (reader.read().isNull()) {
+        CurrentPrompter().error(file + QLatin1Char('\r') + reader.errorString());
+        return;
+    }
+    if (ShowPicture)
+        ShowPicture(file, number, true);
+}
+
+void TGravelonFrm::RandomPos1Click(QAction *sender)
+{
+    Rng().randomize();
+    const float km = sender == RandomPos2 ? RandomSedimentKm(Rng()) : RandomPebbleKm(Rng());
+    RiverHsb->setValue(KmToPosition(km));
+}
+
+void TGravelonFrm::SimPCActiveTabChange(int index)
+{
+    if (index == SimSievePage && SivSim)
+        SivSim->Paint();
+}
+
+void TGravelonFrm::RightPCChange(int index)
+{
+    QWidget *page = RightPC->widget(index);
+    if (page == SummaryTab)
+        FillSummary();
+    else if (page == GraphTab && selectedSiteIndex() == -1)
+        FillSiteChart(SieveMode() ? ChartSieveCumulative : ChartZingg);
+}
+
+void TGravelonFrm::ApplicationIdle()
+{
+    const SiteButtonsEnabled enabled =
+        IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
+    enableWhenChanged(MoveUpBtn, enabled.moveUp);
+    enableWhenChanged(MoveDownBtn, enabled.moveDown);
+    enableWhenChanged(DeleteSiteBtn, enabled.deleteSite);
+    enableWhenChanged(DeletePebbleBtn, enabled.deletePebble);
+}
+
+void TGravelonFrm::Edit1Click()
+{
+    CopyInfoText->setEnabled(informationCopyAvailable());
+}
+
+void TGravelonFrm::File1Click()
+{
+    reopenMenu()->menuAction()->setEnabled(!recentFiles().names().isEmpty());
 }

@@ -1,10 +1,147 @@
 #pragma once
-// The main window of Gravelon.
+// The main window of Gravelon. The pupil chooses a distance downstream with
+// the track bar under the river map. Up to 3 km the left page shows a pebble
+// to measure and the Data page the pebble grid; beyond 3 km the left page
+// shows the sieve stack and the Data page the sieve grid.
 #include "MainFrame.h"
+#include "Qb_Objects.h"
+#include "SivSim.h"
+
+#include <functional>
+#include <memory>
+
+class IdleHook;
+class InfoPagePlaceholder;
+class MapStripWidget;
+class PictureHost;
+class QAction;
+class QMenu;
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
 
 class TGravelonFrm : public MainFrame {
     Q_OBJECT
 
 public:
     TGravelonFrm();
+    ~TGravelonFrm() override;
+
+    // Where a river photograph goes: the picture window, once it exists.
+    // Arguments: the file, the river number and whether the season bar shows.
+    using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
+    PictureHook ShowPicture;
+
+    // Window fields.
+    int32_t DraggedSieve = 0;   // the sieve being dragged, -1 for none
+    TRockInfo CurrentRock;
+    bool Updating = false;      // a stored site is being shown
+    std::unique_ptr<TSivSim> SivSim;   // draws on SivPic's surface
+    std::unique_ptr<TQbSimSite> EditBuffer;
+
+    // Left panel.
+    QWidget *LeftMainPanel = nullptr;
+    QToolBar *FileToolBar = nullptr;
+    QToolButton *NewBtn = nullptr;
+    QToolButton *OpenBtn = nullptr;
+    QToolButton *SaveBtn = nullptr;
+    QToolButton *PrintBtn = nullptr;
+    MapStripWidget *MapPic = nullptr;
+    QSlider *RiverHsb = nullptr;
+    QStackedWidget *SimPC = nullptr;
+    QWidget *RockTab = nullptr;
+    QWidget *SivSimTab = nullptr;
+    PictureHost *SivPic = nullptr;
+    // Right side.
+    QSplitter *Splitter1 = nullptr;
+    QTabWidget *RightPC = nullptr;
+    InfoPagePlaceholder *InfoTab = nullptr;
+    QWidget *DataTab = nullptr;
+    QWidget *RockPanel = nullptr;
+    QStackedWidget *DataPC = nullptr;
+    QWidget *PebbleTab = nullptr;
+    QWidget *SieveTab = nullptr;
+    QWidget *GraphTab = nullptr;
+    QWidget *SummaryTab = nullptr;
+    // Menus.
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *PrintInfoText = nullptr;
+    QAction *PrintSiteData = nullptr;
+    QAction *PrintAllSites = nullptr;
+    QAction *PrintSummary = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QMenu *Edit1 = nullptr;
+    QAction *CopyInfoText = nullptr;
+    QAction *CopySiteData = nullptr;
+    QAction *CopySiteGraph = nullptr;
+    QAction *CopySummaryData = nullptr;
+    QAction *CopySummaryGraph = nullptr;
+    QAction *RandomPos1 = nullptr;
+    QAction *RandomPos2 = nullptr;
+    QMenu *InfoColour1 = nullptr;
+    QMenu *Appearance1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
+    QAction *About1 = nullptr;
+    // The site list's buttons that ApplicationIdle enables; made with the site commands.
+    QAction *MoveUpBtn = nullptr;
+    QAction *MoveDownBtn = nullptr;
+    QAction *DeleteSiteBtn = nullptr;
+    QAction *DeletePebbleBtn = nullptr;
+
+    // Distance and mode.
+    float DistanceKm() const;
+    int32_t KmToPosition(float km) const;
+    bool SieveMode() const;
+    void DrawMap();
+    void RiverHsbChange(int position);
+    void UpdateMode();
+    int32_t GridLineAt(int x) const;
+    void ShowRiverPicture(int number);
+    void RandomPos1Click(QAction *sender);
+
+    void SimPCActiveTabChange(int index);
+    void RightPCChange(int index);
+    void ApplicationIdle();
+    void Edit1Click();
+    void File1Click();
+    void ClearSites();
+
+protected:
+    void beforeReadSettings() override;
+    void arrangeLayout() override;
+    void afterReadIniSettings() override;
+    void loadHomePage(const QString &path) override;
+    void createEditBuffer() override;
+    void beforeCloseWrites() override;
+    void betweenCloseWrites() override;
+
+private:
+    void createMenus();
+    void createLeftPanel();
+    void createRightSide();
+    QToolBar *createFileToolBar();
+    void setSimulationDistance();
+
+    // The site list, grids, graphs, help and 3-D view of later work plug in here.
+    int selectedSiteIndex() const { return -1; }
+    int pebbleGridRow() const { return 0; }
+    int selectedZingCount() const { return 0; }
+    bool cumulativeGraphShown() const { return false; }
+    bool informationCopyAvailable() const { return false; }
+    void FillSiteChart(int mode) { Q_UNUSED(mode) }
+    void FillSummary() {}
+    void DrawZinggClassLines() {}
+    void SetBrowseMode() {}
+    void freeRockViewer() {}
+
+    IdleHook *idleHook_ = nullptr;
 };
