@@ -1,6 +1,10 @@
 #include "SkinColors.h"
 
 #include "SettingsStore.h"
+#include "WinColor.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 QByteArray TSkinColors::toBytes() const
 {
@@ -29,5 +33,20 @@ TSkinColors GetSkinColors(int index)
         return {0xEAE4DD, 0, 0xF5BA82, 0xEAE4DD};
     default:
         return {clBtnFace, clHighlightText, clHighlight, clBtnFace};
+    }
+}
+
+QColor SkinColorToQColor(TColor color)
+{
+    const QPalette palette = QGuiApplication::palette();
+    switch (static_cast<uint32_t>(color)) {
+    case static_cast<uint32_t>(clBtnFace):
+        return palette.color(QPalette::Button);
+    case static_cast<uint32_t>(clHighlight):
+        return palette.color(QPalette::Highlight);
+    case static_cast<uint32_t>(clHighlightText):
+        return palette.color(QPalette::HighlightedText);
+    default:
+        return WinColorToQColor(static_cast<uint32_t>(color));
     }
 }

@@ -3,6 +3,7 @@
 // stored whole as the 16-byte settings value "Colors", so its layout is fixed:
 // four little-endian 32-bit colour values in the order below.
 #include <QByteArray>
+#include <QColor>
 
 #include <cstdint>
 
@@ -34,3 +35,7 @@ struct TSkinColors {
 // Skin index 1 Office 2003, 2 Office 2007 Blue, 3 Leopard; any other index
 // gives the plain look's system colours.
 TSkinColors GetSkinColors(int index);
+
+// The colour to paint with: a plain colour's low 24 bits, or the current
+// palette's colour for the system colour numbers the skins use.
+QColor SkinColorToQColor(TColor color);

@@ -57,21 +57,6 @@ TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &corr
     return CurveValues(points, coeff);
 }
 
-TAxisMaxima AxisMaxima(const std::vector<const TGraphPoints *> &sets)
-{
-    double maxX = 0;
-    double maxY = 0;
-    for (const TGraphPoints *set : sets) {
-        for (const TGraphPoint &p : *set) {
-            if (std::isfinite(p.X))
-                maxX = std::max(maxX, double(p.X));
-            if (std::isfinite(p.Y))
-                maxY = std::max(maxY, double(p.Y));
-        }
-    }
-    return {maxX > 0 ? maxX : 1, maxY > 0 ? maxY : 1};
-}
-
 TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph,
                                       const TCalcOptions &calc)
 {

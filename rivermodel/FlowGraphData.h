@@ -35,14 +35,6 @@ TGraphPoints CurveValues(const TGraphPoints &points, const std::vector<float> &c
 // correlation of 0. Raises EMathError when the fit cannot be computed.
 TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &correlation);
 
-// The largest finite x and y of the given point sets, or 1 where no value is
-// above 0: the axes run from 0 to these.
-struct TAxisMaxima {
-    double X = 1;
-    double Y = 1;
-};
-TAxisMaxima AxisMaxima(const std::vector<const TGraphPoints *> &sets);
-
 struct TStatRow {
     int32_t Site = 0;   // grid row, 1..n
     float X = 0;

@@ -157,18 +157,4 @@ TEST(FlowGraphData, CurveKeepsPowersAndSumInSingle)
     }
 }
 
-TEST(FlowGraphData, AxisMaximaSkipNonFiniteValues)
-{
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const TGraphPoints points{{2, 0.5f}, {nan, std::numeric_limits<float>::infinity()}, {8, 0.25f}};
-    const TGraphPoints curve{{2, 0.75f}};
-    const TAxisMaxima maxima = AxisMaxima({&points, &curve});
-    EXPECT_EQ(maxima.X, 8);
-    EXPECT_EQ(maxima.Y, 0.75);
-    const TGraphPoints negative{{-1, -2}};
-    const TAxisMaxima none = AxisMaxima({&negative});
-    EXPECT_EQ(none.X, 1);
-    EXPECT_EQ(none.Y, 1);
-}
-
 } // namespace

@@ -1,0 +1,194 @@
+#include "FlowGraph.h"
+
+#include "ChartPanel.h"
+#include "CurveFit.h"
+#include "GeogConst.h"
+#include "GraphProps.h"
+#include "Hints.h"
+#include "NumberFormat.h"
+#include "Prompter.h"
+#include "SiteList.h"
+#include "WinColor.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int StatColumns = 5;
+constexpr int StatRowHeight = 20;
+const QColor SpearmanRowColor(255, 255, 224);
+const QColor CurveColor(0, 128, 0);
+
+QList<QPointF> ToQPoints(const TGraphPoints &points)
+{
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const TGraphPoint &p : points)
+        list.append(QPointF(p.X, p.Y));
+    return list;
+}
+
+ChartPanel::MarkerStyle MarkerOf(const TGraphOptions &options)
+{
+    return {options.PointStyle, options.PointSize, WinColorToQColor(uint32_t(options.PointColor))};
+}
+
+} // namespace
+
+FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
+    : QObject(owner), host_(host), headingColor_(SkinColorToQColor(GetSkinColors(0).HeadingColor))
+{
+    Chart = new ChartPanel(owner);
+    Chart->hide();
+    Series1 = Chart->addPointSeries(MarkerOf(host_.GraphOptions()));
+    Series2 = Chart->addLineSeries(QPen(CurveColor, 1));
+
+    StatGrid = new DataGrid(owner);
+    StatGrid->hide();
+    StatGrid->setGridSize(StatColumns, 2);
+    StatGrid->setFixedCells(1, 1);
+    StatGrid->setDefaultRowHeight(StatRowHeight);
+    StatGrid->setDrawCellHook([this](QPainter &painter, const QRect &rect, const DataGrid::CellInfo &cell) {
+        StatGridDrawCell(painter, rect, cell, StatGrid->rowCount() - 1, headingColor_);
+    });
+
+    CorrLabel = new QLabel(owner);
+    CorrLabel->hide();
+
+    GraphOptionsAction = new QAction(QStringLiteral("Graph options"), this);
+    connect(GraphOptionsAction, &QAction::triggered, this, [this] { Graphtype1Click(); });
+    CopyGraphAction = new QAction(QStringLiteral("Copy graph"), this);
+    applyHint(CopyGraphAction, QStringLiteral("Copy Graph"));
+    connect(CopyGraphAction, &QAction::triggered, this, [this] { acCopyGraphExecute(); });
+}
+
+FlowGraph::~FlowGraph() = default;
+
+void FlowGraph::DrawGraph()
+{
+    DrawGraph(host_.GraphOptions());
+}
+
+void FlowGraph::DrawGraph(const TGraphOptions &Options)
+{
+    Chart->setAxisTitles(ParameterCaption(Options.XQuantity), ParameterCaption(Options.YQuantity));
+    Chart->setMarkerStyle(Series1, MarkerOf(Options));
+    points_ = PlotPoints(host_.GraphSites(), Options, host_.GraphCalcOptions());
+    Series1->replace(ToQPoints(points_));
+
+    Series2->clear();
+    CorrLabel->setVisible(Options.ShowLines != 0);
+    // No curve, no correlation: a text from earlier sites would pass for current.
+    CorrLabel->clear();
+    if (Options.ShowLines) {
+        try {
+            DrawBestFit(Options.Terms);
+        } catch (const EMathError &error) {
+            Series2->clear();
+            CorrLabel->clear();
+            CurrentPrompter().error(QString::fromUtf8(error.what()));
+        }
+    }
+    Chart->fitAxes();
+    ShowStatistics();
+}
+
+void FlowGraph::DrawBestFit(int32_t Terms)
+{
+    if (points_.size() < 2)
+        return;
+    float correlation = 0;
+    const TGraphPoints curve = BestFitCurve(points_, Terms, correlation);
+    CorrLabel->setText(QStringLiteral("Best fit line correlation %1").arg(FormatNumber("%f", correlation)));
+    Series2->replace(ToQPoints(curve));
+}
+
+void FlowGraph::ShowStatistics()
+{
+    const TFlowStatistics stats =
+        ComputeFlowStatistics(host_.GraphSites(), host_.GraphOptions(), host_.GraphCalcOptions());
+    const int n = static_cast<int>(stats.Rows.size());
+    StatGrid->setUpdatesEnabled(false);
+    StatGrid->setGridSize(StatColumns, n + 2);
+    for (int row = 1; row <= n + 1; ++row)
+        for (int col = 0; col < StatColumns; ++col)
+            StatGrid->setCell(col, row, QString());
+    StatGrid->setCell(1, 0, stats.XCaption);
+    StatGrid->setCell(2, 0, stats.YCaption);
+    for (const TStatRow &row : stats.Rows) {
+        const QStringList cells = StatRowCells(row);
+        for (int col = 0; col < StatColumns; ++col)
+            StatGrid->setCell(col, row.Site, cells[col]);
+    }
+    StatGrid->setCell(1, n + 1, QStringLiteral("Spearman's rank"));
+    StatGrid->setCell(2, n + 1, FormatNumber("%f", stats.Rho));
+    StatGrid->setUpdatesEnabled(true);
+}
+
+void FlowGraph::SetupStatGrid(int referenceWidth, const QFont &font)
+{
+    StatGrid->setFont(font);
+    const QFontMetrics metrics(font);
+    StatGrid->setRowHeight(0, 3 * metrics.height());
+    const int site = metrics.horizontalAdvance(QStringLiteral("Sitem"));
+    const int rank1 = metrics.horizontalAdvance(QStringLiteral("Rank 1m"));
+    const int rank2 = metrics.horizontalAdvance(QStringLiteral("Rank 2m"));
+    const int quantity = (referenceWidth - site - rank1 - rank2 - 40) / 2;
+    StatGrid->setColumnWidth(0, site);
+    StatGrid->setColumnWidth(1, quantity);
+    StatGrid->setColumnWidth(2, quantity);
+    StatGrid->setColumnWidth(3, rank1);
+    StatGrid->setColumnWidth(4, rank2);
+    StatGrid->setCell(0, 0, QStringLiteral("Site"));
+    StatGrid->setCell(3, 0, QStringLiteral("Rank 1"));
+    StatGrid->setCell(4, 0, QStringLiteral("Rank 2"));
+}
+
+void FlowGraph::SetColors(const TSkinColors &colors)
+{
+    headingColor_ = SkinColorToQColor(colors.HeadingColor);
+    Chart->setBackgroundColor(SkinColorToQColor(colors.BackgroundColor));
+    StatGrid->viewport()->update();
+}
+
+void FlowGraph::Graphtype1Click()
+{
+    auto dialog = rivermodel::TGPropFrm::Create(host_.GraphOptions(), Chart->window());
+    dialog->setWindowTitle(QStringLiteral("Graph properties"));
+    dialog->TitleEdit->setText(Chart->titleFirstLine());
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    Chart->setTitleFirstLine(dialog->TitleEdit->text());
+    host_.GraphOptions() = dialog->Options();
+    host_.GraphOptionsApplied();
+}
+
+void FlowGraph::acCopyGraphExecute()
+{
+    Chart->copyToClipboard();
+}
+
+void StatGridDrawCell(QPainter &painter, const QRect &rect, const DataGrid::CellInfo &cell, int lastRow,
+                      const QColor &headingColor)
+{
+    painter.setPen(Qt::black);
+    if (cell.fixed) {
+        painter.fillRect(rect, headingColor);
+        const QPalette palette;
+        qDrawShadePanel(&painter, rect, palette, false, 1);
+        const QRect textRect = rect.adjusted(2, 0, -2, 0);
+        const int flags =
+            cell.row == 0 ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignCenter | Qt::TextSingleLine;
+        painter.drawText(textRect, flags, cell.text);
+        return;
+    }
+    painter.fillRect(rect, cell.row == lastRow ? SpearmanRowColor : QPalette().color(QPalette::Base));
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, cell.text);
+}

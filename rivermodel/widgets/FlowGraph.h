@@ -1,0 +1,81 @@
+#pragma once
+// The flow programs' graph of one site quantity against another, with the
+// optional best-fit curve and its correlation, and the statistics grid that
+// ranks both quantities with Spearman's coefficient. The main window places
+// Chart, StatGrid and CorrLabel on its pages, puts the two actions into its
+// menus and toolbar, and answers the FlowGraphHost questions.
+#include "CalcOptions.h"
+#include "DataGrid.h"
+#include "FlowGraphData.h"
+#include "GraphOptions.h"
+#include "SkinColors.h"
+
+#include <QColor>
+#include <QObject>
+
+class ChartPanel;
+class QAction;
+class QFont;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class SiteList;
+
+// What differs between the two flow programs.
+class FlowGraphHost {
+public:
+    virtual ~FlowGraphHost() = default;
+    virtual const SiteList &GraphSites() const = 0;
+    // Eddyworks: the river's options; Gaugeline: the window's own record.
+    virtual const TCalcOptions &GraphCalcOptions() const = 0;
+    // The window's record, which the graph options dialog replaces on "Apply".
+    virtual TGraphOptions &GraphOptions() = 0;
+    // After "Apply": redraw, mark the study changed and whatever else the
+    // program does then.
+    virtual void GraphOptionsApplied() = 0;
+};
+
+class FlowGraph : public QObject {
+    Q_OBJECT
+public:
+    // The widgets are created as children of owner, hidden until placed.
+    FlowGraph(FlowGraphHost &host, QWidget *owner);
+    ~FlowGraph() override;
+
+    ChartPanel *Chart;
+    DataGrid *StatGrid;
+    QLabel *CorrLabel;
+    QAction *GraphOptionsAction;   // "Graph options"
+    QAction *CopyGraphAction;      // "Copy graph"
+
+    // Fills the graph, then the statistics. A fit that cannot be computed is
+    // reported, leaves no curve and no correlation, and the statistics still
+    // follow the sites.
+    void DrawGraph(const TGraphOptions &Options);
+    void DrawGraph();   // with the window's graph options
+    // Fits and draws the curve; raises EMathError when the fit fails.
+    void DrawBestFit(int32_t Terms);
+    void ShowStatistics();
+    // Header texts and column widths, measured with font; columns 1 and 2 share
+    // what referenceWidth leaves.
+    void SetupStatGrid(int referenceWidth, const QFont &font);
+    // The skin's heading colour for the grid and background for the chart.
+    void SetColors(const TSkinColors &colors);
+
+    void Graphtype1Click();
+    void acCopyGraphExecute();
+
+    QScatterSeries *Series1;   // the sites' points
+    QLineSeries *Series2;      // the best-fit curve
+
+private:
+    FlowGraphHost &host_;
+    TGraphPoints points_;
+    QColor headingColor_;
+};
+
+// The statistics grid's owner drawing: fixed cells in the heading colour with a
+// raised edge and centred text (row 0 word-wrapped from the top), the last row
+// pale yellow, other cells on the window colour.
+void StatGridDrawCell(QPainter &painter, const QRect &rect, const DataGrid::CellInfo &cell, int lastRow,
+                      const QColor &headingColor);

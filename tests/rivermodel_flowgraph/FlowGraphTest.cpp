@@ -1,0 +1,378 @@
+// The flow graph on a fake window: points, curve, fit errors, statistics,
+// copy, twin rendering, mouse zoom and pan, and the graph options command.
+#include "ChartPanel.h"
+#include "FlowGraph.h"
+#include "GeogConst.h"
+#include "GraphProps.h"
+#include "PointMarker.h"
+#include "Prompter.h"
+#include "SiteList.h"
+#include "WinCanvas.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTimer>
+#include <QToolButton>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace {
+
+// Stands in for a flow main window: its sites, options and what it does after
+// "Apply".
+class FakeWindow : public FlowGraphHost {
+public:
+    SiteList sites;
+    TCalcOptions calc;
+    TGraphOptions graph;
+    int applied = 0;
+    FlowGraph *flow = nullptr;
+
+    const SiteList &GraphSites() const override { return sites; }
+    const TCalcOptions &GraphCalcOptions() const override { return calc; }
+    TGraphOptions &GraphOptions() override { return graph; }
+    void GraphOptionsApplied() override
+    {
+        ++applied;
+        flow->DrawGraph();
+    }
+
+    void setSites(const std::vector<std::pair<float, float>> &distanceAndWidth)
+    {
+        sites.clear();
+        for (const auto &[distance, width] : distanceAndWidth) {
+            auto site = std::make_unique<TRiverSite>();
+            site->DistanceDownstream = distance;
+            site->Width = width;
+            sites.append(QString(), std::move(site));
+        }
+        sites.renumber();
+    }
+};
+
+const std::vector<std::pair<float, float>> SixSites{{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f},
+                                                    {4.5f, 0.61f}, {6, 0.70f},   {8, 0.78f}};
+
+QImage DrawnMarker(int style, int r, const QColor &color)
+{
+    QImage image(2 * r + 1, 2 * r + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, 96, 96);
+    PointMarker(canvas, style, r, r, r, color);
+    return image;
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void Drag(QWidget *target, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    SendMouse(target, QEvent::MouseButtonPress, button, from, button);
+    SendMouse(target, QEvent::MouseMove, Qt::NoButton, (from + to) / 2, button);
+    SendMouse(target, QEvent::MouseMove, Qt::NoButton, to, button);
+    SendMouse(target, QEvent::MouseButtonRelease, button, to, Qt::NoButton);
+}
+
+} // namespace
+
+class FlowGraphTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pointsFollowTheSitesAndOptions();
+    void curveAndCorrelation();
+    void fitErrorStillRefreshesTheStatistics();
+    void statisticsGrid();
+    void copyPutsVectorAndPictureOnWhite();
+    void twinIsVectorOnly();
+    void mouseZoomsAndPans();
+    void graphOptionsCommand();
+    void screenshots();
+
+private:
+    std::unique_ptr<QWidget> owner_;
+    std::unique_ptr<FakeWindow> window_;
+    std::unique_ptr<ScriptedPrompter> prompter_;
+    FlowGraph *flow_ = nullptr;
+};
+
+void FlowGraphTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    prompter_ = std::make_unique<ScriptedPrompter>();
+    owner_ = std::make_unique<QWidget>();
+    window_ = std::make_unique<FakeWindow>();
+    window_->graph.XQuantity = 0;
+    window_->graph.YQuantity = 7;
+    window_->graph.PointStyle = psDiamond;
+    window_->graph.PointSize = 10;
+    window_->graph.PointColor = 0x0000FF;   // red, as $00BBGGRR
+    window_->setSites(SixSites);
+    flow_ = new FlowGraph(*window_, owner_.get());
+    window_->flow = flow_;
+    flow_->SetupStatGrid(400, QApplication::font());
+}
+
+void FlowGraphTest::cleanup()
+{
+    owner_.reset();
+    window_.reset();
+    prompter_.reset();
+}
+
+void FlowGraphTest::pointsFollowTheSitesAndOptions()
+{
+    flow_->DrawGraph();
+    QCOMPARE(flow_->Series1->count(), 6);
+    QCOMPARE(flow_->Series1->at(5), QPointF(8, double(0.78f)));
+    QCOMPARE(flow_->Chart->axisX()->titleText(), ParameterCaption(0));
+    QCOMPARE(flow_->Chart->axisY()->titleText(), ParameterCaption(7));
+    QCOMPARE(flow_->Chart->axisX()->min(), 0.0);
+    QCOMPARE(flow_->Chart->axisX()->max(), 8.0);
+    QCOMPARE(flow_->Chart->axisY()->max(), double(0.78f));
+    QCOMPARE(flow_->Series1->markerSize(), 21.0);
+    QCOMPARE(flow_->Series1->lightMarker().convertToFormat(QImage::Format_ARGB32),
+             DrawnMarker(psDiamond, 10, Qt::red).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(flow_->Series2->points().isEmpty());
+    QVERIFY(flow_->CorrLabel->isHidden());
+
+    // No sites: axes up to 1, nothing plotted.
+    window_->setSites({});
+    flow_->DrawGraph();
+    QCOMPARE(flow_->Series1->count(), 0);
+    QCOMPARE(flow_->Chart->axisX()->max(), 1.0);
+    QCOMPARE(flow_->Chart->axisY()->max(), 1.0);
+}
+
+void FlowGraphTest::curveAndCorrelation()
+{
+    window_->graph.ShowLines = 1;
+    window_->graph.Terms = 2;
+    flow_->DrawGraph();
+    QCOMPARE(flow_->Series2->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(flow_->Series2->at(i).x(), flow_->Series1->at(i).x());
+    QCOMPARE(flow_->CorrLabel->text(), QStringLiteral("Best fit line correlation 0.97"));
+    QVERIFY(!flow_->CorrLabel->isHidden());
+    QVERIFY(prompter_->asked().empty());
+
+    // Fewer than two sites: no curve and no correlation left over.
+    window_->setSites({{2, 0.3f}});
+    flow_->DrawGraph();
+    QVERIFY(flow_->Series2->points().isEmpty());
+    QVERIFY(flow_->CorrLabel->text().isEmpty());
+}
+
+void FlowGraphTest::fitErrorStillRefreshesTheStatistics()
+{
+    window_->graph.ShowLines = 1;
+    window_->graph.Terms = 2;
+    flow_->DrawGraph();
+    window_->setSites({{2, 0.3f}, {2, 0.4f}, {2, 0.5f}});
+    flow_->DrawGraph();
+    QCOMPARE(prompter_->texts(), QStringList{QStringLiteral("Error in GaussJordan: matrix is singular")});
+    QCOMPARE(int(prompter_->asked()[0].type), int(MsgType::Error));
+    QVERIFY(flow_->Series2->points().isEmpty());
+    QVERIFY(flow_->CorrLabel->text().isEmpty());
+    QCOMPARE(flow_->Series1->count(), 3);
+    QCOMPARE(flow_->StatGrid->rowCount(), 5);
+    QCOMPARE(flow_->StatGrid->Cells(1, 3), QStringLiteral("2.00"));
+    QCOMPARE(flow_->StatGrid->Cells(2, 3), QStringLiteral("0.50"));
+    QCOMPARE(flow_->StatGrid->Cells(1, 4), QStringLiteral("Spearman's rank"));
+}
+
+void FlowGraphTest::statisticsGrid()
+{
+    flow_->DrawGraph();
+    DataGrid *grid = flow_->StatGrid;
+    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(grid->rowCount(), 8);
+    const QStringList heading{"Site", ParameterCaption(0), ParameterCaption(7), "Rank 1", "Rank 2"};
+    for (int col = 0; col < 5; ++col)
+        QCOMPARE(grid->Cells(col, 0), heading[col]);
+    const QStringList first{"1", "0.50", "0.21", "6.00", "6.00"};
+    for (int col = 0; col < 5; ++col)
+        QCOMPARE(grid->Cells(col, 1), first[col]);
+    QCOMPARE(grid->Cells(1, 7), QStringLiteral("Spearman's rank"));
+    QCOMPARE(grid->Cells(2, 7), QStringLiteral("1.00"));
+    QCOMPARE(grid->Cells(0, 7), QString());
+    QVERIFY(grid->isFixed(0, 3) && grid->isFixed(2, 0) && !grid->isFixed(1, 1));
+    QCOMPARE(grid->rowHeight(2), 20);
+
+    const QFontMetrics metrics(QApplication::font());
+    QCOMPARE(grid->rowHeight(0), 3 * metrics.height());
+    const int fixedWidths = metrics.horizontalAdvance("Sitem") + metrics.horizontalAdvance("Rank 1m")
+        + metrics.horizontalAdvance("Rank 2m");
+    QCOMPARE(grid->columnWidth(1), (400 - fixedWidths - 40) / 2);
+
+    // The owner drawing: heading colour in fixed cells, pale yellow last row.
+    flow_->SetColors(GetSkinColors(1));
+    grid->resize(500, 300);
+    const QImage shot = grid->grab().toImage();
+    const auto pixelAt = [&](int col, int row) {
+        const QRect cell(grid->columnViewportPosition(col), grid->rowViewportPosition(row), grid->columnWidth(col),
+                         grid->rowHeight(row));
+        return shot.pixelColor(grid->viewport()->mapTo(grid, cell.topLeft() + QPoint(3, 3)));
+    };
+    QCOMPARE(pixelAt(0, 2), SkinColorToQColor(GetSkinColors(1).HeadingColor));
+    QCOMPARE(pixelAt(3, 7), QColor(255, 255, 224));
+}
+
+void FlowGraphTest::copyPutsVectorAndPictureOnWhite()
+{
+    flow_->SetColors(GetSkinColors(2));
+    flow_->DrawGraph();
+    flow_->Chart->resize(500, 360);
+    const QColor before = flow_->Chart->backgroundColor();
+    QVERIFY(before != QColor(Qt::white));
+    flow_->CopyGraphAction->trigger();
+
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(mime->hasFormat("image/svg+xml"));
+    QVERIFY(mime->hasImage());
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    QCOMPARE(image.size(), QSize(500, 360));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    const QString svg = QString::fromUtf8(mime->data("image/svg+xml"));
+    QVERIFY(svg.contains(ParameterCaption(0).toHtmlEscaped()));
+    QVERIFY(svg.contains(ParameterCaption(7).toHtmlEscaped()));
+    QCOMPARE(flow_->Chart->backgroundColor(), before);
+}
+
+void FlowGraphTest::twinIsVectorOnly()
+{
+    window_->graph.ShowLines = 1;
+    flow_->DrawGraph();
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(640, 480));
+    generator.setViewBox(QRect(0, 0, 640, 480));
+    {
+        QPainter painter(&generator);
+        flow_->Chart->renderTwin(painter, QRectF(0, 0, 640, 480), Qt::white);
+    }
+    const QString text = QString::fromUtf8(svg);
+    QVERIFY(text.contains(ParameterCaption(0).toHtmlEscaped()));
+    QVERIFY(text.contains(ParameterCaption(7).toHtmlEscaped()));
+    QVERIFY(!text.contains("<image"));
+    // The six diamonds are vector paths of four corners.
+    const QRegularExpression diamond(QStringLiteral("<path[^>]* d=\"M[-0-9.]+,[-0-9.]+( L[-0-9.]+,[-0-9.]+){4}\""));
+    QCOMPARE(text.count(diamond), 6);
+}
+
+void FlowGraphTest::mouseZoomsAndPans()
+{
+    flow_->DrawGraph();
+    ChartPanel *chart = flow_->Chart;
+    chart->setGeometry(0, 0, 600, 400);
+    chart->show();
+    owner_->resize(600, 400);
+    owner_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+    QWidget *viewport = chart->viewport();
+    const QRectF area = chart->chart()->plotArea();
+    const QPoint from = chart->mapFromScene(area.topLeft() + QPointF(area.width() / 4, area.height() / 4));
+    const QPoint to = chart->mapFromScene(area.topLeft() + QPointF(area.width() / 2, area.height() / 2));
+    const QPointF valueFrom = chart->chart()->mapToValue(chart->mapToScene(from));
+    const QPointF valueTo = chart->chart()->mapToValue(chart->mapToScene(to));
+
+    Drag(viewport, Qt::LeftButton, from, to);
+    QValueAxis *x = chart->axisX();
+    QValueAxis *y = chart->axisY();
+    QVERIFY(qAbs(x->min() - valueFrom.x()) < 0.05);
+    QVERIFY(qAbs(x->max() - valueTo.x()) < 0.05);
+    QVERIFY(qAbs(y->max() - valueFrom.y()) < 0.01);
+    QVERIFY(qAbs(y->min() - valueTo.y()) < 0.01);
+
+    Drag(viewport, Qt::LeftButton, to, from);
+    QCOMPARE(x->min(), 0.0);
+    QCOMPARE(x->max(), 8.0);
+    QCOMPARE(y->min(), 0.0);
+    QCOMPARE(y->max(), double(0.78f));
+
+    Drag(viewport, Qt::RightButton, to, to + QPoint(60, -40));
+    QVERIFY(x->min() < -0.1);
+    QVERIFY(qAbs((x->max() - x->min()) - 8.0) < 1e-9);
+    QVERIFY(y->min() < -0.01);
+    QVERIFY(qAbs((y->max() - y->min()) - double(0.78f)) < 1e-6);
+}
+
+void FlowGraphTest::graphOptionsCommand()
+{
+    flow_->DrawGraph();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Graph properties"));
+        QCOMPARE(dialog->TitleEdit->text(), QString());
+        dialog->TitleEdit->setText(QStringLiteral("Widths downstream"));
+        dialog->LineChk->setChecked(true);
+        dialog->OKBtn->click();
+    });
+    flow_->GraphOptionsAction->trigger();
+    QVERIFY(seen);
+    QCOMPARE(window_->applied, 1);
+    QCOMPARE(flow_->Chart->titleFirstLine(), QStringLiteral("Widths downstream"));
+    QCOMPARE(window_->graph.ShowLines, uint8_t(1));
+    QCOMPARE(flow_->Series2->count(), 6);
+
+    // Cancel changes nothing.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->TitleEdit->setText(QStringLiteral("Other"));
+        dialog->CancelBtn->click();
+    });
+    flow_->Graphtype1Click();
+    QCOMPARE(window_->applied, 1);
+    QCOMPARE(flow_->Chart->titleFirstLine(), QStringLiteral("Widths downstream"));
+}
+
+// With TIDEMARK_SHOT_DIR set, the Graph and Statistics views as PNG files to
+// look at.
+void FlowGraphTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TIDEMARK_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TIDEMARK_SHOT_DIR not set");
+    window_->graph.ShowLines = 1;
+    window_->graph.Terms = 3;
+    flow_->SetColors(GetSkinColors(1));
+    flow_->DrawGraph();
+    flow_->Chart->resize(640, 480);
+    QVERIFY(flow_->Chart->grab().save(dir + "/flowgraph.png"));
+    flow_->StatGrid->resize(520, 260);
+    QVERIFY(flow_->StatGrid->grab().save(dir + "/statgrid.png"));
+    QImage twin(640, 480, QImage::Format_ARGB32);
+    twin.fill(Qt::white);
+    QPainter painter(&twin);
+    flow_->Chart->renderTwin(painter, QRectF(0, 0, 640, 480), Qt::white);
+    QVERIFY(twin.save(dir + "/flowgraph-twin.png"));
+}
+
+QTEST_MAIN(FlowGraphTest)
+#include "FlowGraphTest.moc"
