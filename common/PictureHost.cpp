@@ -44,7 +44,10 @@ void PictureHost::pictureChanged()
         shownSize_ = surface_.image().size();
         updateGeometry();
     }
-    update();
+    if (repaintAtOnce_)
+        repaint();
+    else
+        update();
 }
 
 void PictureHost::paintEvent(QPaintEvent *)

@@ -31,6 +31,12 @@ public:
     // The picture's own size, one logical pixel per image pixel.
     QSize sizeHint() const override;
 
+    // Off by default: a new picture is shown at the next paint, so pictures
+    // presented in a burst cost one paint. On: each picture is painted and
+    // put on the screen before present() returns, for animations that step
+    // faster than the event loop comes round.
+    void setRepaintAtOnce(bool atOnce) { repaintAtOnce_ = atOnce; }
+
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     // buttons: those held while the mouse moves (none while it hovers).
@@ -53,4 +59,5 @@ private:
 
     PictureSurface surface_;
     QSize shownSize_;
+    bool repaintAtOnce_ = false;
 };
