@@ -104,6 +104,7 @@ void MainFrame::FormCreate(const QStringList &arguments)
         loadHomePage(homePage);
     createEditBuffer();
     SetCaptionFileName(QStringLiteral("untitled"));
+    beforeCommandLine();
     if (profile_.opensCommandLineFile)
         openCommandLineFile(arguments);
     if (profile_.photoFolderAfterCommandLine)

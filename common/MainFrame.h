@@ -27,6 +27,8 @@
 //      afterReadIniSettings()
 //   6. loadHomePage(path)            - only when the profile's home page exists
 //   7. createEditBuffer(), then the caption "untitled";
+//      beforeCommandLine()           - e.g. the graph's first settings, which
+//                                      the file may replace
 //   8. the command-line file through openProject() (profiles that open one;
 //      an error goes to an error box), then PhotoFolder := DataFolder where
 //      the profile says so;
@@ -148,6 +150,7 @@ protected:
     virtual void afterReadIniSettings() {}
     virtual void loadHomePage(const QString &path) { Q_UNUSED(path) }
     virtual void createEditBuffer() {}
+    virtual void beforeCommandLine() {}
     virtual void afterCommandLine() {}
     virtual void setUpHelp() {}
     virtual void buildAppearanceMenu() {}

@@ -1,6 +1,532 @@
 #include "GeogMain.h"
 
+#include "ContentPaths.h"
+#include "Hints.h"
+#include "IdleHook.h"
+#include "InfoPagePlaceholder.h"
+#include "MapStrip.h"
+#include "PendingCommand.h"
+#include "PictureHost.h"
+#include "RandomSource.h"
+#include "RiverPosition.h"
+#include "ScreenWidth.h"
+#include "ZoomCursor.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The two layouts: the large one on screens wider than 800 pixels.
+struct EddyworksLayout {
+    bool large;
+    int panelWidth;
+    const char *mapPicture;
+    int mapWidth;
+    int mapHeight;
+    int trackMax;   // also the float scroll bar's maximum
+};
+
+constexpr EddyworksLayout LargeLayout{true, 540, "HTML\\Images\\Map520.png", 520, 100, 500};
+constexpr EddyworksLayout SmallLayout{false, 430, "HTML\\Images\\Map420.png", 420, 80, 400};
+
+constexpr int BallPosMin = 10;
+constexpr int ZoomSteps = 10;
+
+// The information page that goes with each view, by the view's number.
+const char *const ViewPages[] = {"Ew_Plan.htm", "Ew_Width.htm", "Ew_LongXS.htm"};
+
+int tagOf(const QAction *action)
+{
+    return action->data().toInt();
+}
+
+QWidget *emptyPage(QWidget *parent)
+{
+    return new QWidget(parent);
+}
+
+QLabel *readOut(QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("0.00"), parent);
+    label->setMinimumWidth(40);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
 TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
 {
-    createFrameMenus();
+    createMenus();
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setHandleWidth(5);
+    Splitter1->setChildrenCollapsible(false);
+    createLeftPanel();
+    createRightSide();
+    Splitter1->setStretchFactor(1, 1);
+    setCentralWidget(Splitter1);
+}
+
+TGMainFrm::~TGMainFrm() = default;
+
+QAction *TGMainFrm::taggedItem(QMenu *menu, const QString &text, int tag)
+{
+    QAction *item = menu->addAction(text);
+    item->setData(tag);
+    item->setCheckable(true);
+    return item;
+}
+
+void TGMainFrm::createMenus()
+{
+    File1 = addFrameMenu(QStringLiteral("File"));
+    New1 = PendingCommand(QStringLiteral("&New"), this);
+    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
+    Save1 = PendingCommand(QStringLiteral("&Save"), this);
+    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
+    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    File1->addAction(New1);
+    File1->addAction(Open1);
+    File1->addMenu(reopenMenu());
+    File1->addAction(Save1);
+    File1->addAction(SaveAs1);
+    Print1 = File1->addMenu(QStringLiteral("&Print"));
+    Print1->addActions({PendingCommand(QStringLiteral("Information text"), this),
+                        PendingCommand(QStringLiteral("Summary of results"), this),
+                        PendingCommand(QStringLiteral("Graph and statistics"), this),
+                        PendingCommand(QStringLiteral("Data for current site"), this),
+                        PendingCommand(QStringLiteral("Data for all sites"), this)});
+    File1->addAction(PrintSetup1);
+    File1->addSeparator();
+    File1->addAction(exitAction());
+
+    Edit1 = addFrameMenu(QStringLiteral("Edit"));
+    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyGraph1 = PendingCommand(QStringLiteral("Copy graph"), this);
+    CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
+    CopySection1 = PendingCommand(QStringLiteral("Copy river section diagram"), this);
+    Edit1->addActions({CopyInfoText, CopyGraph1, CopyData1, CopySection1});
+
+    Seasons1 = addFrameMenu(QStringLiteral("Season"));
+    const QString seasons[] = {QStringLiteral("Winter"), QStringLiteral("Spring"), QStringLiteral("Summer"),
+                               QStringLiteral("Autumn")};
+    for (int tag = 0; tag < 4; ++tag) {
+        QAction *item = taggedItem(Seasons1, seasons[tag], tag);
+        connect(item, &QAction::triggered, this, [this, item] { January1Click(item); });
+    }
+    connect(Seasons1, &QMenu::aboutToShow, this, &TGMainFrm::Seasons1Click);
+
+    View1 = addFrameMenu(QStringLiteral("View"));
+    const QString views[] = {QStringLiteral("Plan"), QStringLiteral("Cross-section"),
+                             QStringLiteral("Longitudinal section")};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction *item = taggedItem(View1, views[tag], tag);
+        connect(item, &QAction::triggered, this, [this, item] { ProfileBtnClick(item); });
+    }
+    View1->addSeparator();
+    connect(View1, &QMenu::aboutToShow, this, &TGMainFrm::View1Click);
+
+    Location1 = addFrameMenu(QStringLiteral("Location"));
+    RandSite1 = Location1->addAction(QStringLiteral("Choose a random site"));
+    connect(RandSite1, &QAction::triggered, this, &TGMainFrm::RandSite1Click);
+    connect(Location1, &QMenu::aboutToShow, this, &TGMainFrm::Location1Click);
+
+    QMenu *options = addFrameMenu(QStringLiteral("Options"));
+    SetOptions1 = PendingCommand(QStringLiteral("Set options.."), this);
+    options->addAction(SetOptions1);
+    options->addAction(saveOnPostAction());
+    InfoColour1 = options->addMenu(QStringLiteral("Information text background colour"));
+    for (const char *colour : {"White", "Pale yellow", "Pale blue"})
+        InfoColour1->addAction(PendingCommand(QString::fromLatin1(colour), this));
+
+    GraphOptions1 = PendingCommand(QStringLiteral("Graph options"), this);
+    addFrameMenu(QStringLiteral("Graph"))->addAction(GraphOptions1);
+
+    // The skins fill it in.
+    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
+    Appearance1->menuAction()->setEnabled(false);
+
+    QMenu *help = addFrameMenu(QStringLiteral("Help"));
+    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
+    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    help->addActions({Contents1, SearchHelp1, About1});
+}
+
+QToolBar *TGMainFrm::createSectionToolBar()
+{
+    auto *toolbar = new QToolBar(LeftPanel);
+    ZoomBtn = new QToolButton(toolbar);
+    ZoomBtn->setText(QStringLiteral("Zoom"));
+    ZoomPUM = new QMenu(ZoomBtn);
+    connect(ZoomPUM, &QMenu::aboutToShow, this, &TGMainFrm::ZoomPUMPopup);
+    ZoomBtn->setMenu(ZoomPUM);
+    ZoomBtn->setPopupMode(QToolButton::InstantPopup);
+    toolbar->addWidget(ZoomBtn);
+
+    // Marker and Grid exclude each other, and both may be off.
+    OverlayGroup = new QActionGroup(toolbar);
+    OverlayGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    MarkerBtn = toolbar->addAction(QStringLiteral("Marker"));
+    GridBtn = toolbar->addAction(QStringLiteral("Grid"));
+    for (QAction *button : {MarkerBtn, GridBtn}) {
+        button->setCheckable(true);
+        OverlayGroup->addAction(button);
+        connect(button, &QAction::triggered, this, &TGMainFrm::MarkerBtnClick);
+    }
+    ResetOrgBtn = toolbar->addAction(QStringLiteral("Reset"));
+    connect(ResetOrgBtn, &QAction::triggered, this, &TGMainFrm::ResetOrgBtnClick);
+
+    toolbar->addSeparator();
+    toolbar->addWidget(new QLabel(QStringLiteral("Distance from bank (m)"), toolbar));
+    Xst = readOut(toolbar);
+    toolbar->addWidget(Xst);
+    toolbar->addSeparator();
+    toolbar->addWidget(new QLabel(QStringLiteral("Depth (m)"), toolbar));
+    Yst = readOut(toolbar);
+    toolbar->addWidget(Yst);
+    return toolbar;
+}
+
+QToolBar *TGMainFrm::createPlanToolBar()
+{
+    // The float run connects these buttons.
+    auto *toolbar = new QToolBar(LeftPanel);
+    StartBtn = toolbar->addAction(QStringLiteral("Start"));
+    StopBtn = toolbar->addAction(QStringLiteral("Stop"));
+    ResetBtn = toolbar->addAction(QStringLiteral("Reset"));
+    ClockBtn = toolbar->addAction(QStringLiteral("Clock"));
+    ClockBtn->setCheckable(true);
+    applyHint(StartBtn, QStringLiteral("Start the float"));
+    applyHint(StopBtn, QStringLiteral("Stop the float"));
+    applyHint(ResetBtn, QStringLiteral("Reset"));
+    applyHint(ClockBtn, QStringLiteral("Start the clock"));
+    for (QAction *button : {StartBtn, StopBtn, ResetBtn, ClockBtn})
+        button->setEnabled(false);
+
+    toolbar->addSeparator();
+    toolbar->addWidget(new QLabel(QStringLiteral("Time (s)"), toolbar));
+    TimeST = readOut(toolbar);
+    QFont bold = TimeST->font();
+    bold.setBold(true);
+    TimeST->setFont(bold);
+    toolbar->addWidget(TimeST);
+    return toolbar;
+}
+
+void TGMainFrm::createLeftPanel()
+{
+    LeftPanel = new QWidget(Splitter1);
+    // On a short screen the panel is cut off at the bottom rather than making
+    // the window taller than the screen.
+    LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(LeftPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    MapPic = new MapStripWidget(LeftPanel);
+    applyHint(MapPic, QStringLiteral("Click on the grid lines to show a picture of the river"));
+    connect(MapPic, &MapStripWidget::gridLinePressed, this, &TGMainFrm::MapPicMouseDown);
+    layout->addWidget(MapPic, 0, Qt::AlignHCenter);
+
+    RiverPosTB = new QSlider(Qt::Horizontal, LeftPanel);
+    RiverPosTB->setTickPosition(QSlider::NoTicks);
+    connect(RiverPosTB, &QSlider::valueChanged, this, &TGMainFrm::RiverPosTBChange);
+    layout->addWidget(RiverPosTB);
+
+    RiverPic = new PictureHost(LeftPanel);
+    layout->addWidget(RiverPic, 0, Qt::AlignHCenter);
+
+    BallPosHsb = new QScrollBar(Qt::Horizontal, LeftPanel);
+    BallPosHsb->setMinimum(BallPosMin);
+    BallPosHsb->setPageStep(0);
+    applyHint(BallPosHsb, QStringLiteral("set the initial position of the float"));
+    layout->addSpacing(3);
+    layout->addWidget(BallPosHsb, 0, Qt::AlignHCenter);
+
+    SectTBar = createSectionToolBar();
+    PlanTBar = createPlanToolBar();
+    layout->addWidget(SectTBar);
+    layout->addWidget(PlanTBar);
+    layout->addStretch(1);
+}
+
+void TGMainFrm::createRightSide()
+{
+    RightPC = new QTabWidget(Splitter1);
+
+    InfoPage = new InfoPagePlaceholder(RightPC);
+    HTMLTab = InfoPage;
+
+    GridTab = emptyPage(RightPC);
+    GraphTab = emptyPage(RightPC);
+    StatsTab = emptyPage(RightPC);
+    RightPC->addTab(HTMLTab, QStringLiteral("Information"));
+    RightPC->addTab(GridTab, QStringLiteral("Results"));
+    RightPC->addTab(GraphTab, QStringLiteral("Graph"));
+    RightPC->addTab(StatsTab, QStringLiteral("Statistics"));
+    connect(RightPC, &QTabWidget::currentChanged, this, &TGMainFrm::RightPCActiveTabChange);
+}
+
+// Start-up, in the order the frame runs its steps.
+
+void TGMainFrm::arrangeLayout()
+{
+    // The frame has placed the window by then; what is left is the layout for the screen.
+    const EddyworksLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;
+    LeftPanel->setFixedWidth(layout.panelWidth);
+    // The river first: setting the track bar's position below moves it.
+    River = std::make_unique<TRiver>(RiverPic->surface(), layout.large);
+    BallPosHsb->setMaximum(layout.trackMax);
+    MapPic->loadPicture(ContentPaths::findInProgram(QString::fromLatin1(layout.mapPicture)));
+    MapPic->setMapSize(layout.mapWidth, layout.mapHeight);
+    RiverPosTB->setFixedWidth(layout.panelWidth);
+    RiverPosTB->setMaximum(layout.trackMax);
+    RiverPosTB->setValue(layout.trackMax / 2);
+    const WinRect view = River->GetViewRect();
+    RiverPic->setFixedSize(view.width(), view.height());
+    BallPosHsb->setFixedWidth(view.width());
+    DrawMap();
+}
+
+void TGMainFrm::afterHintRouting()
+{
+    idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
+}
+
+void TGMainFrm::loadHomePage(const QString &path)
+{
+    loadInformationPage(path);
+}
+
+void TGMainFrm::createEditBuffer()
+{
+    DragIndex = -1;
+    ZoomCursor = MakeZoomCursor();
+    FloatStopped = true;
+    BuildZoomMenu();
+    EditBuffer = std::make_unique<TRiverSite>();
+}
+
+void TGMainFrm::beforeCommandLine()
+{
+    LayoutGrids();
+    ShowSiteData();
+    RightPC->setCurrentWidget(HTMLTab);
+    ShowEditStatus(0);
+    GraphOptions = TGraphOptions{};
+    GraphOptions.XQuantity = 0;   // distance downstream
+    GraphOptions.YQuantity = 3;   // average velocity x 0.85
+    GraphOptions.PointStyle = 1;
+    GraphOptions.PointSize = 3;
+    GraphOptions.PointColor = 0;  // black
+    GraphOptions.ShowLines = 0;
+    GraphOptions.Reserved = 0;
+    GraphOptions.Terms = 2;
+    SetUpStatisticsGrid();
+    DrawGraph();
+    GraphDialogPending = true;
+}
+
+void TGMainFrm::setUpHelp()
+{
+    // Help arrives with the help files; the plan view's toolbars are the ones shown at start.
+    SectTBar->hide();
+}
+
+void TGMainFrm::afterStartup()
+{
+    ColorSet.HeadingColor = clBtnFace;
+    CopyInfoText->setEnabled(false);
+}
+
+void TGMainFrm::onFirstShow()
+{
+    // The river draws nothing until it is asked to.
+    River->Redraw();
+}
+
+void TGMainFrm::beforeCloseWrites()
+{
+    // A float run in progress ends at its next step.
+    FloatStopped = true;
+}
+
+void TGMainFrm::loadInformationPage(const QString &fileName)
+{
+    InfoPage->load(fileName);
+}
+
+// Views and menus.
+
+void TGMainFrm::BuildZoomMenu()
+{
+    ZoomPUM->clear();
+    for (int zoom = 1; zoom <= ZoomSteps; ++zoom) {
+        QAction *item = taggedItem(ZoomPUM, QStringLiteral("x%1").arg(zoom), zoom);
+        connect(item, &QAction::triggered, this, [this, item] { ZoomItemClick(item); });
+    }
+}
+
+void TGMainFrm::ZoomItemClick(QAction *sender)
+{
+    River->SetZoom(tagOf(sender));
+}
+
+void TGMainFrm::tickByTag(QMenu *menu, int value, bool skipLast)
+{
+    QList<QAction *> items = menu->actions();
+    if (skipLast && !items.isEmpty())
+        items.removeLast();
+    for (QAction *item : items)
+        item->setChecked(tagOf(item) == value);
+}
+
+void TGMainFrm::ZoomPUMPopup()
+{
+    tickByTag(ZoomPUM, River->Zoom, false);
+}
+
+void TGMainFrm::View1Click()
+{
+    tickByTag(View1, River->View, true);
+}
+
+void TGMainFrm::Seasons1Click()
+{
+    tickByTag(Seasons1, River->Season, false);
+}
+
+void TGMainFrm::setView(int32_t view)
+{
+    River->SetView(static_cast<uint8_t>(view));
+    ShowViewToolbars(view);
+    if (view == 1)
+        RiverPic->setFocus();
+}
+
+void TGMainFrm::ProfileBtnClick(QAction *sender)
+{
+    const QList<QAction *> items = View1->actions();
+    if (!items.contains(sender) || sender->isSeparator())
+        return;
+    const int view = tagOf(sender);
+    setView(view);
+    const QString page = ContentPaths::find(HtmlFolder, QString::fromLatin1(ViewPages[view]));
+    loadInformationPage(page.isEmpty() ? HtmlFolder + QString::fromLatin1(ViewPages[view]) : page);
+}
+
+void TGMainFrm::ShowViewToolbars(int32_t view)
+{
+    if (view < 0 || view > 2)
+        return;
+    BallPosHsb->setVisible(view == 0);
+    PlanTBar->setVisible(view == 0);
+    SectTBar->setVisible(view == 1);
+}
+
+void TGMainFrm::SyncViewToPage(const QString &page)
+{
+    if (page == QLatin1String("EW_PLAN.HTM") || page == QLatin1String("EW_VELOCITY.HTM"))
+        setView(0);
+    else if (page == QLatin1String("EW_XSECTION.HTM") || page == QLatin1String("EW_WIDTH.HTM"))
+        setView(1);
+    else if (page == QLatin1String("EW_LONGXS.HTM"))
+        setView(2);
+}
+
+void TGMainFrm::January1Click(QAction *sender)
+{
+    River->SetSeason(static_cast<uint8_t>(tagOf(sender)));
+    FloatStopped = true;
+}
+
+void TGMainFrm::MarkerBtnClick()
+{
+    River->SetDisplayMode(MarkerBtn->isChecked() ? 2 : GridBtn->isChecked() ? 1 : 0);
+}
+
+void TGMainFrm::ResetOrgBtnClick()
+{
+    River->ResetView();
+}
+
+// Map and position.
+
+void TGMainFrm::RiverPosTBChange(int position)
+{
+    River->SetSitePosition(position);
+    DrawMap();
+}
+
+void TGMainFrm::DrawMap()
+{
+    MapPic->setMarker(RiverPosTB->value(), DistanceDownstream());
+}
+
+float TGMainFrm::DistanceDownstream() const
+{
+    return ::DistanceDownstream(RiverPosTB->value(), RiverPosTB->maximum());
+}
+
+int32_t TGMainFrm::DistanceToPosition(float km) const
+{
+    return ::DistanceToPosition(km, RiverPosTB->maximum());
+}
+
+int32_t TGMainFrm::MapGridLineAt(int32_t x) const
+{
+    return MapPic->gridLineAt(x);
+}
+
+void TGMainFrm::MapPicMouseDown(int32_t line, Qt::MouseButtons buttons)
+{
+    if (buttons.testFlag(Qt::LeftButton))
+        ShowRiverPicture(line);
+}
+
+void TGMainFrm::ShowRiverPicture(int32_t number)
+{
+    // The picture window reports a photograph it cannot read.
+    const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
+    const QString found = ContentPaths::find(HtmlFolder, name);
+    const QString file = found.isEmpty() ? HtmlFolder + QStringLiteral("images/River_%1.jpg").arg(number) : found;
+    if (ShowPicture)
+        ShowPicture(file, number, true);
+}
+
+void TGMainFrm::RandSite1Click()
+{
+    // Moving the river under a running float would spoil the run, so it ends first.
+    FloatStopped = true;
+    Rng().randomize();
+    RiverPosTB->setValue(RandomTrackPosition(Rng(), RiverPosTB->maximum()));
+}
+
+void TGMainFrm::Location1Click()
+{
+    RandSite1->setEnabled(EditState == 0);
+}
+
+void TGMainFrm::RightPCActiveTabChange(int index)
+{
+    if (RightPC->widget(index) == GraphTab && GraphDialogPending) {
+        GraphOptions1Click();
+        GraphDialogPending = false;
+    }
+}
+
+void TGMainFrm::ApplicationIdle()
+{
+    // The site list's buttons, enabled from the edit state, arrive with the site list.
 }

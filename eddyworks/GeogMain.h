@@ -1,10 +1,174 @@
 #pragma once
-// The main window of Eddyworks.
+// The main window of Eddyworks. The left half shows where the pupil stands on
+// the simulated river: the map strip of the whole reach with its marker, the
+// track bar that chooses the site, the river picture (plan view,
+// cross-section or longitudinal section) and, in plan view, the scroll bar
+// that sets where the float starts. The right half holds the information
+// text, the recorded sites' results, the graph and the statistics.
+#include "GraphOptions.h"
 #include "MainFrame.h"
+#include "RiverSections.h"
+#include "Streamcalc.h"
+
+#include <QCursor>
+
+#include <functional>
+#include <memory>
+
+class IdleHook;
+class InfoPagePlaceholder;
+class MapStripWidget;
+class PictureHost;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QSlider;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
 
 class TGMainFrm : public MainFrame {
     Q_OBJECT
 
 public:
     TGMainFrm();
+    ~TGMainFrm() override;
+
+    // Where a river photograph goes: the picture window, once it exists.
+    // Arguments: the file, the river number and whether the season bar shows.
+    using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
+    PictureHook ShowPicture;
+
+    // Window fields (FileName, FileState and EditState come from the frame).
+    std::unique_ptr<TRiver> River;   // draws on RiverPic's surface; made by the layout
+    int32_t DragIndex = -1;          // what the mouse drags in the river picture, -1 nothing
+    bool FloatStopped = true;        // no float run going, or Stop was asked for
+    int32_t LastMouseX = 0;
+    int32_t LastMouseY = 0;
+    std::unique_ptr<TRiverSite> EditBuffer;
+    TGraphOptions GraphOptions;
+    bool GraphDialogPending = true;  // the Graph page has not been shown yet
+    QCursor ZoomCursor;              // over a marker's tape magnifier handle
+
+    // Left panel.
+    QWidget *LeftPanel = nullptr;
+    MapStripWidget *MapPic = nullptr;
+    QSlider *RiverPosTB = nullptr;
+    PictureHost *RiverPic = nullptr;
+    QScrollBar *BallPosHsb = nullptr;
+    QToolBar *SectTBar = nullptr;
+    QToolButton *ZoomBtn = nullptr;
+    QMenu *ZoomPUM = nullptr;
+    QActionGroup *OverlayGroup = nullptr;
+    QAction *MarkerBtn = nullptr;
+    QAction *GridBtn = nullptr;
+    QAction *ResetOrgBtn = nullptr;
+    QLabel *Xst = nullptr;
+    QLabel *Yst = nullptr;
+    QToolBar *PlanTBar = nullptr;
+    QAction *StartBtn = nullptr;
+    QAction *StopBtn = nullptr;
+    QAction *ResetBtn = nullptr;
+    QAction *ClockBtn = nullptr;
+    QLabel *TimeST = nullptr;
+    // Right side.
+    QSplitter *Splitter1 = nullptr;
+    QTabWidget *RightPC = nullptr;
+    QWidget *HTMLTab = nullptr;
+    InfoPagePlaceholder *InfoPage = nullptr;   // until the information-text browser takes its place
+    QWidget *GridTab = nullptr;
+    QWidget *GraphTab = nullptr;
+    QWidget *StatsTab = nullptr;
+    // Menus.
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QMenu *Edit1 = nullptr;
+    QAction *CopyInfoText = nullptr;
+    QAction *CopyGraph1 = nullptr;
+    QAction *CopyData1 = nullptr;
+    QAction *CopySection1 = nullptr;
+    QMenu *Seasons1 = nullptr;
+    QMenu *View1 = nullptr;
+    QMenu *Location1 = nullptr;
+    QAction *RandSite1 = nullptr;
+    QAction *SetOptions1 = nullptr;
+    QMenu *InfoColour1 = nullptr;
+    QAction *GraphOptions1 = nullptr;
+    QMenu *Appearance1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // Views and menus.
+    void BuildZoomMenu();
+    void ZoomItemClick(QAction *sender);
+    void ZoomPUMPopup();
+    void ProfileBtnClick(QAction *sender);
+    void View1Click();
+    void ShowViewToolbars(int32_t view);
+    // Called by the information viewer with a link's target upper-cased; only
+    // the bare names of the view pages switch the view.
+    void SyncViewToPage(const QString &page);
+    void January1Click(QAction *sender);
+    void Seasons1Click();
+    void MarkerBtnClick();
+    void ResetOrgBtnClick();
+    void loadInformationPage(const QString &fileName);
+
+    // Map and position.
+    void RiverPosTBChange(int position);
+    void DrawMap();
+    float DistanceDownstream() const;
+    int32_t DistanceToPosition(float km) const;
+    int32_t MapGridLineAt(int32_t x) const;
+    void MapPicMouseDown(int32_t line, Qt::MouseButtons buttons);
+    void ShowRiverPicture(int32_t number);
+    void RandSite1Click();
+    void Location1Click();
+    void RightPCActiveTabChange(int index);
+    void ApplicationIdle();
+
+    // The flow graph's panel on the Graph and Statistics pages plugs in here:
+    // the statistics grid's headings, drawing the graph with GraphOptions, and
+    // the "Graph options" command.
+    void SetUpStatisticsGrid() {}
+    void DrawGraph() {}
+    void GraphOptions1Click() {}
+
+protected:
+    void arrangeLayout() override;
+    void afterHintRouting() override;
+    void loadHomePage(const QString &path) override;
+    void createEditBuffer() override;
+    void beforeCommandLine() override;
+    void setUpHelp() override;
+    void afterStartup() override;
+    void onFirstShow() override;
+    void beforeCloseWrites() override;
+
+private:
+    void createMenus();
+    void createLeftPanel();
+    void createRightSide();
+    QToolBar *createSectionToolBar();
+    QToolBar *createPlanToolBar();
+    QAction *taggedItem(QMenu *menu, const QString &text, int tag);
+    void setView(int32_t view);
+    void tickByTag(QMenu *menu, int value, bool skipLast);
+
+    // The site list, grids, help and viewer of later work plug in here.
+    void LayoutGrids() {}
+    void ShowSiteData() {}
+    void ShowEditStatus(uint8_t state) { Q_UNUSED(state) }
+    void ClearSites() {}
+
+    IdleHook *idleHook_ = nullptr;
 };

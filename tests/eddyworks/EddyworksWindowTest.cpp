@@ -1,0 +1,473 @@
+#include "GeogMain.h"
+
+#include "InfoPagePlaceholder.h"
+
+#include "BinStream.h"
+#include "ContentPaths.h"
+#include "MapStrip.h"
+#include "Numeric.h"
+#include "PictureHost.h"
+#include "RandomSource.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+constexpr int LargeScreen = 801;
+constexpr int SmallScreen = 800;
+
+QString builtProgramFolder()
+{
+    return QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks");
+}
+
+struct PictureCall {
+    QString file;
+    int number;
+    bool seasonBar;
+};
+
+// A started window on a screen of the given width, with settings of its own
+// and the photographs it would show recorded.
+struct Started {
+    std::unique_ptr<TGMainFrm> window;
+    std::vector<PictureCall> pictures;
+};
+
+std::unique_ptr<Started> start(int screenWidth)
+{
+    SetScreenWidthSource([screenWidth] { return screenWidth; });
+    ContentPaths::setProgramFolder(builtProgramFolder());
+    auto started = std::make_unique<Started>();
+    started->window = std::make_unique<TGMainFrm>();
+    started->window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    Started *s = started.get();
+    started->window->ShowPicture = [s](const QString &file, int number, bool seasonBar) {
+        s->pictures.push_back({file, number, seasonBar});
+    };
+    started->window->FormCreate({QStringLiteral("eddyworks")});
+    return started;
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+const QColor Grey(128, 128, 128);
+
+// The black run along row y through x, as [first, last].
+std::pair<int, int> blackRun(const QImage &map, int y, int x)
+{
+    int first = x;
+    int last = x;
+    while (first > 0 && pixel(map, first - 1, y) == QColor(Qt::black))
+        --first;
+    while (last < map.width() - 1 && pixel(map, last + 1, y) == QColor(Qt::black))
+        ++last;
+    return {first, last};
+}
+
+QAction *itemTagged(QMenu *menu, int tag)
+{
+    for (QAction *item : menu->actions()) {
+        if (!item->isSeparator() && item->data().toInt() == tag)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<int> tickedTags(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    QList<int> tags;
+    for (QAction *item : menu->actions()) {
+        if (item->isChecked())
+            tags << item->data().toInt();
+    }
+    return tags;
+}
+
+void pressMap(MapStripWidget *map, int x, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 20), map->mapToGlobal(QPointF(x, 20)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(map, &press);
+}
+
+} // namespace
+
+class EddyworksWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(QFileInfo::exists(builtProgramFolder() + "/HTML/Ew_Index.htm"), "the program folder is built");
+    }
+
+    void cleanup()
+    {
+        SetScreenWidthSource({});
+        Rng().setClock({});
+    }
+
+    void startsUntitledInPlanViewOnItsHomePage()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Eddyworks - untitled"));
+        QCOMPARE(w.InfoPage->pageName(), QStringLiteral("Ew_Index.htm"));
+        QCOMPARE(w.RightPC->currentWidget(), w.HTMLTab);
+        QVERIFY(w.SectTBar->isHidden());
+        QVERIFY(!w.PlanTBar->isHidden());
+        QVERIFY(!w.BallPosHsb->isHidden());
+        QCOMPARE(w.DragIndex, -1);
+        QVERIFY(w.FloatStopped);
+        QVERIFY(w.EditBuffer);
+        QVERIFY(w.GraphDialogPending);
+        QCOMPARE(w.River->View, 0);
+        QCOMPARE(w.River->Zoom, 1);
+        QCOMPARE(w.River->Season, 3);
+        QCOMPARE(w.ColorSet.HeadingColor, clBtnFace);
+        QCOMPARE(w.ZoomCursor.hotSpot(), QPoint(12, 12));
+        QCOMPARE(w.ZoomPUM->actions().size(), 10);
+        QCOMPARE(w.ZoomPUM->actions().first()->text(), QStringLiteral("x1"));
+        QCOMPARE(w.ZoomPUM->actions().last()->text(), QStringLiteral("x10"));
+        QCOMPARE(w.Xst->text(), QStringLiteral("0.00"));
+        QCOMPARE(w.TimeST->text(), QStringLiteral("0.00"));
+    }
+
+    void graphOptionsStartAsDistanceAgainstVelocity()
+    {
+        const auto s = start(LargeScreen);
+        BinWriter writer;
+        WriteGraphOptions(writer, s->window->GraphOptions);
+        QCOMPARE(writer.data().toHex(' '), QByteArray("00 03 01 00 03 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00"));
+    }
+
+    void layoutFollowsTheScreenWidth_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QSize>("map");
+        QTest::addColumn<int>("trackMax");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("modelPosition");
+        QTest::newRow("801 large") << LargeScreen << 540 << QSize(520, 100) << 500 << QSize(520, 420) << 313;
+        QTest::newRow("800 small") << SmallScreen << 430 << QSize(420, 80) << 400 << QSize(420, 345) << 200;
+    }
+
+    void layoutFollowsTheScreenWidth()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, panel);
+        QFETCH(QSize, map);
+        QFETCH(int, trackMax);
+        QFETCH(QSize, picture);
+        QFETCH(int, modelPosition);
+        const auto s = start(screen);
+        TGMainFrm &w = *s->window;
+        QCOMPARE(w.LeftPanel->width(), panel);
+        QCOMPARE(w.MapPic->size(), map);
+        QCOMPARE(w.MapPic->picture().size(), map);
+        QCOMPARE(w.RiverPosTB->maximum(), trackMax);
+        QCOMPARE(w.RiverPosTB->value(), trackMax / 2);
+        QCOMPARE(w.RiverPosTB->width(), panel);
+        QCOMPARE(w.BallPosHsb->minimum(), 10);
+        QCOMPARE(w.BallPosHsb->maximum(), trackMax);
+        QCOMPARE(w.BallPosHsb->pageStep(), 0);
+        QCOMPARE(w.BallPosHsb->width(), picture.width());
+        QCOMPARE(w.RiverPic->size(), picture);
+        QCOMPARE(w.River->ViewWidth, picture.width());
+        QCOMPARE(w.River->SitePosition, modelPosition);
+        // The river draws itself once the window shows.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.RiverPic->image().size(), picture);
+        QCOMPARE(w.DistanceDownstream(), 5.0f);
+        // Every track position comes back from its distance.
+        for (int p : {0, 1, 2, trackMax / 3, trackMax - 1, trackMax}) {
+            w.RiverPosTB->setValue(p);
+            QCOMPARE(w.DistanceToPosition(w.DistanceDownstream()), p);
+            QCOMPARE(w.River->SitePosition, MulDiv(p, w.River->MaxPosition, 400));
+        }
+    }
+
+    void mapShowsMarkerAndDistanceBox_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("km");
+        QTest::newRow("large start") << LargeScreen << 0 << QStringLiteral("0.00");
+        QTest::newRow("large middle") << LargeScreen << 250 << QStringLiteral("5.00");
+        QTest::newRow("large end") << LargeScreen << 500 << QStringLiteral("10.00");
+        QTest::newRow("small start") << SmallScreen << 0 << QStringLiteral("0.00");
+        QTest::newRow("small middle") << SmallScreen << 200 << QStringLiteral("5.00");
+        QTest::newRow("small end") << SmallScreen << 400 << QStringLiteral("10.00");
+    }
+
+    void mapShowsMarkerAndDistanceBox()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, position);
+        QFETCH(QString, km);
+        const auto s = start(screen);
+        TGMainFrm &w = *s->window;
+        w.RiverPosTB->setValue(position);
+        QCOMPARE(MapLabelText(w.DistanceDownstream()), " Distance downstream " + km + " km ");
+        const QImage &map = w.MapPic->image();
+        const int width = map.width();
+        const int h = map.height() / 2;
+        // The triangle: red inside, its black outline along the base, apex at (P, H div 2).
+        const int inside = qBound(1, position, width - 2);
+        QCOMPARE(pixel(map, inside, h + 7), QColor(Qt::red));
+        QCOMPARE(pixel(map, inside, h + 10), QColor(Qt::black));
+        // The box's top edge at H div 2 + 12, centred on the marker but kept inside the strip.
+        const auto [first, last] = blackRun(map, h + 12, inside);
+        const int boxWidth = last - first + 1;
+        QVERIFY(boxWidth > 100);
+        if (position == 0)
+            QCOMPARE(first, 1);   // x = 0 lies under the frame
+        else if (position == width - 20)
+            QCOMPARE(last, width - 2);
+        else
+            QVERIFY(qAbs((first + last + 1) / 2 - position) <= 1);
+        QCOMPARE(pixel(map, first + 1, h + 13), QColor(Qt::white));
+        QCOMPARE(pixel(map, last - 1, h + 13), QColor(Qt::white));
+        // The grey frame all round.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, map.height() - 1),
+                                    QPoint(width - 1, map.height() - 1), QPoint(width / 2, 0)})
+            QCOMPARE(pixel(map, corner.x(), corner.y()), Grey);
+    }
+
+    void pressOnAGridLineAsksForItsPhotograph_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("photograph");   // -1: none asked for
+        const int left = Qt::LeftButton;
+        const int right = Qt::RightButton;
+        QTest::newRow("4 right of line 3") << 154 << left << left << 3;
+        QTest::newRow("4 left of line 3") << 146 << left << left << 3;
+        QTest::newRow("5 right of line 3") << 155 << left << left << -1;
+        QTest::newRow("5 left of line 3") << 145 << left << left << -1;
+        QTest::newRow("on line 0") << 0 << left << left << 0;
+        QTest::newRow("on line 10") << 500 << left << left << 10;
+        QTest::newRow("right button alone") << 150 << right << right << -1;
+        QTest::newRow("right with left held") << 150 << right << (left | right) << 3;
+    }
+
+    void pressOnAGridLineAsksForItsPhotograph()
+    {
+        QFETCH(int, x);
+        QFETCH(int, button);
+        QFETCH(int, buttons);
+        QFETCH(int, photograph);
+        const auto s = start(LargeScreen);
+        pressMap(s->window->MapPic, x, Qt::MouseButton(button), Qt::MouseButtons(buttons));
+        if (photograph < 0) {
+            QVERIFY(s->pictures.empty());
+            return;
+        }
+        QCOMPARE(s->pictures.size(), size_t(1));
+        const PictureCall &call = s->pictures.front();
+        QCOMPARE(call.number, photograph);
+        QVERIFY(call.seasonBar);
+        QCOMPARE(QFileInfo(call.file).canonicalFilePath(),
+                 QFileInfo(builtProgramFolder() + QStringLiteral("/HTML/images/River_%1.jpg").arg(photograph))
+                     .canonicalFilePath());
+    }
+
+    void smallMapHasItsLinesEvery40Pixels()
+    {
+        const auto s = start(SmallScreen);
+        TGMainFrm &w = *s->window;
+        QCOMPARE(w.MapGridLineAt(120), 3);
+        QCOMPARE(w.MapGridLineAt(124), 3);
+        QCOMPARE(w.MapGridLineAt(125), -1);
+        QCOMPARE(w.MapGridLineAt(400), 10);
+        QCOMPARE(w.MapGridLineAt(410), -1);
+    }
+
+    void randomSiteEndsTheFloatAndNeverPicksTheEnd()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        // Clock values that give the first, a middle and the last possible position.
+        for (const uint32_t clock : {0u, 12345u, 0x4D60AE66u}) {
+            Rng().setClock([clock] { return clock; });
+            w.FloatStopped = false;
+            w.RandSite1Click();
+            QVERIFY(w.FloatStopped);
+            RandomSource expected;
+            expected.seed(static_cast<int32_t>(clock));
+            QCOMPARE(w.RiverPosTB->value(), static_cast<int>(expected.below(500)));
+            QVERIFY(w.RiverPosTB->value() < 500);
+        }
+        QCOMPARE(w.RiverPosTB->value(), 499);
+    }
+
+    void seasonItemsSetTheSeasonAndEndTheFloat()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        w.FloatStopped = false;
+        itemTagged(w.Seasons1, 0)->trigger();
+        QCOMPARE(w.River->Season, 0);
+        QVERIFY(w.FloatStopped);
+        QCOMPARE(tickedTags(w.Seasons1), QList<int>{0});
+        w.River->SetSeason(2);
+        QCOMPARE(tickedTags(w.Seasons1), QList<int>{2});
+    }
+
+    void viewAndZoomTicksFollowTheRiver()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        QCOMPARE(tickedTags(w.View1), QList<int>{0});
+        QCOMPARE(tickedTags(w.ZoomPUM), QList<int>{1});
+        w.River->SetView(2);
+        w.River->SetZoom(7);
+        QCOMPARE(tickedTags(w.View1), QList<int>{2});
+        QCOMPARE(tickedTags(w.ZoomPUM), QList<int>{7});
+        itemTagged(w.ZoomPUM, 4)->trigger();
+        QCOMPARE(w.River->Zoom, 4);
+        QCOMPARE(tickedTags(w.ZoomPUM), QList<int>{4});
+    }
+
+    void viewItemsSwitchViewToolbarsAndPage_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("planBars");
+        QTest::addColumn<bool>("sectionBar");
+        QTest::newRow("plan") << 0 << QStringLiteral("Ew_Plan.htm") << true << false;
+        QTest::newRow("cross-section") << 1 << QStringLiteral("Ew_Width.htm") << false << true;
+        QTest::newRow("longitudinal") << 2 << QStringLiteral("Ew_LongXS.htm") << false << false;
+    }
+
+    void viewItemsSwitchViewToolbarsAndPage()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, page);
+        QFETCH(bool, planBars);
+        QFETCH(bool, sectionBar);
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        w.River->SetView(view == 0 ? 2 : 0);
+        itemTagged(w.View1, view)->trigger();
+        QCOMPARE(w.River->View, view);
+        QCOMPARE(w.InfoPage->pageName(), page);
+        QCOMPARE(!w.PlanTBar->isHidden(), planBars);
+        QCOMPARE(!w.BallPosHsb->isHidden(), planBars);
+        QCOMPARE(!w.SectTBar->isHidden(), sectionBar);
+        QCOMPARE(w.focusWidget() == w.RiverPic, view == 1);
+    }
+
+    void pageLinksSyncTheView_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("view");   // -1: stays as it was
+        QTest::newRow("plan") << "EW_PLAN.HTM" << 0;
+        QTest::newRow("velocity") << "EW_VELOCITY.HTM" << 0;
+        QTest::newRow("cross-section") << "EW_XSECTION.HTM" << 1;
+        QTest::newRow("width") << "EW_WIDTH.HTM" << 1;
+        QTest::newRow("long section") << "EW_LONGXS.HTM" << 2;
+        QTest::newRow("with an anchor") << "EW_PLAN.HTM#TOP" << -1;
+        QTest::newRow("in a folder") << "SUB\\EW_PLAN.HTM" << -1;
+        QTest::newRow("not upper-cased") << "Ew_Plan.htm" << -1;
+        QTest::newRow("home page") << "EW_INDEX.HTM" << -1;
+        QTest::newRow("photograph") << "*" << -1;
+    }
+
+    void pageLinksSyncTheView()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, view);
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        // Start from a view that every switch changes: cross-section, or plan for the cross-section links.
+        const int before = view == 1 ? 0 : 1;
+        itemTagged(w.View1, before)->trigger();
+        const QString pageBefore = w.InfoPage->pageName();
+        w.RiverPic->clearFocus();
+        w.SyncViewToPage(target);
+        QCOMPARE(int(w.River->View), view < 0 ? before : view);
+        const int shown = view < 0 ? before : view;
+        QCOMPARE(!w.PlanTBar->isHidden(), shown == 0);
+        QCOMPARE(!w.SectTBar->isHidden(), shown == 1);
+        // The viewer loads the page itself; the view only follows it.
+        QCOMPARE(w.InfoPage->pageName(), pageBefore);
+    }
+
+    void overlayButtonsChooseTheDisplayMode()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        QCOMPARE(w.OverlayGroup->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        w.MarkerBtn->trigger();
+        QCOMPARE(w.River->DisplayMode, 2);
+        w.GridBtn->trigger();
+        QVERIFY(!w.MarkerBtn->isChecked());
+        QCOMPARE(w.River->DisplayMode, 1);
+        w.GridBtn->trigger();
+        QCOMPARE(w.River->DisplayMode, 0);
+    }
+
+    void randomSiteIsGreyedWhileASiteIsEdited()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        for (const uint8_t state : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(0)}) {
+            w.EditState = state;
+            emit w.Location1->aboutToShow();
+            QCOMPARE(w.RandSite1->isEnabled(), state == 0);
+        }
+    }
+
+    void graphOptionsOpenOnTheFirstVisitToTheGraphOnly()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        w.RightPC->setCurrentWidget(w.StatsTab);
+        QVERIFY(w.GraphDialogPending);
+        w.RightPC->setCurrentWidget(w.GraphTab);
+        QVERIFY(!w.GraphDialogPending);
+    }
+
+    void commandsOfLaterWorkAreThereButGreyed()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1, w.PrintSetup1, w.CopyInfoText, w.CopyData1,
+                              w.CopySection1, w.SetOptions1, w.Contents1, w.About1})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+        QVERIFY(w.RandSite1->isEnabled());
+        QVERIFY(w.exitAction()->isEnabled());
+    }
+};
+
+QTEST_MAIN(EddyworksWindowTest)
+#include "EddyworksWindowTest.moc"
