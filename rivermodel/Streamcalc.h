@@ -20,6 +20,7 @@
 #include <vector>
 
 class PictureSurface;
+class WinCanvas;
 
 // "Spring", "Summer", "Autumn" for 1 to 3; "Winter" for 0 and any other value.
 QString SeasonName(uint8_t season);
@@ -37,7 +38,8 @@ struct TSectionGeometry {
     long double DropLog = 0;   // ln(D / (D - h)): how far the water edge lies from the bank, times 1/k
     int LeftBankX = 0;    // bank tops and bank-top level, pixels
     int RightBankX = 0;
-    int LeftWaterX = 0;   // left water edge, pixels
+    int LeftWaterX = 0;   // water edges, pixels
+    int RightWaterX = 0;
     int WaterY = 0;       // water surface, pixels
 };
 
@@ -83,7 +85,16 @@ public:
     WinRect GetViewRect() const { return WinRect(0, 0, ViewWidth, ViewHeight); }
     WinRect GetMarkerDragRect() const { return WinRect(10, 0, ViewWidth - 10, 100); }
 
+    // Draws the current view afresh into an off-screen picture and presents
+    // it on Canvas in one piece, which also removes any overlay.
     void Redraw();
+    // The round magnifier of the tape at marker 1 (handle 2) or marker 2
+    // (handle 3), drawn straight onto the shown picture; other handles draw
+    // nothing. The next Redraw removes it.
+    void DrawScaleMagnifier(int32_t handle);
+    // What Redraw and DrawScaleMagnifier draw, on any canvas at 96 ppi.
+    void DrawPicture(WinCanvas &canvas);
+    void DrawScaleMagnifier(WinCanvas &canvas, int32_t handle) const;
 
     const int32_t ViewWidth;
     const int32_t ViewHeight;
@@ -116,6 +127,16 @@ public:
     const int32_t MaxPosition;
 
 private:
+    void DrawPlanChannel(WinCanvas &canvas);   // sets FloatRadius
+    void DrawScaleBar(WinCanvas &canvas) const;
+    void DrawPlanOverlay(WinCanvas &canvas) const;
+    void DrawCrossSection(WinCanvas &canvas) const;
+    void DrawSectionGrid(WinCanvas &canvas, int32_t x0) const;
+    void DrawRangingPoles(WinCanvas &canvas, int32_t x1, int32_t x2, int32_t y) const;
+    void DrawClinometer(WinCanvas &canvas, int32_t cx, int32_t cy, int32_t r) const;
+    void DrawGroundSlope(WinCanvas &canvas, int32_t y) const;
+    void DrawClinometerScale(WinCanvas &canvas, int32_t cx, int32_t cy) const;
+
     void seedForPosition() const;
     float drawGradientNoise() const;
     void buildCentreLine();

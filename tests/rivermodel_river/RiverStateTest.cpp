@@ -99,14 +99,14 @@ TEST_F(RiverTest, NewSeedMovesTheRiverButNotTheVelocityOrCentreLine)
     EXPECT_EQ(r.CentreLine, centreLine);
 }
 
-TEST_F(RiverTest, RedrawPresentsAWhitePictureOfTheViewSize)
+TEST_F(RiverTest, RedrawPresentsAFramedPictureOfTheViewSize)
 {
     TRiver &r = make(true);
     r.Redraw();
     EXPECT_EQ(redraws, 1);
     ASSERT_EQ(surface.image().size(), QSize(520, 420));
-    EXPECT_EQ(surface.image().pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(surface.image().pixel(519, 419), qRgb(255, 255, 255));
+    EXPECT_EQ(surface.image().pixel(0, 0), qRgb(128, 128, 128));
+    EXPECT_EQ(surface.image().pixel(519, 419), qRgb(128, 128, 128));
     EXPECT_EQ(r.GetViewRect(), WinRect(0, 0, 520, 420));
     EXPECT_EQ(r.GetMarkerDragRect(), WinRect(10, 0, 510, 100));
 }

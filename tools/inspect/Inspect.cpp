@@ -1,6 +1,7 @@
 #include "Inspect.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <charconv>
 #include <cstdio>
@@ -128,4 +129,16 @@ void ReadXYLines(const QByteArray &data, std::vector<float> &x, std::vector<floa
         x.push_back(ParseSingle(fields[0], lineNumber));
         y.push_back(ParseSingle(fields[1], lineNumber));
     }
+}
+
+std::unique_ptr<QGuiApplication> OffscreenGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tidemark-inspect";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }

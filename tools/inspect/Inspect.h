@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -31,3 +32,8 @@ QByteArray ReadInputFile(const QString &path);
 void ReadXYLines(const QByteArray &data, std::vector<float> &x, std::vector<float> &y);
 void PrintRow(const QStringList &cells);
 QString Real(double value, int digits = 9);   // "%.<digits>g", '.' as the point
+
+class QGuiApplication;
+// Fonts and painting need a GUI application; the tool draws off screen. Gives
+// nothing when one is running already.
+std::unique_ptr<QGuiApplication> OffscreenGuiApplication();

@@ -29,19 +29,6 @@ float ReadingOf(TSivSim &sim, int index, uint8_t state)
     return sim.Reading();
 }
 
-// Fonts need a GUI application; the tool draws off screen.
-std::unique_ptr<QGuiApplication> OffscreenApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tidemark-inspect";
-    static char *argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void PrintSieve(const QStringList &args)
 {
     if (args.isEmpty())
@@ -73,7 +60,7 @@ void PrintSieve(const QStringList &args)
         }
     }
 
-    const auto app = OffscreenApplication();
+    const auto app = OffscreenGuiApplication();
     PictureSurface surface;
     TSivSim sim(surface, scale > 1 ? 520 : 412, scale > 1 ? 500 : 328, scale);
     sim.SetDistance(km);
