@@ -14,6 +14,7 @@
 #include "ToolbarIcons.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QImageReader>
 #include <QMenu>
 #include <QSlider>
@@ -178,7 +179,10 @@ void TGravelonFrm::createLeftPanel()
     SivSimTab = emptyPage(SimPC);
     auto *sieveLayout = new QVBoxLayout(SivSimTab);
     sieveLayout->setContentsMargins(0, 0, 0, 0);
+    SieveSimToolbar = createSieveToolbar();
+    sieveLayout->addWidget(SieveSimToolbar);
     SivPic = new PictureHost(SivSimTab);
+    connectSivPic();
     sieveLayout->addWidget(SivPic, 0, Qt::AlignLeft | Qt::AlignTop);
     sieveLayout->addStretch(1);
     SimPC->addWidget(RockTab);
@@ -392,4 +396,120 @@ void TGravelonFrm::Edit1Click()
 void TGravelonFrm::File1Click()
 {
     reopenMenu()->menuAction()->setEnabled(!recentFiles().names().isEmpty());
+}
+
+// Sieve page.
+
+QToolBar *TGravelonFrm::createSieveToolbar()
+{
+    auto *toolbar = new QToolBar(SivSimTab);
+    const auto addButton = [this, toolbar](const QString &text, int imageIndex, const QString &hint,
+                                           void (TGravelonFrm::*handler)()) {
+        QAction *action = toolbar->addAction(ToolbarIcon24(imageIndex), text);
+        applyHint(action, hint);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    AddBtn = addButton(QStringLiteral("Add"), 45, QStringLiteral("Add 1Kg of sedimant sample to the top sieve"),
+                       &TGravelonFrm::AddBtnClick);
+    ShakeBtn = addButton(QStringLiteral("Shake"), 55, QStringLiteral("Shake the sieve stack"),
+                         &TGravelonFrm::ShakeBtnClick);
+    EmptyBtn = addButton(QStringLiteral("Empty"), 54, QStringLiteral("Empty all the sieves"),
+                         &TGravelonFrm::EmptyBtnClick);
+    setSieveButtons(true, false, false);
+    return toolbar;
+}
+
+void TGravelonFrm::connectSivPic()
+{
+    // Each step of Add and Shake must reach the screen as a frame of its own.
+    SivPic->setRepaintAtOnce(true);
+    connect(SivPic, &PictureHost::mousePressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { SivPicMouseDown(at); });
+    connect(SivPic, &PictureHost::mouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { SivPicMouseMove(at); });
+    connect(SivPic, &PictureHost::mouseReleased, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { SivPicMouseUp(at); });
+}
+
+void TGravelonFrm::setSieveButtons(bool add, bool shake, bool empty)
+{
+    AddBtn->setEnabled(add);
+    ShakeBtn->setEnabled(shake);
+    EmptyBtn->setEnabled(empty);
+}
+
+SieveStepRunner TGravelonFrm::pacedSteps()
+{
+    return [this](int count, const std::function<void(int)> &step) { SieveLoop.run(count, step); };
+}
+
+void TGravelonFrm::AddBtnClick()
+{
+    if (!SivSim)
+        return;
+    AddSample(*SivSim, pacedSteps());
+    setSieveButtons(false, true, true);
+    closeIfAskedDuringLoop();
+}
+
+void TGravelonFrm::ShakeBtnClick()
+{
+    if (!SivSim)
+        return;
+    ShakeStack(*SivSim, pacedSteps());
+    setSieveButtons(false, false, true);
+    closeIfAskedDuringLoop();
+}
+
+void TGravelonFrm::EmptyBtnClick()
+{
+    if (!SivSim)
+        return;
+    EmptyStack(*SivSim);
+    setSieveButtons(true, false, false);
+}
+
+void TGravelonFrm::SivPicMouseDown(QPoint at)
+{
+    if (SivSim)
+        DraggedSieve = SivSim->SieveAt(at.x(), at.y());
+}
+
+void TGravelonFrm::SivPicMouseMove(QPoint at)
+{
+    if (!SivSim)
+        return;
+    if (DraggedSieve == -1)
+        SivPic->setCursor(SivSim->SieveAt(at.x(), at.y()) != -1 ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    else
+        SivSim->DragSieve(DraggedSieve, at.x(), at.y());
+}
+
+void TGravelonFrm::SivPicMouseUp(QPoint at)
+{
+    if (!SivSim || DraggedSieve == -1)
+        return;
+    SivSim->DropSieve(DraggedSieve, at.x(), at.y());
+    DraggedSieve = -1;
+}
+
+// Nothing may be torn down under a running loop: a close that arrives
+// meanwhile waits for the loop's end and is asked again then.
+void TGravelonFrm::closeEvent(QCloseEvent *event)
+{
+    if (SieveLoop.running()) {
+        closeAfterLoop_ = true;
+        event->ignore();
+        return;
+    }
+    MainFrame::closeEvent(event);
+}
+
+void TGravelonFrm::closeIfAskedDuringLoop()
+{
+    if (!closeAfterLoop_)
+        return;
+    closeAfterLoop_ = false;
+    close();
 }

@@ -4,7 +4,9 @@
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
 #include "MainFrame.h"
+#include "PacedLoop.h"
 #include "Qb_Objects.h"
+#include "SieveCommands.h"
 #include "SivSim.h"
 
 #include <functional>
@@ -115,6 +117,21 @@ public:
     void File1Click();
     void ClearSites();
 
+    // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
+    // by dragging one sieve at a time onto the balance.
+    QToolBar *SieveSimToolbar = nullptr;
+    QAction *AddBtn = nullptr;
+    QAction *ShakeBtn = nullptr;
+    QAction *EmptyBtn = nullptr;
+    PacedLoop SieveLoop;   // paces the steps of Add and Shake
+    void AddBtnClick();
+    void ShakeBtnClick();
+    void EmptyBtnClick();
+    // Positions in the picture's pixels.
+    void SivPicMouseDown(QPoint at);
+    void SivPicMouseMove(QPoint at);
+    void SivPicMouseUp(QPoint at);
+
 protected:
     void beforeReadSettings() override;
     void arrangeLayout() override;
@@ -123,6 +140,7 @@ protected:
     void createEditBuffer() override;
     void beforeCloseWrites() override;
     void betweenCloseWrites() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
@@ -130,6 +148,11 @@ private:
     void createRightSide();
     QToolBar *createFileToolBar();
     void setSimulationDistance();
+    QToolBar *createSieveToolbar();
+    void connectSivPic();
+    void setSieveButtons(bool add, bool shake, bool empty);
+    SieveStepRunner pacedSteps();
+    void closeIfAskedDuringLoop();
 
     // The site list, grids, graphs, help and 3-D view of later work plug in here.
     int selectedSiteIndex() const { return -1; }
@@ -144,4 +167,5 @@ private:
     void freeRockViewer() {}
 
     IdleHook *idleHook_ = nullptr;
+    bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
 };
