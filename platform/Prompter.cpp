@@ -1,5 +1,7 @@
 #include "Prompter.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class EscapePrompter : public Prompter {
@@ -23,6 +25,8 @@ QString MsgTitle(MsgType type)
         return QStringLiteral("Error");
     case MsgType::Warning:
         return QStringLiteral("Warning");
+    case MsgType::Plain:
+        return QCoreApplication::applicationName();
     }
     return {};
 }

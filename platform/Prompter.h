@@ -7,11 +7,12 @@
 #include <deque>
 #include <vector>
 
-enum class MsgType { Information, Confirmation, Error, Warning };
+// Plain: no icon, titled with the program's name.
+enum class MsgType { Information, Confirmation, Error, Warning, Plain };
 enum class MsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
-QString MsgTitle(MsgType type);   // "Information", "Confirm", "Error", "Warning"
+QString MsgTitle(MsgType type);   // "Information", "Confirm", "Error", "Warning", the program's name
 // The answer that closing the box or pressing Esc gives: Cancel where there is
 // one, otherwise No (or OK for a plain message); never a destructive answer.
 MsgAnswer EscapeAnswer(MsgButtons buttons);
@@ -25,6 +26,7 @@ public:
     void inform(const QString &text) { ask(MsgType::Information, text, MsgButtons::Ok); }
     void error(const QString &text) { ask(MsgType::Error, text, MsgButtons::Ok); }
     void warn(const QString &text) { ask(MsgType::Warning, text, MsgButtons::Ok); }
+    void plain(const QString &text) { ask(MsgType::Plain, text, MsgButtons::Ok); }
     bool confirm(const QString &text) { return ask(MsgType::Confirmation, text, MsgButtons::YesNo) == MsgAnswer::Yes; }
 };
 

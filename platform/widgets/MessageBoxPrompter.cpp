@@ -17,6 +17,8 @@ QMessageBox::Icon iconOf(MsgType type)
         return QMessageBox::Critical;
     case MsgType::Warning:
         return QMessageBox::Warning;
+    case MsgType::Plain:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

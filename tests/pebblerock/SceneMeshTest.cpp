@@ -1,6 +1,6 @@
 // The rock models as the 3-D view reads them: every generated model comes back
 // with its generator mesh's extents along the same axes.
-#include "PebbleArt.h"
+#include "GeneratedPebbles.h"
 #include "PebbleModels.h"
 #include "RockDraw.h"
 #include "SceneMesh.h"
@@ -12,26 +12,7 @@
 
 namespace {
 
-class GeneratedModels : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder = new QTemporaryDir;
-        WritePebbleArt(folder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder;
-        folder = nullptr;
-    }
-    static QString path(const QString &contentName)
-    {
-        return folder->filePath(QString(contentName).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    }
-    static QTemporaryDir *folder;
-};
-
-QTemporaryDir *GeneratedModels::folder = nullptr;
+using GeneratedModels = GeneratedPebbles;
 
 TEST_F(GeneratedModels, EveryModelLoadsUnrotatedAndCentred)
 {

@@ -1,0 +1,297 @@
+#include "PebbleScene.h"
+
+#include "CaliperPlacement.h"
+#include "ContentPaths.h"
+#include "Numeric.h"
+#include "PebbleCamera.h"
+#include "Prompter.h"
+#include "RockDraw.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QVector3D kCameraDesignPosition(0, 0, 10);
+
+QString ProgramPath(const QString &contentName)
+{
+    return QDir::cleanPath(ContentPaths::programFolder() + QLatin1Char('/')
+                           + QString(contentName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+void AddFootBlock(SceneNode &jaw)
+{
+    auto *foot = jaw.add<SceneBox>(2.4f, 2.0f, 0.6f);
+    foot->position = QVector3D(-1.2f, -0.8f, 0);
+    foot->libraryMaterial = 0;
+}
+
+} // namespace
+
+PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
+{
+    GLLightSource1 = GLScene.add<SceneLight>(SceneLight::Kind::Omni);
+    GLLightSource1->position = QVector3D(-100, 0, 0);
+    GLLightSource1->ambient = QVector4D(1, 1, 1, 1);
+
+    DCTarget = GLScene.add<SceneNode>();
+    SceneBase = DCTarget->add<SceneNode>();
+    Rock = SceneBase->add<SceneFreeForm>();
+    Rock->hasOwnMaterial = true;
+    Rock->ownMaterial.ambient = Grey(0.4f);
+    Rock->ownMaterial.diffuse = Grey(0.4f);
+    Rock->ownMaterial.emission = Grey(0.3f);
+    Rock->ownMaterial.textureEnabled = true;
+    Rock->setDirection(QVector3D(0, 1, 0));
+    Rock->setUp(QVector3D(0, 0, 1));
+    RulerDC = SceneBase->add<SceneNode>();
+    GLCamera = DCTarget->add<SceneCamera>();
+    GLCamera->target = DCTarget;
+    GLCamera->position = kCameraDesignPosition;
+
+    GLLightSource = GLScene.add<SceneLight>(SceneLight::Kind::Parallel);
+    GLLightSource->ambient = Grey(0.2f);
+    GLLightSource->towardsLight = QVector3D(0.5774f, 0.5774f, 0.5774f);
+
+    SceneMaterial &metal = MatLib.add(QStringLiteral("ShinyMetal"));
+    metal.ambient = Grey(0.1f);
+    metal.diffuse = Grey(0.5f);
+    metal.emission = Grey(0.2f);
+    SceneMaterial &beam = MatLib.add(QStringLiteral("LibMaterial"));
+    beam.ambient = Grey(0.3f);
+    beam.diffuse = Grey(0.6f);
+    SceneMaterial &rock = MatLib.add(QStringLiteral("Rock"));
+    rock.ambient = Grey(0.3f);
+    rock.diffuse = Grey(0.658824f);
+    rock.emission = Grey(0.2f);
+    rock.textureEnabled = true;
+    rock.modulate = true;
+    rock.minFilter = SceneMinFilter::LinearMipmapNearest;
+}
+
+void PebbleScene::startUp(float km)
+{
+    BuildCaliper(RulerDC);
+    LoadRockModel(0);
+    NewRandomRock(km);
+    SetUpCamera();
+}
+
+void PebbleScene::BuildCaliper(SceneNode *parent)
+{
+    auto *moving = parent->add<TCaliper>();
+    moving->turn(180);
+    moving->position.setX(10);
+    moving->libraryMaterial = 0;
+    AddFootBlock(*moving);
+
+    auto *fixed = parent->add<TCaliper>();
+    fixed->position.setX(-10);
+    fixed->libraryMaterial = 0;
+    AddFootBlock(*fixed);
+
+    auto *beam = parent->add<TCaliperSlide>();
+    beam->position = QVector3D(5, -0.8f, 0);
+    beam->libraryMaterial = 1;
+}
+
+TCaliper *PebbleScene::movingJaw() const
+{
+    return dynamic_cast<TCaliper *>(RulerDC->firstChild());
+}
+
+std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
+{
+    const QString name = RockModelFile(index);
+    const QString path = ContentPaths::findInProgram(name);
+    if (path.isEmpty()) {
+        CurrentPrompter().plain(QStringLiteral("Unable to find file ") + ProgramPath(name));
+        return std::nullopt;
+    }
+    try {
+        return LoadSceneMesh(path);
+    } catch (const std::exception &e) {
+        CurrentPrompter().plain(QString::fromLocal8Bit(e.what()));
+        return std::nullopt;
+    }
+}
+
+void PebbleScene::installRockModel(int32_t index, SceneMesh mesh)
+{
+    Rock->mesh = std::move(mesh);
+    // The caliper's axes: undoes any earlier turn.
+    Rock->setUp(RulerDC->up());
+    Rock->setDirection(RulerDC->direction());
+    CurrentRock.Model = index;
+}
+
+void PebbleScene::LoadRockModel(int32_t index)
+{
+    if (std::optional<SceneMesh> mesh = readRockModel(index))
+        installRockModel(index, std::move(*mesh));
+}
+
+void PebbleScene::SetRockTexture(int32_t index)
+{
+    const QString path = ContentPaths::findInProgram(RockTextureFile(index));
+    const QImage image = path.isEmpty() ? QImage() : QImage(path);
+    if (!image.isNull()) {
+        MatLib.at(2).setTexture(image);
+        Rock->libraryMaterial = 2;
+    }
+    CurrentRock.Texture = index;
+}
+
+void PebbleScene::NewRandomRock(float km)
+{
+    // The model is drawn before the others, so loading it between the draws
+    // would not change them.
+    const RockChoice choice = DrawRandomRock(km);
+    if (choice.model != CurrentRock.Model)
+        LoadRockModel(choice.model);
+
+    const RockShape shape = ShapeRock(choice, Rock->mesh.extents());
+    const bool usable = !Rock->mesh.empty() && UsableRockLength(shape.length);
+    if (usable) {
+        CurrentRock.ScaleX = shape.info.ScaleX;
+        CurrentRock.ScaleY = shape.info.ScaleY;
+        CurrentRock.ScaleZ = shape.info.ScaleZ;
+        CurrentRock.AxisA = shape.info.AxisA;
+        CurrentRock.AxisB = shape.info.AxisB;
+        CurrentRock.AxisC = shape.info.AxisC;
+        Rock->scale = QVector3D(shape.info.ScaleX, shape.info.ScaleY, shape.info.ScaleZ);
+    }
+    checkedAxis_ = 0;
+    SetRockTexture(choice.texture);
+    TurnRock(0);
+    showRock(usable ? shape.length : std::nanf(""));
+}
+
+bool PebbleScene::ShowStoredRock(const TRockInfo &info)
+{
+    std::optional<SceneMesh> loaded;
+    if (info.Model != CurrentRock.Model)
+        loaded = readRockModel(info.Model);
+    const SceneMesh &mesh = loaded ? *loaded : Rock->mesh;
+    if (mesh.empty() || !UsableStoredRock(info, mesh.extents()))
+        return false;
+
+    if (loaded)
+        installRockModel(info.Model, std::move(*loaded));
+    CurrentRock.ScaleX = info.ScaleX;
+    CurrentRock.ScaleY = info.ScaleY;
+    CurrentRock.ScaleZ = info.ScaleZ;
+    CurrentRock.AxisA = info.AxisA;
+    CurrentRock.AxisB = info.AxisB;
+    CurrentRock.AxisC = info.AxisC;
+    const float length = RockLength(CurrentRock, Rock->mesh.extents());
+    checkedAxis_ = 0;
+    Rock->scale = QVector3D(info.ScaleX, info.ScaleY, info.ScaleZ);
+    if (info.Texture != CurrentRock.Texture)
+        SetRockTexture(info.Texture);
+    TurnRock(0);
+    showRock(length);
+    return true;
+}
+
+// A rock that cannot be measured (no mesh, or no finite length) is hidden
+// and the caliper closed; the camera stays where it is.
+void PebbleScene::showRock(float length)
+{
+    Rock->visible = !Rock->mesh.empty() && UsableRockLength(length);
+    if (!Rock->visible) {
+        closeCaliper();
+        return;
+    }
+    GLCamera->setOffsetFromTarget(QVector3D(0, 0, 3 * length));
+    GLCamera->depthOfView = RockDepthOfView(GLCamera->distanceToTarget(), length);
+    PlaceCaliper();
+}
+
+void PebbleScene::closeCaliper()
+{
+    if (TCaliper *jaw = movingJaw())
+        jaw->position.setX(-10);
+    reading_ = 0;
+}
+
+void PebbleScene::TurnRock(int axis)
+{
+    const int32_t k = axis == 0 ? CurrentRock.AxisA : axis == 1 ? CurrentRock.AxisB : CurrentRock.AxisC;
+    if (k < 0 || k > 2)
+        return;
+    Rock->resetRotations();
+    if (k == 1)
+        Rock->roll(90);   // model y along the beam
+    else if (k == 2)
+        Rock->turn(90);   // model z along the beam
+}
+
+void PebbleScene::PlaceCaliper()
+{
+    if (!rockShown()) {
+        closeCaliper();
+        return;
+    }
+    const int32_t k = checkedAxis_ == 0 ? CurrentRock.AxisA : checkedAxis_ == 1 ? CurrentRock.AxisB : CurrentRock.AxisC;
+    const CaliperPlace place = PlaceCaliperOn(Rock->mesh.minCorner(), Rock->mesh.maxCorner(),
+                                              {Rock->scale.x(), Rock->scale.y(), Rock->scale.z()}, k);
+    RulerDC->position.setX(place.x);
+    RulerDC->position.setY(place.y);
+    if (TCaliper *jaw = movingJaw())
+        jaw->position.setX(place.opening);
+    reading_ = Single(Extended(place.opening) + 10);
+}
+
+void PebbleScene::chooseAxis(int axis)
+{
+    if (axis == checkedAxis_)
+        return;
+    checkedAxis_ = axis;
+    TurnRock(axis);
+    PlaceCaliper();
+}
+
+void PebbleScene::SetUpCamera()
+{
+    GLCamera->position = StartUpCameraPosition(GLCamera->position);
+}
+
+void PebbleScene::ResetCamera()
+{
+    GLCamera->setOffsetFromTarget(QVector3D(0, 0, GLCamera->distanceToTarget()));
+}
+
+void PebbleScene::orbit(float pitchDegrees, float turnDegrees)
+{
+    GLCamera->moveAroundTarget(pitchDegrees, turnDegrees);
+}
+
+void PebbleScene::pan(float dx, float dy)
+{
+    const float f = Single(Extended(GLCamera->distanceToTarget()) * 0.12L / GLCamera->focalLength);
+    SceneBase->position += GLCamera->panOffset(Single(Extended(dx) * f), Single(Extended(dy) * f));
+}
+
+float PebbleScene::rockRadius() const
+{
+    if (!rockShown())
+        return 0;
+    const QVector3D s = Rock->scale;
+    return Rock->mesh.radius * std::max({std::fabs(s.x()), std::fabs(s.y()), std::fabs(s.z())});
+}
+
+void PebbleScene::wheel(int delta)
+{
+    zoom(WheelZoomFactor(delta));
+}
+
+void PebbleScene::zoom(float factor)
+{
+    GLCamera->adjustDistanceToTarget(factor);
+    GLCamera->depthOfView = ZoomDepthOfView(GLCamera->distanceToTarget(), rockRadius());
+}

@@ -1,0 +1,155 @@
+#include "PebbleView.h"
+
+#include "Hints.h"
+#include "PebbleCamera.h"
+#include "RulePic.h"
+#include "SceneViewer.h"
+#include "ToolbarIcons.h"
+
+#include <QActionGroup>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distanceKm, QWidget *parent)
+    : QWidget(parent), Scene(currentRock), distanceKm_(std::move(distanceKm))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    RockToolBar = new QToolBar(this);
+    RockToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    NewRockBtn = addButton(QStringLiteral("New"), 48, QStringLiteral("Select a new rock sample"));
+    XBtn = addButton(QStringLiteral("a axis"), 43, QStringLiteral("Measure the  a-axis (largest)"));
+    YBtn = addButton(QStringLiteral("b axis"), 46, QStringLiteral("Mesure the b-axis"));
+    ZBtn = addButton(QStringLiteral("c axis"), 47, QStringLiteral("Measure the c-axis"));
+    ZoomInBtn = addButton(QStringLiteral("Zoom in"), 15, QString());
+    ZoomOutBtn = addButton(QStringLiteral("Zoom out"), 51, QString());
+    AxisBtn = addButton(QStringLiteral("Axes"), 52, QStringLiteral("Show axes"));
+    CameraResetBtn = addButton(QStringLiteral("Reset"), 53, QStringLiteral("Reset view"));
+
+    axisGroup_ = new QActionGroup(this);
+    axisGroup_->setExclusive(true);
+    for (QAction *axis : {XBtn, YBtn, ZBtn}) {
+        axis->setCheckable(true);
+        axisGroup_->addAction(axis);
+        // triggered, not toggled: ticking a button from code runs no handler.
+        connect(axis, &QAction::triggered, this, [this, axis] { XbtnClick(axis); });
+    }
+    XBtn->setChecked(true);
+    AxisBtn->setCheckable(true);
+    connect(NewRockBtn, &QAction::triggered, this, &TPebbleView::NewRockBtnClick);
+    connect(ZoomInBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomInBtn); });
+    connect(ZoomOutBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomOutBtn); });
+    connect(AxisBtn, &QAction::triggered, this, &TPebbleView::AxisBtnClick);
+    connect(CameraResetBtn, &QAction::triggered, this, &TPebbleView::CameraResetBtnClick);
+    layout->addWidget(RockToolBar);
+
+    GLViewer = new SceneViewer(this);
+    GLViewer->setScene(&Scene.GLScene, Scene.GLCamera, &Scene.MatLib);
+    applyHint(GLViewer, QStringLiteral("Use the left mouse button to rotate the view: use the right button to pan"));
+    connect(GLViewer, &SceneViewer::mousePressed, this, &TPebbleView::GLViewerMouseDown);
+    connect(GLViewer, &SceneViewer::mouseMoved, this, &TPebbleView::GLViewerMouseMove);
+    connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
+    layout->addWidget(GLViewer, 1);
+
+    RulePic = new TRulePic(this);
+    layout->addWidget(RulePic);
+}
+
+TPebbleView::~TPebbleView() = default;
+
+QAction *TPebbleView::addButton(const QString &text, int imageIndex, const QString &hint)
+{
+    QAction *action = RockToolBar->addAction(ToolbarIcon24(imageIndex), text);
+    if (!hint.isEmpty())
+        applyHint(action, hint);
+    return action;
+}
+
+void TPebbleView::startUp()
+{
+    Scene.startUp(distanceKm_());
+    showScene();
+}
+
+void TPebbleView::showScene()
+{
+    QAction *const axes[] = {XBtn, YBtn, ZBtn};
+    axes[Scene.checkedAxis()]->setChecked(true);
+    RulePic->setReading(Scene.reading());
+    if (GLViewer)
+        GLViewer->update();
+}
+
+bool TPebbleView::ShowStoredRock(const TRockInfo &info)
+{
+    const bool shown = Scene.ShowStoredRock(info);
+    showScene();
+    return shown;
+}
+
+void TPebbleView::freeViewer()
+{
+    delete GLViewer;
+    GLViewer = nullptr;
+}
+
+void TPebbleView::NewRockBtnClick()
+{
+    Scene.NewRandomRock(distanceKm_());
+    if (ClearPebbleBoxes)
+        ClearPebbleBoxes();
+    showScene();
+}
+
+void TPebbleView::XbtnClick(QAction *sender)
+{
+    Scene.chooseAxis(sender == XBtn ? 0 : sender == YBtn ? 1 : 2);
+    showScene();
+}
+
+void TPebbleView::ZoomInBtnClick(QAction *sender)
+{
+    Scene.zoom(sender == ZoomInBtn ? kZoomInFactor : kZoomOutFactor);
+    showScene();
+}
+
+void TPebbleView::AxisBtnClick()
+{
+    Scene.Rock->showAxes = AxisBtn->isChecked();
+    showScene();
+}
+
+void TPebbleView::CameraResetBtnClick()
+{
+    Scene.ResetCamera();
+    showScene();
+}
+
+void TPebbleView::GLViewerMouseDown(QMouseEvent *event)
+{
+    LastMouseX = float(event->position().x());
+    LastMouseY = float(event->position().y());
+}
+
+void TPebbleView::GLViewerMouseMove(QMouseEvent *event)
+{
+    GLViewer->setFocus();
+    const float x = float(event->position().x()), y = float(event->position().y());
+    if (event->buttons() & Qt::LeftButton)
+        Scene.orbit(LastMouseY - y, LastMouseX - x);
+    else if (event->buttons() & Qt::RightButton)
+        Scene.pan(x - LastMouseX, LastMouseY - y);
+    LastMouseX = x;
+    LastMouseY = y;
+    GLViewer->update();
+}
+
+void TPebbleView::GLViewerMouseWheel(QWheelEvent *event)
+{
+    Scene.wheel(event->angleDelta().y());
+    GLViewer->update();
+}

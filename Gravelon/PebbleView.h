@@ -1,0 +1,69 @@
+#pragma once
+// The Rock page of Gravelon's main window: the toolbar of the 3-D pebble view,
+// the view itself and the caliper's scale under it. The page passes the
+// pupil's actions on to the pebble scene and shows the result.
+#include "PebbleScene.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QMouseEvent;
+class QToolBar;
+class QWheelEvent;
+class SceneViewer;
+class TRulePic;
+
+class TPebbleView : public QWidget {
+    Q_OBJECT
+
+public:
+    // currentRock is the window's CurrentRock; distanceKm gives the distance
+    // downstream that New draws a rock for.
+    TPebbleView(TRockInfo &currentRock, std::function<float()> distanceKm, QWidget *parent = nullptr);
+    ~TPebbleView() override;
+
+    PebbleScene Scene;
+    QToolBar *RockToolBar = nullptr;
+    QAction *NewRockBtn = nullptr;
+    QAction *XBtn = nullptr;
+    QAction *YBtn = nullptr;
+    QAction *ZBtn = nullptr;
+    QAction *ZoomInBtn = nullptr;
+    QAction *ZoomOutBtn = nullptr;
+    QAction *AxisBtn = nullptr;
+    QAction *CameraResetBtn = nullptr;
+    SceneViewer *GLViewer = nullptr;
+    TRulePic *RulePic = nullptr;
+    float LastMouseX = 0;
+    float LastMouseY = 0;
+
+    // New empties the pebble entry boxes of the Data page through this.
+    std::function<void()> ClearPebbleBoxes;
+
+    // Builds the caliper, loads model 0, draws the first rock and turns the camera.
+    void startUp();
+    // Shows a stored rock again; false when the record cannot be a rock.
+    bool ShowStoredRock(const TRockInfo &info);
+    // Frees the viewer and its GPU objects; the scene stays.
+    void freeViewer();
+
+    void NewRockBtnClick();
+    void XbtnClick(QAction *sender);
+    void ZoomInBtnClick(QAction *sender);
+    void AxisBtnClick();
+    void CameraResetBtnClick();
+    void GLViewerMouseDown(QMouseEvent *event);
+    void GLViewerMouseMove(QMouseEvent *event);
+    void GLViewerMouseWheel(QWheelEvent *event);
+
+private:
+    QAction *addButton(const QString &text, int imageIndex, const QString &hint);
+    // Shows the scene's state: the ticked axis button, the scale and the view.
+    void showScene();
+
+    std::function<float()> distanceKm_;
+    QActionGroup *axisGroup_ = nullptr;
+};

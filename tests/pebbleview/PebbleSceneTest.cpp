@@ -1,0 +1,272 @@
+// The pebble scene on the generated rock models: the caliper closes on the
+// rock along every axis, rocks come back from their records, and missing or
+// broken content leaves a usable view.
+#include "ContentPaths.h"
+#include "GeneratedPebbles.h"
+#include "PebbleArt.h"
+#include "PebbleScene.h"
+#include "Prompter.h"
+#include "RandomSource.h"
+#include "RockDraw.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Box {
+    QVector3D min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
+};
+
+// The rock's vertices in the frame of the rock's parent, where the caliper is placed.
+Box RockBoundsInBase(const SceneFreeForm &rock)
+{
+    const QMatrix4x4 m = rock.localMatrix();
+    Box box;
+    for (const QVector3D &p : rock.mesh.positions) {
+        const QVector3D q = m.map(p);
+        for (int i = 0; i < 3; ++i) {
+            box.min[i] = std::min(box.min[i], q[i]);
+            box.max[i] = std::max(box.max[i], q[i]);
+        }
+    }
+    return box;
+}
+
+float AxisScale(const TRockInfo &r, int axis)
+{
+    return axis == 0 ? r.ScaleX : axis == 1 ? r.ScaleY : r.ScaleZ;
+}
+
+class PebbleContent : public GeneratedPebbles {
+protected:
+    void SetUp() override { ContentPaths::setProgramFolder(folder->path()); }
+    void TearDown() override
+    {
+        ContentPaths::setProgramFolder(QString());
+        Rng().setClock(nullptr);
+    }
+};
+
+TEST_F(PebbleContent, CaliperClosesOnTheRockAlongEveryAxis)
+{
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.BuildCaliper(scene.RulerDC);
+    uint32_t clock = 1;
+    for (int model = 0; model < kRockModelCount; ++model) {
+        scene.LoadRockModel(model);
+        ASSERT_EQ(current.Model, model);
+        for (int set = 0; set < 50; ++set) {
+            // A random size and shape on this model: draw, then keep the model.
+            Rng().setClock([c = clock++] { return c * 2654435761u; });
+            RockChoice choice = DrawRandomRock(float(set % 31) * 0.1f);
+            choice.model = model;
+            const RockShape shape = ShapeRock(choice, scene.Rock->mesh.extents());
+            TRockInfo info = shape.info;
+            info.Texture = current.Texture;
+            ASSERT_TRUE(scene.ShowStoredRock(info));
+            for (int button = 0; button < 3; ++button) {
+                SCOPED_TRACE(testing::Message() << "model " << model << " set " << set << " button " << button);
+                scene.chooseAxis(button);
+                const int axis = button == 0 ? current.AxisA : button == 1 ? current.AxisB : current.AxisC;
+                const Box box = RockBoundsInBase(*scene.Rock);
+                const QVector3D ruler = scene.RulerDC->position;
+                const float J = scene.RulerDC->firstChild()->position.x();
+                const float largest = std::max({current.ScaleX, current.ScaleY, current.ScaleZ});
+                const float tolerance = 1e-4f * std::max(largest, 1.0f);
+                EXPECT_NEAR(box.min.x(), ruler.x() - 10, tolerance);
+                EXPECT_NEAR(box.max.x(), ruler.x() + J, tolerance);
+                EXPECT_NEAR(box.min.y(), ruler.y(), tolerance);
+                const float extentMm = 10 * scene.Rock->mesh.extents()[axis] * AxisScale(current, axis);
+                EXPECT_NEAR(10 * (J + 10), extentMm, 1e-3f * std::max(extentMm, 1.0f));
+                EXPECT_FLOAT_EQ(scene.reading(), J + 10);
+            }
+        }
+    }
+    EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(PebbleContent, StoredRockComesBackTheSame)
+{
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.startUp(1.2f);
+    scene.chooseAxis(2);
+    const TRockInfo noted = current;
+    const QVector3D camera = scene.GLCamera->position;
+    const float reading = scene.reading();
+
+    Rng().setClock([] { return 777u; });
+    scene.NewRandomRock(0.3f);
+    ASSERT_TRUE(scene.ShowStoredRock(noted));
+    EXPECT_EQ(std::memcmp(&current, &noted, sizeof noted), 0);
+    EXPECT_EQ(scene.checkedAxis(), 0);   // every shown rock is measured along a first
+    EXPECT_NEAR(scene.GLCamera->distanceToTarget(), camera.length(), 1e-4f);
+    scene.chooseAxis(2);
+    EXPECT_FLOAT_EQ(scene.reading(), reading);
+}
+
+TEST_F(PebbleContent, StartUpCameraAndReset)
+{
+    Rng().setClock([] { return 12345u; });
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.startUp(0);
+    EXPECT_EQ(current.Model, 6);
+    EXPECT_EQ(current.Texture, 3);
+    const float L = RockLength(current, scene.Rock->mesh.extents());
+    EXPECT_NEAR(L, 18.665f, 1e-3f);   // the golden rock's 186.65 mm
+    const QVector3D p = scene.GLCamera->position;
+    EXPECT_NEAR(p.x(), 3 * L * -0.642788f, 1e-4f);
+    EXPECT_NEAR(p.y(), 3 * L * 0.133022f, 1e-4f);
+    EXPECT_NEAR(p.z(), 3 * L * 0.754407f, 1e-4f);
+    EXPECT_FLOAT_EQ(scene.GLCamera->depthOfView, 3 * L * 4 + 3 * L);
+
+    scene.wheel(120);
+    EXPECT_NEAR(scene.GLCamera->distanceToTarget(), 3 * L * 1.05f, 1e-3f);
+    scene.orbit(30, 50);
+    scene.pan(20, -10);
+    const QVector3D panned = scene.SceneBase->position;
+    scene.ResetCamera();
+    EXPECT_NEAR(scene.GLCamera->position.x(), 0, 1e-5f);
+    EXPECT_NEAR(scene.GLCamera->position.y(), 0, 1e-5f);
+    EXPECT_NEAR(scene.GLCamera->position.z(), 3 * L * 1.05f, 1e-3f);
+    EXPECT_EQ(scene.SceneBase->position, panned);   // Reset moves only the camera
+    EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(PebbleContent, OutOfTableIndicesUseThePlatyRock)
+{
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.BuildCaliper(scene.RulerDC);
+    scene.LoadRockModel(99);
+    EXPECT_EQ(current.Model, 99);
+    EXPECT_EQ(scene.Rock->mesh.extents(), LoadSceneMesh(folder->filePath("3ds/pm_rock_01.3ds")).extents());
+    scene.SetRockTexture(-1);
+    EXPECT_EQ(current.Texture, -1);
+    EXPECT_EQ(scene.MatLib.at(2).texture(), QImage(folder->filePath("Textures/pm_rock.jpg")));
+    EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(PebbleContent, RecordsThatCannotBeRocksAreRefused)
+{
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.startUp(0.5f);
+    const TRockInfo before = current;
+    const QVector3D camera = scene.GLCamera->position;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TRockInfo nanScale = before, negative = before, sameAxes = before, huge = before;
+    nanScale.ScaleY = nan;
+    negative.ScaleX = -0.5f;
+    sameAxes.AxisA = 0, sameAxes.AxisB = 0, sameAxes.AxisC = 2;
+    huge.ScaleX = huge.ScaleY = huge.ScaleZ = 1e6f;
+    for (const TRockInfo &bad : {nanScale, negative, sameAxes, huge}) {
+        EXPECT_FALSE(scene.ShowStoredRock(bad));
+        EXPECT_EQ(std::memcmp(&current, &before, sizeof before), 0);
+        EXPECT_EQ(scene.GLCamera->position, camera);
+    }
+}
+
+class MissingContent : public ::testing::Test {
+protected:
+    void SetUp() override { ContentPaths::setProgramFolder(dir.path()); }
+    void TearDown() override { ContentPaths::setProgramFolder(QString()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
+{
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    Rng().setClock([] { return 4u; });
+    scene.startUp(0.7f);
+    Rng().setClock(nullptr);
+    ASSERT_FALSE(prompter.asked().empty());
+    const QString expected = "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds";
+    EXPECT_EQ(prompter.asked().front().text, expected);
+    for (const auto &asked : prompter.asked()) {
+        EXPECT_EQ(asked.type, MsgType::Plain);
+        EXPECT_TRUE(asked.text.startsWith("Unable to find file "));
+    }
+    EXPECT_FALSE(scene.rockShown());
+    EXPECT_EQ(scene.reading(), 0);
+    EXPECT_EQ(scene.GLCamera->distanceToTarget(), 10);
+    EXPECT_EQ(scene.GLCamera->depthOfView, 200);
+    for (float v : {current.ScaleX, current.ScaleY, current.ScaleZ, scene.Rock->scale.x(), scene.Rock->scale.y(),
+                    scene.Rock->scale.z(), scene.RulerDC->position.x(), scene.RulerDC->position.y()})
+        EXPECT_TRUE(std::isfinite(v));
+    for (float bad : {scene.GLCamera->position.x(), scene.GLCamera->position.y(), scene.GLCamera->position.z()})
+        EXPECT_TRUE(std::isfinite(bad));
+    // The camera still moves without a rock.
+    scene.wheel(-240);
+    scene.orbit(10, 10);
+    scene.pan(5, 5);
+    scene.chooseAxis(1);
+    EXPECT_EQ(scene.reading(), 0);
+    EXPECT_TRUE(std::isfinite(scene.GLCamera->depthOfView));
+    EXPECT_TRUE(std::isfinite(scene.SceneBase->position.length()));
+}
+
+TEST_F(MissingContent, MissingFilesAsATable)
+{
+    // Only the models and texture 1 are there; the other textures are missing
+    // or cannot be decoded.
+    WritePebbleArt(dir.path());
+    QFile::remove(dir.filePath("Textures/RT_03.jpg"));
+    QFile broken(dir.filePath("Textures/RT_04.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.startUp(0.4f);
+    ASSERT_TRUE(prompter.asked().empty());
+    scene.SetRockTexture(1);
+    const QImage rt02 = scene.MatLib.at(2).texture();
+    ASSERT_FALSE(rt02.isNull());
+    for (int texture : {2, 3}) {   // missing, undecodable: silent, recorded, old picture kept
+        scene.SetRockTexture(texture);
+        EXPECT_EQ(current.Texture, texture);
+        EXPECT_EQ(scene.MatLib.at(2).texture(), rt02);
+    }
+    EXPECT_TRUE(prompter.asked().empty());
+
+    QFile::remove(dir.filePath("3ds/sm_rock_05.3ds"));
+    const int modelBefore = current.Model;
+    const std::array<float, 3> extentsBefore = scene.Rock->mesh.extents();
+    scene.LoadRockModel(11);
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].text,
+              "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds");
+    EXPECT_EQ(current.Model, modelBefore);
+    EXPECT_EQ(scene.Rock->mesh.extents(), extentsBefore);
+
+    QFile junk(dir.filePath("3ds/sm_rock_06.3ds"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write("junk");
+    junk.close();
+    scene.LoadRockModel(12);
+    ASSERT_EQ(prompter.asked().size(), 2u);
+    EXPECT_EQ(prompter.asked()[1].type, MsgType::Plain);
+    EXPECT_FALSE(prompter.asked()[1].text.isEmpty());
+    EXPECT_EQ(current.Model, modelBefore);
+}
+
+} // namespace
