@@ -66,6 +66,24 @@ Extended radialAngle(const QRectF &box, QPoint through)
     return std::atan2(dy * halfWidth, dx * halfHeight) * 180.0L / 3.141592653589793238462643383279502884L;
 }
 
+// The pen's mode for one line. Qt's raster exclusive-or keeps the alpha byte
+// of the picture, so an opaque picture stays opaque.
+class PenModeScope {
+public:
+    PenModeScope(QPainter &painter, WinPenMode mode) : painter_(painter), before_(painter.compositionMode())
+    {
+        if (mode == WinPenMode::Xor)
+            painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    }
+    ~PenModeScope() { painter_.setCompositionMode(before_); }
+    PenModeScope(const PenModeScope &) = delete;
+    PenModeScope &operator=(const PenModeScope &) = delete;
+
+private:
+    QPainter &painter_;
+    const QPainter::CompositionMode before_;
+};
+
 } // namespace
 
 QString WinFontFamily(const QString &face)
@@ -263,6 +281,7 @@ void PainterCanvas::Polyline(const std::vector<QPoint> &points)
     if (points.size() < 2 || Pen.Style == WinPenStyle::Clear)
         return;
     usePen();
+    const PenModeScope mode(painter_, Pen.Mode);
     painter_.drawPolyline(toPolygon(points));
 }
 
@@ -276,6 +295,7 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
     if (from == to || Pen.Style == WinPenStyle::Clear)
         return;
     usePen();
+    const PenModeScope mode(painter_, Pen.Mode);
     painter_.drawLine(from, to);
 }
 

@@ -32,14 +32,22 @@ class QPainter;
 
 enum class WinPenStyle { Solid, Dash, Dot, Clear };
 
+// How the pen's pixels meet the picture. Xor turns each pixel's red, green and
+// blue bits over where the pen's colour has them set and leaves alpha alone,
+// so drawing the same line twice restores the picture (the cross-section's
+// crosshair moves that way). It applies to lines (LineTo, Polyline) on raster
+// images.
+enum class WinPenMode { Copy, Xor };
+
 struct WinPen {
     QColor Color = Qt::black;
     int Width = 1;   // 0 draws one pixel wide, as 1 does
     WinPenStyle Style = WinPenStyle::Solid;
+    WinPenMode Mode = WinPenMode::Copy;
 
     friend bool operator==(const WinPen &a, const WinPen &b)
     {
-        return a.Color == b.Color && a.Width == b.Width && a.Style == b.Style;
+        return a.Color == b.Color && a.Width == b.Width && a.Style == b.Style && a.Mode == b.Mode;
     }
     friend bool operator!=(const WinPen &a, const WinPen &b) { return !(a == b); }
 };

@@ -350,3 +350,58 @@ TEST(RecordingCanvas, RecordsPiesAndClips)
     EXPECT_EQ(pie.brush.Color, QColor(Yellow));
     EXPECT_EQ(canvas.calls()[2].op, RecordingCanvas::Op::RemoveClip);
 }
+
+// The crosshair's pen: grey exclusive-or on an opaque picture, of either
+// format the pictures use, flips the colour bits of the line's pixels only,
+// keeps alpha, and a second pass gives the picture back.
+TEST(PainterCanvas, XorPenFlipsColourBitsAndUndoesItself)
+{
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+        QImage picture(12, 12, format);
+        picture.fill(qRgb(200, 100, 50));
+        picture.setPixel(3, 5, qRgb(0, 0, 0));
+        const QImage before = picture;
+        const auto crosshair = [&picture] {
+            QPainter painter(&picture);
+            PainterCanvas canvas(painter, 96, 96);
+            canvas.Pen.Color = QColor(128, 128, 128);
+            canvas.Pen.Mode = WinPenMode::Xor;
+            canvas.MoveTo(3, 0);
+            canvas.LineTo(3, 12);
+            canvas.Polyline({QPoint(0, 8), QPoint(12, 8)});
+        };
+        crosshair();
+        EXPECT_EQ(picture.pixel(3, 2), qRgb(200 ^ 128, 100 ^ 128, 50 ^ 128)) << format;
+        EXPECT_EQ(picture.pixel(3, 5), qRgb(128, 128, 128)) << format;
+        EXPECT_EQ(picture.pixel(7, 8), qRgb(200 ^ 128, 100 ^ 128, 50 ^ 128)) << format;
+        EXPECT_EQ(qAlpha(picture.pixel(3, 2)), 255) << format;
+        int changed = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (picture.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_TRUE(x == 3 || y == 8) << x << "," << y;
+                }
+        EXPECT_EQ(changed, 12 + 12 - 2) << format;   // the crossing pixel is flipped twice
+        crosshair();
+        EXPECT_EQ(picture, before) << format;
+    }
+}
+
+TEST(PainterCanvas, CopyPenAfterAnXorLineDrawsNormally)
+{
+    const QImage picture = paint(6, 6, [](WinCanvas &c) {
+        c.Pen.Color = QColor(128, 128, 128);
+        c.Pen.Mode = WinPenMode::Xor;
+        c.MoveTo(0, 1);
+        c.LineTo(6, 1);
+        c.Pen.Mode = WinPenMode::Copy;
+        c.MoveTo(0, 3);
+        c.LineTo(6, 3);
+        c.Brush.Color = Qt::red;
+        c.FillRect(WinRect(0, 4, 6, 6));
+    });
+    EXPECT_EQ(picture.pixel(2, 1), qRgb(127, 127, 127));
+    EXPECT_EQ(picture.pixel(2, 3), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(2, 5), qRgb(255, 0, 0));
+}
