@@ -6,6 +6,7 @@
 #include "IdleHook.h"
 #include "InfoPagePlaceholder.h"
 #include "MapStrip.h"
+#include "PebbleView.h"
 #include "PendingCommand.h"
 #include "PictureHost.h"
 #include "Prompter.h"
@@ -176,6 +177,10 @@ void TGravelonFrm::createLeftPanel()
     // The page of the 3-D pebble view and the page of the sieve stack, switched by the mode.
     SimPC = new QStackedWidget(LeftMainPanel);
     RockTab = emptyPage(SimPC);
+    PebbleView = new TPebbleView(CurrentRock, [this] { return DistanceKm(); }, RockTab);
+    auto *rockLayout = new QVBoxLayout(RockTab);
+    rockLayout->setContentsMargins(0, 0, 0, 0);
+    rockLayout->addWidget(PebbleView);
     SivSimTab = emptyPage(SimPC);
     auto *sieveLayout = new QVBoxLayout(SivSimTab);
     sieveLayout->setContentsMargins(0, 0, 0, 0);
@@ -240,6 +245,7 @@ void TGravelonFrm::arrangeLayout()
 void TGravelonFrm::afterReadIniSettings()
 {
     DraggedSieve = -1;
+    PebbleView->startUp();   // the caliper, model 0, the first rock and the camera's turn
     SimPC->setCurrentIndex(SimPebblePage);
     DataPC->setCurrentIndex(SimPebblePage);
     SetBrowseMode();
@@ -272,6 +278,11 @@ void TGravelonFrm::beforeCloseWrites()
 void TGravelonFrm::betweenCloseWrites()
 {
     freeRockViewer();
+}
+
+void TGravelonFrm::freeRockViewer()
+{
+    PebbleView->freeViewer();
 }
 
 void TGravelonFrm::ClearSites()

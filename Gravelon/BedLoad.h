@@ -17,6 +17,7 @@ class InfoPagePlaceholder;
 class MapStripWidget;
 class PictureHost;
 class QAction;
+class TPebbleView;
 class QMenu;
 class QSlider;
 class QSplitter;
@@ -55,6 +56,7 @@ public:
     QSlider *RiverHsb = nullptr;
     QStackedWidget *SimPC = nullptr;
     QWidget *RockTab = nullptr;
+    TPebbleView *PebbleView = nullptr;   // the 3-D pebble view on RockTab
     QWidget *SivSimTab = nullptr;
     PictureHost *SivPic = nullptr;
     // Right side.
@@ -164,7 +166,7 @@ private:
     void FillSummary() {}
     void DrawZinggClassLines() {}
     void SetBrowseMode() {}
-    void freeRockViewer() {}
+    void freeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran

@@ -16,6 +16,9 @@
 namespace {
 
 const QVector3D kCameraDesignPosition(0, 0, 10);
+// Both lights carry a strong ambient part already; a full white diffuse on
+// top of it would wash the rock's texture out to white on its lit side.
+const QVector4D kLightDiffuse(0.5f, 0.5f, 0.5f, 1);
 
 QString ProgramPath(const QString &contentName)
 {
@@ -37,6 +40,7 @@ PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
     GLLightSource1 = GLScene.add<SceneLight>(SceneLight::Kind::Omni);
     GLLightSource1->position = QVector3D(-100, 0, 0);
     GLLightSource1->ambient = QVector4D(1, 1, 1, 1);
+    GLLightSource1->diffuse = kLightDiffuse;
 
     DCTarget = GLScene.add<SceneNode>();
     SceneBase = DCTarget->add<SceneNode>();
@@ -55,6 +59,7 @@ PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
 
     GLLightSource = GLScene.add<SceneLight>(SceneLight::Kind::Parallel);
     GLLightSource->ambient = Grey(0.2f);
+    GLLightSource->diffuse = kLightDiffuse;
     GLLightSource->towardsLight = QVector3D(0.5774f, 0.5774f, 0.5774f);
 
     SceneMaterial &metal = MatLib.add(QStringLiteral("ShinyMetal"));

@@ -47,13 +47,17 @@ TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distance
     connect(CameraResetBtn, &QAction::triggered, this, &TPebbleView::CameraResetBtnClick);
     layout->addWidget(RockToolBar);
 
-    GLViewer = new SceneViewer(this);
-    GLViewer->setScene(&Scene.GLScene, Scene.GLCamera, &Scene.MatLib);
-    applyHint(GLViewer, QStringLiteral("Use the left mouse button to rotate the view: use the right button to pan"));
-    connect(GLViewer, &SceneViewer::mousePressed, this, &TPebbleView::GLViewerMouseDown);
-    connect(GLViewer, &SceneViewer::mouseMoved, this, &TPebbleView::GLViewerMouseMove);
-    connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
-    layout->addWidget(GLViewer, 1);
+    if (SceneOpenGLAvailable()) {
+        GLViewer = new SceneViewer(this);
+        GLViewer->setScene(&Scene.GLScene, Scene.GLCamera, &Scene.MatLib);
+        applyHint(GLViewer, QStringLiteral("Use the left mouse button to rotate the view: use the right button to pan"));
+        connect(GLViewer, &SceneViewer::mousePressed, this, &TPebbleView::GLViewerMouseDown);
+        connect(GLViewer, &SceneViewer::mouseMoved, this, &TPebbleView::GLViewerMouseMove);
+        connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
+        layout->addWidget(GLViewer, 1);
+    } else {
+        layout->addStretch(1);   // the scene and its commands still work, unseen
+    }
 
     RulePic = new TRulePic(this);
     layout->addWidget(RulePic);
@@ -80,6 +84,11 @@ void TPebbleView::showScene()
     QAction *const axes[] = {XBtn, YBtn, ZBtn};
     axes[Scene.checkedAxis()]->setChecked(true);
     RulePic->setReading(Scene.reading());
+    redrawView();
+}
+
+void TPebbleView::redrawView()
+{
     if (GLViewer)
         GLViewer->update();
 }
@@ -137,7 +146,8 @@ void TPebbleView::GLViewerMouseDown(QMouseEvent *event)
 
 void TPebbleView::GLViewerMouseMove(QMouseEvent *event)
 {
-    GLViewer->setFocus();
+    if (GLViewer)
+        GLViewer->setFocus();
     const float x = float(event->position().x()), y = float(event->position().y());
     if (event->buttons() & Qt::LeftButton)
         Scene.orbit(LastMouseY - y, LastMouseX - x);
@@ -145,11 +155,11 @@ void TPebbleView::GLViewerMouseMove(QMouseEvent *event)
         Scene.pan(x - LastMouseX, LastMouseY - y);
     LastMouseX = x;
     LastMouseY = y;
-    GLViewer->update();
+    redrawView();
 }
 
 void TPebbleView::GLViewerMouseWheel(QWheelEvent *event)
 {
     Scene.wheel(event->angleDelta().y());
-    GLViewer->update();
+    redrawView();
 }

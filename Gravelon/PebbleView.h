@@ -35,7 +35,7 @@ public:
     QAction *ZoomOutBtn = nullptr;
     QAction *AxisBtn = nullptr;
     QAction *CameraResetBtn = nullptr;
-    SceneViewer *GLViewer = nullptr;
+    SceneViewer *GLViewer = nullptr;   // none where the platform has no OpenGL
     TRulePic *RulePic = nullptr;
     float LastMouseX = 0;
     float LastMouseY = 0;
@@ -63,6 +63,7 @@ private:
     QAction *addButton(const QString &text, int imageIndex, const QString &hint);
     // Shows the scene's state: the ticked axis button, the scale and the view.
     void showScene();
+    void redrawView();
 
     std::function<float()> distanceKm_;
     QActionGroup *axisGroup_ = nullptr;

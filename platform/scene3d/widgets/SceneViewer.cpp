@@ -3,6 +3,7 @@
 #include "SceneCamera.h"
 
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 
 QSurfaceFormat SceneSurfaceFormat()
@@ -12,6 +13,16 @@ QSurfaceFormat SceneSurfaceFormat()
     format.setDepthBufferSize(24);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     return format;
+}
+
+bool SceneOpenGLAvailable()
+{
+    static const bool available = [] {
+        QOpenGLContext probe;
+        probe.setFormat(SceneSurfaceFormat());
+        return probe.create();
+    }();
+    return available;
 }
 
 SceneViewer::SceneViewer(QWidget *parent) : QOpenGLWidget(parent)

@@ -41,3 +41,7 @@ private:
 
 // The surface format of the 3-D view.
 QSurfaceFormat SceneSurfaceFormat();
+// Whether the platform gives an OpenGL context of that format. Without one a
+// QOpenGLWidget must not be shown (the offscreen platform, for one, crashes
+// when it flushes such a widget).
+bool SceneOpenGLAvailable();
