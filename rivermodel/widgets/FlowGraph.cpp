@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "NumberFormat.h"
 #include "Prompter.h"
+#include "ToolbarIcons.h"
 #include "SiteList.h"
 #include "WinColor.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolBar>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <qdrawutil.h>
@@ -62,14 +64,32 @@ FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
     CorrLabel = new QLabel(owner);
     CorrLabel->hide();
 
-    GraphOptionsAction = new QAction(QStringLiteral("Graph options"), this);
+    GraphOptionsAction = new QAction(ToolbarIcon24(42), QStringLiteral("Graph options"), this);
     connect(GraphOptionsAction, &QAction::triggered, this, [this] { Graphtype1Click(); });
-    CopyGraphAction = new QAction(QStringLiteral("Copy graph"), this);
+    CopyGraphAction = new QAction(ToolbarIcon24(4), QStringLiteral("Copy graph"), this);
     applyHint(CopyGraphAction, QStringLiteral("Copy Graph"));
     connect(CopyGraphAction, &QAction::triggered, this, [this] { acCopyGraphExecute(); });
 }
 
 FlowGraph::~FlowGraph() = default;
+
+void FlowGraph::AddToToolbar(QToolBar *toolbar)
+{
+    toolbar->addAction(GraphOptionsAction);
+    toolbar->addAction(CopyGraphAction);
+    const bool visible = !CorrLabel->isHidden();
+    corrLabelAction_ = toolbar->addWidget(CorrLabel);
+    ShowCorrLabel(visible);
+}
+
+// A widget in a toolbar is shown and hidden through its action there.
+void FlowGraph::ShowCorrLabel(bool visible)
+{
+    if (corrLabelAction_)
+        corrLabelAction_->setVisible(visible);
+    else
+        CorrLabel->setVisible(visible);
+}
 
 void FlowGraph::DrawGraph()
 {
@@ -84,7 +104,7 @@ void FlowGraph::DrawGraph(const TGraphOptions &Options)
     Series1->replace(ToQPoints(points_));
 
     Series2->clear();
-    CorrLabel->setVisible(Options.ShowLines != 0);
+    ShowCorrLabel(Options.ShowLines != 0);
     // No curve, no correlation: a text from earlier sites would pass for current.
     CorrLabel->clear();
     if (Options.ShowLines) {

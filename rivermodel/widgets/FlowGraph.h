@@ -19,6 +19,7 @@ class QFont;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
+class QToolBar;
 class SiteList;
 
 // What differs between the two flow programs.
@@ -48,6 +49,9 @@ public:
     QAction *GraphOptionsAction;   // "Graph options"
     QAction *CopyGraphAction;      // "Copy graph"
 
+    // The graph page's toolbar: "Graph options", "Copy graph" and CorrLabel.
+    void AddToToolbar(QToolBar *toolbar);
+
     // Fills the graph, then the statistics. A fit that cannot be computed is
     // reported, leaves no curve and no correlation, and the statistics still
     // follow the sites.
@@ -69,7 +73,10 @@ public:
     QLineSeries *Series2;      // the best-fit curve
 
 private:
+    void ShowCorrLabel(bool visible);
+
     FlowGraphHost &host_;
+    QAction *corrLabelAction_ = nullptr;   // CorrLabel's place in a toolbar
     TGraphPoints points_;
     QColor headingColor_;
 };

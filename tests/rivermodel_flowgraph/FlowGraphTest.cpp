@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -105,6 +106,7 @@ private slots:
     void twinIsVectorOnly();
     void mouseZoomsAndPans();
     void graphOptionsCommand();
+    void toolbarShowsCorrelationWithLines();
     void screenshots();
 
 private:
@@ -352,8 +354,28 @@ void FlowGraphTest::graphOptionsCommand()
     QCOMPARE(flow_->Chart->titleFirstLine(), QStringLiteral("Widths downstream"));
 }
 
+void FlowGraphTest::toolbarShowsCorrelationWithLines()
+{
+    auto *toolbar = new QToolBar(owner_.get());
+    flow_->AddToToolbar(toolbar);
+    toolbar->resize(600, 40);
+    owner_->resize(600, 40);
+    owner_->show();
+    QCOMPARE(toolbar->actions().size(), 3);
+    QCOMPARE(toolbar->actions()[1]->toolTip(), QStringLiteral("Copy Graph"));
+    window_->graph.ShowLines = 1;
+    flow_->DrawGraph();
+    QTRY_VERIFY(flow_->CorrLabel->isVisible());
+    QVERIFY(!flow_->CorrLabel->text().isEmpty());
+    window_->graph.ShowLines = 0;
+    flow_->DrawGraph();
+    QTRY_VERIFY(!flow_->CorrLabel->isVisible());
+}
+
 // With TIDEMARK_SHOT_DIR set, the Graph and Statistics views as PNG files to
-// look at.
+// look at. With TIDEMARK_HOLD_CLIPBOARD_MS as well, the graph is copied and the
+// test keeps the clipboard that long, for a look with xclip under a real X
+// server.
 void FlowGraphTest::screenshots()
 {
     const QString dir = qEnvironmentVariable("TIDEMARK_SHOT_DIR");
@@ -372,6 +394,12 @@ void FlowGraphTest::screenshots()
     QPainter painter(&twin);
     flow_->Chart->renderTwin(painter, QRectF(0, 0, 640, 480), Qt::white);
     QVERIFY(twin.save(dir + "/flowgraph-twin.png"));
+
+    const int holdMs = qEnvironmentVariableIntValue("TIDEMARK_HOLD_CLIPBOARD_MS");
+    if (holdMs > 0) {
+        flow_->acCopyGraphExecute();
+        QTest::qWait(holdMs);
+    }
 }
 
 QTEST_MAIN(FlowGraphTest)

@@ -1,0 +1,114 @@
+// The flow graph for a study of 50 sites: DrawGraph with its series, a 5-term
+// fit and the statistics (target: 5 ms), and rendering the chart into an
+// 800 x 600 image (target: one 60 Hz frame, 16 ms). Each repetition is one
+// call; the report gives the median and the 99th percentile.
+#include "ChartPanel.h"
+#include "FlowGraph.h"
+#include "Prompter.h"
+#include "SiteList.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QApplication &App()
+{
+    static int argc = 1;
+    static char name[] = "bench_flowgraph";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class BenchWindow : public FlowGraphHost {
+public:
+    BenchWindow()
+    {
+        for (int i = 0; i < 50; ++i) {
+            auto site = std::make_unique<TRiverSite>();
+            site->DistanceDownstream = 0.2f * float(i + 1);
+            site->Width = 0.2f + 0.05f * float(i) + 0.03f * float(std::sin(i * 1.7));
+            sites.append(QString(), std::move(site));
+        }
+        sites.renumber();
+        graph.XQuantity = 0;
+        graph.YQuantity = 7;
+        graph.PointStyle = 7;
+        graph.PointSize = 5;
+        graph.ShowLines = 1;
+        graph.Terms = 5;
+    }
+    const SiteList &GraphSites() const override { return sites; }
+    const TCalcOptions &GraphCalcOptions() const override { return calc; }
+    TGraphOptions &GraphOptions() override { return graph; }
+    void GraphOptionsApplied() override {}
+
+    SiteList sites;
+    TCalcOptions calc;
+    TGraphOptions graph;
+};
+
+double Percentile99(const std::vector<double> &values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t at = static_cast<std::size_t>(std::ceil(0.99 * double(sorted.size()))) - 1;
+    return sorted[std::min(at, sorted.size() - 1)];
+}
+
+// A flow graph over the bench window's sites, with the answers to any message
+// recorded instead of shown.
+struct BenchGraph {
+    QApplication &app = App();   // before any widget
+    ScriptedPrompter prompter;
+    BenchWindow window;
+    QWidget owner;
+    FlowGraph flow{window, &owner};
+};
+
+void BM_DrawGraph(benchmark::State &state)
+{
+    BenchGraph bench;
+    for (auto _ : state)
+        bench.flow.DrawGraph();
+    if (!bench.prompter.asked().empty())
+        state.SkipWithError("the fit failed");
+}
+
+void BM_RenderChart(benchmark::State &state)
+{
+    BenchGraph bench;
+    bench.flow.DrawGraph();
+    bench.flow.Chart->resize(800, 600);
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        bench.flow.Chart->render(&painter);
+    }
+}
+
+// One call per repetition, reported as median and 99th percentile.
+void PerCall(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(200)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("p99", Percentile99);
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawGraph)->Apply(PerCall);
+BENCHMARK(BM_RenderChart)->Apply(PerCall);
