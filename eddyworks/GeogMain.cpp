@@ -10,6 +10,7 @@
 #include "RandomSource.h"
 #include "RiverPosition.h"
 #include "ScreenWidth.h"
+#include "SitesPage.h"
 #include "ZoomCursor.h"
 
 #include <QAction>
@@ -268,7 +269,7 @@ void TGMainFrm::createRightSide()
     InfoPage = new InfoPagePlaceholder(RightPC);
     HTMLTab = InfoPage;
 
-    GridTab = emptyPage(RightPC);
+    GridTab = createSitesPage();
     GraphTab = emptyPage(RightPC);
     StatsTab = emptyPage(RightPC);
     RightPC->addTab(HTMLTab, QStringLiteral("Information"));
@@ -296,6 +297,7 @@ void TGMainFrm::arrangeLayout()
     const WinRect view = River->GetViewRect();
     RiverPic->setFixedSize(view.width(), view.height());
     BallPosHsb->setFixedWidth(view.width());
+    SitesPage->SetSectionPictureHeight(resultsPageWidth() / 3);
     DrawMap();
 }
 
@@ -528,5 +530,5 @@ void TGMainFrm::RightPCActiveTabChange(int index)
 
 void TGMainFrm::ApplicationIdle()
 {
-    // The site list's buttons, enabled from the edit state, arrive with the site list.
+    SitesPage->EnableSiteButtons();
 }

@@ -8,6 +8,7 @@
 #include "GraphOptions.h"
 #include "MainFrame.h"
 #include "RiverSections.h"
+#include "SiteList.h"
 #include "Streamcalc.h"
 
 #include <QCursor>
@@ -29,6 +30,7 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TSitesPage;
 
 class TGMainFrm : public MainFrame {
     Q_OBJECT
@@ -52,6 +54,10 @@ public:
     TGraphOptions GraphOptions;
     bool GraphDialogPending = true;  // the Graph page has not been shown yet
     QCursor ZoomCursor;              // over a marker's tape magnifier handle
+    // The study's sites in list order; SitesPage's list mirrors it. Whoever
+    // replaces the sites as a whole (New, Open) empties it with ClearSites,
+    // fills it, then calls SitesPage->RefreshSiteList() and SelectSite.
+    SiteList Sites;
 
     // Left panel.
     QWidget *LeftPanel = nullptr;
@@ -80,6 +86,7 @@ public:
     QWidget *HTMLTab = nullptr;
     InfoPagePlaceholder *InfoPage = nullptr;   // until the information-text browser takes its place
     QWidget *GridTab = nullptr;
+    TSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
     QWidget *GraphTab = nullptr;
     QWidget *StatsTab = nullptr;
     // Menus.
@@ -136,6 +143,22 @@ public:
     void RightPCActiveTabChange(int index);
     void ApplicationIdle();
 
+    // The sites (GeogSites.cpp).
+    // Column widths, row heights and captions of the Results page's grids.
+    void LayoutGrids();
+    // Both grids, the section picture and the track bar from the selected site.
+    void ShowSiteData();
+    // The Results toolbar's status text for edit state 0, 1 or 2.
+    void ShowEditStatus(uint8_t state);
+    // Frees every site and empties the list.
+    void ClearSites();
+    // Options > "Set options..".
+    void Setoptions1Click();
+    bool postSiteEdit() override;
+    void newSite() override;
+    void editSite() override;
+    int siteCount() const override;
+
     // The flow graph's panel on the Graph and Statistics pages plugs in here:
     // the statistics grid's headings, drawing the graph with GraphOptions, and
     // the "Graph options" command.
@@ -164,11 +187,8 @@ private:
     void setView(int32_t view);
     void tickByTag(QMenu *menu, int value, bool skipLast);
 
-    // The site list, grids, help and viewer of later work plug in here.
-    void LayoutGrids() {}
-    void ShowSiteData() {}
-    void ShowEditStatus(uint8_t state) { Q_UNUSED(state) }
-    void ClearSites() {}
+    QWidget *createSitesPage();
+    int resultsPageWidth() const;
 
     IdleHook *idleHook_ = nullptr;
 };

@@ -5,9 +5,21 @@
 // so a printout reads every cell, row height and column width the same way.
 // Owners draw cells through a hook; the column lines of the fixed rows can be
 // dragged to resize columns.
+//
+// A data-entry grid adds: a heading row shown as the table's header, so it
+// stays in view while the rows scroll (Cells row 0 is then the heading and the
+// data rows count from 1); read-only columns and cells; a browse mode in which
+// nothing is edited and a typed character is reported instead, and an edit
+// mode in which typing, F2 or a double click starts editing; a validator per
+// column for what may be typed; a background colour per cell; updates
+// bracketed so that a refill repaints once.
+#include <QHash>
+#include <QSet>
 #include <QTableWidget>
 
 #include <functional>
+
+class QValidator;
 
 class DataGrid : public QTableWidget {
     Q_OBJECT
@@ -22,8 +34,18 @@ public:
     };
     // Paints one cell completely, background included.
     using DrawCellHook = std::function<void(QPainter &painter, const QRect &rect, const CellInfo &cell)>;
+    // The background of a cell, in Cells coordinates; the text is drawn as usual.
+    using CellColorHook = std::function<QColor(int col, int row)>;
 
+    // rowCount counts the heading row when there is one; set the heading first.
     void setGridSize(int colCount, int rowCount);
+    void setHeadingRow(const QStringList &headings);
+    bool hasHeadingRow() const { return headingRow_; }
+    int gridRowCount() const { return rowCount() + firstDataRow(); }
+    int firstDataRow() const { return headingRow_ ? 1 : 0; }
+    // In Cells coordinates, the heading row included.
+    int gridRowHeight(int row) const;
+    void setGridRowHeight(int row, int height);
     void setFixedCells(int fixedCols, int fixedRows);
     int fixedCols() const { return fixedCols_; }
     int fixedRows() const { return fixedRows_; }
@@ -34,13 +56,46 @@ public:
     void setDefaultRowHeight(int height);
     void setDrawCellHook(DrawCellHook hook);
     const DrawCellHook &drawCellHook() const { return hook_; }
+    void setCellColorHook(CellColorHook hook);
+    const CellColorHook &cellColorHook() const { return colorHook_; }
+
+    void setReadOnlyColumn(int col, bool readOnly = true);
+    void setReadOnlyCell(int col, int row, bool readOnly = true);
+    bool isReadOnly(int col, int row) const;
+    // Not owned; a validator may serve several grids.
+    void setColumnValidator(int col, const QValidator *validator);
+    const QValidator *columnValidator(int col) const;
+
+    // Browse mode (the start): nothing is edited, and a printable character
+    // typed into the grid is reported by characterTypedWhileBrowsing and goes
+    // no further. Arrows, Tab, Enter and shortcuts keep their effect.
+    void setEditing(bool editing);
+    bool isEditing() const { return editing_; }
+    // Puts the text of a cell still being typed into the cell, before the
+    // grid is read (a toolbar button does not take the focus from the cell).
+    void commitOpenEditor();
+
+    // Nested: the grid repaints and signals again at the outermost end.
+    void beginUpdate();
+    void endUpdate();
+
+    void setHeadingColor(const QColor &color);
+    void setSelectionColors(const QColor &background, const QColor &text);
+
+signals:
+    void characterTypedWhileBrowsing(const QString &text);
+    // After a column changed its width, by the user or by the program.
+    void columnResized(int col);
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int columnEdgeNear(QPoint pos) const;   // column whose right edge is at pos, or -1
     void refreshFlags();
+    Qt::ItemFlags flagsFor(int col, int row) const;
+    QTableWidgetItem *cellItem(int col, int row) const;
 
     int fixedCols_ = 0;
     int fixedRows_ = 0;
@@ -48,4 +103,11 @@ private:
     int resizeStartX_ = 0;
     int resizeStartWidth_ = 0;
     DrawCellHook hook_;
+    CellColorHook colorHook_;
+    bool headingRow_ = false;
+    bool editing_ = false;
+    int updateDepth_ = 0;
+    QSet<int> readOnlyCols_;
+    QSet<QPair<int, int>> readOnlyCells_;
+    QHash<int, const QValidator *> validators_;
 };

@@ -1,0 +1,55 @@
+#include "SiteListBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+SiteListBox::SiteListBox(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void SiteListBox::selectIndex(int index)
+{
+    const QSignalBlocker blocker(this);
+    setCurrentRow(index);
+    if (index < 0)
+        clearSelection();
+}
+
+void SiteListBox::setNames(const QStringList &names)
+{
+    const QSignalBlocker blocker(this);
+    const int selected = currentRow();
+    while (count() > names.size())
+        delete takeItem(count() - 1);
+    for (int row = 0; row < names.size(); ++row) {
+        if (row < count())
+            item(row)->setText(names[row]);
+        else
+            addItem(names[row]);
+    }
+    selectIndex(selected < count() ? selected : -1);
+}
+
+// A press moves the selection; the choice is reported once the button is let
+// go, also when it was let go over another line.
+void SiteListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && currentRow() >= 0)
+        emit siteClicked();
+}
+
+void SiteListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit deletePressed();
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit siteClicked();
+}

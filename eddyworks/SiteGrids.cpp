@@ -1,0 +1,185 @@
+#include "SiteGrids.h"
+
+#include "NumberFormat.h"
+#include "Numeric.h"
+
+#include <cmath>
+
+namespace SiteGrids {
+
+const QString NonNumericMessage = QStringLiteral("You have some non-numeric values in the data");
+
+namespace {
+
+// Below this the wetted perimeter counts as none and the hydraulic radius shows 0.
+constexpr float NoPerimeter = 0.0001f;
+
+ShownCell shownValue(const char *format, float value, const QLocale &locale)
+{
+    return {FormatNumber(format, value, locale), value};
+}
+
+enum class CellRead { Empty, Value, NotNumeric };
+
+CellRead readCell(const QString &typed, const ShownCell &shown, const QLocale &locale, float &value)
+{
+    if (typed.trimmed().isEmpty())
+        return CellRead::Empty;
+    if (shown.value && typed == shown.text) {
+        value = *shown.value;
+        return CellRead::Value;
+    }
+    double parsed = 0;
+    if (!ParseNumber(typed, parsed, locale))
+        return CellRead::NotNumeric;
+    value = Single(parsed);
+    return CellRead::Value;
+}
+
+} // namespace
+
+const std::array<QString, ResultRows> &ResultCaptions()
+{
+    static const std::array<QString, ResultRows> captions = {
+        QStringLiteral(" Distance downstream (km)"),
+        QStringLiteral(" Width of river (m)"),
+        QStringLiteral(" Distance between markers (m)"),
+        QStringLiteral(" Gradient (\u00BA)"),
+        QStringLiteral(" Average velocity x 0.85 (m/s)"),
+        QStringLiteral(" Average depth (m)"),
+        QStringLiteral(" Cross-section area (m\u00B2)"),
+        QStringLiteral(" Discharge (cumecs)"),
+        QStringLiteral(" Wetted perimeter (m)"),
+        QStringLiteral(" Hydraulic radius"),
+    };
+    return captions;
+}
+
+const std::array<QString, 5> &DataHeadings()
+{
+    static const std::array<QString, 5> headings = {
+        QStringLiteral("Distance from bank (m)"), QStringLiteral("Depth (m)"), QString(),
+        QStringLiteral("Time between markers (s)"), QStringLiteral("Velocity (m/s)"),
+    };
+    return headings;
+}
+
+SiteView BlankView()
+{
+    return SiteView{};
+}
+
+SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale)
+{
+    SiteView view;
+    view.typed.results = {shownValue("%1.1f", site.DistanceDownstream, locale),
+                          shownValue("%f", site.Width, locale), shownValue("%f", site.MarkerDistance, locale),
+                          shownValue("%f", site.Gradient, locale)};
+    for (int row = 0; row < TypedResultRows; ++row)
+        view.results[row] = view.typed.results[row].text;
+
+    const float velocity = site.AverageVelocity();
+    const float area = site.CrossSectionArea(options.AreaMethod);
+    const float perimeter = site.WettedPerimeter(options.PerimeterMethod);
+    const float radius = perimeter <= NoPerimeter ? 0.0f : Single(static_cast<Extended>(area) / perimeter);
+    view.results[4] = FormatNumber("%f", velocity, locale);
+    view.results[5] = FormatNumber("%f", site.MeanDepth(), locale);
+    view.results[6] = FormatNumber("%4.4f", area, locale);
+    view.results[7] = FormatNumber("%4.4f", static_cast<Extended>(area) * velocity, locale);
+    view.results[8] = FormatNumber("%f", perimeter, locale);
+    view.results[9] = FormatNumber("%f", radius, locale);
+
+    for (int row = 0; row < DataRows && row < site.PointCount(); ++row) {
+        const TSIPoint point = site.GetPoint(row);
+        view.typed.distances[row] = shownValue("%f", point.X, locale);
+        view.typed.depths[row] = shownValue("%f", point.Y, locale);
+    }
+    for (int row = 0; row < DataRows && row < site.TimeCount(); ++row) {
+        view.typed.times[row] = shownValue("%f", site.GetTime(row), locale);
+        view.velocities[row] = FormatNumber("%f", site.VelocityAt(row), locale);
+    }
+    return view;
+}
+
+SiteView ViewOfNewSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale)
+{
+    SiteView view;
+    if (options.AutoComplete & TCalcOptions::AutoDistance)
+        view.typed.results[0] = shownValue("%1.1f", site.DistanceDownstream, locale);
+    if (options.AutoComplete & TCalcOptions::AutoWidth)
+        view.typed.results[1] = shownValue("%f", site.Width, locale);
+    view.results[0] = view.typed.results[0].text;
+    view.results[1] = view.typed.results[1].text;
+    if (options.AutoIntervals > 0)
+        for (int row = 0; row < DataRows && row < site.PointCount(); ++row)
+            view.typed.distances[row] = shownValue("%f", site.GetPoint(row).X, locale);
+    return view;
+}
+
+Texts TextsOf(const Shown &shown)
+{
+    Texts texts;
+    for (int row = 0; row < TypedResultRows; ++row)
+        texts.results[row] = shown.results[row].text;
+    for (int row = 0; row < DataRows; ++row) {
+        texts.distances[row] = shown.distances[row].text;
+        texts.depths[row] = shown.depths[row].text;
+        texts.times[row] = shown.times[row].text;
+    }
+    return texts;
+}
+
+PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown, const QLocale &locale)
+{
+    const PostResult refused{std::nullopt, NonNumericMessage};
+    TRiverSite result;
+    result.Assign(&site);
+
+    float *const fields[TypedResultRows] = {&result.DistanceDownstream, &result.Width, &result.MarkerDistance,
+                                            &result.Gradient};
+    for (int row = 0; row < TypedResultRows; ++row) {
+        float value = 0;
+        const CellRead read = readCell(typed.results[row], shown.results[row], locale, value);
+        if (read == CellRead::NotNumeric)
+            return refused;
+        if (read == CellRead::Value)
+            *fields[row] = value;
+    }
+
+    TSIArray points;
+    for (int row = 0; row < DataRows; ++row) {
+        TSIPoint point;
+        const CellRead x = readCell(typed.distances[row], shown.distances[row], locale, point.X);
+        const CellRead y = readCell(typed.depths[row], shown.depths[row], locale, point.Y);
+        if (x == CellRead::NotNumeric || y == CellRead::NotNumeric)
+            return refused;
+        if (x == CellRead::Value || y == CellRead::Value)
+            points.push_back(point);
+    }
+
+    std::vector<float> times;
+    for (int row = 0; row < DataRows; ++row) {
+        float time = 0;
+        const CellRead read = readCell(typed.times[row], shown.times[row], locale, time);
+        if (read == CellRead::NotNumeric)
+            return refused;
+        if (read == CellRead::Value)
+            times.push_back(time);
+    }
+
+    result.Points = std::move(points);
+    result.Times = std::move(times);
+    result.SortPoints();
+    return {std::move(result), QString()};
+}
+
+bool DataLooksSensible(const TRiverSite &site)
+{
+    const float depth = site.GreatestDepth();
+    const float width = site.Width;
+    if (!std::isfinite(depth) || !std::isfinite(width))
+        return false;
+    return Round(depth) <= 1 && Round(width) <= 4;
+}
+
+} // namespace SiteGrids

@@ -1,0 +1,87 @@
+#pragma once
+// What the Results page's two grids show of a site, and how the typed grids
+// are read back into one. No widgets: the page hands over the cell texts, so
+// the posting rules work the same with or without a display.
+//
+// Posting is all or nothing: the grids are read into a copy of the site, and
+// only a complete copy replaces it. A cell whose text is still the one shown
+// keeps the exact value behind it, so showing and posting never rounds what
+// was stored (a distance shown with one decimal stays as measured).
+#include "CalcOptions.h"
+#include "RiverSections.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace SiteGrids {
+
+constexpr int ResultRows = 10;   // the results grid, rows 1..10
+constexpr int TypedResultRows = 4;   // rows 1..4 can be typed in
+constexpr int DataRows = 20;     // the data grid's rows under its heading
+
+// The editable cells of both grids, by row from 0: results rows 1..4 (distance
+// downstream, width, marker distance, gradient) and data grid columns 1, 2
+// and 4 (distance from bank, depth, time).
+template <typename Cell>
+struct Cells {
+    std::array<Cell, TypedResultRows> results{};
+    std::array<Cell, DataRows> distances{};
+    std::array<Cell, DataRows> depths{};
+    std::array<Cell, DataRows> times{};
+};
+
+// A cell as the grids were filled: its text and, where the text stands for a
+// stored value, that value exactly.
+struct ShownCell {
+    QString text;
+    std::optional<float> value;
+};
+
+using Texts = Cells<QString>;
+using Shown = Cells<ShownCell>;
+
+// Everything the grids show of a site.
+struct SiteView {
+    std::array<QString, ResultRows> results;   // the value column, rows 1..10
+    Shown typed;                                // the editable cells, with their values
+    std::array<QString, DataRows> velocities;   // data grid column 5
+};
+
+// The captions of the results grid, rows 1..10.
+const std::array<QString, ResultRows> &ResultCaptions();
+// The data grid's headings, columns 1..5.
+const std::array<QString, 5> &DataHeadings();
+
+// A site being browsed or edited.
+SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale = QLocale());
+// A new site: only what the river filled in, as the options say.
+SiteView ViewOfNewSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale = QLocale());
+// No site: every value blank.
+SiteView BlankView();
+
+// The texts of a view, as they stand in the grids.
+Texts TextsOf(const Shown &shown);
+
+struct PostResult {
+    std::optional<TRiverSite> site;   // the complete new site; empty when refused
+    QString error;                    // why it was refused
+};
+
+// Reads the typed grids over a copy of site: an empty results cell keeps the
+// site's value, the profile becomes the non-empty rows (a lone depth at
+// distance 0, a lone distance at depth 0) sorted by distance, and the times
+// become the non-empty time cells in row order.
+PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown,
+                         const QLocale &locale = QLocale());
+
+extern const QString NonNumericMessage;
+
+// A site within the sizes the drawings are scaled for: greatest depth and
+// width rounded (halves to even) at most 1 m and 4 m. A value that is not a
+// number is not sensible.
+bool DataLooksSensible(const TRiverSite &site);
+
+} // namespace SiteGrids

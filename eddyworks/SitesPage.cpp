@@ -1,0 +1,575 @@
+#include "SitesPage.h"
+
+#include "GeogMain.h"
+
+#include "ClipboardService.h"
+#include "NumberFormat.h"
+#include "Numeric.h"
+#include "PictureHost.h"
+#include "Prompter.h"
+#include "SiteList.h"
+#include "SiteListBox.h"
+#include "SkinColors.h"
+#include "ToolbarIcons.h"
+#include "WinCanvas.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int ValueColumnWidth = 60;
+constexpr int SeparatorColumn = 2;   // the narrow column between profile and times
+constexpr int SeparatorWidth = 14;
+constexpr int VelocityColumn = 4;
+constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in Cells rows 4..9
+
+// Every site is drawn at one scale, the largest the river reaches.
+constexpr float DiagramMaxWidth = 4;
+constexpr float DiagramMaxDepth = 1;
+constexpr int DiagramFontHeight = -11;
+constexpr int ScreenPpi = 96;
+
+const QColor ComputedCellColour(0xE1, 0xE1, 0xE1);
+const QColor OutlineGrey(128, 128, 128);
+
+const QString CheckDataMessage = QStringLiteral(
+    "Check your data.\rThe maximum width is about 4m and\rthe maximum depth is about 1m.");
+
+// Up to six digits, an optional decimal separator of the locale, up to six digits.
+QRegularExpressionValidator *numberValidator(QObject *parent)
+{
+    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,6}(?:%1[0-9]{0,6})?").arg(separator)), parent);
+}
+
+QAction *siteButton(QToolBar *toolbar, const QString &caption, const QString &hint, int image)
+{
+    QAction *button = toolbar->addAction(ToolbarIcon24(image), caption);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    return button;
+}
+
+} // namespace
+
+TSitesPage::TSitesPage(TGMainFrm &window, QWidget *parent) : QWidget(parent), window_(window)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    SitesTBar = createToolBar();
+    layout->addWidget(SitesTBar);
+
+    auto *top = new QWidget(this);
+    auto *topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(2);
+    SectionLB = new SiteListBox(top);
+    connect(SectionLB, &SiteListBox::siteClicked, this, &TSitesPage::SectionLBClick);
+    connect(SectionLB, &SiteListBox::deletePressed, this, [this] { SectionLBKeyDown(Qt::Key_Delete); });
+    topLayout->addWidget(SectionLB);
+    createGrids();
+    topLayout->addWidget(RGrid, 1);
+    layout->addWidget(top);
+
+    SectionPic = new PictureHost(this);
+    SectionPic->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    SectionPic->installEventFilter(this);
+    layout->addWidget(SectionPic);
+    layout->addWidget(Grid, 1);
+}
+
+QToolBar *TSitesPage::createToolBar()
+{
+    auto *toolbar = new QToolBar(this);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Eight captions and the status share the page's width.
+    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
+    NewSectionBtn = siteButton(toolbar, QStringLiteral("New section"), QStringLiteral("Create a new site"), 39);
+    EditSectionBtn = siteButton(toolbar, QStringLiteral("Edit section"), QStringLiteral("Edit selected site"), 7);
+    PostBtn = siteButton(toolbar, QStringLiteral("Save changes"), QStringLiteral("Save changes"), 14);
+    CancelEditBtn = siteButton(toolbar, QStringLiteral("Cancel edit"), QStringLiteral("Cancel changes"), 5);
+    DeleteBtn = siteButton(toolbar, QStringLiteral("Delete"), QStringLiteral("Delete selected site"), 20);
+    MoveUpBtn = siteButton(toolbar, QStringLiteral("Move up"), QStringLiteral("Move selected site up"), 11);
+    MoveDnBtn = siteButton(toolbar, QStringLiteral("Move down"), QStringLiteral("Move selected site down"), 10);
+    RenumberBtn = siteButton(toolbar, QStringLiteral("Renumber"), QStringLiteral("Re-number sites"), 21);
+    toolbar->addSeparator();
+    StatusLabel = new QLabel(QStringLiteral("Browse"), toolbar);
+    toolbar->addWidget(StatusLabel);
+
+    connect(NewSectionBtn, &QAction::triggered, this, &TSitesPage::NewSection1Execute);
+    connect(EditSectionBtn, &QAction::triggered, this, &TSitesPage::EditSection1Execute);
+    connect(PostBtn, &QAction::triggered, this, &TSitesPage::UpdateEdit1Execute);
+    connect(CancelEditBtn, &QAction::triggered, this, &TSitesPage::CancelEdit1Execute);
+    connect(DeleteBtn, &QAction::triggered, this, &TSitesPage::Delete1Execute);
+    connect(MoveUpBtn, &QAction::triggered, this, [this] { MoveUpBtnClick(MoveUpBtn); });
+    connect(MoveDnBtn, &QAction::triggered, this, [this] { MoveUpBtnClick(MoveDnBtn); });
+    connect(RenumberBtn, &QAction::triggered, this, &TSitesPage::RenumberBtnClick);
+    return toolbar;
+}
+
+void TSitesPage::createGrids()
+{
+    QValidator *validator = numberValidator(this);
+
+    RGrid = new DataGrid(this);
+    RGrid->setGridSize(2, SiteGrids::ResultRows);
+    RGrid->setReadOnlyColumn(0);
+    for (int row = FirstComputedRow; row < SiteGrids::ResultRows; ++row)
+        RGrid->setReadOnlyCell(1, row);
+    RGrid->setColumnValidator(1, validator);
+    RGrid->setCellColorHook([this](int col, int row) { return RGridGetDrawInfo(col, row); });
+    RGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(RGrid, &DataGrid::characterTypedWhileBrowsing, this, &TSitesPage::GridKeyPress);
+
+    Grid = new DataGrid(this);
+    QStringList headings;
+    for (const QString &heading : SiteGrids::DataHeadings())
+        headings << heading;
+    Grid->setHeadingRow(headings);
+    Grid->setGridSize(5, SiteGrids::DataRows + 1);
+    Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    Grid->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->setReadOnlyColumn(SeparatorColumn);
+    Grid->setReadOnlyColumn(VelocityColumn);
+    for (int col : {0, 1, 3})
+        Grid->setColumnValidator(col, validator);
+    Grid->setCellColorHook([](int col, int) {
+        return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white);
+    });
+    connect(Grid, &DataGrid::characterTypedWhileBrowsing, this, &TSitesPage::GridKeyPress);
+    connect(Grid, &DataGrid::columnResized, this, &TSitesPage::GridColResized);
+}
+
+// Selection.
+
+int TSitesPage::SelectedIndex() const
+{
+    const int index = SectionLB->selectedIndex();
+    return index < window_.Sites.count() ? index : -1;
+}
+
+TRiverSite *TSitesPage::SelectedSite() const
+{
+    const int index = SelectedIndex();
+    return index >= 0 ? &window_.Sites.site(index) : nullptr;
+}
+
+void TSitesPage::SelectSite(int index)
+{
+    SectionLB->selectIndex(index);
+}
+
+void TSitesPage::RefreshSiteList()
+{
+    QStringList names;
+    for (int i = 0; i < window_.Sites.count(); ++i)
+        names << window_.Sites.name(i);
+    SectionLB->setNames(names);
+}
+
+void TSitesPage::SectionLBClick()
+{
+    // A click on the list ends a float run before the site is shown.
+    window_.FloatStopped = true;
+    ShowSiteData();
+    ShowEditStatus(window_.EditState);
+}
+
+void TSitesPage::SectionLBKeyDown(int key)
+{
+    if (key == Qt::Key_Delete)
+        Delete1Execute();
+}
+
+// Edit states.
+
+int32_t TSitesPage::FindSiteAtPosition() const
+{
+    const float here = window_.DistanceDownstream();
+    for (int i = 0; i < window_.Sites.count(); ++i)
+        if (std::abs(here - window_.Sites.site(i).DistanceDownstream) < 0.01f)
+            return i;
+    return -1;
+}
+
+void TSitesPage::NewSection1Execute()
+{
+    if (window_.EditState != 0)
+        return;
+    const int32_t existing = FindSiteAtPosition();
+    if (existing >= 0) {
+        const QString question = QStringLiteral("You already have data for ") + window_.Sites.name(existing)
+            + QStringLiteral(" at ") + FormatNumber("%1.1f", window_.DistanceDownstream())
+            + QStringLiteral(" km downstream.") + QLatin1Char('\r') + QStringLiteral("Do you want to continue?");
+        if (!CurrentPrompter().confirm(question))
+            return;
+    }
+    window_.EditState = 2;
+    ShowEditStatus(2);
+
+    const int n = window_.Sites.count();
+    TRiverSite &site = window_.Sites.append(QStringLiteral("Site %1").arg(n + 1), std::make_unique<TRiverSite>());
+    RefreshSiteList();
+    SelectSite(n);
+
+    const TRiver &river = *window_.River;
+    site.MakeEqualIntervals(river.Intervals, river.WaterSurfaceWidth());
+    if (river.Options.AutoComplete & TCalcOptions::AutoWidth)
+        site.Width = river.WaterSurfaceWidth();
+    if (river.Options.AutoComplete & TCalcOptions::AutoDistance)
+        site.DistanceDownstream = window_.DistanceDownstream();
+    ShowSiteData();
+    SetGridEditMode(true);
+}
+
+void TSitesPage::EditSection1Execute()
+{
+    TRiverSite *site = SelectedSite();
+    if (window_.EditState != 0 || !site)
+        return;
+    window_.EditBuffer->Assign(site);
+    ShowEditStatus(1);
+    window_.EditState = 1;
+    SetGridEditMode(true);
+}
+
+void TSitesPage::UpdateEdit1Execute()
+{
+    PostOpenEdit(true);
+}
+
+bool TSitesPage::PostOpenEdit(bool saveAfter)
+{
+    if (window_.EditState == 0)
+        return true;
+    if (!PostSiteEdit())
+        return false;
+    if (!DataLooksSensible())
+        CurrentPrompter().inform(CheckDataMessage);
+    window_.EditState = 0;
+    SetGridEditMode(false);
+    ShowSiteData();
+    window_.SetModified();
+    ShowEditStatus(0);
+    window_.DrawGraph();
+    if (saveAfter && window_.saveOnPost())
+        window_.saveFile();
+    return true;
+}
+
+void TSitesPage::CancelEdit1Execute()
+{
+    const int index = SelectedIndex();
+    if (window_.EditState == 0 || index < 0)
+        return;
+    if (window_.EditState == 1)
+        window_.Sites.site(index).Assign(window_.EditBuffer.get());
+    else
+        removeSite(index);
+    afterCancel();
+}
+
+void TSitesPage::afterCancel()
+{
+    window_.EditState = 0;
+    ShowSiteData();
+    SetGridEditMode(false);
+    ShowEditStatus(0);
+}
+
+// Removes a site and selects the one before it, if any.
+void TSitesPage::removeSite(int index)
+{
+    window_.Sites.remove(index);
+    RefreshSiteList();
+    SelectSite(index > 0 ? index - 1 : -1);
+}
+
+void TSitesPage::Delete1Execute()
+{
+    const int index = SelectedIndex();
+    if (window_.EditState != 0 || index < 0)
+        return;
+    // OK deletes; Cancel, Esc and the close box keep the site.
+    const QString question = QStringLiteral("Delete data for site %1").arg(index + 1);
+    if (CurrentPrompter().ask(MsgType::Confirmation, question, MsgButtons::OkCancel) != MsgAnswer::Ok)
+        return;
+    removeSite(index);
+    RenumberSites();
+    ShowSiteData();
+    window_.SetModified();
+    window_.DrawGraph();
+}
+
+void TSitesPage::MoveUpBtnClick(QAction *sender)
+{
+    const int index = SelectedIndex();
+    if (window_.EditState != 0 || index < 0)
+        return;
+    const int other = sender == MoveUpBtn ? index - 1 : index + 1;
+    if (other >= 0 && other < window_.Sites.count()) {
+        window_.Sites.swap(index, other);
+        RefreshSiteList();
+        SelectSite(other);
+    }
+    ShowSiteData();
+    window_.SetModified();
+    window_.DrawGraph();
+}
+
+void TSitesPage::RenumberBtnClick()
+{
+    RenumberSites();
+}
+
+void TSitesPage::RenumberSites()
+{
+    window_.Sites.renumber();
+    RefreshSiteList();
+}
+
+void TSitesPage::ClearSites()
+{
+    window_.Sites.clear();
+    RefreshSiteList();
+}
+
+void TSitesPage::ShowEditStatus(uint8_t state)
+{
+    const int index = SelectedIndex();
+    switch (state) {
+    case 2:
+        StatusLabel->setText(QStringLiteral("Editing data for new site"));
+        break;
+    case 1:
+        StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(index + 1));
+        break;
+    default:
+        StatusLabel->setText(index >= 0 ? QStringLiteral("Browsing data for site %1").arg(index + 1) : QString());
+        break;
+    }
+}
+
+void TSitesPage::SetGridEditMode(bool editing)
+{
+    SectionLB->setEnabled(!editing);
+    window_.RiverPosTB->setEnabled(!editing);
+    RGrid->setEditing(editing);
+    Grid->setEditing(editing);
+}
+
+void TSitesPage::EnableSiteButtons()
+{
+    const bool browsing = window_.EditState == 0;
+    const int n = window_.Sites.count();
+    const int index = SelectedIndex();
+    NewSectionBtn->setEnabled(browsing);
+    EditSectionBtn->setEnabled(browsing && n > 0);
+    RenumberBtn->setEnabled(browsing && n > 0);
+    PostBtn->setEnabled(!browsing);
+    CancelEditBtn->setEnabled(!browsing);
+    DeleteBtn->setEnabled(browsing && n > 0);
+    MoveUpBtn->setEnabled(browsing && index > 0);
+    MoveDnBtn->setEnabled(browsing && index < n - 1);
+}
+
+// Showing and reading the grids.
+
+void TSitesPage::ShowSiteData()
+{
+    const TRiverSite *site = SelectedSite();
+    const TCalcOptions &options = window_.River->Options;
+    if (!site) {
+        fillGrids(SiteGrids::BlankView());
+        SectionPicPaint();
+        return;
+    }
+    if (window_.EditState == 2) {
+        fillGrids(SiteGrids::ViewOfNewSite(*site, options));
+        return;
+    }
+    fillGrids(SiteGrids::ViewOfSite(*site, options));
+    SectionPicPaint();
+    QSlider *track = window_.RiverPosTB;
+    track->setValue(std::clamp(window_.DistanceToPosition(site->DistanceDownstream), 0, track->maximum()));
+}
+
+void TSitesPage::fillGrids(const SiteGrids::SiteView &view)
+{
+    shown_ = view.typed;
+    RGrid->beginUpdate();
+    for (int row = 0; row < SiteGrids::ResultRows; ++row)
+        RGrid->setCell(1, row, view.results[row]);
+    RGrid->endUpdate();
+    Grid->beginUpdate();
+    for (int row = 0; row < SiteGrids::DataRows; ++row) {
+        Grid->setCell(0, row + 1, view.typed.distances[row].text);
+        Grid->setCell(1, row + 1, view.typed.depths[row].text);
+        Grid->setCell(3, row + 1, view.typed.times[row].text);
+        Grid->setCell(VelocityColumn, row + 1, view.velocities[row]);
+    }
+    Grid->endUpdate();
+}
+
+SiteGrids::Texts TSitesPage::GridTexts() const
+{
+    SiteGrids::Texts texts;
+    for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
+        texts.results[row] = RGrid->Cells(1, row);
+    for (int row = 0; row < SiteGrids::DataRows; ++row) {
+        texts.distances[row] = Grid->Cells(0, row + 1);
+        texts.depths[row] = Grid->Cells(1, row + 1);
+        texts.times[row] = Grid->Cells(3, row + 1);
+    }
+    return texts;
+}
+
+bool TSitesPage::PostSiteEdit()
+{
+    TRiverSite *site = SelectedSite();
+    if (!site)
+        return false;
+    RGrid->commitOpenEditor();
+    Grid->commitOpenEditor();
+    SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, GridTexts(), shown_);
+    if (!post.site) {
+        CurrentPrompter().error(post.error);
+        return false;
+    }
+    site->Assign(&*post.site);
+    return true;
+}
+
+bool TSitesPage::DataLooksSensible() const
+{
+    const TRiverSite *site = SelectedSite();
+    return !site || SiteGrids::DataLooksSensible(*site);
+}
+
+void TSitesPage::GridKeyPress()
+{
+    if (window_.EditState == 0)
+        window_.AskEditMode();
+}
+
+void TSitesPage::GridColResized(int col)
+{
+    if (col != SeparatorColumn && Grid->columnWidth(SeparatorColumn) != SeparatorWidth)
+        Grid->setColumnWidth(SeparatorColumn, SeparatorWidth);
+    else if (col == SeparatorColumn && Grid->columnWidth(col) != SeparatorWidth)
+        Grid->setColumnWidth(col, SeparatorWidth);
+}
+
+QColor TSitesPage::RGridGetDrawInfo(int col, int row) const
+{
+    return col == 1 && row >= FirstComputedRow ? ComputedCellColour : QColor(Qt::white);
+}
+
+// Layout.
+
+void TSitesPage::LayoutGrids(int rightWidth)
+{
+    const QFontMetrics metrics(Grid->font());
+    const int h = metrics.height();
+    const int dataColumn = Div(rightWidth - 54, 4);
+    for (int col : {0, 1, 3, 4})
+        Grid->setColumnWidth(col, dataColumn);
+    Grid->setColumnWidth(SeparatorColumn, SeparatorWidth);
+    Grid->setGridRowHeight(0, MulDiv(h, 5, 2));
+    Grid->setDefaultRowHeight(MulDiv(h, 5, 4));
+
+    const int resultRow = MulDiv(h, 5, 4);
+    RGrid->setDefaultRowHeight(resultRow);
+    RGrid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral(" Distance between markers (m)m")));
+    RGrid->setColumnWidth(1, ValueColumnWidth);
+    for (int row = 0; row < SiteGrids::ResultRows; ++row)
+        RGrid->setCell(0, row, SiteGrids::ResultCaptions()[row]);
+    RGrid->setFixedWidth(RGrid->columnWidth(0) + RGrid->columnWidth(1) + 2 * RGrid->frameWidth());
+    SectionLB->setFixedWidth(std::max(0, rightWidth - RGrid->columnWidth(0) - RGrid->columnWidth(1) - 45));
+    RGrid->parentWidget()->setFixedHeight(SiteGrids::ResultRows * resultRow + 5);
+}
+
+void TSitesPage::SetSectionPictureHeight(int height)
+{
+    SectionPic->setFixedHeight(height);
+}
+
+// The section picture.
+
+void TSitesPage::PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, bool outline)
+{
+    WinRect diagram;
+    DrawSectionDiagram(site, canvas, rect, DiagramMaxWidth, DiagramMaxDepth, DiagramFontHeight, diagram);
+    if (outline) {
+        canvas.Pen = WinPen{OutlineGrey};
+        canvas.Brush.Style = WinBrushStyle::Clear;
+        canvas.Rectangle(rect);
+    }
+}
+
+void TSitesPage::SectionPicPaint()
+{
+    const QSize size = SectionPic->size();
+    if (size.isEmpty())
+        return;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
+        PaintSection(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()), true);
+    }
+    // A picture of a new size replaces the old one whole.
+    SectionPic->surface().image() = QImage();
+    SectionPic->surface().present(picture);
+}
+
+bool TSitesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SectionPic && event->type() == QEvent::Resize)
+        SectionPicPaint();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The copy commands.
+
+void TSitesPage::CopyDataText()
+{
+    const QChar tab(QLatin1Char('\t'));
+    const QChar cr(QLatin1Char('\r'));
+    QString text;
+    for (int row = 0; row < SiteGrids::ResultRows; ++row)
+        text += RGrid->Cells(0, row) + tab + RGrid->Cells(1, row) + cr;
+    text += cr;
+    text += cr;
+    for (int row = 1; row <= SiteGrids::DataRows; ++row)
+        text += Grid->Cells(0, row) + tab + Grid->Cells(1, row) + tab + Grid->Cells(2, row) + tab + Grid->Cells(3, row)
+            + cr;
+    ClipboardService::setTabbedText(text);
+}
+
+void TSitesPage::CopySectionDiagram()
+{
+    const TRiverSite *site = SelectedSite();
+    const QSize size = SectionPic->size();
+    ClipboardService::setVector(size, [site, size](QPainter &painter) {
+        PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
+        PaintSection(site, canvas, WinRect(0, 0, size.width(), size.height()), false);
+    });
+}

@@ -1,0 +1,119 @@
+#include "DataGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A data grid of 3 columns and 4 data rows under a heading row, column 2 read-only.
+std::unique_ptr<DataGrid> entryGrid()
+{
+    auto grid = std::make_unique<DataGrid>();
+    grid->setHeadingRow({"A", "B", "C"});
+    grid->setGridSize(3, 5);
+    grid->setReadOnlyColumn(2);
+    return grid;
+}
+
+QLineEdit *openEditor(DataGrid &grid)
+{
+    for (QLineEdit *editor : grid.viewport()->findChildren<QLineEdit *>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+} // namespace
+
+class DataGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headingRowIsRowZeroOfTheCells()
+    {
+        const auto grid = entryGrid();
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->gridRowCount(), 5);
+        QCOMPARE(grid->Cells(1, 0), QStringLiteral("B"));
+        grid->setCell(0, 1, QStringLiteral("x"));
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("x"));
+        grid->setGridRowHeight(0, 33);
+        grid->setGridRowHeight(1, 17);
+        QCOMPARE(grid->gridRowHeight(0), 33);
+        QCOMPARE(grid->gridRowHeight(1), 17);
+    }
+
+    void everyCellHasAnItemAndReadOnlyCellsCannotBeEdited()
+    {
+        const auto grid = entryGrid();
+        grid->setReadOnlyCell(0, 4);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int col = 0; col < 3; ++col)
+                QVERIFY(grid->item(row, col));
+        QVERIFY(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(grid->item(0, 2)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(grid->item(3, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->isReadOnly(0, 4) && !grid->isReadOnly(0, 3));
+    }
+
+    void browsingReportsPrintableKeysAndKeepsNavigation()
+    {
+        const auto grid = entryGrid();
+        QSignalSpy typed(grid.get(), &DataGrid::characterTypedWhileBrowsing);
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid.get(), Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 1);
+        QTest::keyClick(grid.get(), Qt::Key_Tab);
+        QTest::keyClick(grid.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(grid.get(), Qt::Key_F2);
+        QCOMPARE(typed.count(), 0);
+        QVERIFY(!openEditor(*grid));
+        QTest::keyClick(grid.get(), Qt::Key_7);
+        QCOMPARE(typed.count(), 1);
+        QCOMPARE(typed[0][0].toString(), QStringLiteral("7"));
+        QCOMPARE(grid->Cells(1, 2), QString());
+    }
+
+    void editModeTypesThroughTheColumnValidator()
+    {
+        const auto grid = entryGrid();
+        QRegularExpressionValidator digits(QRegularExpression(QStringLiteral("[0-9]{0,3}")));
+        grid->setColumnValidator(0, &digits);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(true);
+        grid->setCurrentCell(1, 0);
+        QTest::keyClick(grid.get(), Qt::Key_F2);
+        QLineEdit *editor = openEditor(*grid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("1a2.34"));
+        QCOMPARE(editor->text(), QStringLiteral("123"));
+        // Leaving edit mode keeps what was typed into the open cell.
+        grid->setEditing(false);
+        QCOMPARE(grid->Cells(0, 2), QStringLiteral("123"));
+    }
+
+    void updatesAreBracketedAndSeparatorWidthIsReported()
+    {
+        const auto grid = entryGrid();
+        QSignalSpy resized(grid.get(), &DataGrid::columnResized);
+        grid->beginUpdate();
+        grid->beginUpdate();
+        grid->setColumnWidth(0, 50);
+        grid->endUpdate();
+        QVERIFY(!grid->updatesEnabled());
+        grid->endUpdate();
+        QVERIFY(grid->updatesEnabled());
+        QVERIFY(!grid->signalsBlocked());
+        grid->setColumnWidth(1, 40);
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(resized[0][0].toInt(), 1);
+    }
+};
+
+QTEST_MAIN(DataGridTest)
+#include "DataGridTest.moc"
