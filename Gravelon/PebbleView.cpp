@@ -8,9 +8,12 @@
 
 #include <QActionGroup>
 #include <QMouseEvent>
+#include <QLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distanceKm, QWidget *parent)
     : QWidget(parent), Scene(currentRock), distanceKm_(std::move(distanceKm))
@@ -21,6 +24,12 @@ TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distance
 
     RockToolBar = new QToolBar(this);
     RockToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Eight captioned buttons share the small layout's 430 pixels.
+    RockToolBar->layout()->setSpacing(0);
+    RockToolBar->setContentsMargins(0, 0, 0, 0);
+    QFont font = RockToolBar->font();
+    font.setPointSizeF(std::min(font.pointSizeF(), 8.0));
+    RockToolBar->setFont(font);
     NewRockBtn = addButton(QStringLiteral("New"), 48, QStringLiteral("Select a new rock sample"));
     XBtn = addButton(QStringLiteral("a axis"), 43, QStringLiteral("Measure the  a-axis (largest)"));
     YBtn = addButton(QStringLiteral("b axis"), 46, QStringLiteral("Mesure the b-axis"));
