@@ -20,7 +20,7 @@ struct Frame {
 struct RecordedSim : Sim {
     std::vector<Frame> frames;
     std::vector<int> runCounts;
-    explicit RecordedSim(float scale) : Sim(scale)
+    RecordedSim()
     {
         surface.setChangeHandler([this] {
             frames.push_back({sim.SampleBottom(), sim.ShakeOffset(), sim.State()});
@@ -38,8 +38,6 @@ struct RecordedSim : Sim {
     std::vector<Frame> takeFrames() { return std::exchange(frames, {}); }
 };
 
-constexpr float Scales[] = {1.0f, 1.5f};
-
 } // namespace
 
 TEST(SieveCommands, ShakeOffsetsJiggleOnePixelEachWayAndEndOnTheRight)
@@ -52,63 +50,54 @@ TEST(SieveCommands, ShakeOffsetsJiggleOnePixelEachWayAndEndOnTheRight)
     EXPECT_EQ(offsets.back(), 1);
 }
 
+// The steps do not depend on the layout; the window's tests run both.
 TEST(SieveCommands, AddLetsTheSampleFallBehindTheStackFrameByFrame)
 {
-    for (float scale : Scales) {
-        SCOPED_TRACE(testing::Message() << "scale " << scale);
-        RecordedSim s(scale);
-        s.sim.DropSieve(0, s.sim.BalanceRect().Left, s.sim.BalanceRect().Top);
-        s.takeFrames();
+    RecordedSim s;
+    s.sim.DropSieve(0, s.sim.BalanceRect().Left, s.sim.BalanceRect().Top);
+    s.takeFrames();
 
-        AddSample(s.sim, s.runner());
-        EXPECT_EQ(s.runCounts, std::vector<int>{261});
-        const std::vector<Frame> frames = s.takeFrames();
-        // Sieves put back, 260 heights (y = 0 draws nothing new), the sample gone, the new state.
-        ASSERT_EQ(frames.size(), 263u);
-        EXPECT_EQ(frames.front().sampleBottom, 0);
-        for (int y = 1; y <= 260; ++y) {
-            ASSERT_EQ(frames[y].sampleBottom, y);
-            ASSERT_EQ(frames[y].state, TSivSim::StateFalling);
-        }
-        EXPECT_EQ(frames[261].sampleBottom, 0);
-        EXPECT_EQ(frames[262].state, TSivSim::StateOnTop);
-        EXPECT_EQ(s.sim.Reading(), 0.0f);
-        EXPECT_EQ(s.sim.Sieves().front().Rect.Top, s.sim.StackRect().Top);   // back on the stack
+    AddSample(s.sim, s.runner());
+    EXPECT_EQ(s.runCounts, std::vector<int>{261});
+    const std::vector<Frame> frames = s.takeFrames();
+    // Sieves put back, 260 heights (y = 0 draws nothing new), the sample gone, the new state.
+    ASSERT_EQ(frames.size(), 263u);
+    EXPECT_EQ(frames.front().sampleBottom, 0);
+    for (int y = 1; y <= 260; ++y) {
+        ASSERT_EQ(frames[y].sampleBottom, y);
+        ASSERT_EQ(frames[y].state, TSivSim::StateFalling);
     }
+    EXPECT_EQ(frames[261].sampleBottom, 0);
+    EXPECT_EQ(frames[262].state, TSivSim::StateOnTop);
+    EXPECT_EQ(s.sim.Reading(), 0.0f);
+    EXPECT_EQ(s.sim.Sieves().front().Rect.Top, s.sim.StackRect().Top);   // back on the stack
 }
 
 TEST(SieveCommands, ShakeJigglesTheStackAndLeavesItOnePixelRight)
 {
-    for (float scale : Scales) {
-        SCOPED_TRACE(testing::Message() << "scale " << scale);
-        RecordedSim s(scale);
-        AddSample(s.sim, s.runner());
-        s.takeFrames();
+    RecordedSim s;
+    ShakeStack(s.sim, s.runner());
+    std::vector<Frame> frames = s.takeFrames();
+    ASSERT_EQ(frames.size(), 502u);
+    const std::vector<int> offsets = ShakeOffsets();
+    for (size_t i = 0; i < offsets.size(); ++i)
+        ASSERT_EQ(frames[i].shakeOffset, offsets[i]) << "step " << i;
+    EXPECT_EQ(frames.back().shakeOffset, 1);
+    EXPECT_EQ(frames.back().state, TSivSim::StateDistributed);
 
-        ShakeStack(s.sim, s.runner());
-        std::vector<Frame> frames = s.takeFrames();
-        ASSERT_EQ(frames.size(), 502u);
-        const std::vector<int> offsets = ShakeOffsets();
-        for (size_t i = 0; i < offsets.size(); ++i)
-            ASSERT_EQ(frames[i].shakeOffset, offsets[i]) << "step " << i;
-        EXPECT_EQ(frames.back().shakeOffset, 1);
-        EXPECT_EQ(frames.back().state, TSivSim::StateDistributed);
-
-        // A second shake starts where the first ended: its first step shows nothing new.
-        ShakeStack(s.sim, s.runner());
-        frames = s.takeFrames();
-        ASSERT_EQ(frames.size(), 501u);
-        EXPECT_EQ(frames.front().shakeOffset, 0);
-        EXPECT_EQ(s.runCounts, (std::vector<int>{261, 501, 501}));
-    }
+    // A second shake starts where the first ended: its first step shows nothing new.
+    ShakeStack(s.sim, s.runner());
+    frames = s.takeFrames();
+    ASSERT_EQ(frames.size(), 501u);
+    EXPECT_EQ(frames.front().shakeOffset, 0);
+    EXPECT_EQ(s.runCounts, (std::vector<int>{501, 501}));
 }
 
 TEST(SieveCommands, EmptyPutsEverythingBackInOnePicture)
 {
-    RecordedSim s(1.0f);
+    RecordedSim s;
     s.sim.SetDistance(5);
-    AddSample(s.sim, s.runner());
-    ShakeStack(s.sim, s.runner());
+    s.sim.SetState(TSivSim::StateDistributed);
     s.sim.DropSieve(3, 200, 240);
     ASSERT_GT(s.sim.Reading(), 0.0f);
     s.takeFrames();
@@ -121,27 +110,23 @@ TEST(SieveCommands, EmptyPutsEverythingBackInOnePicture)
     EXPECT_EQ(s.sim.Sieves()[3].Rect.Left, s.sim.StackRect().Left);
 }
 
-// The whole walk of a pupil at 5 km, weighed as the balance shows it.
+// The whole walk of a pupil at 5 km, weighed as the balance shows it. Each
+// sieve put on the balance sends the one before back to the stack.
 TEST(SieveCommands, ReadingsAfterAddAndShake)
 {
-    RecordedSim s(1.0f);
+    RecordedSim s;
     s.sim.SetDistance(5);
     const WinRect zone = s.sim.BalanceRect();
-    const struct {
-        bool shake;
-        int sieve;
-        const char *reading;
-    } cases[] = {
-        {false, 0, "1480.00"}, {false, 5, "391.00"}, {false, 3, "458.00"},
-        {true, 3, "893.00"},   {true, 4, "787.31"},  {true, 0, "480.00"},
+    const auto weigh = [&](int sieve) {
+        s.sim.DropSieve(sieve, zone.Left, zone.Top);
+        return FormatNumber("%f", s.sim.Reading());
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "shaken " << c.shake << ", sieve " << c.sieve);
-        EmptyStack(s.sim);
-        AddSample(s.sim, s.runner());
-        if (c.shake)
-            ShakeStack(s.sim, s.runner());
-        s.sim.DropSieve(c.sieve, zone.Left, zone.Top);
-        EXPECT_EQ(FormatNumber("%f", s.sim.Reading()), QString::fromLatin1(c.reading));
-    }
+    AddSample(s.sim, s.runner());
+    EXPECT_EQ(weigh(0), "1480.00");
+    EXPECT_EQ(weigh(5), "391.00");
+    EXPECT_EQ(weigh(3), "458.00");
+    ShakeStack(s.sim, s.runner());
+    EXPECT_EQ(weigh(3), "893.00");
+    EXPECT_EQ(weigh(4), "787.31");
+    EXPECT_EQ(weigh(0), "480.00");
 }
