@@ -51,7 +51,7 @@ public:
     }
     const SiteList &GraphSites() const override { return sites; }
     const TCalcOptions &GraphCalcOptions() const override { return calc; }
-    TGraphOptions &GraphOptions() override { return graph; }
+    TGraphOptions &WindowGraphOptions() override { return graph; }
     void GraphOptionsApplied() override {}
 
     SiteList sites;

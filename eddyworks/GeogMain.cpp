@@ -51,11 +51,6 @@ int tagOf(const QAction *action)
     return action->data().toInt();
 }
 
-QWidget *emptyPage(QWidget *parent)
-{
-    return new QWidget(parent);
-}
-
 QLabel *readOut(QWidget *parent)
 {
     auto *label = new QLabel(QStringLiteral("0.00"), parent);
@@ -270,8 +265,7 @@ void TGMainFrm::createRightSide()
     HTMLTab = InfoPage;
 
     GridTab = createSitesPage();
-    GraphTab = emptyPage(RightPC);
-    StatsTab = emptyPage(RightPC);
+    createGraphPages();
     RightPC->addTab(HTMLTab, QStringLiteral("Information"));
     RightPC->addTab(GridTab, QStringLiteral("Results"));
     RightPC->addTab(GraphTab, QStringLiteral("Graph"));

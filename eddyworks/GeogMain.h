@@ -5,6 +5,7 @@
 // cross-section or longitudinal section) and, in plan view, the scroll bar
 // that sets where the float starts. The right half holds the information
 // text, the recorded sites' results, the graph and the statistics.
+#include "FlowGraph.h"
 #include "GraphOptions.h"
 #include "MainFrame.h"
 #include "RiverSections.h"
@@ -32,7 +33,7 @@ class QToolBar;
 class QToolButton;
 class TSitesPage;
 
-class TGMainFrm : public MainFrame {
+class TGMainFrm : public MainFrame, public FlowGraphHost {
     Q_OBJECT
 
 public:
@@ -159,12 +160,19 @@ public:
     void editSite() override;
     int siteCount() const override;
 
-    // The flow graph's panel on the Graph and Statistics pages plugs in here:
-    // the statistics grid's headings, drawing the graph with GraphOptions, and
-    // the "Graph options" command.
-    void SetUpStatisticsGrid() {}
-    void DrawGraph() {}
-    void GraphOptions1Click() {}
+    // The Graph and Statistics pages (GeogGraph.cpp).
+    FlowGraph *Flow = nullptr;
+    QToolBar *GraphTBar = nullptr;
+    // The statistics grid's headings and column widths, from RightPC's width.
+    void SetUpStatisticsGrid();
+    // Graph and statistics from the sites and GraphOptions; after a post,
+    // delete, move, open or new study.
+    void DrawGraph();
+    void GraphOptions1Click();
+    const SiteList &GraphSites() const override;
+    const TCalcOptions &GraphCalcOptions() const override;
+    TGraphOptions &WindowGraphOptions() override;
+    void GraphOptionsApplied() override;
 
 protected:
     void arrangeLayout() override;
@@ -176,11 +184,13 @@ protected:
     void afterStartup() override;
     void onFirstShow() override;
     void beforeCloseWrites() override;
+    void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
     void createMenus();
     void createLeftPanel();
     void createRightSide();
+    void createGraphPages();
     QToolBar *createSectionToolBar();
     QToolBar *createPlanToolBar();
     QAction *taggedItem(QMenu *menu, const QString &text, int tag);

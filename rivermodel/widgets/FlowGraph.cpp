@@ -49,7 +49,7 @@ FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
 {
     Chart = new ChartPanel(owner);
     Chart->hide();
-    Series1 = Chart->addPointSeries(MarkerOf(host_.GraphOptions()));
+    Series1 = Chart->addPointSeries(MarkerOf(host_.WindowGraphOptions()));
     Series2 = Chart->addLineSeries(QPen(CurveColor, 1));
 
     StatGrid = new DataGrid(owner);
@@ -93,7 +93,7 @@ void FlowGraph::ShowCorrLabel(bool visible)
 
 void FlowGraph::DrawGraph()
 {
-    DrawGraph(host_.GraphOptions());
+    DrawGraph(host_.WindowGraphOptions());
 }
 
 void FlowGraph::DrawGraph(const TGraphOptions &Options)
@@ -133,7 +133,7 @@ void FlowGraph::DrawBestFit(int32_t Terms)
 void FlowGraph::ShowStatistics()
 {
     const TFlowStatistics stats =
-        ComputeFlowStatistics(host_.GraphSites(), host_.GraphOptions(), host_.GraphCalcOptions());
+        ComputeFlowStatistics(host_.GraphSites(), host_.WindowGraphOptions(), host_.GraphCalcOptions());
     const int n = static_cast<int>(stats.Rows.size());
     StatGrid->setUpdatesEnabled(false);
     StatGrid->setGridSize(StatColumns, n + 2);
@@ -180,13 +180,13 @@ void FlowGraph::SetColors(const TSkinColors &colors)
 
 void FlowGraph::Graphtype1Click()
 {
-    auto dialog = rivermodel::TGPropFrm::Create(host_.GraphOptions(), Chart->window());
+    auto dialog = rivermodel::TGPropFrm::Create(host_.WindowGraphOptions(), Chart->window());
     dialog->setWindowTitle(QStringLiteral("Graph properties"));
     dialog->TitleEdit->setText(Chart->titleFirstLine());
     if (dialog->exec() != QDialog::Accepted)
         return;
     Chart->setTitleFirstLine(dialog->TitleEdit->text());
-    host_.GraphOptions() = dialog->Options();
+    host_.WindowGraphOptions() = dialog->Options();
     host_.GraphOptionsApplied();
 }
 

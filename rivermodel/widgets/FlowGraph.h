@@ -30,7 +30,7 @@ public:
     // Eddyworks: the river's options; Gaugeline: the window's own record.
     virtual const TCalcOptions &GraphCalcOptions() const = 0;
     // The window's record, which the graph options dialog replaces on "Apply".
-    virtual TGraphOptions &GraphOptions() = 0;
+    virtual TGraphOptions &WindowGraphOptions() = 0;
     // After "Apply": redraw, mark the study changed and whatever else the
     // program does then.
     virtual void GraphOptionsApplied() = 0;

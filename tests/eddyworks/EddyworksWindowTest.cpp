@@ -3,6 +3,9 @@
 #include "InfoPagePlaceholder.h"
 
 #include "BinStream.h"
+#include "ChartPanel.h"
+#include "GeogConst.h"
+#include "GraphProps.h"
 #include "ContentPaths.h"
 #include "MapStrip.h"
 #include "Numeric.h"
@@ -13,7 +16,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -26,7 +31,10 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -73,6 +81,18 @@ QColor pixel(const QImage &image, int x, int y)
 }
 
 const QColor Grey(128, 128, 128);
+
+// Answers the graph options dialog each time it opens, while connected.
+QMetaObject::Connection answerGraphOptions(std::function<void(rivermodel::TGPropFrm &)> answer)
+{
+    return QObject::connect(qApp, &QApplication::focusChanged, qApp, [answer](QWidget *, QWidget *) {
+        auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && !dialog->property("answered").toBool()) {
+            dialog->setProperty("answered", true);
+            QMetaObject::invokeMethod(dialog, [dialog, answer] { answer(*dialog); }, Qt::QueuedConnection);
+        }
+    });
+}
 
 // The black run along row y through x, as [first, last].
 std::pair<int, int> blackRun(const QImage &map, int y, int x)
@@ -451,10 +471,46 @@ private slots:
     {
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
+        int opened = 0;
+        const QMetaObject::Connection answering = answerGraphOptions([&](rivermodel::TGPropFrm &dialog) {
+            ++opened;
+            dialog.CancelBtn->click();
+        });
         w.RightPC->setCurrentWidget(w.StatsTab);
         QVERIFY(w.GraphDialogPending);
         w.RightPC->setCurrentWidget(w.GraphTab);
         QVERIFY(!w.GraphDialogPending);
+        w.RightPC->setCurrentWidget(w.HTMLTab);
+        w.RightPC->setCurrentWidget(w.GraphTab);
+        QObject::disconnect(answering);
+        QCOMPARE(opened, 1);
+    }
+
+    void graphOptionsApplyMarksTheStudyChangedAndRefreshesBothPages()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        for (const float km : {1.0f, 2.0f, 4.0f}) {
+            auto site = std::make_unique<TRiverSite>();
+            site->DistanceDownstream = km;
+            site->Width = km / 2;
+            w.Sites.append(QString(), std::move(site));
+        }
+        w.Sites.renumber();
+        w.RightPC->setCurrentWidget(w.StatsTab);
+        QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
+        const QMetaObject::Connection answering = answerGraphOptions([](rivermodel::TGPropFrm &dialog) {
+            dialog.YButtons->button(7)->click();   // width
+            dialog.OKBtn->click();
+        });
+        w.GraphOptions1->trigger();
+        QObject::disconnect(answering);
+        QCOMPARE(w.FileState, uint8_t(fsNewChanged));
+        QCOMPARE(w.GraphOptions.YQuantity, uint8_t(7));
+        QCOMPARE(w.Flow->Series1->count(), 3);
+        QCOMPARE(w.Flow->Chart->axisY()->titleText(), ParameterCaption(7));
+        QCOMPARE(w.Flow->StatGrid->Cells(2, 0), ParameterCaption(7));
+        QCOMPARE(w.Flow->StatGrid->Cells(2, 3), QStringLiteral("2.00"));
     }
 
     void commandsOfLaterWorkAreThereButGreyed()

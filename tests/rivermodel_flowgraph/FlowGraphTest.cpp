@@ -43,7 +43,7 @@ public:
 
     const SiteList &GraphSites() const override { return sites; }
     const TCalcOptions &GraphCalcOptions() const override { return calc; }
-    TGraphOptions &GraphOptions() override { return graph; }
+    TGraphOptions &WindowGraphOptions() override { return graph; }
     void GraphOptionsApplied() override
     {
         ++applied;

@@ -1,0 +1,83 @@
+// The Graph and Statistics pages of the Eddyworks window: the flow graph with
+// its toolbar, and the statistics grid, both fed from the study's sites and
+// the river's calculation options.
+#include "GeogMain.h"
+
+#include "ChartPanel.h"
+#include "ToolbarIcons.h"
+
+#include <QAction>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+void TGMainFrm::createGraphPages()
+{
+    Flow = new FlowGraph(*this, RightPC);
+
+    GraphTab = new QWidget(RightPC);
+    auto *graphLayout = new QVBoxLayout(GraphTab);
+    graphLayout->setContentsMargins(0, 0, 0, 0);
+    graphLayout->setSpacing(0);
+    GraphTBar = new QToolBar(GraphTab);
+    GraphTBar->setIconSize(QSize(24, 24));
+    Flow->AddToToolbar(GraphTBar);
+    graphLayout->addWidget(GraphTBar);
+    graphLayout->addWidget(Flow->Chart, 1);
+    Flow->Chart->show();
+
+    StatsTab = new QWidget(RightPC);
+    auto *statsLayout = new QVBoxLayout(StatsTab);
+    statsLayout->setContentsMargins(0, 0, 0, 0);
+    statsLayout->addWidget(Flow->StatGrid);
+    Flow->StatGrid->show();
+
+    // The menu items were placed, greyed, before the pages existed.
+    connect(GraphOptions1, &QAction::triggered, this, &TGMainFrm::GraphOptions1Click);
+    GraphOptions1->setEnabled(true);
+    connect(CopyGraph1, &QAction::triggered, Flow, &FlowGraph::acCopyGraphExecute);
+    CopyGraph1->setEnabled(true);
+}
+
+void TGMainFrm::SetUpStatisticsGrid()
+{
+    Flow->SetupStatGrid(RightPC->width(), Flow->StatGrid->font());
+}
+
+void TGMainFrm::DrawGraph()
+{
+    Flow->DrawGraph(GraphOptions);
+}
+
+void TGMainFrm::GraphOptions1Click()
+{
+    Flow->Graphtype1Click();
+}
+
+const SiteList &TGMainFrm::GraphSites() const
+{
+    return Sites;
+}
+
+const TCalcOptions &TGMainFrm::GraphCalcOptions() const
+{
+    return River->Options;
+}
+
+TGraphOptions &TGMainFrm::WindowGraphOptions()
+{
+    return GraphOptions;
+}
+
+// The options are stored with the study, and both pages show them, whichever
+// of the two is in front.
+void TGMainFrm::GraphOptionsApplied()
+{
+    DrawGraph();
+    SetModified();
+}
+
+void TGMainFrm::ApplyPanelColors(const TSkinColors &colors)
+{
+    Flow->SetColors(colors);
+}
