@@ -513,6 +513,40 @@ private slots:
         QCOMPARE(w.Flow->StatGrid->Cells(2, 3), QStringLiteral("2.00"));
     }
 
+    // With TIDEMARK_SHOT_DIR set, the window on its Graph and Statistics pages
+    // with six sites, as PNG files to look at.
+    void graphAndStatisticsPagesScreenshots()
+    {
+        const QString dir = qEnvironmentVariable("TIDEMARK_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TIDEMARK_SHOT_DIR not set");
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        const std::pair<float, float> sites[] = {{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f},
+                                                 {4.5f, 0.61f}, {6, 0.70f},   {8, 0.78f}};
+        for (const auto &[km, width] : sites) {
+            auto site = std::make_unique<TRiverSite>();
+            site->DistanceDownstream = km;
+            site->Width = width;
+            w.Sites.append(QString(), std::move(site));
+        }
+        w.Sites.renumber();
+        w.GraphOptions.YQuantity = 7;
+        w.GraphOptions.PointStyle = 7;
+        w.GraphOptions.PointSize = 10;
+        w.GraphOptions.PointColor = 0x0000FF;
+        w.GraphOptions.ShowLines = 1;
+        w.GraphOptions.Terms = 3;
+        w.GraphDialogPending = false;
+        w.DrawGraph();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.RightPC->setCurrentWidget(w.GraphTab);
+        QVERIFY(w.grab().save(dir + "/eddyworks-graph.png"));
+        w.RightPC->setCurrentWidget(w.StatsTab);
+        QVERIFY(w.grab().save(dir + "/eddyworks-statistics.png"));
+    }
+
     void commandsOfLaterWorkAreThereButGreyed()
     {
         const auto s = start(LargeScreen);
