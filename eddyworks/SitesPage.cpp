@@ -72,6 +72,10 @@ TSitesPage::TSitesPage(TGMainFrm &window, QWidget *parent) : QWidget(parent), wi
     layout->setSpacing(2);
     SitesTBar = createToolBar();
     layout->addWidget(SitesTBar);
+    // On a line of its own: the eight captions fill the toolbar's width.
+    StatusLabel = new QLabel(QStringLiteral("Browse"), this);
+    StatusLabel->setContentsMargins(4, 0, 0, 0);
+    layout->addWidget(StatusLabel);
 
     auto *top = new QWidget(this);
     auto *topLayout = new QHBoxLayout(top);
@@ -106,9 +110,6 @@ QToolBar *TSitesPage::createToolBar()
     MoveUpBtn = siteButton(toolbar, QStringLiteral("Move up"), QStringLiteral("Move selected site up"), 11);
     MoveDnBtn = siteButton(toolbar, QStringLiteral("Move down"), QStringLiteral("Move selected site down"), 10);
     RenumberBtn = siteButton(toolbar, QStringLiteral("Renumber"), QStringLiteral("Re-number sites"), 21);
-    toolbar->addSeparator();
-    StatusLabel = new QLabel(QStringLiteral("Browse"), toolbar);
-    toolbar->addWidget(StatusLabel);
 
     connect(NewSectionBtn, &QAction::triggered, this, &TSitesPage::NewSection1Execute);
     connect(EditSectionBtn, &QAction::triggered, this, &TSitesPage::EditSection1Execute);
@@ -479,6 +480,14 @@ void TSitesPage::GridColResized(int col)
 QColor TSitesPage::RGridGetDrawInfo(int col, int row) const
 {
     return col == 1 && row >= FirstComputedRow ? ComputedCellColour : QColor(Qt::white);
+}
+
+void TSitesPage::ApplyColors(const TSkinColors &colors)
+{
+    for (DataGrid *grid : {RGrid, Grid}) {
+        grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
+        grid->setSelectionColors(SkinColorToQColor(colors.SelectedColor), SkinColorToQColor(colors.SelectedFontColor));
+    }
 }
 
 // Layout.

@@ -26,6 +26,7 @@ class SiteListBox;
 class TGMainFrm;
 class TRiverSite;
 class WinCanvas;
+struct TSkinColors;
 struct WinRect;
 
 class TSitesPage : public QWidget {
@@ -93,6 +94,9 @@ public:
     static void PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, bool outline);
     // The site buttons by the edit state, the number of sites and the selection.
     void EnableSiteButtons();
+
+    // The skin's heading and selection colours on both grids.
+    void ApplyColors(const TSkinColors &colors);
 
     // The texts of the editable cells as they stand in the grids.
     SiteGrids::Texts GridTexts() const;

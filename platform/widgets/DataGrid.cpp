@@ -199,6 +199,8 @@ void DataGrid::commitOpenEditor()
     if (state() != QAbstractItemView::EditingState)
         return;
     for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isHidden())   // closed, waiting to be deleted
+            continue;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

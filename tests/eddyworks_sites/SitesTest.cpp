@@ -123,6 +123,7 @@ void typeInto(DataGrid *grid, int col, int row, const QString &text)
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();   // Return commits and closes the cell through a queued call
 }
 
 } // namespace
