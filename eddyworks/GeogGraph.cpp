@@ -4,6 +4,7 @@
 #include "GeogMain.h"
 
 #include "ChartPanel.h"
+#include "SitesPage.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -80,4 +81,5 @@ void TGMainFrm::GraphOptionsApplied()
 void TGMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
     Flow->SetColors(colors);
+    SitesPage->ApplyColors(colors);
 }

@@ -6,6 +6,7 @@
 
 #include "BinStream.h"
 #include "ContentPaths.h"
+#include "FlowGraph.h"
 #include "Cp1252.h"
 #include "NumberFormat.h"
 #include "PictureHost.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QValidator>
+#include <QtCharts/QScatterSeries>
 
 #include <memory>
 
@@ -535,6 +537,8 @@ private slots:
             addSite(*w, std::move(site));
         }
         p.SelectSite(1);
+        w->DrawGraph();
+        QCOMPARE(w->Flow->Series1->count(), 3);
         ScriptedPrompter prompter({MsgAnswer::Cancel, MsgAnswer::Ok});
         QTest::keyClick(p.SectionLB, Qt::Key_Delete);
         QCOMPARE(prompter.asked()[0].text, QStringLiteral("Delete data for site 2"));
@@ -549,6 +553,8 @@ private slots:
         QCOMPARE(w->Sites.site(1).DistanceDownstream, 3.0f);
         QCOMPARE(p.RGrid->Cells(1, 0), QStringLiteral("1.0"));
         QVERIFY(w->isChanged());
+        QCOMPARE(w->Flow->Series1->count(), 2);
+        QCOMPARE(w->Flow->StatGrid->Cells(1, 2), QStringLiteral("3.00"));
         // Other keys do nothing special.
         QTest::keyClick(p.SectionLB, Qt::Key_Down);
         QCOMPARE(p.SelectedIndex(), 1);
@@ -565,7 +571,10 @@ private slots:
             site->DistanceDownstream = km;
             addSite(*w, std::move(site));
         }
+        w->DrawGraph();
+        QCOMPARE(w->Flow->StatGrid->Cells(1, 1), QStringLiteral("1.00"));
         p.MoveUpBtn->trigger();
+        QCOMPARE(w->Flow->StatGrid->Cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
         QCOMPARE(w->Sites.site(0).DistanceDownstream, 2.0f);
