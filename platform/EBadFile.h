@@ -8,6 +8,9 @@ class EBadFile : public EFileFormat {
 public:
     static QString projectFileLine() { return QStringLiteral("This is not a valid river project file"); }
     static QString dataFileLine() { return QStringLiteral("This is not a valid river data file"); }
+    // The second line for every other fault a reader finds: a file that ends
+    // early or holds a count it cannot hold.
+    static QString damagedFileLine() { return QStringLiteral("The file is incomplete or damaged"); }
 
     // line is projectFileLine() or dataFileLine(), as the program's profile says.
     EBadFile(const QString &fileName, const QString &line)
