@@ -68,6 +68,8 @@ TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
     createLeftPanel();
+    connectFloatRun();
+    connectRiverPicture();
     createRightSide();
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(Splitter1);
@@ -157,6 +159,7 @@ void TGMainFrm::createMenus()
     SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
     About1 = PendingCommand(QStringLiteral("&About..."), this);
     help->addActions({Contents1, SearchHelp1, About1});
+    connectFileCommands();
 }
 
 QToolBar *TGMainFrm::createSectionToolBar()

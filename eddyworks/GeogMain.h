@@ -5,6 +5,8 @@
 // cross-section or longitudinal section) and, in plan view, the scroll bar
 // that sets where the float starts. The right half holds the information
 // text, the recorded sites' results, the graph and the statistics.
+#include "CursorConfiner.h"
+#include "FloatRun.h"
 #include "FlowGraph.h"
 #include "GraphOptions.h"
 #include "MainFrame.h"
@@ -160,6 +162,22 @@ public:
     void editSite() override;
     int siteCount() const override;
 
+    // The float run (GeogMainFloat.cpp). Tests replace the run's pump and pause.
+    FloatRun FloatRunner;
+    void StartBtnClick();
+    void StopBtnClick();
+    void ClockBtnClick();
+    void ResetBtnClick();
+    void BallPosHsbScroll(int scrollPos);
+
+    // Measuring with the mouse in the river picture (GeogMainMouse.cpp).
+    QString RiverPicHint;   // the picture's hint, shown in the status line
+    void RiverPicMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void RiverPicMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void RiverPicMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void RiverPicMouseWheel(int delta, Qt::KeyboardModifiers shift, QPoint pos);
+    void RiverPicClick();
+
     // The Graph and Statistics pages (GeogGraph.cpp).
     FlowGraph *Flow = nullptr;
     QToolBar *GraphTBar = nullptr;
@@ -173,6 +191,29 @@ public:
     const TCalcOptions &GraphCalcOptions() const override;
     TGraphOptions &WindowGraphOptions() override;
     void GraphOptionsApplied() override;
+
+    // The project file and the file commands (GeogProject.cpp).
+    // The Open and Save As dialogs, given the folder to start in; they answer
+    // a file name or "" for Cancel. Tests put their own answers here.
+    struct ProjectFileDialogs {
+        std::function<QString(const QString &folder)> openFileName;
+        std::function<QString(const QString &folder)> saveFileName;
+    };
+    ProjectFileDialogs FileDialogs;
+    // Writes the study; raises on failure, FileState then unchanged.
+    void SaveProjectFile(const QString &fileName);
+    // Reads and checks the whole file, then applies it; answers the number of
+    // sites. Raises with nothing of the window changed.
+    int LoadProjectFile(const QString &fileName);
+    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void New1Click();
+    void Open1Click();
+    bool Save1Click();     // true only when the file was written
+    bool SaveAs1Click();   // false also when cancelled
+    // A name whose extension is not .ew (in any case) gets .ew in its place.
+    static QString WithProjectExtension(const QString &name);
+    bool saveFile() override;
+    void openProject(const QString &fileName) override;
 
 protected:
     void arrangeLayout() override;
@@ -201,4 +242,22 @@ private:
     int resultsPageWidth() const;
 
     IdleHook *idleHook_ = nullptr;
+
+    // The file commands.
+    void connectFileCommands();
+    void endOpenEdit();
+    void showWholeStudy();
+    void openAndShow(const QString &fileName, bool addToRecent);
+
+    // Float run and mouse measuring.
+    void connectFloatRun();
+    void setRunControls(bool running);
+    void showFloatStep();
+    void connectRiverPicture();
+    void drawCrosshair(int32_t x, int32_t y);
+    void showSectionPoint(int32_t x, int32_t y);
+    void setPictureHint(const QString &hint);
+    void hoverRiverPicture(QPoint pos);
+    CursorConfiner markerConfiner_;
+    int wheelDelta_ = 0;   // wheel turn not yet used for a zoom step
 };
