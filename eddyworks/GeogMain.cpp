@@ -159,6 +159,7 @@ void TGMainFrm::createMenus()
     SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
     About1 = PendingCommand(QStringLiteral("&About..."), this);
     help->addActions({Contents1, SearchHelp1, About1});
+    connectFileCommands();
 }
 
 QToolBar *TGMainFrm::createSectionToolBar()

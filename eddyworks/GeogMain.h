@@ -192,6 +192,29 @@ public:
     TGraphOptions &WindowGraphOptions() override;
     void GraphOptionsApplied() override;
 
+    // The project file and the file commands (GeogProject.cpp).
+    // The Open and Save As dialogs, given the folder to start in; they answer
+    // a file name or "" for Cancel. Tests put their own answers here.
+    struct ProjectFileDialogs {
+        std::function<QString(const QString &folder)> openFileName;
+        std::function<QString(const QString &folder)> saveFileName;
+    };
+    ProjectFileDialogs FileDialogs;
+    // Writes the study; raises on failure, FileState then unchanged.
+    void SaveProjectFile(const QString &fileName);
+    // Reads and checks the whole file, then applies it; answers the number of
+    // sites. Raises with nothing of the window changed.
+    int LoadProjectFile(const QString &fileName);
+    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void New1Click();
+    void Open1Click();
+    bool Save1Click();     // true only when the file was written
+    bool SaveAs1Click();   // false also when cancelled
+    // A name whose extension is not .ew (in any case) gets .ew in its place.
+    static QString WithProjectExtension(const QString &name);
+    bool saveFile() override;
+    void openProject(const QString &fileName) override;
+
 protected:
     void arrangeLayout() override;
     void afterHintRouting() override;
@@ -219,6 +242,12 @@ private:
     int resultsPageWidth() const;
 
     IdleHook *idleHook_ = nullptr;
+
+    // The file commands.
+    void connectFileCommands();
+    void endOpenEdit();
+    void showWholeStudy();
+    void openAndShow(const QString &fileName, bool addToRecent);
 
     // Float run and mouse measuring.
     void connectFloatRun();
