@@ -1,0 +1,88 @@
+// Eddyworks' Open and Save commands on an offscreen main window with a study
+// of 1,000 sites (11 points and 5 times each). Open runs end to end: read,
+// apply, the site list, the first site, the graph and the statistics; target
+// 250 ms or less. Save writes through a file renamed into place; target 50 ms
+// or less.
+#include "GeogMain.h"
+
+#include "ContentPaths.h"
+#include "LargeEwStudy.h"
+#include "Prompter.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TGMainFrm> StartWindow()
+{
+    SetScreenWidthSource([] { return 1280; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
+    auto window = std::make_unique<TGMainFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->resize(1280, 960);
+    window->FormCreate({QStringLiteral("eddyworks")});
+    return window;
+}
+
+QString WriteLargeStudy(const QTemporaryDir &dir)
+{
+    const EwProject project = LargeEwStudy();
+    const QString path = dir.filePath(QStringLiteral("large.ew"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(writeEwProject(project));
+    return path;
+}
+
+// A window on its own with the large study written to a file of its own.
+struct OpenedWindow {
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    QString path = WriteLargeStudy(dir);
+    std::unique_ptr<TGMainFrm> window = StartWindow();
+};
+
+void OpenLargeStudy(benchmark::State &state)
+{
+    OpenedWindow w;
+    for (auto _ : state)
+        w.window->OpenProject(w.path);
+    if (w.window->siteCount() != 1000 || !w.prompter.asked().empty())
+        state.SkipWithError("the study did not open");
+    state.counters["target_ms"] = 250;
+}
+
+void SaveLargeStudy(benchmark::State &state)
+{
+    OpenedWindow w;
+    w.window->OpenProject(w.path);
+    for (auto _ : state)
+        if (!w.window->Save1Click())
+            state.SkipWithError("the study was not saved");
+    state.counters["target_ms"] = 50;
+}
+
+BENCHMARK(OpenLargeStudy)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(SaveLargeStudy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The window needs a GUI application for the whole run.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
