@@ -100,7 +100,7 @@ QToolBar *TSitesPage::createToolBar()
 {
     auto *toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Eight captions and the status share the page's width.
+    // Eight captions share the page's width.
     toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
     NewSectionBtn = siteButton(toolbar, QStringLiteral("New section"), QStringLiteral("Create a new site"), 39);
     EditSectionBtn = siteButton(toolbar, QStringLiteral("Edit section"), QStringLiteral("Edit selected site"), 7);
