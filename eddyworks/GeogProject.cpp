@@ -40,13 +40,13 @@ QByteArray ReadWholeFile(const QString &fileName)
 
 QString TGMainFrm::WithProjectExtension(const QString &name)
 {
-    const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash)
+    const QString file = QFileInfo(name).fileName();
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
         return name + QStringLiteral(".ew");
-    if (name.mid(dot).toUpper() == QLatin1String(".EW"))
+    if (file.mid(dot).toUpper() == QLatin1String(".EW"))
         return name;
-    return name.left(dot) + QStringLiteral(".ew");
+    return name.left(name.size() - file.size() + dot) + QStringLiteral(".ew");
 }
 
 void TGMainFrm::connectFileCommands()

@@ -90,6 +90,7 @@ private slots:
     void commandLineOpensTheStudy();
     void emptyStudyBlanksGridsAndGraph();
     void newDuringAnUnpostedSiteLeavesAnEmptyStudy();
+    void cancelledSaveStopsTheOpen();
 };
 
 void ProjectTest::fileCommandsAreEnabled()
@@ -416,6 +417,23 @@ void ProjectTest::newDuringAnUnpostedSiteLeavesAnEmptyStudy()
     ScriptedPrompter cancel({MsgAnswer::Cancel});
     w->New1Click();
     QCOMPARE(w->Sites.count(), 1);
+}
+
+// Yes to "save the changes?" with a Save As that is cancelled: nothing was
+// saved, so the study must not be replaced.
+void ProjectTest::cancelledSaveStopsTheOpen()
+{
+    QTemporaryDir dir;
+    const QString golden = copyFixture(dir, QStringLiteral("golden.ew"));
+    auto w = startWindow();
+    w->SetModified();
+    w->FileDialogs.openFileName = [golden](const QString &) { return golden; };
+    ScriptedPrompter prompter({MsgAnswer::Yes});
+    w->Open1Click();
+    QCOMPARE(prompter.asked().size(), std::size_t(1));
+    QVERIFY(w->FileName.isEmpty());
+    QCOMPARE(w->Sites.count(), 0);
+    QCOMPARE(w->FileState, uint8_t(fsNewChanged));
 }
 
 QTEST_MAIN(ProjectTest)
