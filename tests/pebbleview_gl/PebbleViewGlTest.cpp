@@ -87,15 +87,20 @@ private slots:
 
     void storedRockGivesTheSameFrame()
     {
-        view_->NewRockBtnClick();
-        const TRockInfo noted = currentRock_;
-        const QImage first = frame();
-        Rng().setClock([] { return 99u; });
-        view_->NewRockBtnClick();
-        Rng().setClock(nullptr);
-        QVERIFY(view_->ShowStoredRock(noted));
-        QCOMPARE(std::memcmp(&currentRock_, &noted, sizeof noted), 0);
-        QCOMPARE(frame(), first);
+        // Clock values 7919 x {7, 11, 16} once drew rocks whose new view and
+        // stored view differed in the last bit of the camera distance.
+        for (uint32_t clock : {7919u * 7, 7919u * 11, 7919u * 16, 7919u * 25, 12345u}) {
+            Rng().setClock([clock] { return clock; });
+            view_->NewRockBtnClick();
+            const TRockInfo noted = currentRock_;
+            const QImage first = frame();
+            Rng().setClock([] { return 99u; });
+            view_->NewRockBtnClick();
+            Rng().setClock(nullptr);
+            QVERIFY(view_->ShowStoredRock(noted));
+            QCOMPARE(std::memcmp(&currentRock_, &noted, sizeof noted), 0);
+            QVERIFY2(frame() == first, qPrintable(QString::number(clock)));
+        }
     }
 
     void secondPressOfAnAxisChangesNothing()
