@@ -173,10 +173,7 @@ void PebbleScene::NewRandomRock(float km)
     checkedAxis_ = 0;
     SetRockTexture(choice.texture);
     TurnRock(0);
-    // The view is placed from the recorded scale, exactly as for a stored rock:
-    // q x longest and extent x (q x factor) can differ in the last bit, and a
-    // stored rock must come back in the very same view.
-    showRock(usable ? RockLength(CurrentRock, Rock->mesh.extents()) : std::nanf(""));
+    showRock(usable ? shape.length : std::nanf(""));
 }
 
 bool PebbleScene::ShowStoredRock(const TRockInfo &info)

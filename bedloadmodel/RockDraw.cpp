@@ -114,7 +114,10 @@ RockShape ShapeRock(const RockChoice &choice, const std::array<float, 3> &extent
     shape.info.ScaleX = Single(Extended(q) * choice.factors[0]);
     shape.info.ScaleY = Single(Extended(q) * choice.factors[1]);
     shape.info.ScaleZ = Single(Extended(q) * choice.factors[2]);
-    shape.length = Single(Extended(q) * longest);
+    // L from the recorded scale, exactly as a stored rock's: q x longest can
+    // differ from extent x (q x factor) in the last bit, and a stored rock
+    // must come back in the very same view.
+    shape.length = RockLength(shape.info, extents);
     return shape;
 }
 
