@@ -159,3 +159,18 @@ function(tidemark_river_pictures target folder set)
   add_custom_target(${target}_riverart DEPENDS ${stamp})
   add_dependencies(${target} ${target}_riverart)
 endfunction()
+
+# A cross-check script run by ctest with the inspect tool as its argument. The
+# Python modules it imports (numpy, scipy) come from Debian's packages, which
+# belong to the system interpreter; a python3 found first on the PATH (a
+# virtual environment) may not see them.
+function(tidemark_python_check name script module)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(python ${Python3_EXECUTABLE})
+  execute_process(COMMAND ${python} -c "import ${module}" RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing AND EXISTS /usr/bin/python3)
+    set(python /usr/bin/python3)
+  endif()
+  add_test(NAME ${name} COMMAND ${python} ${script} $<TARGET_FILE:tidemark-inspect>)
+  set_tests_properties(${name} PROPERTIES LABELS model)
+endfunction()
