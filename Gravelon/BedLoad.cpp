@@ -80,27 +80,22 @@ TGravelonFrm::~TGravelonFrm() = default;
 void TGravelonFrm::createMenus()
 {
     // Commands that other parts of the program connect stay disabled until then.
-    File1 = addFrameMenu(QStringLiteral("File"));
+    const FileMenuItems file = buildFileMenu(
+        {QStringLiteral("&Print..."),
+         {QStringLiteral("Information text"), QStringLiteral("Data for current site"),
+          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
+    File1 = file.menu;
     connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
-    New1 = PendingCommand(QStringLiteral("&New"), this);
-    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
-    Save1 = PendingCommand(QStringLiteral("&Save"), this);
-    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
-    PrintInfoText = PendingCommand(QStringLiteral("Information text"), this);
-    PrintSiteData = PendingCommand(QStringLiteral("Data for current site"), this);
-    PrintAllSites = PendingCommand(QStringLiteral("Data for all sites"), this);
-    PrintSummary = PendingCommand(QStringLiteral("Summary data"), this);
-    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
-    File1->addAction(New1);
-    File1->addAction(Open1);
-    File1->addMenu(reopenMenu());
-    File1->addAction(Save1);
-    File1->addAction(SaveAs1);
-    Print1 = File1->addMenu(QStringLiteral("&Print..."));
-    Print1->addActions({PrintInfoText, PrintSiteData, PrintAllSites, PrintSummary});
-    File1->addAction(PrintSetup1);
-    File1->addSeparator();
-    File1->addAction(exitAction());
+    New1 = file.newItem;
+    Open1 = file.openItem;
+    Save1 = file.saveItem;
+    SaveAs1 = file.saveAsItem;
+    Print1 = file.print;
+    PrintInfoText = file.printItems[0];
+    PrintSiteData = file.printItems[1];
+    PrintAllSites = file.printItems[2];
+    PrintSummary = file.printItems[3];
+    PrintSetup1 = file.printSetup;
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);

@@ -33,10 +33,7 @@ public:
     TGravelonFrm();
     ~TGravelonFrm() override;
 
-    // Where a river photograph goes: the picture window, once it exists.
-    // Arguments: the file, the river number and whether the season bar shows.
-    using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
-    PictureHook ShowPicture;
+    PictureHook ShowPicture;   // the picture window, once it exists
 
     // Window fields.
     int32_t DraggedSieve = 0;   // the sieve being dragged, -1 for none

@@ -3,6 +3,7 @@
 #include "ContentPaths.h"
 #include "GuardedCommands.h"
 #include "IniFile.h"
+#include "PendingCommand.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
 #include "SkinManager.h"
@@ -85,6 +86,32 @@ void MainFrame::createFrameMenus()
     file->addSeparator();
     file->addAction(exitAction_);
     addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction_);
+}
+
+MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
+{
+    FileMenuItems items;
+    items.menu = addFrameMenu(QStringLiteral("File"));
+    items.newItem = PendingCommand(QStringLiteral("&New"), this);
+    items.openItem = PendingCommand(QStringLiteral("&Open..."), this);
+    items.saveItem = PendingCommand(QStringLiteral("&Save"), this);
+    items.saveAsItem = PendingCommand(QStringLiteral("Save &As..."), this);
+    items.openItem->setShortcut(QKeySequence::Open);
+    items.saveItem->setShortcut(QKeySequence::Save);
+    items.menu->addAction(items.newItem);
+    items.menu->addAction(items.openItem);
+    items.menu->addMenu(reopenMenu_);
+    items.menu->addAction(items.saveItem);
+    items.menu->addAction(items.saveAsItem);
+    items.print = items.menu->addMenu(spec.printTitle);
+    for (const QString &text : spec.printItems)
+        items.printItems << PendingCommand(text, this);
+    items.print->addActions(items.printItems);
+    items.printSetup = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    items.menu->addAction(items.printSetup);
+    items.menu->addSeparator();
+    items.menu->addAction(exitAction_);
+    return items;
 }
 
 void MainFrame::FormCreate(const QStringList &arguments)

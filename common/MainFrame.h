@@ -54,9 +54,13 @@
 
 #include <QMainWindow>
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class RunMarker;
@@ -120,6 +124,30 @@ public:
     QLabel *hintLabel() const { return hintLabel_; }
     // A menu-bar menu that shows the tooltips of its items.
     QMenu *addFrameMenu(const QString &title);
+
+    // The File menu as a program lists it: New, Open..., Re-open, Save,
+    // Save As..., the Print submenu with the program's printouts, Print
+    // Setup..., Exit. The commands are disabled until the program connects
+    // them; Open and Save carry the desktop's shortcuts.
+    struct FileMenuSpec {
+        QString printTitle;        // "&Print" or "&Print..."
+        QStringList printItems;    // the printouts, in menu order
+    };
+    struct FileMenuItems {
+        QMenu *menu = nullptr;
+        QAction *newItem = nullptr;
+        QAction *openItem = nullptr;
+        QAction *saveItem = nullptr;
+        QAction *saveAsItem = nullptr;
+        QMenu *print = nullptr;
+        QList<QAction *> printItems;
+        QAction *printSetup = nullptr;
+    };
+    FileMenuItems buildFileMenu(const FileMenuSpec &spec);
+
+    // Where a river photograph goes: the picture window, once it exists.
+    // Arguments: the file, the river number and whether the season bar shows.
+    using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
 
     // Window bounds are the outer frame, as Left, Top, Right, Bottom.
     void placeWindow();   // by the placement rule on the primary screen

@@ -87,26 +87,18 @@ QAction *TGMainFrm::taggedItem(QMenu *menu, const QString &text, int tag)
 
 void TGMainFrm::createMenus()
 {
-    File1 = addFrameMenu(QStringLiteral("File"));
-    New1 = PendingCommand(QStringLiteral("&New"), this);
-    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
-    Save1 = PendingCommand(QStringLiteral("&Save"), this);
-    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
-    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
-    File1->addAction(New1);
-    File1->addAction(Open1);
-    File1->addMenu(reopenMenu());
-    File1->addAction(Save1);
-    File1->addAction(SaveAs1);
-    Print1 = File1->addMenu(QStringLiteral("&Print"));
-    Print1->addActions({PendingCommand(QStringLiteral("Information text"), this),
-                        PendingCommand(QStringLiteral("Summary of results"), this),
-                        PendingCommand(QStringLiteral("Graph and statistics"), this),
-                        PendingCommand(QStringLiteral("Data for current site"), this),
-                        PendingCommand(QStringLiteral("Data for all sites"), this)});
-    File1->addAction(PrintSetup1);
-    File1->addSeparator();
-    File1->addAction(exitAction());
+    const FileMenuItems file = buildFileMenu(
+        {QStringLiteral("&Print"),
+         {QStringLiteral("Information text"), QStringLiteral("Summary of results"),
+          QStringLiteral("Graph and statistics"), QStringLiteral("Data for current site"),
+          QStringLiteral("Data for all sites")}});
+    File1 = file.menu;
+    New1 = file.newItem;
+    Open1 = file.openItem;
+    Save1 = file.saveItem;
+    SaveAs1 = file.saveAsItem;
+    Print1 = file.print;
+    PrintSetup1 = file.printSetup;
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);

@@ -10,6 +10,7 @@
 #include "FlowGraph.h"
 #include "GraphOptions.h"
 #include "MainFrame.h"
+#include "ProjectFileCommands.h"
 #include "RiverSections.h"
 #include "SiteList.h"
 #include "Streamcalc.h"
@@ -35,17 +36,14 @@ class QToolBar;
 class QToolButton;
 class TSitesPage;
 
-class TGMainFrm : public MainFrame, public FlowGraphHost {
+class TGMainFrm : public MainFrame, public FlowGraphHost, public ProjectStudy {
     Q_OBJECT
 
 public:
     TGMainFrm();
     ~TGMainFrm() override;
 
-    // Where a river photograph goes: the picture window, once it exists.
-    // Arguments: the file, the river number and whether the season bar shows.
-    using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
-    PictureHook ShowPicture;
+    PictureHook ShowPicture;   // the picture window, once it exists
 
     // Window fields (FileName, FileState and EditState come from the frame).
     std::unique_ptr<TRiver> River;   // draws on RiverPic's surface; made by the layout
@@ -193,27 +191,20 @@ public:
     void GraphOptionsApplied() override;
 
     // The project file and the file commands (GeogProject.cpp).
-    // The Open and Save As dialogs, given the folder to start in; they answer
-    // a file name or "" for Cancel. Tests put their own answers here.
-    struct ProjectFileDialogs {
-        std::function<QString(const QString &folder)> openFileName;
-        std::function<QString(const QString &folder)> saveFileName;
-    };
-    ProjectFileDialogs FileDialogs;
-    // Writes the study; raises on failure, FileState then unchanged.
-    void SaveProjectFile(const QString &fileName);
-    // Reads and checks the whole file, then applies it; answers the number of
-    // sites. Raises with nothing of the window changed.
-    int LoadProjectFile(const QString &fileName);
+    std::unique_ptr<ProjectFileCommands> FileCommands;
     void OpenProject(const QString &fileName);   // the Open command's question, load and show
     void New1Click();
     void Open1Click();
     bool Save1Click();     // true only when the file was written
     bool SaveAs1Click();   // false also when cancelled
-    // A name whose extension is not .ew (in any case) gets .ew in its place.
-    static QString WithProjectExtension(const QString &name);
     bool saveFile() override;
     void openProject(const QString &fileName) override;
+    QByteArray projectBytes() const override;
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void stopRunning() override;
+    void endOpenEdit() override;
+    void showWholeStudy() override;
 
 protected:
     void arrangeLayout() override;
@@ -243,11 +234,7 @@ private:
 
     IdleHook *idleHook_ = nullptr;
 
-    // The file commands.
     void connectFileCommands();
-    void endOpenEdit();
-    void showWholeStudy();
-    void openAndShow(const QString &fileName, bool addToRecent);
 
     // Float run and mouse measuring.
     void connectFloatRun();

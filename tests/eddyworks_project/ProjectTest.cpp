@@ -38,8 +38,8 @@ std::unique_ptr<TGMainFrm> startWindow(const QStringList &arguments = {QStringLi
     window->resize(1280, 960);
     window->FormCreate(arguments);
     window->saveOnPostAction()->setChecked(false);
-    window->FileDialogs.openFileName = [](const QString &) -> QString { return {}; };
-    window->FileDialogs.saveFileName = [](const QString &) -> QString { return {}; };
+    window->FileCommands->FileDialogs.openFileName = [](const QString &) -> QString { return {}; };
+    window->FileCommands->FileDialogs.saveFileName = [](const QString &) -> QString { return {}; };
     return window;
 }
 
@@ -60,7 +60,7 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
 
 void answerSaveAs(TGMainFrm &w, const QString &name)
 {
-    w.FileDialogs.saveFileName = [name](const QString &) { return name; };
+    w.FileCommands->FileDialogs.saveFileName = [name](const QString &) { return name; };
 }
 
 QStringList resultColumn(TGMainFrm &w)
@@ -194,7 +194,7 @@ void ProjectTest::refusedFilesLeaveTheOpenStudy()
     QCOMPARE(w->Sites.count(), 2);
 
     ScriptedPrompter prompter({MsgAnswer::No});   // do not save the changes
-    w->FileDialogs.openFileName = [bad](const QString &) { return bad; };
+    w->FileCommands->FileDialogs.openFileName = [bad](const QString &) { return bad; };
     w->Open1Click();
     QCOMPARE(prompter.asked().size(), std::size_t(2));
     QCOMPARE(prompter.asked()[1].type, MsgType::Error);
@@ -427,7 +427,7 @@ void ProjectTest::cancelledSaveStopsTheOpen()
     const QString golden = copyFixture(dir, QStringLiteral("golden.ew"));
     auto w = startWindow();
     w->SetModified();
-    w->FileDialogs.openFileName = [golden](const QString &) { return golden; };
+    w->FileCommands->FileDialogs.openFileName = [golden](const QString &) { return golden; };
     ScriptedPrompter prompter({MsgAnswer::Yes});
     w->Open1Click();
     QCOMPARE(prompter.asked().size(), std::size_t(1));
