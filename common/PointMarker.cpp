@@ -57,3 +57,17 @@ void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QCol
         break;
     }
 }
+
+void PaintPointPreview(WinCanvas &canvas, int width, int style, int size, const QColor &color, PreviewFrame frame)
+{
+    const WinRect square(0, 0, width, width);
+    canvas.Brush = WinBrush{Qt::white, WinBrushStyle::Solid};
+    if (frame == PreviewFrame::Outlined) {
+        canvas.Pen = WinPen{Qt::black, 1, WinPenStyle::Solid};
+        canvas.Rectangle(square);
+    } else {
+        canvas.FillRect(square);
+    }
+    const int centre = width / 2;
+    PointMarker(canvas, style, centre, centre, size, color);
+}

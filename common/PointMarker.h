@@ -22,3 +22,10 @@ enum TPointStyle {
 // Draws style at (cx, cy), reaching r pixels on each side, filled with color and
 // outlined by a black one-pixel pen. Leaves that pen and brush on the canvas.
 void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QColor &color);
+
+// Whether a point preview's white square has a black border.
+enum class PreviewFrame { None, Outlined };
+
+// The graph dialogs' preview: a white square (0, 0)-(width, width) with the
+// point at its centre pixel width div 2, reaching size pixels each side.
+void PaintPointPreview(WinCanvas &canvas, int width, int style, int size, const QColor &color, PreviewFrame frame);

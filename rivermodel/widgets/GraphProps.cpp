@@ -48,7 +48,8 @@ protected:
     {
         QPainter painter(this);
         PainterCanvas canvas(painter, 96, 96);
-        PaintPointPreview(canvas, width(), options_);
+        PaintPointPreview(canvas, width(), options_.PointStyle, options_.PointSize,
+                          WinColorToQColor(uint32_t(options_.PointColor)), PreviewFrame::None);
     }
 
 private:
@@ -62,14 +63,6 @@ int QuantityButton(uint8_t quantity)
 }
 
 } // namespace
-
-void PaintPointPreview(WinCanvas &canvas, int width, const TGraphOptions &options)
-{
-    canvas.Brush = WinBrush{Qt::white, WinBrushStyle::Solid};
-    canvas.FillRect(WinRect(0, 0, width, width));
-    const int c = width / 2;
-    PointMarker(canvas, options.PointStyle, c, c, options.PointSize, WinColorToQColor(uint32_t(options.PointColor)));
-}
 
 TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(owner), options_(options)
 {

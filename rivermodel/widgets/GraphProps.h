@@ -20,15 +20,10 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TColorPalette;
-class WinCanvas;
 
 // The bedload programs have a dialog of the same class name; the namespace
 // keeps the two apart.
 namespace rivermodel {
-
-// One point of the chosen style, size and colour at the centre of a white
-// square of the given width.
-void PaintPointPreview(WinCanvas &canvas, int width, const TGraphOptions &options);
 
 class TGPropFrm : public QDialog {
     Q_OBJECT

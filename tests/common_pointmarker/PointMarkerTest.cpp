@@ -95,3 +95,37 @@ TEST(PointMarker, DiagonalsInkTheFarCornersOnAnImage)
 }
 
 } // namespace
+
+// The dialogs' preview: the white square first (outlined in the bedload
+// dialog, plain in the flow one), then exactly the marker's own drawing
+// centred on pixel 15 of the 30-pixel box.
+TEST(PointPreview, DrawsTheSquareThenTheMarkerAtTheCentre)
+{
+    for (PreviewFrame frame : {PreviewFrame::None, PreviewFrame::Outlined}) {
+        for (int style : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+            for (int size : {3, 10}) {
+                RecordingCanvas preview;
+                PaintPointPreview(preview, 30, style, size, Qt::green, frame);
+                RecordingCanvas marker;
+                PointMarker(marker, style, 15, 15, size, Qt::green);
+
+                const auto &calls = preview.calls();
+                ASSERT_EQ(calls.size(), marker.calls().size() + 1);
+                const RecordingCanvas::Call &square = calls.front();
+                EXPECT_EQ(square.op, frame == PreviewFrame::Outlined ? Op::Rectangle : Op::FillRect);
+                EXPECT_EQ(square.rect, WinRect(0, 0, 30, 30));
+                EXPECT_EQ(square.brush.Color, QColor(Qt::white));
+                if (frame == PreviewFrame::Outlined) {
+                    EXPECT_EQ(square.pen.Color, QColor(Qt::black));
+                }
+                const std::vector<Primitive> expected = Recorded(marker);
+                std::vector<Primitive> got = Recorded(preview);
+                got.erase(got.begin());
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    EXPECT_EQ(got[i].op, expected[i].op) << style << ' ' << size;
+                    EXPECT_EQ(got[i].points, expected[i].points) << style << ' ' << size;
+                }
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "ColorPalette.h"
 #include "GeogConst.h"
 #include "GraphProps.h"
+#include "PointMarker.h"
 #include "WinCanvas.h"
 #include "WinColor.h"
 
@@ -160,7 +161,8 @@ private slots:
         o.PointSize = 10;
         o.PointColor = 0x000000FF;
         RecordingCanvas canvas;
-        rivermodel::PaintPointPreview(canvas, 30, o);
+        PaintPointPreview(canvas, 30, o.PointStyle, o.PointSize, WinColorToQColor(uint32_t(o.PointColor)),
+                          PreviewFrame::None);
         const auto &calls = canvas.calls();
         QCOMPARE(calls.size(), size_t(2));
         QCOMPARE(calls[0].op, RecordingCanvas::Op::FillRect);
