@@ -14,28 +14,6 @@ namespace {
 // Below this the wetted perimeter counts as none and the hydraulic radius shows 0.
 constexpr float NoPerimeter = 0.0001f;
 
-ShownCell shownValue(const char *format, float value, const QLocale &locale)
-{
-    return {FormatNumber(format, value, locale), value};
-}
-
-enum class CellRead { Empty, Value, NotNumeric };
-
-CellRead readCell(const QString &typed, const ShownCell &shown, const QLocale &locale, float &value)
-{
-    if (typed.trimmed().isEmpty())
-        return CellRead::Empty;
-    if (shown.value && typed == shown.text) {
-        value = *shown.value;
-        return CellRead::Value;
-    }
-    double parsed = 0;
-    if (!ParseNumber(typed, parsed, locale))
-        return CellRead::NotNumeric;
-    value = Single(parsed);
-    return CellRead::Value;
-}
-
 } // namespace
 
 const std::array<QString, ResultRows> &ResultCaptions()
@@ -72,9 +50,9 @@ SiteView BlankView()
 SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale)
 {
     SiteView view;
-    view.typed.results = {shownValue("%1.1f", site.DistanceDownstream, locale),
-                          shownValue("%f", site.Width, locale), shownValue("%f", site.MarkerDistance, locale),
-                          shownValue("%f", site.Gradient, locale)};
+    view.typed.results = {ShownValue("%1.1f", site.DistanceDownstream, locale),
+                          ShownValue("%f", site.Width, locale), ShownValue("%f", site.MarkerDistance, locale),
+                          ShownValue("%f", site.Gradient, locale)};
     for (int row = 0; row < TypedResultRows; ++row)
         view.results[row] = view.typed.results[row].text;
 
@@ -91,11 +69,11 @@ SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const Q
 
     for (int row = 0; row < DataRows && row < site.PointCount(); ++row) {
         const TSIPoint point = site.GetPoint(row);
-        view.typed.distances[row] = shownValue("%f", point.X, locale);
-        view.typed.depths[row] = shownValue("%f", point.Y, locale);
+        view.typed.distances[row] = ShownValue("%f", point.X, locale);
+        view.typed.depths[row] = ShownValue("%f", point.Y, locale);
     }
     for (int row = 0; row < DataRows && row < site.TimeCount(); ++row) {
-        view.typed.times[row] = shownValue("%f", site.GetTime(row), locale);
+        view.typed.times[row] = ShownValue("%f", site.GetTime(row), locale);
         view.velocities[row] = FormatNumber("%f", site.VelocityAt(row), locale);
     }
     return view;
@@ -105,14 +83,14 @@ SiteView ViewOfNewSite(const TRiverSite &site, const TCalcOptions &options, cons
 {
     SiteView view;
     if (options.AutoComplete & TCalcOptions::AutoDistance)
-        view.typed.results[0] = shownValue("%1.1f", site.DistanceDownstream, locale);
+        view.typed.results[0] = ShownValue("%1.1f", site.DistanceDownstream, locale);
     if (options.AutoComplete & TCalcOptions::AutoWidth)
-        view.typed.results[1] = shownValue("%f", site.Width, locale);
+        view.typed.results[1] = ShownValue("%f", site.Width, locale);
     view.results[0] = view.typed.results[0].text;
     view.results[1] = view.typed.results[1].text;
     if (options.AutoIntervals > 0)
         for (int row = 0; row < DataRows && row < site.PointCount(); ++row)
-            view.typed.distances[row] = shownValue("%f", site.GetPoint(row).X, locale);
+            view.typed.distances[row] = ShownValue("%f", site.GetPoint(row).X, locale);
     return view;
 }
 
@@ -139,7 +117,7 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
                                             &result.Gradient};
     for (int row = 0; row < TypedResultRows; ++row) {
         float value = 0;
-        const CellRead read = readCell(typed.results[row], shown.results[row], locale, value);
+        const CellRead read = ReadCell(typed.results[row], shown.results[row], value, locale);
         if (read == CellRead::NotNumeric)
             return refused;
         if (read == CellRead::Value)
@@ -149,8 +127,8 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
     TSIArray points;
     for (int row = 0; row < DataRows; ++row) {
         TSIPoint point;
-        const CellRead x = readCell(typed.distances[row], shown.distances[row], locale, point.X);
-        const CellRead y = readCell(typed.depths[row], shown.depths[row], locale, point.Y);
+        const CellRead x = ReadCell(typed.distances[row], shown.distances[row], point.X, locale);
+        const CellRead y = ReadCell(typed.depths[row], shown.depths[row], point.Y, locale);
         if (x == CellRead::NotNumeric || y == CellRead::NotNumeric)
             return refused;
         if (x == CellRead::Value || y == CellRead::Value)
@@ -160,7 +138,7 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
     std::vector<float> times;
     for (int row = 0; row < DataRows; ++row) {
         float time = 0;
-        const CellRead read = readCell(typed.times[row], shown.times[row], locale, time);
+        const CellRead read = ReadCell(typed.times[row], shown.times[row], time, locale);
         if (read == CellRead::NotNumeric)
             return refused;
         if (read == CellRead::Value)

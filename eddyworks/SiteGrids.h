@@ -9,6 +9,7 @@
 // was stored (a distance shown with one decimal stays as measured).
 #include "CalcOptions.h"
 #include "RiverSections.h"
+#include "ShownCell.h"
 
 #include <QLocale>
 #include <QString>
@@ -31,13 +32,6 @@ struct Cells {
     std::array<Cell, DataRows> distances{};
     std::array<Cell, DataRows> depths{};
     std::array<Cell, DataRows> times{};
-};
-
-// A cell as the grids were filled: its text and, where the text stands for a
-// stored value, that value exactly.
-struct ShownCell {
-    QString text;
-    std::optional<float> value;
 };
 
 using Texts = Cells<QString>;

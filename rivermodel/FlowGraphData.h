@@ -4,6 +4,7 @@
 // the ranking of both quantities with Spearman's coefficient.
 #include "CalcOptions.h"
 #include "GraphOptions.h"
+#include "SiteList.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,8 +12,6 @@
 
 #include <cstdint>
 #include <vector>
-
-class SiteList;
 
 struct TGraphPoint {
     float X = 0;

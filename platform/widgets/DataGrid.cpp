@@ -119,6 +119,20 @@ QString DataGrid::Cells(int col, int row) const
     return cell ? cell->text() : QString();
 }
 
+QString DataGrid::tabbedText() const
+{
+    QString text;
+    for (int row = 0; row < gridRowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (col > 0)
+                text += QLatin1Char('\t');
+            text += Cells(col, row);
+        }
+        text += QLatin1Char('\r');
+    }
+    return text;
+}
+
 void DataGrid::setCell(int col, int row, const QString &text)
 {
     QTableWidgetItem *cell = cellItem(col, row);

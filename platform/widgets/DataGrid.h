@@ -52,6 +52,10 @@ public:
     bool isFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
 
     QString Cells(int col, int row) const;
+    // The grid as clipboard text: every row from Cells row 0 (the headings,
+    // where the grid has them), blank rows included, cells joined by tabs and
+    // each line ended by a carriage return alone.
+    QString tabbedText() const;
     void setCell(int col, int row, const QString &text);
     void setDefaultRowHeight(int height);
     void setDrawCellHook(DrawCellHook hook);

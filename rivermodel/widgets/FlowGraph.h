@@ -20,7 +20,6 @@ class QLabel;
 class QLineSeries;
 class QScatterSeries;
 class QToolBar;
-class SiteList;
 
 // What differs between the two flow programs.
 class FlowGraphHost {

@@ -47,6 +47,15 @@ private slots:
         QCOMPARE(grid->gridRowHeight(1), 17);
     }
 
+    void tabbedTextIsTheHeadingsThenEveryRowWithCrLineEnds()
+    {
+        const auto grid = entryGrid();
+        grid->setCell(0, 1, QStringLiteral("1"));
+        grid->setCell(2, 1, QStringLiteral("x y"));
+        grid->setCell(1, 3, QStringLiteral("2,5"));
+        QCOMPARE(grid->tabbedText(), QStringLiteral("A\tB\tC\r1\t\tx y\r\t\t\r\t2,5\t\r\t\t\r"));
+    }
+
     void everyCellHasAnItemAndReadOnlyCellsCannotBeEdited()
     {
         const auto grid = entryGrid();
