@@ -4,7 +4,7 @@
 #include "GeogMain.h"
 
 #include "ChartPanel.h"
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ void TGMainFrm::SetUpStatisticsGrid()
 
 void TGMainFrm::DrawGraph()
 {
-    Flow->DrawGraph(GraphOptions);
+    Flow->DrawGraph(Study.GraphOptions);
 }
 
 void TGMainFrm::GraphOptions1Click()
@@ -57,17 +57,17 @@ void TGMainFrm::GraphOptions1Click()
 
 const SiteList &TGMainFrm::GraphSites() const
 {
-    return Sites;
+    return Study.Sites;
 }
 
 const TCalcOptions &TGMainFrm::GraphCalcOptions() const
 {
-    return River->Options;
+    return Study.Options;
 }
 
 TGraphOptions &TGMainFrm::WindowGraphOptions()
 {
-    return GraphOptions;
+    return Study.GraphOptions;
 }
 
 // The options are stored with the study, and both pages show them, whichever

@@ -10,7 +10,7 @@
 #include "RandomSource.h"
 #include "RiverPosition.h"
 #include "ScreenWidth.h"
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 #include "ZoomCursor.h"
 
 #include <QAction>
@@ -306,7 +306,7 @@ void TGMainFrm::createEditBuffer()
     ZoomCursor = MakeZoomCursor();
     FloatStopped = true;
     BuildZoomMenu();
-    EditBuffer = std::make_unique<TRiverSite>();
+    Study.EditBuffer = std::make_unique<TRiverSite>();
 }
 
 void TGMainFrm::beforeCommandLine()
@@ -315,15 +315,15 @@ void TGMainFrm::beforeCommandLine()
     ShowSiteData();
     RightPC->setCurrentWidget(HTMLTab);
     ShowEditStatus(0);
-    GraphOptions = TGraphOptions{};
-    GraphOptions.XQuantity = 0;   // distance downstream
-    GraphOptions.YQuantity = 3;   // average velocity x 0.85
-    GraphOptions.PointStyle = 1;
-    GraphOptions.PointSize = 3;
-    GraphOptions.PointColor = 0;  // black
-    GraphOptions.ShowLines = 0;
-    GraphOptions.Reserved = 0;
-    GraphOptions.Terms = 2;
+    Study.GraphOptions = TGraphOptions{};
+    Study.GraphOptions.XQuantity = 0;   // distance downstream
+    Study.GraphOptions.YQuantity = 3;   // average velocity x 0.85
+    Study.GraphOptions.PointStyle = 1;
+    Study.GraphOptions.PointSize = 3;
+    Study.GraphOptions.PointColor = 0;  // black
+    Study.GraphOptions.ShowLines = 0;
+    Study.GraphOptions.Reserved = 0;
+    Study.GraphOptions.Terms = 2;
     SetUpStatisticsGrid();
     DrawGraph();
     GraphDialogPending = true;

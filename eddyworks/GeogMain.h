@@ -8,11 +8,11 @@
 #include "CursorConfiner.h"
 #include "FloatRun.h"
 #include "FlowGraph.h"
-#include "GraphOptions.h"
+#include "FlowSitesPage.h"
+#include "FlowStudy.h"
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
 #include "RiverSections.h"
-#include "SiteList.h"
 #include "Streamcalc.h"
 
 #include <QCursor>
@@ -34,9 +34,8 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TSitesPage;
 
-class TGMainFrm : public MainFrame, public FlowGraphHost, public ProjectStudy {
+class TGMainFrm : public MainFrame, public FlowGraphHost, public ProjectStudy, public FlowSitesHost {
     Q_OBJECT
 
 public:
@@ -51,14 +50,13 @@ public:
     bool FloatStopped = true;        // no float run going, or Stop was asked for
     int32_t LastMouseX = 0;
     int32_t LastMouseY = 0;
-    std::unique_ptr<TRiverSite> EditBuffer;
-    TGraphOptions GraphOptions;
     bool GraphDialogPending = true;  // the Graph page has not been shown yet
     QCursor ZoomCursor;              // over a marker's tape magnifier handle
-    // The study's sites in list order; SitesPage's list mirrors it. Whoever
-    // replaces the sites as a whole (New, Open) empties it with ClearSites,
-    // fills it, then calls SitesPage->RefreshSiteList() and SelectSite.
-    SiteList Sites;
+    // The sites, the calculation and graph options and the edit buffer. The
+    // Results page's list mirrors the sites. Whoever replaces the sites as a
+    // whole (New, Open) empties them with ClearSites, fills them, then calls
+    // SitesPage->RefreshSiteList() and SelectSite.
+    FlowStudy Study{TCalcOptions::EddyworksDefaults()};
 
     // Left panel.
     QWidget *LeftPanel = nullptr;
@@ -87,7 +85,7 @@ public:
     QWidget *HTMLTab = nullptr;
     InfoPagePlaceholder *InfoPage = nullptr;   // until the information-text browser takes its place
     QWidget *GridTab = nullptr;
-    TSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
+    FlowSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
     QWidget *GraphTab = nullptr;
     QWidget *StatsTab = nullptr;
     // Menus.
@@ -159,6 +157,16 @@ public:
     void newSite() override;
     void editSite() override;
     int siteCount() const override;
+    // The Results page's questions.
+    bool confirmNewSite() override;
+    void fillNewSite(TRiverSite &site) override;
+    void siteShown(const TRiverSite &site) override;
+    void askEditMode() override;
+    void setEditing(bool editing) override;
+    void drawGraph() override;
+    void saveAfterPost() override;
+    // The site recorded at the river's position, -1 when none.
+    int32_t FindSiteAtPosition() const;
 
     // The float run (GeogMainFloat.cpp). Tests replace the run's pump and pause.
     FloatRun FloatRunner;

@@ -3,7 +3,7 @@
 #include "GeogMain.h"
 
 #include "EwProject.h"
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -19,13 +19,13 @@ QByteArray TGMainFrm::projectBytes() const
 {
     EwProject project;
     project.Header.Season = River->Season;
-    project.Header.Options = River->Options;
+    project.Header.Options = Study.Options;
     project.Header.Intervals = River->Intervals;
-    project.Header.GraphOptions = GraphOptions;
+    project.Header.GraphOptions = Study.GraphOptions;
     project.Header.Seed = River->Seed;
-    project.Sites.reserve(static_cast<std::size_t>(Sites.count()));
-    for (int i = 0; i < Sites.count(); ++i)
-        project.Sites.push_back(Sites.site(i));
+    project.Sites.reserve(static_cast<std::size_t>(Study.Sites.count()));
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        project.Sites.push_back(Study.Sites.site(i));
     return writeEwProject(project);
 }
 
@@ -34,16 +34,17 @@ std::function<int()> TGMainFrm::readProject(const QByteArray &bytes, const QStri
     auto project = std::make_shared<EwProject>(readEwProject(bytes, fileName));
     return [self = this, project] {
         self->River->SetSeason(project->Header.Season);
-        self->River->Options = project->Header.Options;
+        self->Study.Options = project->Header.Options;
         self->River->SetIntervals(project->Header.Intervals);
-        self->GraphOptions = project->Header.GraphOptions;
+        self->Study.GraphOptions = project->Header.GraphOptions;
         self->River->SetSeed(project->Header.Seed);
         self->ClearSites();
         for (const TRiverSite &site : project->Sites)
-            self->Sites.append(QStringLiteral("Site %1").arg(self->Sites.count() + 1),
+            self->Study.Sites.append(QStringLiteral("Site %1").arg(self->Study.Sites.count() + 1),
                                std::make_unique<TRiverSite>(site));
+        self->Study.announceSitesReplaced();
         self->SitesPage->RefreshSiteList();
-        return self->Sites.count();
+        return self->Study.Sites.count();
     };
 }
 
@@ -52,7 +53,7 @@ void TGMainFrm::clearStudy()
     ClearSites();
 }
 
-// The river changes under a running float, so it stops first.
+// The float stops before the river changes under it or another site is shown.
 void TGMainFrm::stopRunning()
 {
     FloatStopped = true;
@@ -60,17 +61,12 @@ void TGMainFrm::stopRunning()
 
 void TGMainFrm::endOpenEdit()
 {
-    if (EditState == 0)
-        return;
-    SitesPage->CancelEdit1Execute();
-    EditState = 0;
-    SitesPage->SetGridEditMode(false);
-    ShowEditStatus(0);
+    SitesPage->EndOpenEdit();
 }
 
 void TGMainFrm::showWholeStudy()
 {
-    if (!Sites.isEmpty()) {
+    if (!Study.Sites.isEmpty()) {
         SitesPage->SelectSite(0);
         RightPC->setCurrentWidget(GridTab);
     }

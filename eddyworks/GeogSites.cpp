@@ -2,18 +2,26 @@
 // site callbacks, the Edit menu's copy commands and the calculation options.
 #include "GeogMain.h"
 
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
+#include "NumberFormat.h"
+#include "Prompter.h"
 #include "UOptions.h"
 
 #include <QAction>
+#include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
+
 QWidget *TGMainFrm::createSitesPage()
 {
-    SitesPage = new TSitesPage(*this, RightPC);
-    connect(CopyData1, &QAction::triggered, SitesPage, &TSitesPage::CopyDataText);
-    connect(CopySection1, &QAction::triggered, SitesPage, &TSitesPage::CopySectionDiagram);
+    SitesPage = new FlowSitesPage(Study, *this, *this, RightPC);
+    // Every change of the study marks the document; nothing else does for a site.
+    connect(&Study, &FlowStudy::modified, this, [this] { SetModified(); });
+    connect(CopyData1, &QAction::triggered, SitesPage, &FlowSitesPage::CopyDataText);
+    connect(CopySection1, &QAction::triggered, SitesPage, &FlowSitesPage::CopySectionDiagram);
     connect(SetOptions1, &QAction::triggered, this, &TGMainFrm::Setoptions1Click);
     for (QAction *command : {CopyData1, CopySection1, SetOptions1})
         command->setEnabled(true);
@@ -63,17 +71,75 @@ void TGMainFrm::editSite()
     SitesPage->EditSection1Execute();
 }
 
+int32_t TGMainFrm::FindSiteAtPosition() const
+{
+    const float here = DistanceDownstream();
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        if (std::abs(here - Study.Sites.site(i).DistanceDownstream) < 0.01f)
+            return i;
+    return -1;
+}
+
+bool TGMainFrm::confirmNewSite()
+{
+    const int32_t existing = FindSiteAtPosition();
+    if (existing < 0)
+        return true;
+    const QString question = QStringLiteral("You already have data for ") + Study.Sites.name(existing)
+        + QStringLiteral(" at ") + FormatNumber("%1.1f", DistanceDownstream()) + QStringLiteral(" km downstream.")
+        + QLatin1Char('\r') + QStringLiteral("Do you want to continue?");
+    return CurrentPrompter().confirm(question);
+}
+
+// A new site starts as the river is at the track position.
+void TGMainFrm::fillNewSite(TRiverSite &site)
+{
+    site.MakeEqualIntervals(River->Intervals, River->WaterSurfaceWidth());
+    if (Study.Options.AutoComplete & TCalcOptions::AutoWidth)
+        site.Width = River->WaterSurfaceWidth();
+    if (Study.Options.AutoComplete & TCalcOptions::AutoDistance)
+        site.DistanceDownstream = DistanceDownstream();
+}
+
+// The river moves to the site shown.
+void TGMainFrm::siteShown(const TRiverSite &site)
+{
+    RiverPosTB->setValue(std::clamp(DistanceToPosition(site.DistanceDownstream), 0, RiverPosTB->maximum()));
+}
+
+void TGMainFrm::askEditMode()
+{
+    AskEditMode();
+}
+
+// While a site is edited the river stays where it is.
+void TGMainFrm::setEditing(bool editing)
+{
+    RiverPosTB->setEnabled(!editing);
+}
+
+void TGMainFrm::drawGraph()
+{
+    DrawGraph();
+}
+
+void TGMainFrm::saveAfterPost()
+{
+    if (saveOnPost())
+        saveFile();
+}
+
 int TGMainFrm::siteCount() const
 {
-    return Sites.count();
+    return Study.Sites.count();
 }
 
 void TGMainFrm::Setoptions1Click()
 {
-    const std::unique_ptr<TOptionFrm> dialog = TOptionFrm::Create(River->Options, River->Intervals, this);
+    const std::unique_ptr<TOptionFrm> dialog = TOptionFrm::Create(Study.Options, River->Intervals, this);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    River->Options = dialog->Options();
+    Study.Options = dialog->Options();
     River->SetIntervals(dialog->UpDownValue());
     SetModified();
     ShowSiteData();

@@ -7,7 +7,6 @@
 //
 // The window reads the fields directly and drives the reach through the
 // setters; every setter that changes what a view shows redraws at once.
-#include "CalcOptions.h"
 #include "RiverSections.h"
 #include "WinRect.h"
 
@@ -119,7 +118,6 @@ public:
     float GradientNoise = 0;   // degrees, in [0, 2)
     uint8_t DisplayMode = 0;   // cross-section overlay: 0 none, 1 grid, 2 equally spaced verticals
     int32_t Intervals = 10;
-    TCalcOptions Options = TCalcOptions::EddyworksDefaults();
     int32_t Seed = 0;
     const int32_t PixelsPerMetre;
     const int32_t SectionScale;   // cross-section pixels per metre at zoom 1

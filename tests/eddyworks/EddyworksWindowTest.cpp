@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!w.BallPosHsb->isHidden());
         QCOMPARE(w.DragIndex, -1);
         QVERIFY(w.FloatStopped);
-        QVERIFY(w.EditBuffer);
+        QVERIFY(w.Study.EditBuffer);
         QVERIFY(w.GraphDialogPending);
         QCOMPARE(w.River->View, 0);
         QCOMPARE(w.River->Zoom, 1);
@@ -182,7 +182,7 @@ private slots:
     {
         const auto s = start(LargeScreen);
         BinWriter writer;
-        WriteGraphOptions(writer, s->window->GraphOptions);
+        WriteGraphOptions(writer, s->window->Study.GraphOptions);
         QCOMPARE(writer.data().toHex(' '), QByteArray("00 03 01 00 03 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00"));
     }
 
@@ -494,9 +494,9 @@ private slots:
             auto site = std::make_unique<TRiverSite>();
             site->DistanceDownstream = km;
             site->Width = km / 2;
-            w.Sites.append(QString(), std::move(site));
+            w.Study.Sites.append(QString(), std::move(site));
         }
-        w.Sites.renumber();
+        w.Study.Sites.renumber();
         w.RightPC->setCurrentWidget(w.StatsTab);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
         const QMetaObject::Connection answering = answerGraphOptions([](rivermodel::TGPropFrm &dialog) {
@@ -506,7 +506,7 @@ private slots:
         w.GraphOptions1->trigger();
         QObject::disconnect(answering);
         QCOMPARE(w.FileState, uint8_t(fsNewChanged));
-        QCOMPARE(w.GraphOptions.YQuantity, uint8_t(7));
+        QCOMPARE(w.Study.GraphOptions.YQuantity, uint8_t(7));
         QCOMPARE(w.Flow->Series1->count(), 3);
         QCOMPARE(w.Flow->Chart->axisY()->titleText(), ParameterCaption(7));
         QCOMPARE(w.Flow->StatGrid->Cells(2, 0), ParameterCaption(7));
@@ -528,15 +528,15 @@ private slots:
             auto site = std::make_unique<TRiverSite>();
             site->DistanceDownstream = km;
             site->Width = width;
-            w.Sites.append(QString(), std::move(site));
+            w.Study.Sites.append(QString(), std::move(site));
         }
-        w.Sites.renumber();
-        w.GraphOptions.YQuantity = 7;
-        w.GraphOptions.PointStyle = 7;
-        w.GraphOptions.PointSize = 10;
-        w.GraphOptions.PointColor = 0x0000FF;
-        w.GraphOptions.ShowLines = 1;
-        w.GraphOptions.Terms = 3;
+        w.Study.Sites.renumber();
+        w.Study.GraphOptions.YQuantity = 7;
+        w.Study.GraphOptions.PointStyle = 7;
+        w.Study.GraphOptions.PointSize = 10;
+        w.Study.GraphOptions.PointColor = 0x0000FF;
+        w.Study.GraphOptions.ShowLines = 1;
+        w.Study.GraphOptions.Terms = 3;
         w.GraphDialogPending = false;
         w.DrawGraph();
         w.show();

@@ -3,7 +3,7 @@
 #include "GeogMain.h"
 
 #include "SiteListBox.h"
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 
 #include "BinStream.h"
 #include "CalcOptions.h"
@@ -117,7 +117,7 @@ void ProjectTest::newStudySavedHoldsTheRiverAndFirstGraphOptions()
     QCOMPARE(bytes.left(4), QByteArray::fromHex("0AA50C00"));
     QCOMPARE(uint8_t(bytes[4]), w->River->Season);
     BinWriter options;
-    WriteCalcOptions(options, w->River->Options);
+    WriteCalcOptions(options, w->Study.Options);
     QCOMPARE(bytes.mid(5, 16), options.data());
     QCOMPARE(qFromLittleEndian<int32_t>(bytes.constData() + 21), w->River->Intervals);
     QCOMPARE(bytes.mid(25, 20), QByteArray::fromHex("0003010003000000000000000000000002000000"));
@@ -144,9 +144,9 @@ void ProjectTest::openedStudyShowsAndSavesBackUnchanged()
     QCOMPARE(w->River->Season, uint8_t(1));
     QCOMPARE(w->River->Intervals, 7);
     QCOMPARE(w->River->Seed, 0x12345678);
-    QCOMPARE(w->GraphOptions.PointColor, 0xFF);
-    QCOMPARE(w->Sites.count(), 1);
-    QCOMPARE(w->Sites.name(0), QStringLiteral("Site 1"));
+    QCOMPARE(w->Study.GraphOptions.PointColor, 0xFF);
+    QCOMPARE(w->Study.Sites.count(), 1);
+    QCOMPARE(w->Study.Sites.name(0), QStringLiteral("Site 1"));
     QCOMPARE(w->SitesPage->SelectedIndex(), 0);
     QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
     QCOMPARE(w->Flow->Series1->count(), 1);
@@ -191,7 +191,7 @@ void ProjectTest::refusedFilesLeaveTheOpenStudy()
         ScriptedPrompter yes({MsgAnswer::Yes});   // a new site where Site 1 lies
         w->newSite();
     }
-    QCOMPARE(w->Sites.count(), 2);
+    QCOMPARE(w->Study.Sites.count(), 2);
 
     ScriptedPrompter prompter({MsgAnswer::No});   // do not save the changes
     w->FileCommands->FileDialogs.openFileName = [bad](const QString &) { return bad; };
@@ -200,7 +200,7 @@ void ProjectTest::refusedFilesLeaveTheOpenStudy()
     QCOMPARE(prompter.asked()[1].type, MsgType::Error);
     QCOMPARE(prompter.asked()[1].text, bad + QLatin1Char('\r') + line);
 
-    QCOMPARE(w->Sites.count(), 1);
+    QCOMPARE(w->Study.Sites.count(), 1);
     QCOMPARE(w->EditState, uint8_t(0));
     QCOMPARE(w->River->Season, uint8_t(2));
     QCOMPARE(w->River->Seed, 0x12345678);
@@ -348,10 +348,10 @@ void ProjectTest::commandLineOpensTheStudy()
     QDir::setCurrent(previous);
     QCOMPARE(w->FileName, golden);
     QCOMPARE(w->windowTitle(), QStringLiteral("Eddyworks - ") + golden);
-    QCOMPARE(w->Sites.count(), 1);
+    QCOMPARE(w->Study.Sites.count(), 1);
     QCOMPARE(w->SitesPage->SelectedIndex(), 0);
     QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
-    QCOMPARE(w->GraphOptions.ShowLines, uint8_t(1));   // the file's, not the first settings
+    QCOMPARE(w->Study.GraphOptions.ShowLines, uint8_t(1));   // the file's, not the first settings
     QCOMPARE(w->Flow->Series1->count(), 1);
     QCOMPARE(w->recentFiles().names(), QStringList());
 
@@ -360,7 +360,7 @@ void ProjectTest::commandLineOpensTheStudy()
     auto other = startWindow({QStringLiteral("eddyworks"), bad});
     QCOMPARE(prompter.texts(), QStringList{bad + QStringLiteral("\rThe file is incomplete or damaged")});
     QVERIFY(other->FileName.isEmpty());
-    QCOMPARE(other->Sites.count(), 0);
+    QCOMPARE(other->Study.Sites.count(), 0);
 }
 
 void ProjectTest::emptyStudyBlanksGridsAndGraph()
@@ -371,7 +371,7 @@ void ProjectTest::emptyStudyBlanksGridsAndGraph()
     w->OpenProject(copyFixture(dir, QStringLiteral("golden.ew")));
     QVERIFY(!resultColumn(*w).join(QString()).isEmpty());
     w->OpenProject(copyFixture(dir, QStringLiteral("empty.ew")));
-    QCOMPARE(w->Sites.count(), 0);
+    QCOMPARE(w->Study.Sites.count(), 0);
     QCOMPARE(w->SitesPage->SelectedIndex(), -1);
     QCOMPARE(resultColumn(*w).join(QString()), QString());
     QCOMPARE(w->Flow->Series1->count(), 0);
@@ -397,7 +397,7 @@ void ProjectTest::newDuringAnUnpostedSiteLeavesAnEmptyStudy()
     ScriptedPrompter prompter({MsgAnswer::No});
     w->New1Click();
     QCOMPARE(prompter.asked().size(), std::size_t(1));
-    QCOMPARE(w->Sites.count(), 0);
+    QCOMPARE(w->Study.Sites.count(), 0);
     QCOMPARE(w->EditState, uint8_t(0));
     QVERIFY(w->SitesPage->SectionLB->isEnabled());
     QVERIFY(w->RiverPosTB->isEnabled());
@@ -416,7 +416,7 @@ void ProjectTest::newDuringAnUnpostedSiteLeavesAnEmptyStudy()
     w->SetModified();
     ScriptedPrompter cancel({MsgAnswer::Cancel});
     w->New1Click();
-    QCOMPARE(w->Sites.count(), 1);
+    QCOMPARE(w->Study.Sites.count(), 1);
 }
 
 // Yes to "save the changes?" with a Save As that is cancelled: nothing was
@@ -432,7 +432,7 @@ void ProjectTest::cancelledSaveStopsTheOpen()
     w->Open1Click();
     QCOMPARE(prompter.asked().size(), std::size_t(1));
     QVERIFY(w->FileName.isEmpty());
-    QCOMPARE(w->Sites.count(), 0);
+    QCOMPARE(w->Study.Sites.count(), 0);
     QCOMPARE(w->FileState, uint8_t(fsNewChanged));
 }
 

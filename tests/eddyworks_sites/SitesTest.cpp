@@ -2,7 +2,7 @@
 
 #include "SiteGrids.h"
 #include "SiteListBox.h"
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 
 #include "BinStream.h"
 #include "ContentPaths.h"
@@ -70,17 +70,17 @@ std::unique_ptr<TRiverSite> goldenSite()
 
 void addSite(TGMainFrm &w, std::unique_ptr<TRiverSite> site)
 {
-    w.Sites.append(QStringLiteral("Site %1").arg(w.Sites.count() + 1), std::move(site));
+    w.Study.Sites.append(QStringLiteral("Site %1").arg(w.Study.Sites.count() + 1), std::move(site));
     w.SitesPage->RefreshSiteList();
-    w.SitesPage->SelectSite(w.Sites.count() - 1);
+    w.SitesPage->SelectSite(w.Study.Sites.count() - 1);
     w.ShowSiteData();
     w.ShowEditStatus(0);
 }
 
 void useGoldenOptions(TGMainFrm &w)
 {
-    w.River->Options.PerimeterMethod = 1;
-    w.River->Options.AreaMethod = 0;
+    w.Study.Options.PerimeterMethod = 1;
+    w.Study.Options.AreaMethod = 0;
 }
 
 QByteArray streamOf(const TRiverSite &site)
@@ -103,7 +103,7 @@ QStringList column(const DataGrid *grid, int col, int firstRow, int lastRow)
 QString siteButtons(TGMainFrm &w)
 {
     w.ApplicationIdle();
-    const TSitesPage &p = *w.SitesPage;
+    const FlowSitesPage &p = *w.SitesPage;
     QString flags;
     for (const QAction *button : {p.NewSectionBtn, p.EditSectionBtn, p.PostBtn, p.CancelEditBtn, p.DeleteBtn,
                                   p.MoveUpBtn, p.MoveDnBtn, p.RenumberBtn})
@@ -151,7 +151,7 @@ private slots:
         const auto w = startWindow();
         useGoldenOptions(*w);
         addSite(*w, goldenSite());
-        const TSitesPage &p = *w->SitesPage;
+        const FlowSitesPage &p = *w->SitesPage;
         QCOMPARE(column(p.RGrid, 1, 0, 9), QStringList({"2.5", "2.00", "10.00", "3.00", "0.57", "0.17", "0.3333",
                                                        "0.1889", "2.24", "0.15"}));
         QCOMPARE(column(p.Grid, 0, 1, 4), QStringList({"0.00", "1.00", "2.00", ""}));
@@ -171,7 +171,7 @@ private slots:
     void startsWithBlankGridsAndNoStatus()
     {
         const auto w = startWindow();
-        const TSitesPage &p = *w->SitesPage;
+        const FlowSitesPage &p = *w->SitesPage;
         QCOMPARE(p.StatusLabel->text(), QString());
         QCOMPARE(column(p.RGrid, 1, 0, 9).join(""), QString());
         QCOMPARE(p.Grid->gridRowCount(), 21);
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, buttons);
 
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         auto first = goldenSite();
         auto second = goldenSite();
         second->Width = 3;
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(p.RGrid->isEditing(), state != 0);
         QCOMPARE(p.Grid->isEditing(), state != 0);
         QCOMPARE(p.StatusLabel->text(), status);
-        QCOMPARE(w->Sites.count(), sites);
+        QCOMPARE(w->Study.Sites.count(), sites);
         QCOMPARE(p.SectionLB->count(), sites);
         const TRiverSite *selected = p.SelectedSite();
         if (siteWidth == -2.0f)
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, depth);
         QFETCH(bool, warned);
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         addSite(*w, goldenSite());
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
@@ -299,8 +299,8 @@ private slots:
         p.Grid->setCell(1, 2, depth);
         p.UpdateEdit1Execute();
         QCOMPARE(int(w->EditState), 0);
-        QCOMPARE(w->Sites.site(0).Width, width.toFloat());
-        QCOMPARE(w->Sites.site(0).GetPoint(1).Y, depth.toFloat());
+        QCOMPARE(w->Study.Sites.site(0).Width, width.toFloat());
+        QCOMPARE(w->Study.Sites.site(0).GetPoint(1).Y, depth.toFloat());
         QCOMPARE(prompter.asked().size(), std::size_t(warned ? 1 : 0));
         if (warned) {
             QCOMPARE(prompter.asked()[0].text, QStringLiteral("Check your data.\rThe maximum width is about 4m "
@@ -313,7 +313,7 @@ private slots:
     void profileAndTimeRowsAreReadInRowOrder()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         auto site = goldenSite();
         site->Times = {10, 20, 30};
         addSite(*w, std::move(site));
@@ -323,7 +323,7 @@ private slots:
         p.Grid->setCell(1, 5, QStringLiteral("0.3"));
         p.Grid->setCell(0, 6, QStringLiteral("1.5")); // a distance alone
         p.UpdateEdit1Execute();
-        const TRiverSite &posted = w->Sites.site(0);
+        const TRiverSite &posted = w->Study.Sites.site(0);
         QCOMPARE(posted.Times, std::vector<float>({20, 30}));
         const TSIArray expected = {{0, 0}, {0, 0.3f}, {1, 0.5f}, {1.5f, 0}, {2, 0}};
         QCOMPARE(posted.PointCount(), 5);
@@ -349,9 +349,9 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, row);
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         addSite(*w, goldenSite());
-        const QByteArray before = streamOf(w->Sites.site(0));
+        const QByteArray before = streamOf(w->Study.Sites.site(0));
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
         p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // converted before the bad cell
@@ -361,31 +361,31 @@ private slots:
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
-        QCOMPARE(streamOf(w->Sites.site(0)), before);
+        QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
         QVERIFY(!w->isChanged());
         // The frame's save question gets the refusal too.
         QVERIFY(!w->postSiteEdit());
         QCOMPARE(int(w->EditState), 1);
         p.CancelEdit1Execute();
-        QCOMPARE(streamOf(w->Sites.site(0)), before);
+        QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
     }
 
     void editAndPostWithoutTypingKeepsTheSiteExactly()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         auto site = goldenSite();
         site->DistanceDownstream = 3.26f;
         site->Points[1].Y = 0.333f;
         site->Width = 2.005f;
         site->Times = {10.337f, 0};
         addSite(*w, std::move(site));
-        const QByteArray before = streamOf(w->Sites.site(0));
+        const QByteArray before = streamOf(w->Study.Sites.site(0));
         const int track = w->RiverPosTB->value();
         ScriptedPrompter prompter;
         p.EditSection1Execute();
         p.UpdateEdit1Execute();
-        QCOMPARE(streamOf(w->Sites.site(0)), before);
+        QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
         QCOMPARE(w->RiverPosTB->value(), track);
         QCOMPARE(prompter.unexpected(), 0);
         // A time of 0 shows a velocity of 0, never inf.
@@ -395,15 +395,15 @@ private slots:
     void cancelRestoresTheSite()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         addSite(*w, goldenSite());
-        const QByteArray before = streamOf(w->Sites.site(0));
+        const QByteArray before = streamOf(w->Study.Sites.site(0));
         ScriptedPrompter prompter;
         p.EditSection1Execute();
         p.RGrid->setCell(1, 1, QStringLiteral("3"));
         p.Grid->setCell(1, 2, QString());
         p.CancelEdit1Execute();
-        QCOMPARE(streamOf(w->Sites.site(0)), before);
+        QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
         QCOMPARE(p.RGrid->Cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
@@ -413,7 +413,7 @@ private slots:
         p.EditSection1Execute();
         p.RGrid->setCell(1, 1, QStringLiteral("3"));
         QVERIFY(w->postSiteEdit());
-        QCOMPARE(w->Sites.site(0).Width, 3.0f);
+        QCOMPARE(w->Study.Sites.site(0).Width, 3.0f);
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
         QVERIFY(w->isChanged());
@@ -435,7 +435,7 @@ private slots:
         const auto w = startWindow();
         addSite(*w, goldenSite());
         w->RiverPosTB->setValue(200);   // 4.00 km
-        w->Sites.site(0).DistanceDownstream = 4.0f - metres / 1000.0f;
+        w->Study.Sites.site(0).DistanceDownstream = 4.0f - metres / 1000.0f;
         ScriptedPrompter prompter({MsgAnswer::No});
         w->SitesPage->NewSection1Execute();
         if (asked) {
@@ -443,21 +443,21 @@ private slots:
                                                     "Do you want to continue?"}));
             QCOMPARE(prompter.asked()[0].buttons, MsgButtons::YesNo);
             QCOMPARE(int(w->EditState), 0);
-            QCOMPARE(w->Sites.count(), 1);
+            QCOMPARE(w->Study.Sites.count(), 1);
         } else {
             QVERIFY(prompter.asked().empty());
             QCOMPARE(int(w->EditState), 2);
-            QCOMPARE(w->Sites.count(), 2);
+            QCOMPARE(w->Study.Sites.count(), 2);
         }
     }
 
     void newSiteIsFilledFromTheRiver()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         w->River->SetSeason(0);
-        w->River->Options.AutoComplete = 3;
-        w->River->Options.AutoIntervals = 1;
+        w->Study.Options.AutoComplete = 3;
+        w->Study.Options.AutoIntervals = 1;
         w->River->SetIntervals(10);
         w->RiverPosTB->setValue(163);
         const float width = w->River->WaterSurfaceWidth();
@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(p.RGrid->Cells(1, 0), FormatNumber("%1.1f", w->DistanceDownstream()));
         QCOMPARE(p.RGrid->Cells(1, 1), FormatNumber("%f", width));
         QCOMPARE(column(p.RGrid, 1, 2, 9).join(""), QString());
-        const TRiverSite &site = w->Sites.site(0);
+        const TRiverSite &site = w->Study.Sites.site(0);
         QCOMPARE(site.PointCount(), 11);
         for (int row = 1; row <= 20; ++row) {
             const QString expected = row <= 11 ? FormatNumber("%f", site.GetPoint(row - 1).X) : QString();
@@ -490,23 +490,23 @@ private slots:
     void newSiteWithoutIntervalsKeepsOnlyTypedRows()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
-        w->River->Options.AutoIntervals = 0;
+        FlowSitesPage &p = *w->SitesPage;
+        w->Study.Options.AutoIntervals = 0;
         p.NewSection1Execute();
-        QCOMPARE(w->Sites.site(0).PointCount(), w->River->Intervals + 1);
+        QCOMPARE(w->Study.Sites.site(0).PointCount(), w->River->Intervals + 1);
         QCOMPARE(p.Grid->Cells(0, 1), QString());
         p.Grid->setCell(0, 1, QStringLiteral("0.5"));
         p.Grid->setCell(1, 1, QStringLiteral("0.2"));
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.UpdateEdit1Execute();
-        QCOMPARE(w->Sites.site(0).PointCount(), 1);
-        QVERIFY(w->Sites.site(0).GetPoint(0) == (TSIPoint{0.5f, 0.2f}));
+        QCOMPARE(w->Study.Sites.site(0).PointCount(), 1);
+        QVERIFY(w->Study.Sites.site(0).GetPoint(0) == (TSIPoint{0.5f, 0.2f}));
     }
 
     void typingWhileBrowsingOffersEditMode()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         ScriptedPrompter prompter({MsgAnswer::Yes});
         p.Grid->setFocus();
         QTest::keyClick(p.Grid, Qt::Key_Down);
@@ -530,7 +530,7 @@ private slots:
     void deleteKeyAsksAndEscKeeps()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         for (float km : {1.0f, 2.0f, 3.0f}) {
             auto site = goldenSite();
             site->DistanceDownstream = km;
@@ -544,13 +544,13 @@ private slots:
         QCOMPARE(prompter.asked()[0].text, QStringLiteral("Delete data for site 2"));
         QCOMPARE(prompter.asked()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(prompter.asked()[0].type, MsgType::Confirmation);
-        QCOMPARE(w->Sites.count(), 3);
+        QCOMPARE(w->Study.Sites.count(), 3);
         QVERIFY(!w->isChanged());
         QTest::keyClick(p.SectionLB, Qt::Key_Delete);
-        QCOMPARE(w->Sites.count(), 2);
+        QCOMPARE(w->Study.Sites.count(), 2);
         QCOMPARE(p.SelectedIndex(), 0);
-        QCOMPARE(w->Sites.name(1), QStringLiteral("Site 2"));
-        QCOMPARE(w->Sites.site(1).DistanceDownstream, 3.0f);
+        QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 2"));
+        QCOMPARE(w->Study.Sites.site(1).DistanceDownstream, 3.0f);
         QCOMPARE(p.RGrid->Cells(1, 0), QStringLiteral("1.0"));
         QVERIFY(w->isChanged());
         QCOMPARE(w->Flow->Series1->count(), 2);
@@ -565,7 +565,7 @@ private slots:
     void moveSwapsSitesWithTheirNames()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         for (float km : {1.0f, 2.0f}) {
             auto site = goldenSite();
             site->DistanceDownstream = km;
@@ -577,20 +577,20 @@ private slots:
         QCOMPARE(w->Flow->StatGrid->Cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
-        QCOMPARE(w->Sites.site(0).DistanceDownstream, 2.0f);
+        QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
         QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 2"));   // status untouched by Move
         QVERIFY(w->isChanged());
         p.RenumberBtn->trigger();
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));
         QCOMPARE(p.SectionLB->item(1)->text(), QStringLiteral("Site 2"));
         p.MoveUpBtnClick(p.MoveUpBtn);   // at the top already: nothing moves
-        QCOMPARE(w->Sites.site(0).DistanceDownstream, 2.0f);
+        QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
     }
 
     void clickingASiteShowsItAndStopsTheFloat()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         for (float km : {1.0f, 6.0f}) {
             auto site = goldenSite();
             site->DistanceDownstream = km;
@@ -613,7 +613,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         useGoldenOptions(*w);
         addSite(*w, goldenSite());
         QCOMPARE(p.RGrid->Cells(1, 1), QStringLiteral("2,00"));
@@ -634,8 +634,8 @@ private slots:
         typeInto(p.Grid, 3, 1, QStringLiteral("12.5"));   // the point is refused as it is typed
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.UpdateEdit1Execute();
-        QCOMPARE(w->Sites.site(0).GetPoint(1).Y, 1.5f);
-        QCOMPARE(w->Sites.site(0).GetTime(0), 125.0f);
+        QCOMPARE(w->Study.Sites.site(0).GetPoint(1).Y, 1.5f);
+        QCOMPARE(w->Study.Sites.site(0).GetTime(0), 125.0f);
     }
 
     void copyDataOfTheGoldenStudy()
@@ -695,7 +695,7 @@ private slots:
     void setOptionsAppliesToTheRiverAndShowsTheSiteAgain()
     {
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         useGoldenOptions(*w);
         addSite(*w, goldenSite());
         QTimer::singleShot(0, [] {
@@ -707,9 +707,9 @@ private slots:
             dialog->ApplyBtn->click();
         });
         w->SetOptions1->trigger();
-        QCOMPARE(w->River->Options.AreaMethod, 1);
+        QCOMPARE(w->Study.Options.AreaMethod, 1);
         QCOMPARE(w->River->Intervals, 6);
-        QCOMPARE(int(w->River->Options.AutoComplete), 2);
+        QCOMPARE(int(w->Study.Options.AutoComplete), 2);
         QVERIFY(w->isChanged());
         // The drawn section's area: two triangles of 0.5 x 1 x 0.5.
         QCOMPARE(p.RGrid->Cells(1, 6), QStringLiteral("0.5000"));
@@ -723,7 +723,7 @@ private slots:
         if (dir.isEmpty())
             QSKIP("TIDEMARK_SHOT_DIR not set");
         const auto w = startWindow();
-        TSitesPage &p = *w->SitesPage;
+        FlowSitesPage &p = *w->SitesPage;
         w->resize(1280, 960);
         w->LayoutGrids();
         p.SetSectionPictureHeight((1280 - 545) / 3);

@@ -1,9 +1,11 @@
-#include "SitesPage.h"
+#include "FlowSitesPage.h"
 
-#include "GeogMain.h"
+#include "DocumentPrompts.h"
+#include "FlowStudy.h"
 
 #include "ClipboardService.h"
 #include "NumberFormat.h"
+#include "NumberValidator.h"
 #include "Numeric.h"
 #include "PictureHost.h"
 #include "Prompter.h"
@@ -19,8 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpressionValidator>
-#include <QSlider>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,14 +47,6 @@ const QColor OutlineGrey(128, 128, 128);
 const QString CheckDataMessage = QStringLiteral(
     "Check your data.\rThe maximum width is about 4m and\rthe maximum depth is about 1m.");
 
-// Up to six digits, an optional decimal separator of the locale, up to six digits.
-QRegularExpressionValidator *numberValidator(QObject *parent)
-{
-    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,6}(?:%1[0-9]{0,6})?").arg(separator)), parent);
-}
-
 QAction *siteButton(QToolBar *toolbar, const QString &caption, const QString &hint, int image)
 {
     QAction *button = toolbar->addAction(ToolbarIcon24(image), caption);
@@ -65,7 +57,13 @@ QAction *siteButton(QToolBar *toolbar, const QString &caption, const QString &hi
 
 } // namespace
 
-TSitesPage::TSitesPage(TGMainFrm &window, QWidget *parent) : QWidget(parent), window_(window)
+std::unique_ptr<TRiverSite> FlowSitesHost::createSite() const
+{
+    return std::make_unique<TRiverSite>();
+}
+
+FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSitesHost &host, QWidget *parent)
+    : QWidget(parent), study_(study), document_(document), host_(host)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +80,10 @@ TSitesPage::TSitesPage(TGMainFrm &window, QWidget *parent) : QWidget(parent), wi
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->setSpacing(2);
     SectionLB = new SiteListBox(top);
-    connect(SectionLB, &SiteListBox::siteClicked, this, &TSitesPage::SectionLBClick);
+    connect(SectionLB, &SiteListBox::siteClicked, this, [this] {
+        study_.select(SectionLB->selectedIndex());
+        SectionLBClick();
+    });
     connect(SectionLB, &SiteListBox::deletePressed, this, [this] { SectionLBKeyDown(Qt::Key_Delete); });
     topLayout->addWidget(SectionLB);
     createGrids();
@@ -96,7 +97,7 @@ TSitesPage::TSitesPage(TGMainFrm &window, QWidget *parent) : QWidget(parent), wi
     layout->addWidget(Grid, 1);
 }
 
-QToolBar *TSitesPage::createToolBar()
+QToolBar *FlowSitesPage::createToolBar()
 {
     auto *toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -111,20 +112,20 @@ QToolBar *TSitesPage::createToolBar()
     MoveDnBtn = siteButton(toolbar, QStringLiteral("Move down"), QStringLiteral("Move selected site down"), 10);
     RenumberBtn = siteButton(toolbar, QStringLiteral("Renumber"), QStringLiteral("Re-number sites"), 21);
 
-    connect(NewSectionBtn, &QAction::triggered, this, &TSitesPage::NewSection1Execute);
-    connect(EditSectionBtn, &QAction::triggered, this, &TSitesPage::EditSection1Execute);
-    connect(PostBtn, &QAction::triggered, this, &TSitesPage::UpdateEdit1Execute);
-    connect(CancelEditBtn, &QAction::triggered, this, &TSitesPage::CancelEdit1Execute);
-    connect(DeleteBtn, &QAction::triggered, this, &TSitesPage::Delete1Execute);
+    connect(NewSectionBtn, &QAction::triggered, this, &FlowSitesPage::NewSection1Execute);
+    connect(EditSectionBtn, &QAction::triggered, this, &FlowSitesPage::EditSection1Execute);
+    connect(PostBtn, &QAction::triggered, this, &FlowSitesPage::UpdateEdit1Execute);
+    connect(CancelEditBtn, &QAction::triggered, this, &FlowSitesPage::CancelEdit1Execute);
+    connect(DeleteBtn, &QAction::triggered, this, &FlowSitesPage::Delete1Execute);
     connect(MoveUpBtn, &QAction::triggered, this, [this] { MoveUpBtnClick(MoveUpBtn); });
     connect(MoveDnBtn, &QAction::triggered, this, [this] { MoveUpBtnClick(MoveDnBtn); });
-    connect(RenumberBtn, &QAction::triggered, this, &TSitesPage::RenumberBtnClick);
+    connect(RenumberBtn, &QAction::triggered, this, &FlowSitesPage::RenumberBtnClick);
     return toolbar;
 }
 
-void TSitesPage::createGrids()
+void FlowSitesPage::createGrids()
 {
-    QValidator *validator = numberValidator(this);
+    QValidator *validator = NumberValidator(this);
 
     RGrid = new DataGrid(this);
     RGrid->setGridSize(2, SiteGrids::ResultRows);
@@ -135,7 +136,7 @@ void TSitesPage::createGrids()
     RGrid->setCellColorHook([this](int col, int row) { return RGridGetDrawInfo(col, row); });
     RGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(RGrid, &DataGrid::characterTypedWhileBrowsing, this, &TSitesPage::GridKeyPress);
+    connect(RGrid, &DataGrid::characterTypedWhileBrowsing, this, &FlowSitesPage::GridKeyPress);
 
     Grid = new DataGrid(this);
     QStringList headings;
@@ -153,46 +154,45 @@ void TSitesPage::createGrids()
     Grid->setCellColorHook([](int col, int) {
         return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white);
     });
-    connect(Grid, &DataGrid::characterTypedWhileBrowsing, this, &TSitesPage::GridKeyPress);
-    connect(Grid, &DataGrid::columnResized, this, &TSitesPage::GridColResized);
+    connect(Grid, &DataGrid::characterTypedWhileBrowsing, this, &FlowSitesPage::GridKeyPress);
+    connect(Grid, &DataGrid::columnResized, this, &FlowSitesPage::GridColResized);
 }
 
 // Selection.
 
-int TSitesPage::SelectedIndex() const
+int FlowSitesPage::SelectedIndex() const
 {
-    const int index = SectionLB->selectedIndex();
-    return index < window_.Sites.count() ? index : -1;
+    return study_.selectedIndex();
 }
 
-TRiverSite *TSitesPage::SelectedSite() const
+TRiverSite *FlowSitesPage::SelectedSite() const
 {
-    const int index = SelectedIndex();
-    return index >= 0 ? &window_.Sites.site(index) : nullptr;
+    return study_.selectedSite();
 }
 
-void TSitesPage::SelectSite(int index)
+void FlowSitesPage::SelectSite(int index)
 {
     SectionLB->selectIndex(index);
+    study_.select(index);
 }
 
-void TSitesPage::RefreshSiteList()
+void FlowSitesPage::RefreshSiteList()
 {
     QStringList names;
-    for (int i = 0; i < window_.Sites.count(); ++i)
-        names << window_.Sites.name(i);
+    for (int i = 0; i < study_.Sites.count(); ++i)
+        names << study_.Sites.name(i);
     SectionLB->setNames(names);
+    study_.select(SectionLB->selectedIndex());
 }
 
-void TSitesPage::SectionLBClick()
+void FlowSitesPage::SectionLBClick()
 {
-    // A click on the list ends a float run before the site is shown.
-    window_.FloatStopped = true;
+    host_.stopRunning();
     ShowSiteData();
-    ShowEditStatus(window_.EditState);
+    ShowEditStatus(document_.EditState);
 }
 
-void TSitesPage::SectionLBKeyDown(int key)
+void FlowSitesPage::SectionLBKeyDown(int key)
 {
     if (key == Qt::Key_Delete)
         Delete1Execute();
@@ -200,112 +200,106 @@ void TSitesPage::SectionLBKeyDown(int key)
 
 // Edit states.
 
-int32_t TSitesPage::FindSiteAtPosition() const
+void FlowSitesPage::setEditState(uint8_t state)
 {
-    const float here = window_.DistanceDownstream();
-    for (int i = 0; i < window_.Sites.count(); ++i)
-        if (std::abs(here - window_.Sites.site(i).DistanceDownstream) < 0.01f)
-            return i;
-    return -1;
+    document_.EditState = state;
+    emit study_.editStateChanged(state);
 }
 
-void TSitesPage::NewSection1Execute()
+void FlowSitesPage::NewSection1Execute()
 {
-    if (window_.EditState != 0)
+    if (document_.EditState != 0 || !host_.confirmNewSite())
         return;
-    const int32_t existing = FindSiteAtPosition();
-    if (existing >= 0) {
-        const QString question = QStringLiteral("You already have data for ") + window_.Sites.name(existing)
-            + QStringLiteral(" at ") + FormatNumber("%1.1f", window_.DistanceDownstream())
-            + QStringLiteral(" km downstream.") + QLatin1Char('\r') + QStringLiteral("Do you want to continue?");
-        if (!CurrentPrompter().confirm(question))
-            return;
-    }
-    window_.EditState = 2;
+    setEditState(2);
     ShowEditStatus(2);
 
-    const int n = window_.Sites.count();
-    TRiverSite &site = window_.Sites.append(QStringLiteral("Site %1").arg(n + 1), std::make_unique<TRiverSite>());
+    const int n = study_.Sites.count();
+    TRiverSite &site = study_.Sites.append(QStringLiteral("Site %1").arg(n + 1), host_.createSite());
     RefreshSiteList();
     SelectSite(n);
-
-    const TRiver &river = *window_.River;
-    site.MakeEqualIntervals(river.Intervals, river.WaterSurfaceWidth());
-    if (river.Options.AutoComplete & TCalcOptions::AutoWidth)
-        site.Width = river.WaterSurfaceWidth();
-    if (river.Options.AutoComplete & TCalcOptions::AutoDistance)
-        site.DistanceDownstream = window_.DistanceDownstream();
+    host_.fillNewSite(site);
     ShowSiteData();
     SetGridEditMode(true);
 }
 
-void TSitesPage::EditSection1Execute()
+void FlowSitesPage::EditSection1Execute()
 {
     TRiverSite *site = SelectedSite();
-    if (window_.EditState != 0 || !site)
+    if (document_.EditState != 0 || !site)
         return;
-    window_.EditBuffer->Assign(site);
+    study_.EditBuffer->Assign(site);
     ShowEditStatus(1);
-    window_.EditState = 1;
+    setEditState(1);
     SetGridEditMode(true);
 }
 
-void TSitesPage::UpdateEdit1Execute()
+void FlowSitesPage::UpdateEdit1Execute()
 {
     PostOpenEdit(true);
 }
 
-bool TSitesPage::PostOpenEdit(bool saveAfter)
+bool FlowSitesPage::PostOpenEdit(bool saveAfter)
 {
-    if (window_.EditState == 0)
+    if (document_.EditState == 0)
         return true;
     if (!PostSiteEdit())
         return false;
     if (!DataLooksSensible())
         CurrentPrompter().inform(CheckDataMessage);
-    window_.EditState = 0;
+    setEditState(0);
     SetGridEditMode(false);
     ShowSiteData();
-    window_.SetModified();
+    study_.announceSiteChanged(SelectedIndex());
     ShowEditStatus(0);
-    window_.DrawGraph();
-    if (saveAfter && window_.saveOnPost())
-        window_.saveFile();
+    host_.drawGraph();
+    if (saveAfter)
+        host_.saveAfterPost();
     return true;
 }
 
-void TSitesPage::CancelEdit1Execute()
+void FlowSitesPage::CancelEdit1Execute()
 {
     const int index = SelectedIndex();
-    if (window_.EditState == 0 || index < 0)
+    if (document_.EditState == 0 || index < 0)
         return;
-    if (window_.EditState == 1)
-        window_.Sites.site(index).Assign(window_.EditBuffer.get());
+    if (document_.EditState == 1)
+        study_.Sites.site(index).Assign(study_.EditBuffer.get());
     else
         removeSite(index);
     afterCancel();
 }
 
-void TSitesPage::afterCancel()
+void FlowSitesPage::EndOpenEdit()
 {
-    window_.EditState = 0;
+    if (document_.EditState == 0)
+        return;
+    CancelEdit1Execute();
+    setEditState(0);
+    SetGridEditMode(false);
+    ShowEditStatus(0);
+}
+
+void FlowSitesPage::afterCancel()
+{
+    setEditState(0);
     ShowSiteData();
     SetGridEditMode(false);
     ShowEditStatus(0);
 }
 
 // Removes a site and selects the one before it, if any.
-void TSitesPage::removeSite(int index)
+void FlowSitesPage::removeSite(int index)
 {
-    window_.Sites.remove(index);
+    study_.Sites.remove(index);
+    study_.announceSitesReplaced();
     RefreshSiteList();
     SelectSite(index > 0 ? index - 1 : -1);
 }
 
-void TSitesPage::Delete1Execute()
+void FlowSitesPage::Delete1Execute()
 {
     const int index = SelectedIndex();
-    if (window_.EditState != 0 || index < 0)
+    if (document_.EditState != 0 || index < 0)
         return;
     // OK deletes; Cancel, Esc and the close box keep the site.
     const QString question = QStringLiteral("Delete data for site %1").arg(index + 1);
@@ -314,44 +308,46 @@ void TSitesPage::Delete1Execute()
     removeSite(index);
     RenumberSites();
     ShowSiteData();
-    window_.SetModified();
-    window_.DrawGraph();
+    study_.announceModified();
+    host_.drawGraph();
 }
 
-void TSitesPage::MoveUpBtnClick(QAction *sender)
+void FlowSitesPage::MoveUpBtnClick(QAction *sender)
 {
     const int index = SelectedIndex();
-    if (window_.EditState != 0 || index < 0)
+    if (document_.EditState != 0 || index < 0)
         return;
     const int other = sender == MoveUpBtn ? index - 1 : index + 1;
-    if (other >= 0 && other < window_.Sites.count()) {
-        window_.Sites.swap(index, other);
+    if (other >= 0 && other < study_.Sites.count()) {
+        study_.Sites.swap(index, other);
+        study_.announceSitesReplaced();
         RefreshSiteList();
         SelectSite(other);
     }
     ShowSiteData();
-    window_.SetModified();
-    window_.DrawGraph();
+    study_.announceModified();
+    host_.drawGraph();
 }
 
-void TSitesPage::RenumberBtnClick()
+void FlowSitesPage::RenumberBtnClick()
 {
     RenumberSites();
 }
 
-void TSitesPage::RenumberSites()
+void FlowSitesPage::RenumberSites()
 {
-    window_.Sites.renumber();
+    study_.Sites.renumber();
     RefreshSiteList();
 }
 
-void TSitesPage::ClearSites()
+void FlowSitesPage::ClearSites()
 {
-    window_.Sites.clear();
+    study_.Sites.clear();
+    study_.announceSitesReplaced();
     RefreshSiteList();
 }
 
-void TSitesPage::ShowEditStatus(uint8_t state)
+void FlowSitesPage::ShowEditStatus(uint8_t state)
 {
     const int index = SelectedIndex();
     switch (state) {
@@ -367,18 +363,18 @@ void TSitesPage::ShowEditStatus(uint8_t state)
     }
 }
 
-void TSitesPage::SetGridEditMode(bool editing)
+void FlowSitesPage::SetGridEditMode(bool editing)
 {
     SectionLB->setEnabled(!editing);
-    window_.RiverPosTB->setEnabled(!editing);
+    host_.setEditing(editing);
     RGrid->setEditing(editing);
     Grid->setEditing(editing);
 }
 
-void TSitesPage::EnableSiteButtons()
+void FlowSitesPage::EnableSiteButtons()
 {
-    const bool browsing = window_.EditState == 0;
-    const int n = window_.Sites.count();
+    const bool browsing = document_.EditState == 0;
+    const int n = study_.Sites.count();
     const int index = SelectedIndex();
     NewSectionBtn->setEnabled(browsing);
     EditSectionBtn->setEnabled(browsing && n > 0);
@@ -392,26 +388,26 @@ void TSitesPage::EnableSiteButtons()
 
 // Showing and reading the grids.
 
-void TSitesPage::ShowSiteData()
+void FlowSitesPage::ShowSiteData()
 {
     const TRiverSite *site = SelectedSite();
-    const TCalcOptions &options = window_.River->Options;
+    const TCalcOptions &options = study_.Options;
+    host_.showOwnFields(site);
     if (!site) {
         fillGrids(SiteGrids::BlankView());
         SectionPicPaint();
         return;
     }
-    if (window_.EditState == 2) {
+    if (document_.EditState == 2) {
         fillGrids(SiteGrids::ViewOfNewSite(*site, options));
         return;
     }
     fillGrids(SiteGrids::ViewOfSite(*site, options));
     SectionPicPaint();
-    QSlider *track = window_.RiverPosTB;
-    track->setValue(std::clamp(window_.DistanceToPosition(site->DistanceDownstream), 0, track->maximum()));
+    host_.siteShown(*site);
 }
 
-void TSitesPage::fillGrids(const SiteGrids::SiteView &view)
+void FlowSitesPage::fillGrids(const SiteGrids::SiteView &view)
 {
     shown_ = view.typed;
     RGrid->beginUpdate();
@@ -428,7 +424,7 @@ void TSitesPage::fillGrids(const SiteGrids::SiteView &view)
     Grid->endUpdate();
 }
 
-SiteGrids::Texts TSitesPage::GridTexts() const
+SiteGrids::Texts FlowSitesPage::GridTexts() const
 {
     SiteGrids::Texts texts;
     for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
@@ -441,7 +437,7 @@ SiteGrids::Texts TSitesPage::GridTexts() const
     return texts;
 }
 
-bool TSitesPage::PostSiteEdit()
+bool FlowSitesPage::PostSiteEdit()
 {
     TRiverSite *site = SelectedSite();
     if (!site)
@@ -453,23 +449,26 @@ bool TSitesPage::PostSiteEdit()
         CurrentPrompter().error(post.error);
         return false;
     }
+    if (!host_.checkOwnFields(*site))
+        return false;
     site->Assign(&*post.site);
+    host_.storeOwnFields(*site);
     return true;
 }
 
-bool TSitesPage::DataLooksSensible() const
+bool FlowSitesPage::DataLooksSensible() const
 {
     const TRiverSite *site = SelectedSite();
     return !site || SiteGrids::DataLooksSensible(*site);
 }
 
-void TSitesPage::GridKeyPress()
+void FlowSitesPage::GridKeyPress()
 {
-    if (window_.EditState == 0)
-        window_.AskEditMode();
+    if (document_.EditState == 0)
+        host_.askEditMode();
 }
 
-void TSitesPage::GridColResized(int col)
+void FlowSitesPage::GridColResized(int col)
 {
     if (col != SeparatorColumn && Grid->columnWidth(SeparatorColumn) != SeparatorWidth)
         Grid->setColumnWidth(SeparatorColumn, SeparatorWidth);
@@ -477,12 +476,12 @@ void TSitesPage::GridColResized(int col)
         Grid->setColumnWidth(col, SeparatorWidth);
 }
 
-QColor TSitesPage::RGridGetDrawInfo(int col, int row) const
+QColor FlowSitesPage::RGridGetDrawInfo(int col, int row) const
 {
     return col == 1 && row >= FirstComputedRow ? ComputedCellColour : QColor(Qt::white);
 }
 
-void TSitesPage::ApplyColors(const TSkinColors &colors)
+void FlowSitesPage::ApplyColors(const TSkinColors &colors)
 {
     for (DataGrid *grid : {RGrid, Grid}) {
         grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
@@ -492,7 +491,7 @@ void TSitesPage::ApplyColors(const TSkinColors &colors)
 
 // Layout.
 
-void TSitesPage::LayoutGrids(int rightWidth)
+void FlowSitesPage::LayoutGrids(int rightWidth)
 {
     const QFontMetrics metrics(Grid->font());
     const int h = metrics.height();
@@ -514,14 +513,14 @@ void TSitesPage::LayoutGrids(int rightWidth)
     RGrid->parentWidget()->setFixedHeight(SiteGrids::ResultRows * resultRow + 5);
 }
 
-void TSitesPage::SetSectionPictureHeight(int height)
+void FlowSitesPage::SetSectionPictureHeight(int height)
 {
     SectionPic->setFixedHeight(height);
 }
 
 // The section picture.
 
-void TSitesPage::PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, bool outline)
+void FlowSitesPage::PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, bool outline)
 {
     WinRect diagram;
     DrawSectionDiagram(site, canvas, rect, DiagramMaxWidth, DiagramMaxDepth, DiagramFontHeight, diagram);
@@ -532,7 +531,7 @@ void TSitesPage::PaintSection(const TRiverSite *site, WinCanvas &canvas, const W
     }
 }
 
-void TSitesPage::SectionPicPaint()
+void FlowSitesPage::SectionPicPaint()
 {
     const QSize size = SectionPic->size();
     if (size.isEmpty())
@@ -549,7 +548,7 @@ void TSitesPage::SectionPicPaint()
     SectionPic->surface().present(picture);
 }
 
-bool TSitesPage::eventFilter(QObject *watched, QEvent *event)
+bool FlowSitesPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == SectionPic && event->type() == QEvent::Resize)
         SectionPicPaint();
@@ -558,7 +557,7 @@ bool TSitesPage::eventFilter(QObject *watched, QEvent *event)
 
 // The copy commands.
 
-void TSitesPage::CopyDataText()
+void FlowSitesPage::CopyDataText()
 {
     const QChar tab(QLatin1Char('\t'));
     const QChar cr(QLatin1Char('\r'));
@@ -573,7 +572,7 @@ void TSitesPage::CopyDataText()
     ClipboardService::setTabbedText(text);
 }
 
-void TSitesPage::CopySectionDiagram()
+void FlowSitesPage::CopySectionDiagram()
 {
     const TRiverSite *site = SelectedSite();
     const QSize size = SectionPic->size();

@@ -1,0 +1,157 @@
+#pragma once
+// The Results page of the flow programs: the recorded sites, their data and
+// the edit states. Its toolbar creates, edits, posts, cancels, deletes, moves
+// and renumbers sites; the list beside the results grid chooses the site; the
+// section picture and the data grid below show it. It works on a FlowStudy
+// and asks its window, through FlowSitesHost, for what differs between the
+// programs.
+//
+// Edit states (the document's EditState):
+//   0 browsing: list enabled, grids read-only; a character typed into a grid
+//     offers to switch to edit mode;
+//   1 editing the selected site: the study's EditBuffer holds it as it was,
+//     Cancel puts it back;
+//   2 editing a new site, the last of the list: Cancel removes it.
+// While editing, the list is disabled, so the site stays as it is.
+#include "DataGrid.h"
+#include "SiteGrids.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class FlowStudy;
+class PictureHost;
+class QAction;
+class QLabel;
+class QToolBar;
+class SiteListBox;
+class TRiverSite;
+class WinCanvas;
+struct DocumentState;
+struct TSkinColors;
+struct WinRect;
+
+// What the Results page asks of its window.
+class FlowSitesHost {
+public:
+    virtual ~FlowSitesHost() = default;
+    // A new, empty site of the program's own site type.
+    virtual std::unique_ptr<TRiverSite> createSite() const;
+    // New section: whether to go on (Eddyworks asks when the river's position
+    // already has a site).
+    virtual bool confirmNewSite() { return true; }
+    // What a new site starts with (Eddyworks: the river at the track
+    // position; Gaugeline: nothing).
+    virtual void fillNewSite(TRiverSite &site) { Q_UNUSED(site) }
+    // A recorded site was shown while browsing (Eddyworks moves the river there).
+    virtual void siteShown(const TRiverSite &site) { Q_UNUSED(site) }
+    // The user chose another site: stop whatever runs on the study first.
+    virtual void stopRunning() {}
+    // A character typed while browsing: offer to switch to edit mode.
+    virtual void askEditMode() = 0;
+    // The window's own controls follow the edit mode.
+    virtual void setEditing(bool editing) { Q_UNUSED(editing) }
+    // The window's own fields beside the grids: checked before a post commits
+    // anything (false refuses the post whole, with the message shown), stored
+    // after the grids' values, and shown with the site (nullptr: none).
+    virtual bool checkOwnFields(const TRiverSite &site) { Q_UNUSED(site) return true; }
+    virtual void storeOwnFields(TRiverSite &site) { Q_UNUSED(site) }
+    virtual void showOwnFields(const TRiverSite *site) { Q_UNUSED(site) }
+    // Graph and statistics from the sites as they now are.
+    virtual void drawGraph() = 0;
+    // After "Save changes": the Save command when "Save file on update" is ticked.
+    virtual void saveAfterPost() = 0;
+};
+
+class FlowSitesPage : public QWidget {
+    Q_OBJECT
+public:
+    FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSitesHost &host, QWidget *parent);
+
+    QToolBar *SitesTBar;
+    QAction *NewSectionBtn;
+    QAction *EditSectionBtn;
+    QAction *PostBtn;
+    QAction *CancelEditBtn;
+    QAction *DeleteBtn;
+    QAction *MoveUpBtn;
+    QAction *MoveDnBtn;
+    QAction *RenumberBtn;
+    QLabel *StatusLabel;
+    SiteListBox *SectionLB;
+    DataGrid *RGrid;   // 2 x 10, no heading: captions, values
+    DataGrid *Grid;    // 5 x 20 under a heading row: profile, separator, times, velocities
+    PictureHost *SectionPic;
+
+    // Commands.
+    void NewSection1Execute();
+    void EditSection1Execute();
+    void UpdateEdit1Execute();
+    void CancelEdit1Execute();
+    void Delete1Execute();
+    void MoveUpBtnClick(QAction *sender);
+    void RenumberBtnClick();
+    void CopyDataText();
+    void CopySectionDiagram();
+
+    // The selected site, -1 when none.
+    int SelectedIndex() const;
+    TRiverSite *SelectedSite() const;
+    // Selects a site without the effects of a click (-1: none).
+    void SelectSite(int index);
+    // The list shows the study's sites again, after the study changed as a whole.
+    void RefreshSiteList();
+
+    void SectionLBClick();
+    void SectionLBKeyDown(int key);
+    void ShowSiteData();
+    void ShowEditStatus(uint8_t state);
+    void SetGridEditMode(bool editing);
+    // Leaves an open edit without storing it, as Cancel edit does, then browses.
+    void EndOpenEdit();
+    // Column widths, row heights and captions, for a Results page rightWidth wide.
+    void LayoutGrids(int rightWidth);
+    void SetSectionPictureHeight(int height);
+    // Grids (and the window's own fields) into the selected site, all or
+    // nothing; false (with the message shown) when nothing is selected or a
+    // value is refused.
+    bool PostSiteEdit();
+    // The "Save changes" steps after a successful PostSiteEdit; saveAfter asks
+    // the window to save when "Save file on update" is ticked.
+    bool PostOpenEdit(bool saveAfter);
+    bool DataLooksSensible() const;
+    void GridKeyPress();
+    void GridColResized(int col);
+    QColor RGridGetDrawInfo(int col, int row) const;
+    void ClearSites();
+    void RenumberSites();
+    void SectionPicPaint();
+    // The diagram as the section picture draws it, outline included when asked.
+    static void PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, bool outline);
+    // The site buttons by the edit state, the number of sites and the selection.
+    void EnableSiteButtons();
+
+    // The skin's heading and selection colours on both grids.
+    void ApplyColors(const TSkinColors &colors);
+
+    // The texts of the editable cells as they stand in the grids.
+    SiteGrids::Texts GridTexts() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QToolBar *createToolBar();
+    void createGrids();
+    void fillGrids(const SiteGrids::SiteView &view);
+    void removeSite(int index);
+    void afterCancel();
+    void setEditState(uint8_t state);
+
+    FlowStudy &study_;
+    DocumentState &document_;
+    FlowSitesHost &host_;
+    SiteGrids::Shown shown_;   // what the grids were last filled with
+};

@@ -1,0 +1,218 @@
+// The Results page on a study of its own, without a main window: a fake host
+// records what the page asks of the window.
+#include "FlowSitesPage.h"
+#include "FlowStudy.h"
+
+#include "DocumentPrompts.h"
+#include "Prompter.h"
+#include "SiteListBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class FakeHost : public FlowSitesHost {
+public:
+    QStringList calls;
+    bool ownFieldsAccepted = true;
+
+    void fillNewSite(TRiverSite &site) override
+    {
+        calls << "fill";
+        site.Width = 3;
+    }
+    void askEditMode() override { calls << "ask edit mode"; }
+    void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
+    bool checkOwnFields(const TRiverSite &) override
+    {
+        calls << "check own";
+        return ownFieldsAccepted;
+    }
+    void storeOwnFields(TRiverSite &) override { calls << "store own"; }
+    void drawGraph() override { calls << "graph"; }
+    void saveAfterPost() override { calls << "save"; }
+};
+
+struct Fixture {
+    FlowStudy study{TCalcOptions::EddyworksDefaults()};
+    DocumentState document;
+    FakeHost host;
+    FlowSitesPage page{study, document, host, nullptr};
+    QSignalSpy modified{&study, &FlowStudy::modified};
+
+    Fixture() { study.EditBuffer = std::make_unique<TRiverSite>(); }
+
+    void addSite(float distance)
+    {
+        auto site = std::make_unique<TRiverSite>();
+        site->Points = {{0, 0}, {1, 0.5f}, {2, 0}};
+        site->DistanceDownstream = distance;
+        study.Sites.append(QStringLiteral("Site %1").arg(study.Sites.count() + 1), std::move(site));
+        page.RefreshSiteList();
+        page.SelectSite(study.Sites.count() - 1);
+    }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int row = 0; row < page.SectionLB->count(); ++row)
+            names << page.SectionLB->item(row)->text();
+        return names;
+    }
+};
+
+} // namespace
+
+class FlowSitesPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void newSiteTypedAndPosted()
+    {
+        ScriptedPrompter prompter;
+        Fixture f;
+        f.page.NewSection1Execute();
+        QCOMPARE(f.document.EditState, uint8_t(2));
+        QCOMPARE(f.listed(), QStringList{"Site 1"});
+        QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
+        QCOMPARE(f.page.RGrid->Cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
+        QVERIFY(!f.page.SectionLB->isEnabled());
+
+        f.page.RGrid->setCell(1, 0, QStringLiteral("1.5"));
+        f.page.Grid->setCell(0, 1, QStringLiteral("0"));
+        f.page.Grid->setCell(1, 1, QStringLiteral("0.5"));
+        f.page.Grid->setCell(3, 1, QStringLiteral("12"));
+        f.page.UpdateEdit1Execute();
+
+        QCOMPARE(f.document.EditState, uint8_t(0));
+        const TRiverSite &site = f.study.Sites.site(0);
+        QCOMPARE(site.DistanceDownstream, 1.5f);
+        QCOMPARE(site.Width, 3.0f);
+        QCOMPARE(site.Times, std::vector<float>{12});
+        QCOMPARE(f.modified.count(), 1);
+        QCOMPARE(f.host.calls,
+                 QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
+        QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
+        QVERIFY(f.page.SectionLB->isEnabled());
+    }
+
+    // A refused post, by a grid cell or by the window's own fields, keeps the
+    // edit open and the site as it was.
+    void refusedPostChangesNothing_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("ownFieldsAccepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("non-numeric cell") << "abc" << true << "You have some non-numeric values in the data";
+        QTest::newRow("own field refused") << "7" << false << QString();
+    }
+
+    void refusedPostChangesNothing()
+    {
+        QFETCH(QString, cell);
+        QFETCH(bool, ownFieldsAccepted);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        Fixture f;
+        f.addSite(2.5f);
+        f.host.ownFieldsAccepted = ownFieldsAccepted;
+        f.page.EditSection1Execute();
+        QCOMPARE(f.document.EditState, uint8_t(1));
+        f.page.RGrid->setCell(1, 1, QStringLiteral("9"));
+        f.page.Grid->setCell(1, 2, cell);
+        f.page.UpdateEdit1Execute();
+
+        QCOMPARE(f.document.EditState, uint8_t(1));
+        QCOMPARE(f.study.Sites.site(0).Width, 0.0f);
+        QCOMPARE(f.study.Sites.site(0).Points[1].Y, 0.5f);
+        QCOMPARE(f.modified.count(), 0);
+        QVERIFY(!f.host.calls.contains("store own"));
+        QCOMPARE(prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void cancelRestoresTheSiteOrDropsTheNewOne()
+    {
+        ScriptedPrompter prompter;
+        Fixture f;
+        f.addSite(2.5f);
+        f.page.EditSection1Execute();
+        f.study.Sites.site(0).Width = 8;   // as a post of a half-read grid would leave it
+        f.page.CancelEdit1Execute();
+        QCOMPARE(f.study.Sites.site(0).Width, 0.0f);
+        QCOMPARE(f.document.EditState, uint8_t(0));
+
+        f.page.NewSection1Execute();
+        QCOMPARE(f.study.Sites.count(), 2);
+        f.page.CancelEdit1Execute();
+        QCOMPARE(f.study.Sites.count(), 1);
+        QCOMPARE(f.page.SelectedIndex(), 0);
+        QCOMPARE(f.listed(), QStringList{"Site 1"});
+        QCOMPARE(f.modified.count(), 0);
+    }
+
+    void deleteAsksAndEscKeeps()
+    {
+        Fixture f;
+        f.addSite(1);
+        f.addSite(2);
+        {
+            ScriptedPrompter prompter;   // Esc
+            f.page.Delete1Execute();
+            QCOMPARE(prompter.texts(), QStringList{"Delete data for site 2"});
+            QCOMPARE(f.study.Sites.count(), 2);
+            QCOMPARE(f.modified.count(), 0);
+        }
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        f.page.SelectSite(0);
+        f.page.Delete1Execute();
+        QCOMPARE(f.study.Sites.count(), 1);
+        QCOMPARE(f.study.Sites.site(0).DistanceDownstream, 2.0f);
+        QCOMPARE(f.listed(), QStringList{"Site 1"});   // renumbered
+        QCOMPARE(f.page.SelectedIndex(), -1);          // nothing above the first
+        QCOMPARE(f.modified.count(), 1);
+    }
+
+    void moveAndRenumber()
+    {
+        ScriptedPrompter prompter;
+        Fixture f;
+        f.addSite(1);
+        f.addSite(2);
+        f.addSite(3);
+        f.page.MoveUpBtnClick(f.page.MoveUpBtn);
+        QCOMPARE(f.listed(), QStringList({"Site 1", "Site 3", "Site 2"}));
+        QCOMPARE(f.page.SelectedIndex(), 1);
+        QCOMPARE(f.study.Sites.site(1).DistanceDownstream, 3.0f);
+        QCOMPARE(f.modified.count(), 1);
+
+        f.page.RenumberBtnClick();
+        QCOMPARE(f.listed(), QStringList({"Site 1", "Site 2", "Site 3"}));
+        QCOMPARE(f.study.Sites.site(1).DistanceDownstream, 3.0f);
+        QCOMPARE(f.modified.count(), 1);   // the names are not part of the file
+
+        f.page.MoveUpBtnClick(f.page.MoveDnBtn);
+        QCOMPARE(f.study.Sites.site(2).DistanceDownstream, 3.0f);
+        QCOMPARE(f.page.SelectedIndex(), 2);
+        QCOMPARE(f.modified.count(), 2);
+    }
+
+    void typingWhileBrowsingAsksTheWindow()
+    {
+        Fixture f;
+        f.addSite(1);
+        emit f.page.Grid->characterTypedWhileBrowsing(QStringLiteral("5"));
+        QCOMPARE(f.host.calls, QStringList{"ask edit mode"});
+        f.page.EditSection1Execute();
+        f.host.calls.clear();
+        emit f.page.Grid->characterTypedWhileBrowsing(QStringLiteral("5"));
+        QVERIFY(f.host.calls.isEmpty());
+    }
+};
+
+QTEST_MAIN(FlowSitesPageTest)
+#include "FlowSitesPageTest.moc"
