@@ -151,6 +151,15 @@ auto ReadTable(BinReader &reader, qint64 rowBytes, ReadRow readRow)
     return table;
 }
 
+TSieveRec UnweighedSieve(int32_t phi, float emptyWeight)
+{
+    TSieveRec sieve;
+    sieve.Phi = phi;
+    sieve.EmptyWeight = emptyWeight;
+    sieve.FullWeight = -1;
+    return sieve;
+}
+
 bool Weighed(const TSieveRec &sieve)
 {
     return sieve.FullWeight >= 0;
@@ -320,13 +329,8 @@ void TQbBaseSite::TakeBaseTables(BaseTables &&tables)
 void TQbSimSite::InitSieves(int32_t firstPhi, int32_t lastPhi)
 {
     FSieves.clear();
-    for (int64_t phi = firstPhi; phi <= lastPhi; ++phi) {
-        TSieveRec sieve;
-        sieve.Phi = static_cast<int32_t>(phi);
-        sieve.EmptyWeight = EmptySieveWeight(sieve.Phi);
-        sieve.FullWeight = -1;
-        FSieves.push_back(sieve);
-    }
+    for (int64_t phi = firstPhi; phi <= lastPhi; ++phi)
+        FSieves.push_back(UnweighedSieve(static_cast<int32_t>(phi), EmptySieveWeight(static_cast<int32_t>(phi))));
     RecalcPercentages();
 }
 
@@ -377,4 +381,95 @@ void TQbSimSite::LoadFromStream(BinReader &reader)
     TakeBaseTables(std::move(tables));
     FDistance = distance;
     FRocks.swap(rocks);
+}
+
+int32_t TQbSite::LastPhi() const
+{
+    if (!FSieves.empty())
+        return FSieves.back().Phi;
+    return DefSieves.empty() ? 0 : DefSieves.back().Phi;
+}
+
+void TQbSite::InitSieves()
+{
+    FSieves.clear();
+    for (const TDefSieveRec &entry : DefSieves)
+        FSieves.push_back(UnweighedSieve(entry.Phi, entry.EmptyWeight));
+    RecalcPercentages();
+}
+
+void TQbSite::MatchDefSieves()
+{
+    TSieveArray sieves;
+    for (const TDefSieveRec &entry : DefSieves) {
+        TSieveRec sieve;
+        sieve.Phi = entry.Phi;
+        sieve.EmptyWeight = entry.EmptyWeight;
+        sieve.FullWeight = entry.EmptyWeight;
+        for (const TSieveRec &old : FSieves) {
+            if (old.Phi != entry.Phi)
+                continue;
+            // The sediment weighed on the old sieve now sits on the new one.
+            if (old.FullWeight > 0)
+                sieve.FullWeight = Single(Extended(sieve.EmptyWeight) + old.FullWeight - old.EmptyWeight);
+            break;
+        }
+        sieves.push_back(sieve);
+    }
+    FSieves.swap(sieves);
+    RecalcPercentages();
+}
+
+bool TQbSite::HasSediment() const
+{
+    float sum = 0;
+    for (const TSieveRec &sieve : FSieves)
+        sum = Single(Extended(sum) + sieve.FullWeight - sieve.EmptyWeight);
+    return std::fabs(sum) > Tiny;
+}
+
+void TQbSite::SetPhoto(const SitePhoto *photo)
+{
+    if (!photo)
+        FPhoto = SitePhoto();
+    else if (!photo->isEmpty())
+        FPhoto = *photo;
+}
+
+void TQbSite::Assign(const TQbBaseSite *source)
+{
+    if (const auto *site = dynamic_cast<const TQbSite *>(source)) {
+        FDistance = site->FDistance;
+        FGridRef = site->FGridRef;
+        FNotes = site->FNotes;
+        FPhoto = site->FPhoto;
+    }
+    TQbBaseSite::Assign(source);
+}
+
+void TQbSite::SaveToStream(BinWriter &writer) const
+{
+    WriteBaseTables(writer);
+    FPhoto.writeBlock(writer);
+    writer.writeSingle(FDistance);
+    writer.writeRawString(FGridRef);
+    writer.writeRawString(FNotes);
+}
+
+void TQbSite::LoadFromStream(BinReader &reader)
+{
+    BaseTables tables = ReadBaseTables(reader);
+    // The program never writes a site without sieves: every site takes its
+    // rows from the default set, which is never empty.
+    if (tables.Sieves.empty())
+        throw EFileFormat(QStringLiteral("The file is damaged: a site at byte %1 has no sieves.").arg(reader.position()));
+    SitePhoto photo = SitePhoto::readBlock(reader);
+    const float distance = reader.readSingle();
+    QByteArray gridRef = reader.readRawString();
+    QByteArray notes = reader.readRawString();
+    TakeBaseTables(std::move(tables));
+    FPhoto = std::move(photo);
+    FDistance = distance;
+    FGridRef.swap(gridRef);
+    FNotes.swap(notes);
 }

@@ -2,6 +2,10 @@
 // Site records of the bedload programs: one site's sieve table (weights and
 // the sediment shares computed from them) and pebble table (a, b and c axes
 // with the shape indices), and the site streams of the project files.
+#include "SitePhoto.h"
+
+#include <QByteArray>
+
 #include <cstdint>
 #include <vector>
 
@@ -128,4 +132,50 @@ public:
 private:
     float FDistance = 0;
     TRockInfoArray FRocks;
+};
+
+// A site of Siftwell's field study: besides the tables, the distance
+// downstream, a grid reference, notes and one photograph. The grid reference
+// (Windows-1252) and the notes (RTF) are kept as the bytes the file holds;
+// the window converts them where it shows or reads them.
+class TQbSite : public TQbBaseSite {
+public:
+    QByteArray FNotes;     // RTF; empty = no notes
+    QByteArray FGridRef;   // Windows-1252, as typed
+    float FDistance = 0;   // km
+
+    float Distance() const override { return FDistance; }
+
+    // The phi of the last sieve row, the residue (pan) row. Read from the
+    // table, so it can never fall out of step with it; a site with no rows
+    // yet answers the last phi of the default set (0 without one).
+    int32_t LastPhi() const;
+
+    // The sieves of the default set, none weighed yet.
+    void InitSieves();
+    // The sieves of a changed default set, keeping the sediment weighed on
+    // every size the new set still has.
+    void MatchDefSieves();
+    // Whether the sieve table adds up to any sediment. A sieve never weighed
+    // (full weight -1) counts with -1 - its empty weight, so a fresh site has
+    // sediment; a site posted with every full weight empty has none.
+    bool HasSediment() const;
+
+    const SitePhoto &Photo() const { return FPhoto; }
+    uint8_t PhotoKind() const { return FPhoto.kind(); }
+    // nullptr removes the photograph; a picture without bytes changes nothing;
+    // any other picture is copied (one of another format than BMP or JPEG is
+    // shown but not written).
+    void SetPhoto(const SitePhoto *photo);
+
+    // From a TQbSite: distance, grid reference, notes and photograph, then the
+    // tables; from another site the tables only; nullptr changes nothing.
+    void Assign(const TQbBaseSite *source) override;
+    void SaveToStream(BinWriter &writer) const override;
+    // All or nothing, like the base: a short or damaged stream, a site with no
+    // sieves or a photograph that does not decode throws EFileFormat.
+    void LoadFromStream(BinReader &reader) override;
+
+private:
+    SitePhoto FPhoto;
 };

@@ -1,6 +1,675 @@
 #include "QbMain.h"
 
+#include "DataGrid.h"
+#include "GravelonDistance.h"
+#include "Hints.h"
+#include "IdleHook.h"
+#include "InfoPagePlaceholder.h"
+#include "PendingCommand.h"
+#include "Prompter.h"
+#include "QbAConst.h"
+#include "SiteListBox.h"
+#include "ToolbarIcons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDockWidget>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SiteListWidth = 154;
+constexpr int SieveColumns = 7;
+constexpr int ZingColumns = 9;
+constexpr int ZingRows = 50;
+// The pages of MainPC, in order.
+constexpr int InformationPage = 0;
+constexpr int SievePage = 1;
+
+// Idle moments come often: a control is touched only when its state changes.
+void enableWhenChanged(QWidget *control, bool enabled)
+{
+    if (control && control->isEnabled() != enabled)
+        control->setEnabled(enabled);
+}
+
+QWidget *page(QWidget *parent)
+{
+    return new QWidget(parent);
+}
+
+QVBoxLayout *pageLayout(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QAction *addButton(QToolBar *toolbar, int image, const QString &text, const QString &hint)
+{
+    QAction *action = toolbar->addAction(ToolbarIcon24(image), text);
+    applyHint(action, hint);
+    return action;
+}
+
+// A key that would type text, as opposed to arrows, Tab and shortcuts.
+bool typesText(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
 TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
 {
-    createFrameMenus();
+    PostSiteEdit = [] { return true; };
+    ShowSieveNotice = [] {};
+    createMenus();
+    createMainToolbar();
+    createSitesDock();
+    createPages();
+    setCentralWidget(MainPC);
+}
+
+TQbMainFrm::~TQbMainFrm() = default;
+
+void TQbMainFrm::createMenus()
+{
+    // Commands whose work plugs in later stay disabled until then.
+    File1 = addFrameMenu(QStringLiteral("&File"));
+    New1 = PendingCommand(QStringLiteral("&New"), this);
+    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
+    Save1 = PendingCommand(QStringLiteral("&Save"), this);
+    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
+    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    File1->addActions({New1, Open1});
+    File1->addMenu(reopenMenu());
+    File1->addActions({Save1, SaveAs1});
+    Print1 = File1->addMenu(QStringLiteral("&Print..."));
+    Print1->addActions({PendingCommand(QStringLiteral("Print information text"), this),
+                        PendingCommand(QStringLiteral("Data for current site"), this),
+                        PendingCommand(QStringLiteral("Data for all sites"), this),
+                        PendingCommand(QStringLiteral("Summary data"), this)});
+    File1->addAction(PrintSetup1);
+    File1->addSeparator();
+    File1->addAction(exitAction());
+
+    Edit1 = addFrameMenu(QStringLiteral("&Edit"));
+    connect(Edit1, &QMenu::aboutToShow, this, &TQbMainFrm::Edit1Click);
+    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyGraph = PendingCommand(QStringLiteral("Copy graph"), this);
+    CopyData = PendingCommand(QStringLiteral("Copy data"), this);
+    CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
+    CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
+    Edit1->addActions({CopyInfoText, CopyGraph, CopyData, CopySummaryGraph, CopySummaryData});
+
+    SetSieveSizes1 = PendingCommand(QStringLiteral("Set sieve sizes"), this);
+    addFrameMenu(QStringLiteral("&Sieves"))->addAction(SetSieveSizes1);
+    FormatGraph1 = PendingCommand(QStringLiteral("Format graph"), this);
+    addFrameMenu(QStringLiteral("&Graph"))->addAction(FormatGraph1);
+    addFrameMenu(QStringLiteral("&Options"))->addAction(saveOnPostAction());
+    addFrameMenu(QStringLiteral("&View"))
+        ->addMenu(QStringLiteral("Information text background colour"))
+        ->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale yellow"), this),
+                      PendingCommand(QStringLiteral("Pale blue"), this)});
+    addFrameMenu(QStringLiteral("&Appearance"));
+    addFrameMenu(QStringLiteral("&Help"))
+        ->addActions({PendingCommand(QStringLiteral("&Contents"), this),
+                      PendingCommand(QStringLiteral("&Search for Help On..."), this),
+                      PendingCommand(QStringLiteral("&About..."), this)});
+}
+
+void TQbMainFrm::createMainToolbar()
+{
+    MainToolbar = addToolBar(QStringLiteral("Main"));
+    MainToolbar->setMovable(false);
+    const auto button = [this](const QString &text, int image, const QString &hint) {
+        QToolButton *b = ToolbarButton(text, image, MainToolbar);
+        applyHint(b, hint);
+        MainToolbar->addWidget(b);
+        return b;
+    };
+    NewBtn = button(QStringLiteral("New"), 19, QStringLiteral("New|Start a new file"));
+    OpenBtn = button(QStringLiteral("Open"), 40, QStringLiteral("Open|Open an existing file"));
+    SaveBtn = button(QStringLiteral("Save"), 41, QStringLiteral("Save|Save the current file"));
+    PrintBtn = button(QStringLiteral("Print"), 16, QStringLiteral("Print|Print options"));
+    PrintBtn->setMenu(Print1);
+    PrintBtn->setPopupMode(QToolButton::InstantPopup);
+    MainToolbar->addSeparator();
+    NewSiteBtn = button(QStringLiteral("New site"), 19, QStringLiteral("New site|Enter data for a new site"));
+    EditSiteBtn = button(QStringLiteral("Edit site"), 20, QStringLiteral("Edit site|Edit the data for the selected site"));
+    SaveChangesBtn = button(QStringLiteral("Save changes"), 21, QStringLiteral("Save changes|Save the changes to this site"));
+    CancelEditBtn = button(QStringLiteral("Cancel edit"), 22, QStringLiteral("Cancel edit|Cancel the changes to this site"));
+    DeleteBtn = button(QStringLiteral("Delete"), 23, QStringLiteral("Delete|Delete the data for the selected site"));
+    MoveUpBtn = button(QStringLiteral("Move up"), 24, QStringLiteral("Move up|Move the selected site up the list"));
+    MoveDownBtn = button(QStringLiteral("Move down"), 25, QStringLiteral("Move down|Move the selected site down the list"));
+    RenumberBtn = button(QStringLiteral("Renumber"), 26, QStringLiteral("Renumber|Renumber the sites in list order"));
+    StatusLabel = new QLabel(QStringLiteral("Browse"), MainToolbar);
+    QFont bold = StatusLabel->font();
+    bold.setBold(true);
+    StatusLabel->setFont(bold);
+    StatusLabel->setContentsMargins(8, 0, 8, 0);
+    MainToolbar->addWidget(StatusLabel);
+
+    connect(NewSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::NewSite); });
+    connect(EditSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::EditSite); });
+    connect(SaveChangesBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::SaveChanges); });
+    connect(CancelEditBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::CancelEdit); });
+    connect(DeleteBtn, &QToolButton::clicked, this, &TQbMainFrm::DeleteBtnClick);
+    connect(MoveUpBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(true); });
+    connect(MoveDownBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(false); });
+    connect(RenumberBtn, &QToolButton::clicked, this, &TQbMainFrm::RenumberBtnClick);
+}
+
+void TQbMainFrm::createSitesDock()
+{
+    SitesDock = new QDockWidget(QStringLiteral("Sites"), this);
+    SitesDock->setObjectName(QStringLiteral("SitesDock"));
+    // Neither floating nor closable, so the list can never be lost.
+    SitesDock->setFeatures(QDockWidget::DockWidgetMovable);
+    SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    SiteLB = new SiteListBox(SitesDock);
+    SitesDock->setWidget(SiteLB);
+    SitesDock->setFixedWidth(SiteListWidth);
+    addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
+    setStyleSheet(QStringLiteral("QMainWindow::separator { width: 5px; height: 5px; }"));
+    connect(SiteLB, &SiteListBox::siteClicked, this, &TQbMainFrm::SiteLBClick);
+}
+
+void TQbMainFrm::createPages()
+{
+    MainPC = new QTabWidget(this);
+    InfoTab = new InfoPagePlaceholder(MainPC);
+    SieveTab = createSievePage();
+    PebbleTab = createPebblePage();
+    GraphTab = createGraphPage();
+    NotesTab = createNotesPage();
+    SummaryTab = createSummaryPage();
+    MainPC->addTab(InfoTab, QStringLiteral("Information"));
+    MainPC->addTab(SieveTab, QStringLiteral("Sieve sizes"));
+    MainPC->addTab(PebbleTab, QStringLiteral("Pebble sizes"));
+    MainPC->addTab(GraphTab, QStringLiteral("Graphs"));
+    MainPC->addTab(NotesTab, QStringLiteral("Notes"));
+    MainPC->addTab(SummaryTab, QStringLiteral("Summary"));
+    connect(MainPC, &QTabWidget::currentChanged, this, &TQbMainFrm::MainPCActiveTabChange);
+}
+
+QWidget *TQbMainFrm::createSievePage()
+{
+    QWidget *sieves = page(MainPC);
+    SieveGrid = new DataGrid(sieves);
+    SieveGrid->setGridSize(SieveColumns, 2);
+    pageLayout(sieves)->addWidget(SieveGrid);
+    connect(SieveGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
+    return sieves;
+}
+
+QWidget *TQbMainFrm::createPebblePage()
+{
+    QWidget *pebbles = page(MainPC);
+    QVBoxLayout *layout = pageLayout(pebbles);
+    auto *toolbar = new QToolBar(pebbles);
+    DeleteRowBtn = addButton(toolbar, 23, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
+    DeleteRowBtn->setEnabled(false);
+    MeanSizeLabel = new QLabel(toolbar);
+    MeanSphericityLabel = new QLabel(toolbar);
+    MeanFlatnessLabel = new QLabel(toolbar);
+    for (QLabel *label : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel}) {
+        label->setContentsMargins(12, 0, 12, 0);
+        toolbar->addWidget(label);
+    }
+    layout->addWidget(toolbar);
+    ZingGrid = new DataGrid(pebbles);
+    ZingGrid->setGridSize(ZingColumns, ZingRows);
+    layout->addWidget(ZingGrid);
+    connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
+    return pebbles;
+}
+
+QWidget *TQbMainFrm::createGraphPage()
+{
+    QWidget *graphs = page(MainPC);
+    QVBoxLayout *layout = pageLayout(graphs);
+    GraphToolbar = new QToolBar(graphs);
+    FormatGraphBtn = addButton(GraphToolbar, 27, QStringLiteral("Format graph"),
+                               QStringLiteral("Format graph|Change the colours and styles of the graph"));
+    CopyGraphBtn = addButton(GraphToolbar, 28, QStringLiteral("Copy graph"),
+                             QStringLiteral("Copy graph|Copy the graph to the clipboard"));
+    FormatGraphBtn->setEnabled(false);
+    CopyGraphBtn->setEnabled(false);
+    GraphToolbar->addSeparator();
+    chartModes_ = new QActionGroup(this);
+    chartModes_->setExclusive(true);
+    const auto toggle = [this](const QString &text, const QString &hint, uint8_t mode) {
+        QAction *action = GraphToolbar->addAction(text);
+        applyHint(action, hint);
+        action->setCheckable(true);
+        chartModes_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode] { PhiBtnClick(mode); });
+        return action;
+    };
+    DistributionBtn = toggle(QStringLiteral("Distribution graph"),
+                             QStringLiteral("Distribution graph|Show how the sediment is spread over the sieve sizes"),
+                             ChartDistribution);
+    CumulativeBtn = toggle(QStringLiteral("Cumulative frequency graph"),
+                           QStringLiteral("Cumulative frequency graph|Show the cumulative percentage of the sediment"),
+                           ChartCumulative);
+    ZinggBtn = toggle(QStringLiteral("Zingg diagram"), QStringLiteral("Zingg diagram|Show the shapes of the pebbles"),
+                      ChartZingg);
+    DistributionBtn->setChecked(true);
+    layout->addWidget(GraphToolbar);
+    Chart = new QWidget(graphs);
+    layout->addWidget(Chart, 1);
+    return graphs;
+}
+
+QWidget *TQbMainFrm::createNotesPage()
+{
+    QWidget *notes = page(MainPC);
+    QVBoxLayout *layout = pageLayout(notes);
+    TextToolbar = new QToolBar(notes);
+    TextToolbar->addSeparator();
+    AddPhotoBtn = TextToolbar->addAction(QStringLiteral("Add a picture"));
+    DeletePhotoBtn = TextToolbar->addAction(QStringLiteral("Remove the picture"));
+    applyHint(AddPhotoBtn, QStringLiteral("Add a picture|Add a photograph of the site"));
+    applyHint(DeletePhotoBtn, QStringLiteral("Remove the picture|Remove the photograph of the site"));
+    AddPhotoBtn->setEnabled(false);
+    DeletePhotoBtn->setEnabled(false);
+    layout->addWidget(TextToolbar);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, notes);
+    QWidget *left = page(splitter);
+    auto *leftLayout = new QVBoxLayout(left);
+    auto *fields = new QFormLayout;
+    GREdit = new QLineEdit(left);
+    DSEdit = new QLineEdit(left);
+    fields->addRow(QStringLiteral("Grid reference"), GREdit);
+    fields->addRow(QStringLiteral("Distance downstream (km)"), DSEdit);
+    leftLayout->addLayout(fields);
+    PicSizeLabel = new QLabel(left);
+    leftLayout->addWidget(PicSizeLabel);
+    Image32 = new QLabel(left);
+    Image32->setAlignment(Qt::AlignCenter);
+    Image32->setMinimumSize(160, 120);
+    Image32->setFrameShape(QFrame::StyledPanel);
+    leftLayout->addWidget(Image32, 1);
+    Editor = new QTextEdit(splitter);
+    Editor->installEventFilter(this);
+    splitter->addWidget(left);
+    splitter->addWidget(Editor);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    return notes;
+}
+
+QWidget *TQbMainFrm::createSummaryPage()
+{
+    QWidget *summary = page(MainPC);
+    QVBoxLayout *layout = pageLayout(summary);
+    auto *toolbar = new QToolBar(summary);
+    FormatSummaryBtn = addButton(toolbar, 27, QStringLiteral("Format summary graph"),
+                                 QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
+    FormatSummaryBtn->setEnabled(false);
+    SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 28, toolbar);
+    applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
+    auto *copyMenu = new QMenu(SummaryCopyBtn);
+    copyMenu->addActions({PendingCommand(QStringLiteral("Copy summary graph"), this),
+                          PendingCommand(QStringLiteral("Copy summary data"), this)});
+    SummaryCopyBtn->setMenu(copyMenu);
+    SummaryCopyBtn->setPopupMode(QToolButton::InstantPopup);
+    toolbar->addWidget(SummaryCopyBtn);
+    toolbar->addSeparator();
+    MeanSizeRB = new QRadioButton(QStringLiteral("Mean size"), toolbar);
+    MeanSphericityRB = new QRadioButton(QStringLiteral("Mean sphericity index"), toolbar);
+    MeanFlatnessRB = new QRadioButton(QStringLiteral("Mean flatness index"), toolbar);
+    MeanSizeRB->setChecked(true);
+    for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB}) {
+        toolbar->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                FillSummary();
+        });
+    }
+    layout->addWidget(toolbar);
+    auto *row = new QHBoxLayout;
+    SumChart = new QWidget(summary);
+    SumGrid = new DataGrid(summary);
+    row->addWidget(SumChart);
+    row->addWidget(SumGrid, 1);
+    layout->addLayout(row, 1);
+    return summary;
+}
+
+// Start-up, in the order the frame runs its steps.
+
+void TQbMainFrm::beforeReadSettings()
+{
+    SetupSpelling();
+}
+
+void TQbMainFrm::arrangeLayout()
+{
+    ArrangeLayout();
+}
+
+void TQbMainFrm::afterHintRouting()
+{
+    idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
+}
+
+void TQbMainFrm::loadHomePage(const QString &path)
+{
+    InfoTab->load(path);
+}
+
+void TQbMainFrm::createEditBuffer()
+{
+    EditBuffer = std::make_unique<TQbSite>();
+}
+
+void TQbMainFrm::beforeCommandLine()
+{
+    SetEditMode(false);
+    ShowEditStatus(0);
+    MainPC->setCurrentIndex(InformationPage);
+    ChartMode = ChartDistribution;
+    DrawZinggClassLines();
+    SetupChartMode();
+    SiteLBClick();
+    IndentStep = 32;
+}
+
+void TQbMainFrm::beforeCloseWrites()
+{
+    ClearSites();
+    EditBuffer.reset();
+}
+
+void TQbMainFrm::ArrangeLayout()
+{
+    const int a = width() - (SiteListWidth + 60);
+    for (int col = 0; col < ZingColumns; ++col)
+        ZingGrid->setColumnWidth(col, a / ZingColumns);
+    for (int col = 0; col < SieveColumns; ++col)
+        SieveGrid->setColumnWidth(col, a / SieveColumns);
+    SumChart->setFixedWidth(a / 2);
+}
+
+// The site list.
+
+int TQbMainFrm::SelectedIndex() const
+{
+    return SiteLB->selectedIndex();
+}
+
+TQbSite *TQbMainFrm::SelectedSite()
+{
+    const int index = SelectedIndex();
+    return index >= 0 && index < Sites.count() ? &Sites.site(index) : nullptr;
+}
+
+void TQbMainFrm::refreshSiteList()
+{
+    SiteLB->setNames(Sites.names());
+}
+
+void TQbMainFrm::selectSite(int index)
+{
+    SiteLB->selectIndex(index < Sites.count() ? index : -1);
+}
+
+void TQbMainFrm::SiteLBClick()
+{
+    TQbSite *site = SelectedSite();
+    ShowSiteData(site);
+    FillSiteChart(site, ChartMode);
+    ShowEditStatus(EditState);
+    // Edit site and Renumber follow the list, so a site chosen in it can be
+    // edited and an emptied list offers nothing to renumber.
+    updateListButtons(EditState == 0);
+}
+
+void TQbMainFrm::updateListButtons(bool browsing)
+{
+    EditSiteBtn->setEnabled(browsing && SelectedSite());
+    RenumberBtn->setEnabled(browsing && !Sites.isEmpty());
+}
+
+void TQbMainFrm::ClearSites()
+{
+    Sites.clear();
+    refreshSiteList();
+}
+
+void TQbMainFrm::RenumberSites()
+{
+    Sites.renumber();
+    refreshSiteList();
+}
+
+void TQbMainFrm::ShowEditStatus(uint8_t state)
+{
+    const int selected = SelectedIndex();
+    if (state == 2)
+        StatusLabel->setText(QStringLiteral("Editing data for new site"));
+    else if (state == 1)
+        StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(selected + 1));
+    else
+        StatusLabel->setText(selected == -1 ? QString() : QStringLiteral("Browsing data for site %1").arg(selected + 1));
+}
+
+void TQbMainFrm::SetEditMode(bool editing)
+{
+    const bool browsing = !editing;
+    SieveGrid->setEditing(editing);
+    ZingGrid->setEditing(editing);
+    Editor->setReadOnly(browsing);
+    // The photograph buttons stay disabled until the photograph view plugs in.
+    for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
+        button->setEnabled(browsing);
+    NewSiteBtn->setEnabled(browsing);
+    SaveChangesBtn->setEnabled(editing);
+    CancelEditBtn->setEnabled(editing);
+    SiteLB->setEnabled(browsing);
+    TextToolbar->setEnabled(editing);
+    GREdit->setReadOnly(browsing);
+    DSEdit->setReadOnly(browsing);
+    updateListButtons(browsing);
+}
+
+// The site commands.
+
+void TQbMainFrm::showSievePageFromInformation()
+{
+    if (MainPC->currentIndex() == InformationPage)
+        MainPC->setCurrentIndex(SievePage);
+}
+
+void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
+{
+    switch (command) {
+    case SiteEdit::NewSite: {
+        ShowSieveNotice();
+        EditState = 2;
+        ShowEditStatus(2);
+        auto site = std::make_unique<TQbSite>();
+        site->InitSieves();
+        Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
+        refreshSiteList();
+        selectSite(Sites.count() - 1);
+        ShowSiteData(SelectedSite());
+        SetEditMode(true);
+        showSievePageFromInformation();
+        break;
+    }
+    case SiteEdit::EditSite:
+        ShowSieveNotice();
+        if (TQbSite *site = SelectedSite()) {
+            ShowEditStatus(1);
+            EditState = 1;
+            SetEditMode(true);
+            EditBuffer->Assign(site);
+            showSievePageFromInformation();
+        }
+        break;
+    case SiteEdit::SaveChanges:
+        if (closeEdit() && saveOnPost())
+            saveFile();
+        break;
+    case SiteEdit::CancelEdit:
+        if (SelectedSite()) {
+            const int selected = SelectedIndex();
+            if (EditState == 2) {
+                Sites.remove(selected);
+                refreshSiteList();
+                selectSite(selected - 1);
+            } else {
+                Sites.site(selected).Assign(EditBuffer.get());
+            }
+        }
+        EditState = 0;
+        SetEditMode(false);
+        ShowEditStatus(0);
+        SiteLBClick();
+        break;
+    }
+}
+
+// Posts the grids into the edited site; on success the edit closes and the
+// study is marked changed. A refused post leaves the edit open.
+bool TQbMainFrm::closeEdit()
+{
+    if (!PostSiteEdit())
+        return false;
+    if (TQbSite *site = SelectedSite()) {
+        StoreNotes(site);
+        const SitePhoto none;
+        site->SetPhoto(&none);
+    }
+    EditState = 0;
+    SetEditMode(false);
+    SiteLBClick();
+    SetModified();
+    ShowEditStatus(0);
+    return true;
+}
+
+bool TQbMainFrm::postSiteEdit()
+{
+    return EditState == 0 || closeEdit();
+}
+
+void TQbMainFrm::MoveUpBtnClick(bool up)
+{
+    const int selected = SelectedIndex();
+    if (selected != -1) {
+        const int other = up ? selected - 1 : selected + 1;
+        if (other >= 0 && other < Sites.count()) {
+            Sites.swap(selected, other);
+            refreshSiteList();
+            selectSite(other);
+            SiteLBClick();
+        }
+    }
+    SetModified();
+}
+
+void TQbMainFrm::DeleteBtnClick()
+{
+    const int selected = SelectedIndex();
+    if (selected == -1)
+        return;
+    // OK and Cancel, so that Esc or the close box keeps the site.
+    if (CurrentPrompter().ask(MsgType::Confirmation, QStringLiteral("Delete data for site %1").arg(selected + 1),
+                              MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
+        return;
+    Sites.remove(selected);
+    RenumberSites();
+    selectSite(std::max(selected - 1, 0));
+    SiteLBClick();
+    SetModified();
+}
+
+void TQbMainFrm::RenumberBtnClick()
+{
+    RenumberSites();
+}
+
+void TQbMainFrm::MainPCActiveTabChange(int index)
+{
+    if (MainPC->widget(index) == SummaryTab)
+        FillSummary();
+}
+
+void TQbMainFrm::PhiBtnClick(uint8_t mode)
+{
+    if (mode == ChartMode)
+        return;
+    ChartMode = mode;
+    SetupChartMode();
+    FillSiteChart(SelectedSite(), ChartMode);
+}
+
+void TQbMainFrm::SieveGridKeyPress()
+{
+    AskEditMode();
+}
+
+// Keys typed into the notes editor while browsing: text is discarded and the
+// edit-mode question asked; arrows, Tab and shortcuts such as Ctrl+C keep
+// their effect on the read-only editor.
+bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Editor && event->type() == QEvent::KeyPress && EditState == 0
+        && typesText(static_cast<QKeyEvent *>(event))) {
+        SieveGridKeyPress();
+        return true;
+    }
+    return MainFrame::eventFilter(watched, event);
+}
+
+void TQbMainFrm::ApplicationIdle()
+{
+    const SiteButtonsEnabled enabled = IdleSiteButtons(SelectedIndex(), Sites.count(), EditState, 0, 0);
+    enableWhenChanged(MoveUpBtn, enabled.moveUp);
+    enableWhenChanged(MoveDownBtn, enabled.moveDown);
+    enableWhenChanged(DeleteBtn, enabled.deleteSite);
+    UpdateDeleteRowButton();
+}
+
+void TQbMainFrm::Edit1Click()
+{
+    const bool selected = SelectedSite() != nullptr;
+    for (QAction *copy : siteCopyCommands_)
+        copy->setEnabled(selected);
+}
+
+// Until the notes editor exists the notes are kept as the site's bytes.
+
+void TQbMainFrm::LoadNotes(TQbSite *site)
+{
+    shownNotes_ = site ? site->FNotes : QByteArray();
+}
+
+void TQbMainFrm::StoreNotes(TQbSite *site)
+{
+    site->FNotes = shownNotes_;
 }

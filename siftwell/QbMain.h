@@ -1,10 +1,198 @@
 #pragma once
-// The main window of Siftwell.
+// The main window of Siftwell: the sites of a field study of the bedload in a
+// dockable list, and six pages for the selected site and the study: the
+// information text, the sieve and pebble grids, the site's graphs, its notes
+// and photograph, and the summary of all sites.
 #include "MainFrame.h"
+#include "Qb_Objects.h"
+#include "SiteListOf.h"
+
+#include <functional>
+#include <memory>
+
+class DataGrid;
+class IdleHook;
+class InfoPagePlaceholder;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class SiteListBox;
+
+using QbSiteList = SiteListOf<TQbSite>;
 
 class TQbMainFrm : public MainFrame {
     Q_OBJECT
 
 public:
     TQbMainFrm();
+    ~TQbMainFrm() override;
+
+    // Graph of the selected site.
+    enum : uint8_t { ChartDistribution = 1, ChartCumulative = 4, ChartZingg = 8 };
+
+    // Window state.
+    QbSiteList Sites;
+    std::unique_ptr<TQbSite> EditBuffer;
+    uint8_t ChartMode = ChartDistribution;
+    int IndentStep = 0;
+
+    // The selected site, or nullptr.
+    TQbSite *SelectedSite();
+    int SelectedIndex() const;
+
+    // Replaceable steps of work that plugs in later: posting the grids (true:
+    // the edit may close) and the notice about unset sieve weights.
+    std::function<bool()> PostSiteEdit;
+    std::function<void()> ShowSieveNotice;
+
+    // Site list and pages.
+    QDockWidget *SitesDock = nullptr;
+    SiteListBox *SiteLB = nullptr;
+    QTabWidget *MainPC = nullptr;
+    InfoPagePlaceholder *InfoTab = nullptr;
+    QWidget *SieveTab = nullptr;
+    QWidget *PebbleTab = nullptr;
+    QWidget *GraphTab = nullptr;
+    QWidget *NotesTab = nullptr;
+    QWidget *SummaryTab = nullptr;
+    DataGrid *SieveGrid = nullptr;
+    DataGrid *ZingGrid = nullptr;
+    QAction *DeleteRowBtn = nullptr;
+    QLabel *MeanSizeLabel = nullptr;
+    QLabel *MeanSphericityLabel = nullptr;
+    QLabel *MeanFlatnessLabel = nullptr;
+    // Graphs page.
+    QToolBar *GraphToolbar = nullptr;
+    QAction *FormatGraphBtn = nullptr;
+    QAction *CopyGraphBtn = nullptr;
+    QAction *DistributionBtn = nullptr;
+    QAction *CumulativeBtn = nullptr;
+    QAction *ZinggBtn = nullptr;
+    QWidget *Chart = nullptr;
+    // Notes page.
+    QToolBar *TextToolbar = nullptr;
+    QAction *AddPhotoBtn = nullptr;
+    QAction *DeletePhotoBtn = nullptr;
+    QLineEdit *GREdit = nullptr;
+    QLineEdit *DSEdit = nullptr;
+    QLabel *PicSizeLabel = nullptr;
+    QLabel *Image32 = nullptr;
+    QTextEdit *Editor = nullptr;
+    // Summary page.
+    QAction *FormatSummaryBtn = nullptr;
+    QToolButton *SummaryCopyBtn = nullptr;
+    QRadioButton *MeanSizeRB = nullptr;
+    QRadioButton *MeanSphericityRB = nullptr;
+    QRadioButton *MeanFlatnessRB = nullptr;
+    QWidget *SumChart = nullptr;
+    DataGrid *SumGrid = nullptr;
+    // Main toolbar.
+    QToolBar *MainToolbar = nullptr;
+    QToolButton *NewBtn = nullptr;
+    QToolButton *OpenBtn = nullptr;
+    QToolButton *SaveBtn = nullptr;
+    QToolButton *PrintBtn = nullptr;
+    QToolButton *NewSiteBtn = nullptr;
+    QToolButton *EditSiteBtn = nullptr;
+    QToolButton *SaveChangesBtn = nullptr;
+    QToolButton *CancelEditBtn = nullptr;
+    QToolButton *DeleteBtn = nullptr;
+    QToolButton *MoveUpBtn = nullptr;
+    QToolButton *MoveDownBtn = nullptr;
+    QToolButton *RenumberBtn = nullptr;
+    QLabel *StatusLabel = nullptr;
+    // Menus.
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QMenu *Edit1 = nullptr;
+    QAction *CopyInfoText = nullptr;
+    QAction *CopyGraph = nullptr;
+    QAction *CopyData = nullptr;
+    QAction *CopySummaryGraph = nullptr;
+    QAction *CopySummaryData = nullptr;
+    QAction *SetSieveSizes1 = nullptr;
+    QAction *FormatGraph1 = nullptr;
+
+    // The site commands.
+    enum class SiteEdit { NewSite, EditSite, SaveChanges, CancelEdit };
+    void NewSiteBtnClick(SiteEdit command);
+    void MoveUpBtnClick(bool up);
+    void DeleteBtnClick();
+    void RenumberBtnClick();
+    void SiteLBClick();
+    void MainPCActiveTabChange(int index);
+    void PhiBtnClick(uint8_t mode);
+    void ApplicationIdle();
+    void Edit1Click();
+
+    void ShowEditStatus(uint8_t state);
+    void SetEditMode(bool editing);
+    void ClearSites();
+    void RenumberSites();
+    void ArrangeLayout();
+
+    // The frame's callbacks.
+    bool postSiteEdit() override;
+    void newSite() override { NewSiteBtnClick(SiteEdit::NewSite); }
+    void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
+    int siteCount() const override { return Sites.count(); }
+
+protected:
+    void beforeReadSettings() override;
+    void arrangeLayout() override;
+    void afterHintRouting() override;
+    void loadHomePage(const QString &path) override;
+    void createEditBuffer() override;
+    void beforeCommandLine() override;
+    void beforeCloseWrites() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void createMainToolbar();
+    void createSitesDock();
+    void createPages();
+    QWidget *createSievePage();
+    QWidget *createPebblePage();
+    QWidget *createGraphPage();
+    QWidget *createNotesPage();
+    QWidget *createSummaryPage();
+
+    bool closeEdit();
+    void refreshSiteList();
+    void selectSite(int index);
+    void updateListButtons(bool browsing);
+    void showSievePageFromInformation();
+    // A key typed into the grids or the notes editor while browsing.
+    void SieveGridKeyPress();
+
+    // Seams for the grids, notes, photographs and graphs that plug in later.
+    void SetupSpelling() {}
+    void ShowSiteData(TQbSite *site) { LoadNotes(site); }
+    void LoadNotes(TQbSite *site);
+    void StoreNotes(TQbSite *site);
+    void UpdateDeleteRowButton() {}
+    void SetupChartMode() {}
+    void FillSiteChart(TQbSite *site, uint8_t mode) { Q_UNUSED(site) Q_UNUSED(mode) }
+    void FillSummary() {}
+    void DrawZinggClassLines() {}
+
+    IdleHook *idleHook_ = nullptr;
+    QActionGroup *chartModes_ = nullptr;
+    // The Edit menu's copies of site data that work so far; each is enabled
+    // while a site is selected. The grids and graphs add theirs.
+    QList<QAction *> siteCopyCommands_;
+    QByteArray shownNotes_;   // the notes bytes of the shown site, until the notes editor exists
 };

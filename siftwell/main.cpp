@@ -1,7 +1,9 @@
-#include "QbMain.h"
 #include "ProgramBlock.h"
+#include "QbAConst.h"
+#include "QbMain.h"
 
 int main(int argc, char *argv[])
 {
+    InitDefSieves();
     return RunProgram(argc, argv, ProgramProfile::siftwell(), [] { return new TQbMainFrm; });
 }

@@ -39,6 +39,9 @@ TEST(ContentNames, EveryNameTheProgramsOpenResolves)
     gravelon << "HTML\\QbS_Index.htm";
     for (const QString &name : gravelon)
         EXPECT_FALSE(ContentPaths::find(programFolder("Gravelon"), name).isEmpty()) << qPrintable(name);
+    // Siftwell spells its home page both ways.
+    for (const QString &name : {QStringLiteral("HTML\\QbA_INDEX.HTM"), QStringLiteral("HTML\\QbA_Index.htm")})
+        EXPECT_FALSE(ContentPaths::find(programFolder("Siftwell"), name).isEmpty()) << qPrintable(name);
 }
 
 struct Page {
@@ -121,12 +124,22 @@ TEST(EddyworksPages, HomeLinksToTheOthersAndPlanShowsThePhotograph)
     EXPECT_EQ(readPage("Eddyworks", "Ew_Plan.htm").linkTargets().count("*"), 1);
 }
 
-TEST(GravelonPages, HomePageIsATitledUtf8StubWithoutLinks)
+TEST(BedloadPages, HomePagesAreTitledUtf8PagesWithoutLinks)
 {
-    const Page page = readPage("Gravelon", "QbS_Index.htm");
-    EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)"));
-    EXPECT_TRUE(page.text.contains("<title>Gravelon</title>"));
-    EXPECT_TRUE(page.linkTargets().isEmpty());
+    const struct {
+        const char *program;
+        const char *page;
+    } homes[] = {{"Gravelon", "QbS_Index.htm"}, {"Siftwell", "QbA_Index.htm"}};
+    for (const auto &home : homes) {
+        SCOPED_TRACE(home.program);
+        const Page page = readPage(home.program, home.page);
+        EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)"));
+        EXPECT_TRUE(page.text.contains(QStringLiteral("<title>%1</title>").arg(home.program)));
+        EXPECT_TRUE(page.linkTargets().isEmpty());
+    }
+    const int siftwellWords = readPage("Siftwell", "QbA_Index.htm").words();
+    EXPECT_GE(siftwellWords, 150);
+    EXPECT_LE(siftwellWords, 400);
 }
 
 } // namespace

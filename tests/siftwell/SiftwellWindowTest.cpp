@@ -1,0 +1,434 @@
+#include "ContentPaths.h"
+#include "DataGrid.h"
+#include "InfoPagePlaceholder.h"
+#include "Prompter.h"
+#include "QbAConst.h"
+#include "QbMain.h"
+#include "SettingsStore.h"
+#include "SiteListBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString builtProgramFolder()
+{
+    return QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Siftwell");
+}
+
+// A started window with settings of its own; the notice and the post record
+// that they ran.
+struct Started {
+    std::unique_ptr<TQbMainFrm> window;
+    QList<uint8_t> noticeStates;   // EditState each time the notice ran
+    bool postAccepts = true;
+    int posts = 0;
+};
+
+std::unique_ptr<Started> start()
+{
+    ContentPaths::setProgramFolder(builtProgramFolder());
+    auto s = std::make_unique<Started>();
+    s->window = std::make_unique<TQbMainFrm>();
+    TQbMainFrm &w = *s->window;
+    w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+    Started *raw = s.get();
+    w.ShowSieveNotice = [raw] { raw->noticeStates << raw->window->EditState; };
+    w.PostSiteEdit = [raw] {
+        ++raw->posts;
+        return raw->postAccepts;
+    };
+    w.FormCreate({QStringLiteral("siftwell")});
+    w.saveOnPostAction()->setChecked(false);
+    return s;
+}
+
+QStringList names(const TQbMainFrm &w)
+{
+    QStringList list;
+    for (int i = 0; i < w.SiteLB->count(); ++i)
+        list << w.SiteLB->item(i)->text();
+    return list;
+}
+
+// Sites "Site 1" .. "Site n" made through the commands, the last one selected,
+// the study then taken as unchanged.
+void addSites(TQbMainFrm &w, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+    }
+    w.FileState = fsNewUnchanged;
+}
+
+void select(TQbMainFrm &w, int index)
+{
+    w.SiteLB->selectIndex(index);
+    w.SiteLBClick();
+}
+
+QList<float> distances(const TQbMainFrm &w)
+{
+    QList<float> list;
+    for (int i = 0; i < w.Sites.count(); ++i)
+        list << w.Sites.site(i).FDistance;
+    return list;
+}
+
+// Every control SetEditMode sets, for browsing or editing.
+void expectEditMode(TQbMainFrm &w, bool editing)
+{
+    const bool browsing = !editing;
+    const bool selected = w.SiteLB->selectedIndex() != -1;
+    QCOMPARE(w.SieveGrid->isEditing(), editing);
+    QCOMPARE(w.ZingGrid->isEditing(), editing);
+    QCOMPARE(w.Editor->isReadOnly(), browsing);
+    QCOMPARE(w.NewBtn->isEnabled(), browsing);
+    QCOMPARE(w.OpenBtn->isEnabled(), browsing);
+    QCOMPARE(w.SaveBtn->isEnabled(), browsing);
+    QCOMPARE(w.NewSiteBtn->isEnabled(), browsing);
+    QCOMPARE(w.EditSiteBtn->isEnabled(), browsing && selected);
+    QCOMPARE(w.SaveChangesBtn->isEnabled(), editing);
+    QCOMPARE(w.CancelEditBtn->isEnabled(), editing);
+    QCOMPARE(w.SiteLB->isEnabled(), browsing);
+    QCOMPARE(w.TextToolbar->isEnabled(), editing);
+    QCOMPARE(w.GREdit->isReadOnly(), browsing);
+    QCOMPARE(w.DSEdit->isReadOnly(), browsing);
+    QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Sites.count() > 0);
+    QVERIFY(!w.AddPhotoBtn->isEnabled());
+    QVERIFY(!w.DeletePhotoBtn->isEnabled());
+}
+
+enum class Cmd { New, Edit, Save, SaveRefused, Cancel, Delete, Up, Down, Renumber };
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Cmd>)
+Q_DECLARE_METATYPE(QList<float>)
+
+class SiftwellWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+        InitDefSieves();
+        QVERIFY2(QFileInfo::exists(builtProgramFolder() + "/HTML/QbA_Index.htm"), "the program folder is built");
+    }
+
+    void startsUntitledOnItsHomePageBrowsing()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        QVERIFY(w.windowTitle().contains(QStringLiteral("untitled")));
+        QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
+        QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
+        QStringList tabs;
+        for (int i = 0; i < w.MainPC->count(); ++i)
+            tabs << w.MainPC->tabText(i);
+        QCOMPARE(tabs, QStringList({"Information", "Sieve sizes", "Pebble sizes", "Graphs", "Notes", "Summary"}));
+        QVERIFY(w.EditBuffer);
+        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartDistribution));
+        QVERIFY(w.DistributionBtn->isChecked());
+        QCOMPARE(w.IndentStep, 32);
+        QCOMPARE(w.StatusLabel->text(), QString());
+        QCOMPARE(w.EditState, uint8_t(0));
+        expectEditMode(w, false);
+        w.ApplicationIdle();
+        QVERIFY(!w.MoveUpBtn->isEnabled());
+        QVERIFY(!w.MoveDownBtn->isEnabled());
+        QVERIFY(!w.DeleteBtn->isEnabled());
+        // The dock cannot be closed or floated away.
+        QCOMPARE(w.SitesDock->features(), QDockWidget::DockWidgetMovable);
+    }
+
+    void siteCommands_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<Cmd>>("commands");
+        QTest::addColumn<QList<int>>("answers");   // MsgAnswer values for the questions asked
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<QList<float>>("expectedDistances");
+        QTest::addColumn<int>("expectedSelection");
+        QTest::addColumn<int>("expectedState");
+        QTest::addColumn<QString>("expectedStatus");
+        QTest::addColumn<int>("expectedFileState");
+        QTest::addColumn<int>("expectedNotices");
+
+        const QStringList three{"Site 1", "Site 2", "Site 3"};
+        const QList<float> d123{1, 2, 3};
+        QTest::newRow("new site on three") << 3 << 1 << QList<Cmd>{Cmd::New} << QList<int>{}
+                                           << QStringList{"Site 1", "Site 2", "Site 3", "Site 4"}
+                                           << QList<float>{1, 2, 3, 0} << 3 << 2
+                                           << "Editing data for new site" << int(fsNewUnchanged) << 1;
+        QTest::newRow("new then cancel selects the one above")
+            << 3 << 0 << QList<Cmd>{Cmd::New, Cmd::Cancel} << QList<int>{} << three << d123 << 2 << 0
+            << "Browsing data for site 3" << int(fsNewUnchanged) << 1;
+        QTest::newRow("cancel of the only new site") << 0 << -1 << QList<Cmd>{Cmd::New, Cmd::Cancel} << QList<int>{}
+                                                     << QStringList{} << QList<float>{} << -1 << 0 << ""
+                                                     << int(fsNewUnchanged) << 1;
+        QTest::newRow("new then save") << 1 << 0 << QList<Cmd>{Cmd::New, Cmd::Save} << QList<int>{}
+                                       << QStringList{"Site 1", "Site 2"} << QList<float>{1, 0} << 1 << 0
+                                       << "Browsing data for site 2" << int(fsNewChanged) << 1;
+        QTest::newRow("refused save keeps the edit open")
+            << 1 << 0 << QList<Cmd>{Cmd::Edit, Cmd::SaveRefused} << QList<int>{} << QStringList{"Site 1"}
+            << QList<float>{1} << 0 << 1 << "Editing data for site 1" << int(fsNewUnchanged) << 1;
+        QTest::newRow("edit site") << 3 << 1 << QList<Cmd>{Cmd::Edit} << QList<int>{} << three << d123 << 1 << 1
+                                   << "Editing data for site 2" << int(fsNewUnchanged) << 1;
+        QTest::newRow("edit without selection") << 3 << -1 << QList<Cmd>{Cmd::Edit} << QList<int>{} << three << d123
+                                                << -1 << 0 << "" << int(fsNewUnchanged) << 1;
+        QTest::newRow("edit then save") << 2 << 0 << QList<Cmd>{Cmd::Edit, Cmd::Save} << QList<int>{}
+                                        << QStringList{"Site 1", "Site 2"} << QList<float>{1, 2} << 0 << 0
+                                        << "Browsing data for site 1" << int(fsNewChanged) << 1;
+        QTest::newRow("delete second of three, OK")
+            << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
+            << QStringList{"Site 1", "Site 2"} << QList<float>{1, 3} << 0 << 0 << "Browsing data for site 1"
+            << int(fsNewChanged) << 0;
+        QTest::newRow("delete first selects the new first")
+            << 3 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
+            << QStringList{"Site 1", "Site 2"} << QList<float>{2, 3} << 0 << 0 << "Browsing data for site 1"
+            << int(fsNewChanged) << 0;
+        QTest::newRow("delete the only site") << 1 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
+                                              << QStringList{} << QList<float>{} << -1 << 0 << ""
+                                              << int(fsNewChanged) << 0;
+        QTest::newRow("delete, Cancel") << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Cancel)}
+                                        << three << d123 << 1 << 0 << "Browsing data for site 2"
+                                        << int(fsNewUnchanged) << 0;
+        QTest::newRow("delete, Esc") << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{}   // unscripted: Esc
+                                     << three << d123 << 1 << 0 << "Browsing data for site 2"
+                                     << int(fsNewUnchanged) << 0;
+        QTest::newRow("move third up") << 3 << 2 << QList<Cmd>{Cmd::Up} << QList<int>{}
+                                       << QStringList{"Site 1", "Site 3", "Site 2"} << QList<float>{1, 3, 2} << 1
+                                       << 0 << "Browsing data for site 2" << int(fsNewChanged) << 0;
+        QTest::newRow("move up then renumber") << 3 << 2 << QList<Cmd>{Cmd::Up, Cmd::Renumber} << QList<int>{}
+                                               << three << QList<float>{1, 3, 2} << 1 << 0
+                                               << "Browsing data for site 2" << int(fsNewChanged) << 0;
+        QTest::newRow("renumber alone changes nothing") << 3 << 0 << QList<Cmd>{Cmd::Renumber} << QList<int>{}
+                                                        << three << d123 << 0 << 0 << "Browsing data for site 1"
+                                                        << int(fsNewUnchanged) << 0;
+        QTest::newRow("move down the last marks changed") << 3 << 2 << QList<Cmd>{Cmd::Down} << QList<int>{}
+                                                          << three << d123 << 2 << 0 << "Browsing data for site 3"
+                                                          << int(fsNewChanged) << 0;
+        QTest::newRow("move first down") << 2 << 0 << QList<Cmd>{Cmd::Down} << QList<int>{}
+                                         << QStringList{"Site 2", "Site 1"} << QList<float>{2, 1} << 1 << 0
+                                         << "Browsing data for site 2" << int(fsNewChanged) << 0;
+    }
+    void siteCommands()
+    {
+        QFETCH(int, sites);
+        QFETCH(int, selected);
+        QFETCH(QList<Cmd>, commands);
+        QFETCH(QList<int>, answers);
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, sites);
+        select(w, selected);
+        w.MainPC->setCurrentWidget(w.InfoTab);
+        s->noticeStates.clear();
+        std::deque<MsgAnswer> script;
+        for (int answer : answers)
+            script.push_back(MsgAnswer(answer));
+        ScriptedPrompter prompter(script);
+        for (Cmd command : commands) {
+            switch (command) {
+            case Cmd::New: w.NewSiteBtn->click(); break;
+            case Cmd::Edit: w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite); break;
+            case Cmd::Save: s->postAccepts = true; w.SaveChangesBtn->click(); break;
+            case Cmd::SaveRefused: s->postAccepts = false; w.SaveChangesBtn->click(); break;
+            case Cmd::Cancel: w.CancelEditBtn->click(); break;
+            case Cmd::Delete: w.DeleteBtnClick(); break;
+            case Cmd::Up: w.MoveUpBtnClick(true); break;
+            case Cmd::Down: w.MoveUpBtnClick(false); break;
+            case Cmd::Renumber: w.RenumberBtn->click(); break;
+            }
+        }
+        QCOMPARE(prompter.unexpected(), commands.contains(Cmd::Delete) && answers.isEmpty() ? 1 : 0);
+        if (commands.contains(Cmd::Delete))
+            QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data for site %1").arg(selected + 1));
+        QTEST(names(w), "expectedNames");
+        QTEST(distances(w), "expectedDistances");
+        QTEST(w.SiteLB->selectedIndex(), "expectedSelection");
+        QTEST(int(w.EditState), "expectedState");
+        QTEST(w.StatusLabel->text(), "expectedStatus");
+        QTEST(int(w.FileState), "expectedFileState");
+        QFETCH(int, expectedNotices);
+        QCOMPARE(s->noticeStates, QList<uint8_t>(expectedNotices, 0));   // the notice runs first
+        expectEditMode(w, w.EditState != 0);
+        if (commands.first() == Cmd::New || (commands.first() == Cmd::Edit && selected != -1))
+            QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        else
+            QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
+    }
+
+    void cancelRestoresTheSiteAsItWas()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 2);
+        select(w, 1);
+        w.MainPC->setCurrentWidget(w.NotesTab);
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        QCOMPARE(w.MainPC->currentWidget(), w.NotesTab);   // only Information gives way
+        TQbSite &site = w.Sites.site(1);
+        site.AddZing({30, 24, 6});
+        site.SetFullWeight(0, 500);
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        QCOMPARE(w.Sites.site(1).ZingCount(), 0);
+        QCOMPARE(w.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
+        QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
+    }
+
+    void idleButtons_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("moveUp");
+        QTest::addColumn<bool>("moveDown");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("no sites") << 0 << -1 << false << false << false << false;
+        QTest::newRow("sites, none selected") << 3 << -1 << false << false << true << false;
+        QTest::newRow("first") << 3 << 0 << false << false << true << true;
+        QTest::newRow("middle") << 3 << 1 << false << true << true << true;
+        QTest::newRow("last") << 3 << 2 << false << true << false << true;
+        QTest::newRow("open edit") << 3 << 1 << true << false << false << false;
+    }
+    void idleButtons()
+    {
+        QFETCH(int, sites);
+        QFETCH(int, selected);
+        QFETCH(bool, editing);
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, sites);
+        select(w, selected);
+        if (editing)
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.ApplicationIdle();
+        QTEST(w.MoveUpBtn->isEnabled(), "moveUp");
+        QTEST(w.MoveDownBtn->isEnabled(), "moveDown");
+        QTEST(w.DeleteBtn->isEnabled(), "remove");
+    }
+
+    void aLetterTypedWhileBrowsingAsksAndIsLost()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 1);
+        select(w, 0);
+        const QString question =
+            QStringLiteral("You can only enter data in edit mode.\rWould you like to switch to edit mode now?");
+        {
+            ScriptedPrompter prompter({MsgAnswer::No});
+            w.SieveGrid->setCurrentCell(0, 1);
+            QTest::keyClick(w.SieveGrid, Qt::Key_A);
+            QCOMPARE(prompter.texts(), QStringList{question});
+            QCOMPARE(w.EditState, uint8_t(0));
+        }
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes});
+            const QString before = w.Editor->toPlainText();
+            QTest::keyClick(w.Editor, Qt::Key_X);
+            QCOMPARE(prompter.texts(), QStringList{question});
+            QCOMPARE(w.EditState, uint8_t(1));
+            QCOMPARE(w.Editor->toPlainText(), before);   // lost even after Yes
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        }
+        {
+            // Copying and moving about ask nothing.
+            ScriptedPrompter prompter;
+            QTest::keyClick(w.Editor, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(w.Editor, Qt::Key_Down);
+            QTest::keyClick(w.SieveGrid, Qt::Key_Down);
+            QVERIFY(prompter.asked().empty());
+        }
+        {
+            // Yes with sites but none selected stays browsing; with none starts a site.
+            select(w, -1);
+            ScriptedPrompter prompter({MsgAnswer::Yes});
+            QTest::keyClick(w.ZingGrid, Qt::Key_5);
+            QCOMPARE(w.EditState, uint8_t(0));
+        }
+        w.SiteLB->selectIndex(0);
+        w.DeleteBtnClick();   // Esc: kept
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok, MsgAnswer::Yes});
+            w.DeleteBtnClick();
+            QTest::keyClick(w.ZingGrid, Qt::Key_5);
+            QCOMPARE(w.EditState, uint8_t(2));
+            QCOMPARE(names(w), QStringList{"Site 1"});
+        }
+    }
+
+    void graphTogglesSwitchTheModeAndKeepTheSite()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 2);
+        select(w, 1);
+        w.ZinggBtn->trigger();
+        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartZingg));
+        QVERIFY(w.ZinggBtn->isChecked() && !w.DistributionBtn->isChecked());
+        w.CumulativeBtn->trigger();
+        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartCumulative));
+        QCOMPARE(w.SiteLB->selectedIndex(), 1);
+    }
+
+    void arrangeLayoutSharesTheWidthLeftOfTheSiteList_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("800") << 800;
+    }
+    void arrangeLayoutSharesTheWidthLeftOfTheSiteList()
+    {
+        QFETCH(int, width);
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.resize(width, 600);
+        w.ArrangeLayout();
+        const int a = w.width() - (154 + 60);
+        QCOMPARE(w.ZingGrid->columnWidth(8), a / 9);
+        QCOMPARE(w.SieveGrid->columnWidth(6), a / 7);
+        QCOMPARE(w.SumChart->width(), a / 2);
+        QCOMPARE(w.SitesDock->width(), 154);
+    }
+
+    void closeWritesShowTipAndFreesTheSites()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 2);
+        w.ShowTip = false;
+        ScriptedPrompter prompter({MsgAnswer::Yes});
+        w.show();
+        QVERIFY(w.close());
+        QCOMPARE(prompter.texts(), QStringList{"Exit program"});
+        QCOMPARE(w.Sites.count(), 0);
+        QVERIFY(!w.EditBuffer);
+        QCOMPARE(w.settingsStore().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
+    }
+};
+
+QTEST_MAIN(SiftwellWindowTest)
+#include "SiftwellWindowTest.moc"
