@@ -93,23 +93,17 @@ TQbMainFrm::~TQbMainFrm() = default;
 void TQbMainFrm::createMenus()
 {
     // Commands whose work plugs in later stay disabled until then.
-    File1 = addFrameMenu(QStringLiteral("&File"));
-    New1 = PendingCommand(QStringLiteral("&New"), this);
-    Open1 = PendingCommand(QStringLiteral("&Open..."), this);
-    Save1 = PendingCommand(QStringLiteral("&Save"), this);
-    SaveAs1 = PendingCommand(QStringLiteral("Save &As..."), this);
-    PrintSetup1 = PendingCommand(QStringLiteral("P&rint Setup..."), this);
-    File1->addActions({New1, Open1});
-    File1->addMenu(reopenMenu());
-    File1->addActions({Save1, SaveAs1});
-    Print1 = File1->addMenu(QStringLiteral("&Print..."));
-    Print1->addActions({PendingCommand(QStringLiteral("Print information text"), this),
-                        PendingCommand(QStringLiteral("Data for current site"), this),
-                        PendingCommand(QStringLiteral("Data for all sites"), this),
-                        PendingCommand(QStringLiteral("Summary data"), this)});
-    File1->addAction(PrintSetup1);
-    File1->addSeparator();
-    File1->addAction(exitAction());
+    const FileMenuItems file = buildFileMenu(
+        {QStringLiteral("&Print..."),
+         {QStringLiteral("Print information text"), QStringLiteral("Data for current site"),
+          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
+    File1 = file.menu;
+    New1 = file.newItem;
+    Open1 = file.openItem;
+    Save1 = file.saveItem;
+    SaveAs1 = file.saveAsItem;
+    Print1 = file.print;
+    PrintSetup1 = file.printSetup;
 
     Edit1 = addFrameMenu(QStringLiteral("&Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TQbMainFrm::Edit1Click);
