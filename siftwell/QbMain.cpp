@@ -1,15 +1,18 @@
 #include "QbMain.h"
 
+#include "ClipboardService.h"
 #include "DataGrid.h"
 #include "GravelonDistance.h"
 #include "Hints.h"
 #include "IdleHook.h"
 #include "InfoPagePlaceholder.h"
+#include "NumberValidator.h"
 #include "PendingCommand.h"
 #include "Prompter.h"
 #include "QbAConst.h"
 #include "SiteListBox.h"
 #include "ToolbarIcons.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,11 +20,14 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -32,9 +38,12 @@
 namespace {
 
 constexpr int SiteListWidth = 154;
-constexpr int SieveColumns = 7;
-constexpr int ZingColumns = 9;
-constexpr int ZingRows = 50;
+constexpr int SieveColumns = SiteEntry::SieveColumns;
+constexpr int ZingColumns = SiteEntry::ZingColumns;
+constexpr int ZingRows = SiteEntry::ZingRows;
+constexpr int SieveHeadingHeight = 35;
+constexpr int ZingHeadingHeight = 48;
+constexpr int GridRowHeight = 20;
 // The pages of MainPC, in order.
 constexpr int InformationPage = 0;
 constexpr int SievePage = 1;
@@ -66,6 +75,37 @@ QAction *addButton(QToolBar *toolbar, int image, const QString &text, const QStr
     return action;
 }
 
+// The distance: digits with at most one decimal separator of the user's
+// locale, no sign and no exponent.
+QValidator *distanceValidator(QObject *parent)
+{
+    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*(%1\\d*)?$").arg(separator)),
+                                           parent);
+}
+
+// Headings centred and word-wrapped in 8 point over cells of Arial 10 point.
+void styleGrid(DataGrid *grid, const QStringList &headings, int headingHeight)
+{
+    grid->setHeadingRow(headings);
+    QHeaderView *header = grid->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
+    header->setFixedHeight(headingHeight);
+    header->setFont(QFont(QStringLiteral("Arial"), 8));
+    grid->setFont(QFont(QStringLiteral("Arial"), 10));
+    grid->setDefaultRowHeight(GridRowHeight);
+}
+
+void setGridText(DataGrid *grid, int col, int row, const QString &text, const QColor &colour,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    grid->setCell(col, row, text);
+    if (QTableWidgetItem *cell = grid->item(row - grid->firstDataRow(), col)) {
+        cell->setForeground(colour);
+        cell->setTextAlignment(alignment);
+    }
+}
+
 // A key that would type text, as opposed to arrows, Tab and shortcuts.
 bool typesText(const QKeyEvent *key)
 {
@@ -79,7 +119,7 @@ bool typesText(const QKeyEvent *key)
 
 TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
 {
-    PostSiteEdit = [] { return true; };
+    PostSiteEdit = [this] { return PostGrids(); };
     ShowSieveNotice = [] {};
     createMenus();
     createMainToolbar();
@@ -113,6 +153,8 @@ void TQbMainFrm::createMenus()
     CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
     CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
     Edit1->addActions({CopyInfoText, CopyGraph, CopyData, CopySummaryGraph, CopySummaryData});
+    connect(CopyData, &QAction::triggered, this, &TQbMainFrm::Copydata1Click);
+    siteCopyCommands_ << CopyData;
 
     SetSieveSizes1 = PendingCommand(QStringLiteral("Set sieve sizes"), this);
     addFrameMenu(QStringLiteral("&Sieves"))->addAction(SetSieveSizes1);
@@ -209,7 +251,7 @@ QWidget *TQbMainFrm::createSievePage()
 {
     QWidget *sieves = page(MainPC);
     SieveGrid = new DataGrid(sieves);
-    SieveGrid->setGridSize(SieveColumns, 2);
+    setUpSieveGrid();
     pageLayout(sieves)->addWidget(SieveGrid);
     connect(SieveGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return sieves;
@@ -222,6 +264,7 @@ QWidget *TQbMainFrm::createPebblePage()
     auto *toolbar = new QToolBar(pebbles);
     DeleteRowBtn = addButton(toolbar, 23, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
     DeleteRowBtn->setEnabled(false);
+    connect(DeleteRowBtn, &QAction::triggered, this, &TQbMainFrm::DeletePebbleRow);
     MeanSizeLabel = new QLabel(toolbar);
     MeanSphericityLabel = new QLabel(toolbar);
     MeanFlatnessLabel = new QLabel(toolbar);
@@ -231,7 +274,7 @@ QWidget *TQbMainFrm::createPebblePage()
     }
     layout->addWidget(toolbar);
     ZingGrid = new DataGrid(pebbles);
-    ZingGrid->setGridSize(ZingColumns, ZingRows);
+    setUpZingGrid();
     layout->addWidget(ZingGrid);
     connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return pebbles;
@@ -294,6 +337,9 @@ QWidget *TQbMainFrm::createNotesPage()
     auto *fields = new QFormLayout;
     GREdit = new QLineEdit(left);
     DSEdit = new QLineEdit(left);
+    DSEdit->setValidator(distanceValidator(DSEdit));
+    GREdit->installEventFilter(this);
+    DSEdit->installEventFilter(this);
     fields->addRow(QStringLiteral("Grid reference"), GREdit);
     fields->addRow(QStringLiteral("Distance downstream (km)"), DSEdit);
     leftLayout->addLayout(fields);
@@ -632,12 +678,163 @@ void TQbMainFrm::SieveGridKeyPress()
 // their effect on the read-only editor.
 bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Editor && event->type() == QEvent::KeyPress && EditState == 0
-        && typesText(static_cast<QKeyEvent *>(event))) {
+    const bool typedInto = watched == Editor || watched == GREdit || watched == DSEdit;
+    if (!typedInto || event->type() != QEvent::KeyPress)
+        return MainFrame::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (EditState == 0 && typesText(key)) {
         SieveGridKeyPress();
         return true;
     }
-    return MainFrame::eventFilter(watched, event);
+    // The two edits of the Notes page take no Enter.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return watched != Editor && enter;
+}
+
+// The grids.
+
+void TQbMainFrm::setUpSieveGrid()
+{
+    styleGrid(SieveGrid, SiteEntry::SieveHeadings(), SieveHeadingHeight);
+    SieveGrid->setGridSize(SieveColumns, 1);
+    for (int col = 0; col < SieveColumns; ++col)
+        SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
+    SieveGrid->setColumnValidator(SiteEntry::FullWeightColumn, NumberValidator(SieveGrid));
+}
+
+void TQbMainFrm::setUpZingGrid()
+{
+    styleGrid(ZingGrid, SiteEntry::ZingHeadings(), ZingHeadingHeight);
+    ZingGrid->setGridSize(ZingColumns, 1 + ZingRows);
+    for (int col = 0; col < ZingColumns; ++col)
+        ZingGrid->setReadOnlyColumn(col, col < SiteEntry::FirstAxisColumn || col > SiteEntry::FirstAxisColumn + 2);
+}
+
+// The typed columns in blue, the rest in black.
+QColor TQbMainFrm::SieveGridGetDrawInfo(int col) const
+{
+    return col == SiteEntry::FullWeightColumn ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+}
+
+QColor TQbMainFrm::ZingGridGetDrawInfo(int col) const
+{
+    const bool axis = col >= SiteEntry::FirstAxisColumn && col <= SiteEntry::FirstAxisColumn + 2;
+    return axis ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+}
+
+void TQbMainFrm::fillSieveGrid()
+{
+    SieveGrid->beginUpdate();
+    SieveGrid->setGridSize(SieveColumns, 1 + int(shown_.sieves.size()));
+    for (size_t row = 0; row < shown_.sieves.size(); ++row) {
+        for (int col = 0; col < SieveColumns; ++col)
+            setGridText(SieveGrid, col, int(row) + 1, shown_.sieves[row][size_t(col)], SieveGridGetDrawInfo(col));
+    }
+    SieveGrid->endUpdate();
+}
+
+void TQbMainFrm::fillZingGrid()
+{
+    ZingGrid->beginUpdate();
+    for (size_t row = 0; row < size_t(ZingRows); ++row) {
+        for (int col = 0; col < ZingColumns; ++col)
+            setGridText(ZingGrid, col, int(row) + 1, shown_.zings[row][size_t(col)], ZingGridGetDrawInfo(col),
+                        Qt::AlignCenter);
+    }
+    ZingGrid->endUpdate();
+}
+
+void TQbMainFrm::ShowSiteData(TQbSite *site)
+{
+    shown_ = SiteEntry::ViewOfSite(site);
+    fillSieveGrid();
+    fillZingGrid();
+    MeanSizeLabel->setText(shown_.means.size);
+    MeanSphericityLabel->setText(shown_.means.sphericity);
+    MeanFlatnessLabel->setText(shown_.means.flatness);
+    LoadNotes(site);
+    GREdit->setText(shown_.gridRef);
+    DSEdit->setText(shown_.distance.text);
+}
+
+SiteEntry::EntryTexts TQbMainFrm::typedTexts() const
+{
+    SiteEntry::EntryTexts typed;
+    for (size_t row = 0; row < shown_.sieves.size(); ++row)
+        typed.fullWeights.push_back(SieveGrid->Cells(SiteEntry::FullWeightColumn, int(row) + 1));
+    for (size_t row = 0; row < size_t(ZingRows); ++row) {
+        for (size_t k = 0; k < 3; ++k)
+            typed.axes[row][k] = ZingGrid->Cells(SiteEntry::FirstAxisColumn + int(k), int(row) + 1);
+    }
+    typed.gridRef = GREdit->text();
+    typed.distance = DSEdit->text();
+    return typed;
+}
+
+// Everything is read into a copy of the site; a refused post shows why and
+// changes nothing.
+bool TQbMainFrm::PostGrids()
+{
+    TQbSite *site = SelectedSite();
+    if (!site)
+        return false;
+    SieveGrid->commitOpenEditor();
+    ZingGrid->commitOpenEditor();
+    const SiteEntry::PostResult result = SiteEntry::PostSite(*site, typedTexts(), shown_);
+    if (!result.site) {
+        CurrentPrompter().ask(result.messageType, result.message, MsgButtons::Ok);
+        return false;
+    }
+    site->Assign(&*result.site);
+    return true;
+}
+
+// Deletes a pebble row in the grid only, while editing: the rows below move
+// up with what was typed in them, and Save changes or Cancel edit decide.
+void TQbMainFrm::DeletePebbleRow()
+{
+    const int row = ZingGrid->currentRow() + ZingGrid->firstDataRow();
+    if (EditState == 0 || row < 1)
+        return;
+    if (CurrentPrompter().ask(MsgType::Confirmation, QStringLiteral("Delete data in row %1 ").arg(row),
+                              MsgButtons::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    ZingGrid->commitOpenEditor();
+    ZingGrid->beginUpdate();
+    for (int r = row; r < ZingRows; ++r) {
+        for (int col = 1; col < ZingColumns; ++col)
+            ZingGrid->setCell(col, r, ZingGrid->Cells(col, r + 1));
+        shown_.axes[size_t(r - 1)] = shown_.axes[size_t(r)];
+    }
+    for (int col = 0; col < ZingColumns; ++col)
+        ZingGrid->setCell(col, ZingRows, QString());
+    shown_.axes[size_t(ZingRows - 1)] = {};
+    ZingGrid->endUpdate();
+}
+
+void TQbMainFrm::UpdateDeleteRowButton()
+{
+    const int row = ZingGrid->currentRow() + ZingGrid->firstDataRow();
+    bool typed = false;
+    for (int k = 0; row >= 1 && k < 3; ++k)
+        typed = typed || !ZingGrid->Cells(SiteEntry::FirstAxisColumn + k, row).isEmpty();
+    const bool enabled = EditState != 0 && typed;
+    if (DeleteRowBtn->isEnabled() != enabled)
+        DeleteRowBtn->setEnabled(enabled);
+}
+
+void TQbMainFrm::Copydata1Click()
+{
+    if (MainPC->currentWidget() == SieveTab)
+        CopyGridText(SieveGrid);
+    else if (MainPC->currentWidget() == PebbleTab)
+        CopyGridText(ZingGrid);
+}
+
+void TQbMainFrm::CopyGridText(const DataGrid *grid)
+{
+    ClipboardService::setTabbedText(grid->tabbedText());
 }
 
 void TQbMainFrm::ApplicationIdle()

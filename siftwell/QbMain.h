@@ -5,6 +5,7 @@
 // and photograph, and the summary of all sites.
 #include "MainFrame.h"
 #include "Qb_Objects.h"
+#include "SiteEntryRules.h"
 #include "SiteListOf.h"
 
 #include <functional>
@@ -47,8 +48,9 @@ public:
     TQbSite *SelectedSite();
     int SelectedIndex() const;
 
-    // Replaceable steps of work that plugs in later: posting the grids (true:
-    // the edit may close) and the notice about unset sieve weights.
+    // Replaceable steps: posting the grids and edits into the selected site
+    // (true: the edit may close; PostGrids by default) and the notice about
+    // unset sieve weights.
     std::function<bool()> PostSiteEdit;
     std::function<void()> ShowSieveNotice;
 
@@ -137,6 +139,16 @@ public:
     void ApplicationIdle();
     void Edit1Click();
 
+    // The grids and the Notes page's edits.
+    void ShowSiteData(TQbSite *site);
+    bool PostGrids();
+    void DeletePebbleRow();
+    void UpdateDeleteRowButton();
+    void Copydata1Click();
+    void CopyGridText(const DataGrid *grid);
+    QColor SieveGridGetDrawInfo(int col) const;
+    QColor ZingGridGetDrawInfo(int col) const;
+
     void ShowEditStatus(uint8_t state);
     void SetEditMode(bool editing);
     void ClearSites();
@@ -177,13 +189,16 @@ private:
     void showSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.
     void SieveGridKeyPress();
+    void setUpSieveGrid();
+    void setUpZingGrid();
+    void fillSieveGrid();
+    void fillZingGrid();
+    SiteEntry::EntryTexts typedTexts() const;
 
     // Seams for the grids, notes, photographs and graphs that plug in later.
     void SetupSpelling() {}
-    void ShowSiteData(TQbSite *site) { LoadNotes(site); }
     void LoadNotes(TQbSite *site);
     void StoreNotes(TQbSite *site);
-    void UpdateDeleteRowButton() {}
     void SetupChartMode() {}
     void FillSiteChart(TQbSite *site, uint8_t mode) { Q_UNUSED(site) Q_UNUSED(mode) }
     void FillSummary() {}
@@ -194,5 +209,6 @@ private:
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;
-    QByteArray shownNotes_;   // the notes bytes of the shown site, until the notes editor exists
+    QByteArray shownNotes_;
+    SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it   // the notes bytes of the shown site, until the notes editor exists
 };

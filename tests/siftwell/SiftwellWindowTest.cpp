@@ -1,3 +1,4 @@
+#include "ClipboardService.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "InfoPagePlaceholder.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QValidator>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -412,6 +415,172 @@ private slots:
         QCOMPARE(w.SieveGrid->columnWidth(6), a / 7);
         QCOMPARE(w.SumChart->width(), a / 2);
         QCOMPARE(w.SitesDock->width(), 154);
+    }
+
+    void gridsShowTheSelectedSiteAndPostWhatWasTyped()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        // No site: the default set.
+        QCOMPARE(w.SieveGrid->rowCount(), 10);
+        QCOMPARE(w.SieveGrid->Cells(0, 1), QStringLiteral("16.000"));
+        QCOMPARE(w.SieveGrid->Cells(1, 10), QStringLiteral(">4"));
+        QCOMPARE(w.SieveGrid->item(0, 3)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(w.ZingGrid->rowCount(), 50);
+
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        // A value still in its open cell editor is posted too.
+        w.SieveGrid->setCurrentCell(0, 3);
+        w.SieveGrid->editItem(w.SieveGrid->item(0, 3));
+        auto *cellEditor = w.SieveGrid->viewport()->findChild<QLineEdit *>();
+        QVERIFY(cellEditor);
+        QTest::keyClicks(cellEditor, QStringLiteral("25"));
+        w.ZingGrid->setCell(1, 1, QStringLiteral("60"));
+        w.ZingGrid->setCell(2, 1, QStringLiteral("40"));
+        w.ZingGrid->setCell(3, 1, QStringLiteral("20"));
+        w.DSEdit->setText(QStringLiteral("2.5"));
+        w.GREdit->setText(QStringLiteral("NY"));
+        ScriptedPrompter prompter;
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        QCOMPARE(prompter.texts(), QStringList());
+        QCOMPARE(w.EditState, uint8_t(0));
+        const TQbSite &site = w.Sites.site(0);
+        QCOMPARE(site.GetSieve(0).FullWeight, 25.0f);
+        QCOMPARE(site.ZingCount(), 1);
+        QCOMPARE(site.FDistance, 2.5f);
+        QCOMPARE(site.FGridRef, QByteArrayLiteral("NY"));
+        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("25.00"));
+        QCOMPARE(w.ZingGrid->Cells(0, 1), QStringLiteral("Sample 1"));
+        QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("Mean size = 40.00 mm"));
+        QCOMPARE(w.DSEdit->text(), QStringLiteral("2.50"));
+    }
+
+    void aRefusedPostKeepsTheEditAndTheSite()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        addSites(w, 1);
+        select(w, 0);
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.ZingGrid->setCell(1, 1, QStringLiteral("5"));
+        w.ZingGrid->setCell(2, 1, QStringLiteral("3"));
+        w.ZingGrid->setCell(3, 1, QStringLiteral("4"));
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            QCOMPARE(prompter.texts(), QStringList{"You must have a >= b and b >= c"});
+        }
+        QCOMPARE(w.EditState, uint8_t(1));
+        QCOMPARE(w.Sites.site(0).ZingCount(), 0);
+        // The close question answered Yes: the message, and the window stays.
+        w.FileState = fsNewChanged;
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok});
+            w.show();
+            QVERIFY(!w.close());
+            QCOMPARE(prompter.texts().last(), QStringLiteral("You must have a >= b and b >= c"));
+        }
+        QCOMPARE(w.EditState, uint8_t(1));
+    }
+
+    void deleteRowMovesWhatWasTypedUp()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        addSites(w, 1);
+        TQbSite &site = w.Sites.site(0);
+        site.AddZing({10, 9, 8});
+        site.AddZing({20, 19, 18});
+        site.AddZing({30, 29, 28});
+        select(w, 0);
+        w.ZingGrid->setCurrentCell(1, 1);
+        w.UpdateDeleteRowButton();
+        QVERIFY(!w.DeleteRowBtn->isEnabled());   // browsing
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.ZingGrid->setCell(1, 3, QStringLiteral("31"));   // typed, not posted
+        w.ZingGrid->setCell(1, 4, QStringLiteral("7"));
+        w.ZingGrid->setCell(2, 4, QStringLiteral("6"));
+        w.ZingGrid->setCell(3, 4, QStringLiteral("5"));
+        w.SieveGrid->setCell(3, 1, QStringLiteral("123"));
+        w.ZingGrid->setCurrentCell(1, 1);   // grid row 2
+        w.UpdateDeleteRowButton();
+        QVERIFY(w.DeleteRowBtn->isEnabled());
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes});
+            w.DeleteRowBtn->trigger();
+            QCOMPARE(prompter.texts(), QStringList{"Delete data in row 2 "});
+        }
+        QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("31"));
+        QCOMPARE(w.ZingGrid->Cells(1, 3), QStringLiteral("7"));
+        QCOMPARE(w.ZingGrid->Cells(1, 4), QString());
+        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("123"));
+        QCOMPARE(site.ZingCount(), 3);   // the site changes only on Save changes
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("20.00"));
+
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.ZingGrid->setCurrentCell(1, 1);
+        ScriptedPrompter prompter({MsgAnswer::Yes});
+        w.DeletePebbleRow();
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        QCOMPARE(w.Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w.Sites.site(0).GetZing(1).A, 30.0f);
+    }
+
+    void distanceEditTakesOnlyADecimalNumber()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 1);
+        select(w, 0);
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.DSEdit->clear();
+        QTest::keyClicks(w.DSEdit, QStringLiteral("12.5.3x-"));
+        QCOMPARE(w.DSEdit->text(), QStringLiteral("12.53"));
+        int pos = 0;
+        QString pasted = QStringLiteral("1x");
+        QCOMPARE(w.DSEdit->validator()->validate(pasted, pos), QValidator::Invalid);
+        w.GREdit->setText(QStringLiteral("NY"));
+        QTest::keyClick(w.GREdit, Qt::Key_Return);
+        QTest::keyClicks(w.GREdit, QStringLiteral(" 1"));
+        QCOMPARE(w.GREdit->text(), QStringLiteral("NY 1"));
+        int sievePos = 0;
+        QString grouped = QStringLiteral("1,5");
+        QCOMPARE(w.SieveGrid->columnValidator(3)->validate(grouped, sievePos), QValidator::Invalid);
+    }
+
+    void copyDataCopiesTheGridOfThePageShown()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 1);
+        select(w, 0);
+        emit w.Edit1->aboutToShow();
+        QVERIFY(w.CopyData->isEnabled());
+        ClipboardService::setTabbedText(QStringLiteral("before"));
+        w.MainPC->setCurrentWidget(w.GraphTab);
+        w.CopyData->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        w.MainPC->setCurrentWidget(w.SieveTab);
+        w.CopyData->trigger();
+        const QString sieves = QApplication::clipboard()->text();
+        QCOMPARE(sieves.count('\r'), 11);
+        QVERIFY(!sieves.contains('\n'));
+        QVERIFY(sieves.startsWith(QStringLiteral("Sieve Size (mm)\tSieve Size (phi)\tSieve Empty Weight (g)\tSieve Full "
+                                                 "weight (g)\tWeight of Sediment (g)\t% of sediment\tCumulative %\r")));
+        for (const QString &line : sieves.split('\r', Qt::SkipEmptyParts))
+            QCOMPARE(line.count('\t'), 6);
+        w.MainPC->setCurrentWidget(w.PebbleTab);
+        w.CopyData->trigger();
+        const QString pebbles = QApplication::clipboard()->text();
+        QCOMPARE(pebbles.count('\r'), 51);
+        QCOMPARE(pebbles.count('\t'), 51 * 8);
+        select(w, -1);
+        emit w.Edit1->aboutToShow();
+        QVERIFY(!w.CopyData->isEnabled());
     }
 
     void closeWritesShowTipAndFreesTheSites()

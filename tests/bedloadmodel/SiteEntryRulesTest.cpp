@@ -1,0 +1,216 @@
+#include "BinStream.h"
+#include "QbAConst.h"
+#include "SiteEntryRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SiteEntry;
+
+const QLocale English(QLocale::English, QLocale::UnitedKingdom);
+
+QByteArray Bytes(const TQbSite &site)
+{
+    BinWriter writer;
+    site.SaveToStream(writer);
+    return writer.data();
+}
+
+class SiteEntryRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitDefSieves();
+        for (TDefSieveRec &entry : DefSieves)
+            entry.EmptyWeight = 100;
+    }
+    void TearDown() override { InitDefSieves(); }
+
+    // Sieves phi -4..5 of 100 g, sediment on phi -1, 0 and 1; two pebbles.
+    static TQbSite StudySite()
+    {
+        TQbSite site;
+        site.InitSieves();
+        for (int i = 0; i < site.SieveCount(); ++i)
+            site.SetFullWeight(i, 100);
+        site.SetFullWeight(3, 110);
+        site.SetFullWeight(4, 130);
+        site.SetFullWeight(5, 160);
+        site.AddZing({60, 40, 20});
+        site.AddZing({30, 24, 6});
+        site.FDistance = 2.5f;
+        site.FGridRef = QByteArrayLiteral("NY100200");
+        return site;
+    }
+
+    static QStringList Row(const SieveRowTexts &row) { return QStringList(row.begin(), row.end()); }
+    static QStringList Row(const ZingRowTexts &row) { return QStringList(row.begin(), row.end()); }
+
+    // Posts texts edited by edit from what the site shows.
+    template <typename Edit>
+    static PostResult Post(const TQbSite &site, Edit edit, const QLocale &locale = English)
+    {
+        const SiteView view = ViewOfSite(&site, locale);
+        EntryTexts typed = TextsOf(view);
+        edit(typed);
+        return PostSite(site, typed, view, locale);
+    }
+};
+
+TEST_F(SiteEntryRules, ViewOfTheStudySite)
+{
+    const TQbSite site = StudySite();
+    const SiteView view = ViewOfSite(&site, English);
+    ASSERT_EQ(view.sieves.size(), 10u);
+    EXPECT_EQ(Row(view.sieves[0]), QStringList({"16.000", "-4", "100.00", "100.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(Row(view.sieves[3]), QStringList({"2.000", "-1", "100.00", "110.00", "10.00", "10.00", "10.00"}));
+    EXPECT_EQ(view.sieves[5][6], "100.00");
+    EXPECT_EQ(Row(view.sieves[8]).mid(0, 2), QStringList({"0.063", "4"}));
+    EXPECT_EQ(Row(view.sieves[9]).mid(0, 2), QStringList({"Residue", ">4"}));
+    EXPECT_EQ(Row(view.zings[0]),
+              QStringList({"Sample 1", "60.00", "40.00", "20.00", "40.00", "0.67", "0.50", "0.61", "250.00"}));
+    EXPECT_EQ(Row(view.zings[1]),
+              QStringList({"Sample 2", "30.00", "24.00", "6.00", "20.00", "0.80", "0.25", "0.54", "450.00"}));
+    for (size_t row = 2; row < size_t(ZingRows); ++row)
+        EXPECT_EQ(Row(view.zings[row]).join(QString()), QString()) << row;
+    EXPECT_EQ(view.means.size, "Mean size = 30.00 mm");
+    EXPECT_EQ(view.means.sphericity, "Mean sphericity index = 0.57");
+    EXPECT_EQ(view.means.flatness, "Mean flatness index = 350.00");
+    EXPECT_EQ(view.distance.text, "2.50");
+    EXPECT_EQ(view.gridRef, "NY100200");
+}
+
+TEST_F(SiteEntryRules, ViewWithoutPebblesOrSite)
+{
+    TQbSite fresh;
+    fresh.InitSieves();
+    const SiteView freshView = ViewOfSite(&fresh, English);
+    EXPECT_EQ(freshView.means.size, "Mean size");
+    EXPECT_EQ(freshView.means.sphericity, "Mean sphericity index");
+    EXPECT_EQ(freshView.means.flatness, "Mean flatness index");
+    EXPECT_EQ(Row(freshView.sieves[0]).mid(3).join(QString()), QString()) << "never weighed: blank";
+
+    InitDefSieves();
+    const SiteView none = ViewOfSite(nullptr, English);
+    ASSERT_EQ(none.sieves.size(), 10u);
+    EXPECT_EQ(Row(none.sieves[0]), QStringList({"16.000", "-4", "0.00", "", "", "", ""}));
+    EXPECT_EQ(Row(none.sieves[9]), QStringList({"Residue", ">4", "0.00", "", "", "", ""}));
+    EXPECT_EQ(none.distance.text, QString());
+}
+
+TEST_F(SiteEntryRules, NothingTypedPostsTheSameBytes)
+{
+    TQbSite site = StudySite();
+    site.SetFullWeight(4, 480.125f);
+    site.FDistance = 2.345f;
+    site.SetZing(0, {60.004f, 40, 20});
+    const PostResult result = Post(site, [](EntryTexts &) {});
+    ASSERT_TRUE(result.site) << result.message.toStdString();
+    EXPECT_EQ(Bytes(*result.site), Bytes(site));
+}
+
+TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
+{
+    const TQbSite site = StudySite();
+    const QByteArray before = Bytes(site);
+    const struct {
+        const char *what;
+        std::function<void(EntryTexts &)> edit;
+        MsgType type;
+        QString message;
+    } cases[] = {
+        {"full lighter than empty after a good row",
+         [](EntryTexts &t) {
+             t.fullWeights[1] = "150";
+             t.fullWeights[2] = "99.5";
+         },
+         MsgType::Information, FullWeightMessage},
+        {"pebble out of order", [](EntryTexts &t) { t.axes[2] = {"5", "3", "4"}; }, MsgType::Information,
+         AxisOrderMessage},
+        {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, NonNumericMessage},
+        {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, NonNumericMessage},
+        {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, NonNumericMessage},
+        {"sieve letters", [](EntryTexts &t) { t.fullWeights[0] = "12a"; }, MsgType::Error, NonNumericMessage},
+        {"empty distance", [](EntryTexts &t) { t.distance.clear(); }, MsgType::Error, NonNumericMessage},
+        {"malformed distance", [](EntryTexts &t) { t.distance = "2.5.1"; }, MsgType::Error, NonNumericMessage},
+    };
+    for (const auto &c : cases) {
+        const PostResult result = Post(site, c.edit);
+        EXPECT_FALSE(result.site) << c.what;
+        EXPECT_EQ(result.messageType, c.type) << c.what;
+        EXPECT_EQ(result.message, c.message) << c.what;
+        EXPECT_EQ(Bytes(site), before) << c.what;
+    }
+}
+
+TEST_F(SiteEntryRules, AcceptedPosts)
+{
+    const TQbSite site = StudySite();
+
+    // Every full weight emptied: weighed, no sediment anywhere.
+    const PostResult emptied = Post(site, [](EntryTexts &t) {
+        for (QString &text : t.fullWeights)
+            text.clear();
+    });
+    ASSERT_TRUE(emptied.site);
+    for (int i = 0; i < emptied.site->SieveCount(); ++i) {
+        const TSieveRec sieve = emptied.site->GetSieve(i);
+        EXPECT_EQ(sieve.FullWeight, sieve.EmptyWeight) << i;
+        EXPECT_EQ(sieve.Percent, 0) << i;
+        EXPECT_EQ(sieve.CumPercent, 0) << i;
+    }
+    EXPECT_FALSE(emptied.site->HasSediment());
+
+    // A full weight equal to the empty one, a pebble of equal axes, a new grid reference.
+    const PostResult typed = Post(site, [](EntryTexts &t) {
+        t.fullWeights[0] = "100";
+        t.axes[2] = {"5", "5", "5"};
+        t.gridRef = QStringLiteral("SD\u20AC\u0141");
+    });
+    ASSERT_TRUE(typed.site);
+    EXPECT_EQ(typed.site->ZingCount(), 3);
+    EXPECT_EQ(typed.site->FGridRef, QByteArrayLiteral("SD\x80?"));
+}
+
+TEST_F(SiteEntryRules, PebbleTableBecomesTheRowsRead)
+{
+    TQbSite site = StudySite();
+    site.AddZing({10, 9, 8});
+    const PostResult result = Post(site, [](EntryTexts &t) { t.axes[1] = {"", "", ""}; });
+    ASSERT_TRUE(result.site);
+    ASSERT_EQ(result.site->ZingCount(), 2);
+    EXPECT_EQ(result.site->GetZing(0).A, 60);
+    EXPECT_EQ(result.site->GetZing(1).A, 10);
+
+    // Pebbles beyond the grid's 50 rows are kept after them.
+    TQbSite many = StudySite();
+    for (int i = 0; i < 55; ++i)
+        many.AddZing({float(i + 3), 2, 1});
+    const PostResult kept = Post(many, [](EntryTexts &) {});
+    ASSERT_TRUE(kept.site);
+    EXPECT_EQ(kept.site->ZingCount(), 57);
+    EXPECT_EQ(Bytes(*kept.site), Bytes(many));
+}
+
+TEST_F(SiteEntryRules, NewSitePostedWithNothingTypedIsWeighedEmpty)
+{
+    TQbSite site;
+    site.InitSieves();
+    const PostResult result = Post(site, [](EntryTexts &) {});
+    ASSERT_TRUE(result.site);
+    for (int i = 0; i < result.site->SieveCount(); ++i)
+        EXPECT_EQ(result.site->GetSieve(i).FullWeight, 100) << i;
+}
+
+TEST_F(SiteEntryRules, NumbersFollowTheLocale)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const TQbSite site = StudySite();
+    EXPECT_EQ(ViewOfSite(&site, german).sieves[3][3], "110,00");
+    const PostResult result = Post(site, [](EntryTexts &t) { t.axes[2] = {"1,5", "1", "0,5"}; }, german);
+    ASSERT_TRUE(result.site);
+    EXPECT_EQ(result.site->GetZing(2).A, 1.5f);
+}
+
+} // namespace
