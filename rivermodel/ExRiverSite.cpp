@@ -1,0 +1,41 @@
+#include "ExRiverSite.h"
+
+#include "BinStream.h"
+
+void TExRiverSite::Assign(const TExRiverSite *source)
+{
+    if (!source)
+        return;
+    GridRef = source->GridRef;
+    FlowDirection = source->FlowDirection;
+    CameraDirection = source->CameraDirection;
+    Notes = source->Notes;
+    Picture = source->Picture;
+    TRiverSite::Assign(source);
+}
+
+void TExRiverSite::SetPicture(const SitePhoto *picture)
+{
+    if (!picture)
+        Picture = SitePhoto();
+    else if (!picture->isEmpty())
+        Picture = *picture;
+}
+
+void TExRiverSite::SaveToStream(BinWriter &writer) const
+{
+    TRiverSite::SaveToStream(writer);
+    Picture.writeBlock(writer);
+    for (const QByteArray *text : {&GridRef, &FlowDirection, &CameraDirection, &Notes})
+        writer.writeRawString(*text);
+}
+
+void TExRiverSite::LoadFromStream(BinReader &reader)
+{
+    TExRiverSite read;
+    read.TRiverSite::LoadFromStream(reader);
+    read.Picture = SitePhoto::readBlock(reader);
+    for (QByteArray *text : {&read.GridRef, &read.FlowDirection, &read.CameraDirection, &read.Notes})
+        *text = reader.readRawString();
+    Assign(&read);
+}
