@@ -1,6 +1,598 @@
 #include "DataMain.h"
 
+#include "ChartPanel.h"
+#include "Cp1252.h"
+#include "DataGrid.h"
+#include "Hints.h"
+#include "IdleHook.h"
+#include "InfoPagePlaceholder.h"
+#include "PendingCommand.h"
+#include "PictureHost.h"
+#include "ScreenWidth.h"
+#include "SiteListBox.h"
+#include "SkinColors.h"
+#include "ToolbarIcons.h"
+#include "UOptions.h"
+#include "WinCanvas.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QColor BrowseColour(255, 255, 224);   // pale yellow: read-only while browsing
+constexpr int PageButtonWidth = 110;
+constexpr int NotesIndentStep = 32;
+
+// Toolbar image indexes of the file commands.
+constexpr int NewImage = 0;
+constexpr int OpenImage = 1;
+constexpr int SaveImage = 2;
+constexpr int PrintImage = 3;
+
+QAction *toolbarCommand(QToolBar *toolbar, const QString &text, const QString &hint, int image)
+{
+    QAction *command = PendingCommand(text, toolbar);
+    command->setIcon(ToolbarIcon24(image));
+    applyHint(command, hint);
+    toolbar->addAction(command);
+    return command;
+}
+
+QLineEdit *labelledEdit(QVBoxLayout *layout, const QString &caption, QWidget *parent)
+{
+    layout->addWidget(new QLabel(caption, parent));
+    auto *edit = new QLineEdit(parent);
+    layout->addWidget(edit);
+    return edit;
+}
+
+void showBrowseLook(QWidget *control, bool editing)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, editing ? QColor(Qt::white) : BrowseColour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
 TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
 {
-    createFrameMenus();
+    // Every change of the study marks the document; nothing else does for a site.
+    connect(&Study, &FlowStudy::modified, this, [this] { SetModified(); });
+    createMenus();
+    createPageButtons();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    PageControl = new QStackedWidget(central);
+    InfoPage = new InfoPagePlaceholder(PageControl);
+    ResultsPage = createResultsPage();
+    GraphsPage = createGraphsPage();
+    for (QWidget *page : {static_cast<QWidget *>(InfoPage), ResultsPage, GraphsPage})
+        PageControl->addWidget(page);
+    createToolbarRow(central);
+    layout->addWidget(PageControl, 1);
+    setCentralWidget(central);
+    connect(PageControl, &QStackedWidget::currentChanged, this, &TDataMainFrm::PageControlActiveTabChange);
+}
+
+TDataMainFrm::~TDataMainFrm() = default;
+
+TExRiverSite &TDataMainFrm::ExSite(int index)
+{
+    // Every site of this window's list was made by createSite.
+    return static_cast<TExRiverSite &>(Study.Sites.site(index));
+}
+
+// Menus and toolbars.
+
+void TDataMainFrm::createMenus()
+{
+    const FileMenuItems file = buildFileMenu(
+        {QStringLiteral("&Print"),
+         {QStringLiteral("Information text"), QStringLiteral("Summary of results"),
+          QStringLiteral("Graph and statistics"), QStringLiteral("Data for sites")}});
+    File1 = file.menu;
+    New1 = file.newItem;
+    Open1 = file.openItem;
+    Save1 = file.saveItem;
+    SaveAs1 = file.saveAsItem;
+    PrintSetup1 = file.printSetup;
+
+    QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
+    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
+    CopySection1 = PendingCommand(QStringLiteral("Copy cross section diagram"), this);
+    CopyGraph1 = PendingCommand(QStringLiteral("Copy Graph"), this);
+    edit->addActions({CopyInfoText, CopyData1, CopySection1, CopyGraph1});
+
+    QMenu *options = addFrameMenu(QStringLiteral("Options"));
+    CalcOptions1 = options->addAction(QStringLiteral("Calculation options"));
+    connect(CalcOptions1, &QAction::triggered, this, &TDataMainFrm::acCalcOptionsExecute);
+    options->addAction(saveOnPostAction());
+
+    QMenu *colours = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
+    colours->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale blue"), this),
+                         PendingCommand(QStringLiteral("Pale yellow"), this)});
+
+    GraphOptions1 = addFrameMenu(QStringLiteral("Graph"))->addAction(QStringLiteral("Graph options"));
+    connect(GraphOptions1, &QAction::triggered, this, &TDataMainFrm::Graphtype1Click);
+
+    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
+
+    QMenu *help = addFrameMenu(QStringLiteral("Help"));
+    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
+    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    help->addActions({Contents1, SearchHelp1, About1});
+}
+
+void TDataMainFrm::createPageButtons()
+{
+    auto *corner = new QWidget(menuBar());
+    auto *layout = new QHBoxLayout(corner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    PageButtons = new QButtonGroup(corner);
+    PageButtons->setExclusive(true);
+    InfoPageBtn = ToolbarButton(QStringLiteral("Information"), 0, corner);
+    ResultsPageBtn = ToolbarButton(QStringLiteral("Results"), 0, corner);
+    GraphsPageBtn = ToolbarButton(QStringLiteral("Graphs"), 0, corner);
+    int page = 0;
+    for (QToolButton *button : {InfoPageBtn, ResultsPageBtn, GraphsPageBtn}) {
+        button->setCheckable(true);
+        button->setMinimumWidth(PageButtonWidth);
+        PageButtons->addButton(button, page++);
+        layout->addWidget(button);
+    }
+    InfoPageBtn->setChecked(true);
+    // A button already down sends no idToggled(true), so it does nothing.
+    connect(PageButtons, &QButtonGroup::idToggled, this, [this](int id, bool down) {
+        if (down)
+            ShowPage(id);
+    });
+    menuBar()->setCornerWidget(corner);
+}
+
+void TDataMainFrm::createToolbarRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    InfoTBar = new QToolBar(row);
+    InfoTBar->addAction(CopyInfoText);
+
+    SiteTBar = new QToolBar(row);
+    SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    NewBtn = toolbarCommand(SiteTBar, QStringLiteral("New"), QStringLiteral("New|Start a new file"), NewImage);
+    OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
+    SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
+    PrintBtn = toolbarCommand(SiteTBar, QStringLiteral("Print"), QStringLiteral("Print"), PrintImage);
+    SiteTBar->addSeparator();
+    SiteTBar->addActions(SitesPage->SitesTBar->actions());
+    SiteTBar->addWidget(SitesPage->StatusLabel);
+    SitesPage->SitesTBar->hide();
+
+    GraphTBar = new QToolBar(row);
+    Flow->AddToToolbar(GraphTBar);
+    GraphTBar->addAction(PendingCommand(QStringLiteral("Print graph"), GraphTBar));
+
+    for (QToolBar *toolbar : {InfoTBar, SiteTBar, GraphTBar})
+        layout->addWidget(toolbar);
+    layout->addStretch(1);
+    static_cast<QVBoxLayout *>(parent->layout())->addWidget(row);
+}
+
+QWidget *TDataMainFrm::createResultsPage()
+{
+    auto *page = new QWidget(PageControl);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    // The shared page supplies the list, grids and section picture; this page
+    // places them in its own splitters beside the photograph and the notes.
+    SitesPage = new FlowSitesPage(Study, *this, *this, page);
+    SitesPage->hide();
+
+    ResultsSplitter = new QSplitter(Qt::Horizontal, page);
+    auto *left = new QSplitter(Qt::Vertical, ResultsSplitter);
+    left->setMinimumWidth(50);
+    auto *top = new QSplitter(Qt::Horizontal, left);
+    top->setMinimumHeight(30);
+    top->addWidget(SitesPage->SectionLB);
+    top->addWidget(SitesPage->RGrid);
+    left->addWidget(SitesPage->Grid);
+
+    PhotoSplitter = new QSplitter(Qt::Vertical, ResultsSplitter);
+    PhotoSplitter->addWidget(SitesPage->SectionPic);
+    PhotoPanel = createPhotoPanel(PhotoSplitter);
+    auto *notes = new QWidget(PhotoSplitter);
+    auto *notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    NotesTBar = new QToolBar(notes);
+    NotesTBar->addAction(PendingCommand(QStringLiteral("Bold"), NotesTBar));
+    NotesTBar->addAction(PendingCommand(QStringLiteral("Italic"), NotesTBar));
+    NotesTBar->addAction(PendingCommand(QStringLiteral("Underline"), NotesTBar));
+    NotesPanel = new QLabel(QStringLiteral("Enter any additional information in the space below"), notes);
+    NotesEditor = new QTextEdit(notes);
+    notesLayout->addWidget(NotesTBar);
+    notesLayout->addWidget(NotesPanel);
+    notesLayout->addWidget(NotesEditor, 1);
+    PhotoSplitter->addWidget(notes);
+    PhotoSplitter->setStretchFactor(1, 1);
+    PhotoSplitter->setStretchFactor(2, 1);
+    pageLayout->addWidget(ResultsSplitter);
+
+    for (QWidget *control : {static_cast<QWidget *>(GridRefEdit), static_cast<QWidget *>(CameraDirEdit),
+                             static_cast<QWidget *>(FlowDirEdit), static_cast<QWidget *>(NotesEditor)})
+        control->installEventFilter(this);
+    return page;
+}
+
+QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *fields = new QWidget(panel);
+    auto *fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(2, 2, 2, 2);
+    auto *buttons = new QToolBar(fields);
+    AddPictureBtn = PendingCommand(QStringLiteral("Add a picture"), buttons);
+    RemovePictureBtn = PendingCommand(QStringLiteral("Remove the picture"), buttons);
+    buttons->addActions({AddPictureBtn, RemovePictureBtn});
+    fieldsLayout->addWidget(buttons);
+    PhotoSizeLabel = new QLabel(fields);
+    fieldsLayout->addWidget(PhotoSizeLabel);
+    GridRefEdit = labelledEdit(fieldsLayout, QStringLiteral("Grid reference"), fields);
+    CameraDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Camera direction"), fields);
+    FlowDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Direction of flow"), fields);
+    fieldsLayout->addStretch(1);
+    layout->addWidget(fields);
+    layout->addWidget(new PictureHost(panel), 1);   // the photograph, once photographs are shown
+    return panel;
+}
+
+QWidget *TDataMainFrm::createGraphsPage()
+{
+    Flow = new FlowGraph(*this, PageControl);
+    GraphSplitter = new QSplitter(Qt::Horizontal, PageControl);
+    GraphSplitter->addWidget(Flow->Chart);
+    GraphSplitter->addWidget(Flow->StatGrid);
+    GraphSplitter->setStretchFactor(1, 1);
+    Flow->Chart->show();
+    Flow->StatGrid->show();
+    connect(CopyGraph1, &QAction::triggered, Flow, &FlowGraph::acCopyGraphExecute);
+    CopyGraph1->setEnabled(true);
+    return GraphSplitter;
+}
+
+// Start-up, in the order the frame runs its steps.
+
+void TDataMainFrm::beforeReadSettings()
+{
+    GraphOptions = TGraphOptions{};
+    GraphOptions.XQuantity = 0;   // distance downstream
+    GraphOptions.YQuantity = 3;   // average velocity x 0.85
+    GraphOptions.PointStyle = 1;
+    GraphOptions.PointSize = 3;
+    GraphOptions.PointColor = 0;  // black
+    GraphOptions.ShowLines = 0;
+    GraphOptions.Reserved = 0;
+    GraphOptions.Terms = 2;
+    SetupSpelling();
+    ColorSet.HeadingColor = clBtnFace;
+}
+
+void TDataMainFrm::arrangeLayout()
+{
+    const int rightWidth = width() / 2;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    PainterCanvas canvas(painter, 96, 96);
+    const int pictureHeight = SectionDiagramHeight(canvas, rightWidth, 8, 4, 1);
+    SitesPage->SetSectionPictureHeight(pictureHeight);
+    // The page control is not laid out yet; the window's height stands for it.
+    const int pageHeight = std::max(PageControl->height(), height() - menuBar()->sizeHint().height());
+    const int photoHeight = (pageHeight - pictureHeight) / 2;
+    PhotoSplitter->setSizes({pictureHeight, photoHeight, pageHeight - pictureHeight - photoHeight});
+    ResultsSplitter->setSizes({width() - rightWidth, rightWidth});
+    Flow->Chart->setFixedWidth(PrimaryScreenWidth() / 2);
+    LayoutGrids();
+}
+
+void TDataMainFrm::afterHintRouting()
+{
+    new IdleHook(this, [this] { updateCommands(); });
+}
+
+void TDataMainFrm::loadHomePage(const QString &path)
+{
+    InfoPage->load(path);
+}
+
+void TDataMainFrm::createEditBuffer()
+{
+    Study.EditBuffer = std::make_unique<TExRiverSite>();
+}
+
+void TDataMainFrm::beforeCommandLine()
+{
+    ShowEditStatus(0);
+    Flow->SetupStatGrid(PrimaryScreenWidth() / 2, font());
+    ShowSiteData();
+    DrawGraph();
+    SetEditMode(false);
+    GraphDialogPending = true;
+}
+
+void TDataMainFrm::afterCommandLine()
+{
+    IndentStep = NotesIndentStep;
+}
+
+void TDataMainFrm::setUpHelp()
+{
+    ShowPage(0);
+}
+
+void TDataMainFrm::beforeCloseWrites()
+{
+    ClearSites();
+}
+
+void TDataMainFrm::ApplyPanelColors(const TSkinColors &colors)
+{
+    SitesPage->ApplyColors(colors);
+    Flow->SetColors(colors);
+}
+
+// Pages.
+
+void TDataMainFrm::ShowPage(int index)
+{
+    PageControl->setCurrentIndex(index);
+    PageButtons->button(index)->setChecked(true);
+    // One toolbar at a time, switched in one update of the row.
+    QWidget *row = SiteTBar->parentWidget();
+    row->setUpdatesEnabled(false);
+    InfoTBar->setVisible(index == 0);
+    SiteTBar->setVisible(index == 1);
+    GraphTBar->setVisible(index == 2);
+    row->setUpdatesEnabled(true);
+}
+
+void TDataMainFrm::PageControlActiveTabChange(int index)
+{
+    if (index == 2 && GraphDialogPending) {
+        GraphDialogPending = false;
+        Graphtype1Click();
+    }
+}
+
+// Sites and edit states.
+
+void TDataMainFrm::ShowEditStatus(uint8_t state)
+{
+    SitesPage->ShowEditStatus(state);
+}
+
+void TDataMainFrm::SetEditMode(bool editing)
+{
+    SitesPage->SetGridEditMode(editing);
+    updateCommands();
+}
+
+// The table of commands by the edit state; also run when the program is idle,
+// so it follows FileState and the selection.
+void TDataMainFrm::updateCommands()
+{
+    const bool browsing = EditState == 0;
+    SitesPage->EnableSiteButtons();
+    for (QAction *command : {New1, NewBtn, Open1, OpenBtn, SaveAs1, SaveBtn})
+        command->setEnabled(browsing);
+    Save1->setEnabled(browsing && FileState != fsSavedUnchanged);
+    NotesTBar->setVisible(!browsing);
+    NotesPanel->setVisible(browsing);
+}
+
+void TDataMainFrm::setEditing(bool editing)
+{
+    for (QLineEdit *edit : {GridRefEdit, CameraDirEdit, FlowDirEdit}) {
+        edit->setReadOnly(!editing);
+        showBrowseLook(edit, editing);
+    }
+    NotesEditor->setReadOnly(!editing);
+    showBrowseLook(NotesEditor, editing);
+    updateCommands();
+}
+
+void TDataMainFrm::ClearSites()
+{
+    SitesPage->ClearSites();
+}
+
+void TDataMainFrm::GREditKeyPress()
+{
+    if (EditState == 0)
+        AskEditMode();
+}
+
+bool TDataMainFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only keys that would type text ask; arrows and shortcuts keep their use.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool typesText = !key->text().isEmpty() && key->text().front().isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typesText)
+            GREditKeyPress();
+    }
+    return MainFrame::eventFilter(watched, event);
+}
+
+void TDataMainFrm::LayoutGrids()
+{
+    SitesPage->LayoutGrids(width() / 2);
+}
+
+void TDataMainFrm::ShowSiteData()
+{
+    SitesPage->ShowSiteData();
+}
+
+std::unique_ptr<TRiverSite> TDataMainFrm::createSite() const
+{
+    return std::make_unique<TExRiverSite>();
+}
+
+void TDataMainFrm::askEditMode()
+{
+    GREditKeyPress();
+}
+
+bool TDataMainFrm::checkOwnFields(const TRiverSite &site)
+{
+    Q_UNUSED(site)
+    return true;
+}
+
+void TDataMainFrm::storeOwnFields(TRiverSite &site)
+{
+    auto &ex = static_cast<TExRiverSite &>(site);
+    ex.GridRef = UnicodeToCp1252(GridRefEdit->text());
+    ex.CameraDirection = UnicodeToCp1252(CameraDirEdit->text());
+    ex.FlowDirection = UnicodeToCp1252(FlowDirEdit->text());
+    const SitePhoto noNewPicture;   // keeps the site's photograph
+    ex.SetPicture(&noNewPicture);
+    StoreNotes(ex);
+}
+
+void TDataMainFrm::showOwnFields(const TRiverSite *site)
+{
+    const auto *ex = static_cast<const TExRiverSite *>(site);
+    GridRefEdit->setText(ex ? Cp1252ToUnicode(ex->GridRef) : QString());
+    CameraDirEdit->setText(ex ? Cp1252ToUnicode(ex->CameraDirection) : QString());
+    FlowDirEdit->setText(ex ? Cp1252ToUnicode(ex->FlowDirection) : QString());
+    PhotoSizeLabel->setText(ex && !ex->Picture.isEmpty()
+                                ? QStringLiteral("%1 KB").arg((ex->Picture.bytes().size() + 1023) / 1024)
+                                : QString());
+    LoadNotes(ex);
+}
+
+void TDataMainFrm::SetupSpelling() {}
+
+// Until the notes editor exists the notes travel as the site holds them.
+void TDataMainFrm::LoadNotes(const TExRiverSite *site)
+{
+    Q_UNUSED(site)
+    NotesEditor->clear();
+}
+
+void TDataMainFrm::StoreNotes(TExRiverSite &site)
+{
+    Q_UNUSED(site)
+}
+
+void TDataMainFrm::drawGraph()
+{
+    DrawGraph();
+}
+
+void TDataMainFrm::siteListChanged()
+{
+    DrawGraph();
+}
+
+void TDataMainFrm::saveAfterPost()
+{
+    if (saveOnPost())
+        saveFile();
+}
+
+bool TDataMainFrm::postSiteEdit()
+{
+    // The caller saves next, so "Save file on update" does not save here too.
+    return SitesPage->PostOpenEdit(false);
+}
+
+void TDataMainFrm::newSite()
+{
+    SitesPage->NewSection1Execute();
+}
+
+void TDataMainFrm::editSite()
+{
+    SitesPage->EditSection1Execute();
+}
+
+int TDataMainFrm::siteCount() const
+{
+    return Study.Sites.count();
+}
+
+// Options > Calculation options.
+void TDataMainFrm::acCalcOptionsExecute()
+{
+    const std::unique_ptr<TOptionFrm> dialog = TOptionFrm::Create(CalcOptions, 10, this);
+    dialog->UseGaugelineMode();
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    CalcOptions = dialog->Options();
+    SetModified();
+    ShowSiteData();
+    DrawGraph();
+}
+
+// Graph and statistics.
+
+void TDataMainFrm::DrawGraph()
+{
+    Flow->DrawGraph(GraphOptions);
+}
+
+void TDataMainFrm::Graphtype1Click()
+{
+    Flow->Graphtype1Click();
+}
+
+const SiteList &TDataMainFrm::GraphSites() const
+{
+    return Study.Sites;
+}
+
+const TCalcOptions &TDataMainFrm::GraphCalcOptions() const
+{
+    return CalcOptions;
+}
+
+TGraphOptions &TDataMainFrm::WindowGraphOptions()
+{
+    return GraphOptions;
+}
+
+void TDataMainFrm::GraphOptionsApplied()
+{
+    DrawGraph();
+    SetModified();
+    SetEditMode(EditState != 0);
 }

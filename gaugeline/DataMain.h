@@ -1,10 +1,162 @@
 #pragma once
-// The main window of Gaugeline.
+// The main window of Gaugeline: a flow study typed in from field
+// measurements. Three pages, chosen by the page buttons beside the menu:
+// the information text, the results (site list, grids, section picture, the
+// site's photograph, grid reference, directions and notes) and the graph with
+// its statistics. The second toolbar row shows the toolbar of the page shown.
+#include "ExRiverSite.h"
+#include "FlowGraph.h"
+#include "FlowSitesPage.h"
+#include "FlowStudy.h"
 #include "MainFrame.h"
 
-class TDataMainFrm : public MainFrame {
+class InfoPagePlaceholder;
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QStackedWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+
+class TDataMainFrm : public MainFrame, public FlowGraphHost, public FlowSitesHost {
     Q_OBJECT
 
 public:
     TDataMainFrm();
+    ~TDataMainFrm() override;
+
+    // The sites (TExRiverSite each), the calculation and graph options and the
+    // edit buffer.
+    FlowStudy Study{TCalcOptions::GaugelineDefaults()};
+    TCalcOptions &CalcOptions = Study.Options;
+    TGraphOptions &GraphOptions = Study.GraphOptions;
+    bool GraphDialogPending = true;   // the Graphs page has not been shown yet
+    int32_t FirstIndent = 0;
+    int32_t IndentStep = 0;
+    // The Gaugeline fields of a site of the list.
+    TExRiverSite &ExSite(int index);
+
+    // Page buttons and pages.
+    QButtonGroup *PageButtons = nullptr;
+    QToolButton *InfoPageBtn = nullptr;
+    QToolButton *ResultsPageBtn = nullptr;
+    QToolButton *GraphsPageBtn = nullptr;
+    QStackedWidget *PageControl = nullptr;
+    InfoPagePlaceholder *InfoPage = nullptr;
+    QWidget *ResultsPage = nullptr;
+    QWidget *GraphsPage = nullptr;
+    // The second toolbar row.
+    QToolBar *InfoTBar = nullptr;
+    QToolBar *SiteTBar = nullptr;
+    QToolBar *GraphTBar = nullptr;
+    QAction *NewBtn = nullptr;
+    QAction *OpenBtn = nullptr;
+    QAction *SaveBtn = nullptr;
+    QAction *PrintBtn = nullptr;
+    // The Results page.
+    FlowSitesPage *SitesPage = nullptr;
+    QSplitter *ResultsSplitter = nullptr;
+    QSplitter *PhotoSplitter = nullptr;
+    QWidget *PhotoPanel = nullptr;
+    QAction *AddPictureBtn = nullptr;
+    QAction *RemovePictureBtn = nullptr;
+    QLabel *PhotoSizeLabel = nullptr;
+    QLineEdit *GridRefEdit = nullptr;
+    QLineEdit *CameraDirEdit = nullptr;
+    QLineEdit *FlowDirEdit = nullptr;
+    QToolBar *NotesTBar = nullptr;
+    QLabel *NotesPanel = nullptr;   // "Enter any additional information in the space below"
+    QTextEdit *NotesEditor = nullptr;
+    // The Graphs page.
+    FlowGraph *Flow = nullptr;
+    QSplitter *GraphSplitter = nullptr;
+
+    // Menus.
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QAction *CopyInfoText = nullptr;
+    QAction *CopyData1 = nullptr;
+    QAction *CopySection1 = nullptr;
+    QAction *CopyGraph1 = nullptr;
+    QAction *CalcOptions1 = nullptr;
+    QAction *GraphOptions1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *Appearance1 = nullptr;
+
+    // The site commands (NewSection1Execute ...) are the Results page's.
+    void ShowPage(int index);
+    void PageControlActiveTabChange(int index);
+    void ShowEditStatus(uint8_t state);
+    void SetEditMode(bool editing);
+    void ClearSites();
+    // A key typed into a grid, an edit or the notes while browsing.
+    void GREditKeyPress();
+
+    // The grids (filled by the page) and their layout.
+    void LayoutGrids();
+    void ShowSiteData();
+
+    // Notes, spelling and photographs until their editor exists.
+    void SetupSpelling();
+    void LoadNotes(const TExRiverSite *site);
+    void StoreNotes(TExRiverSite &site);
+
+    // Options > Calculation options.
+    void acCalcOptionsExecute();
+
+    // Graph and statistics.
+    void DrawGraph();
+    void Graphtype1Click();
+    const SiteList &GraphSites() const override;
+    const TCalcOptions &GraphCalcOptions() const override;
+    TGraphOptions &WindowGraphOptions() override;
+    void GraphOptionsApplied() override;
+
+    // The frame's callbacks.
+    bool postSiteEdit() override;
+    void newSite() override;
+    void editSite() override;
+    int siteCount() const override;
+
+    // The Results page's questions.
+    std::unique_ptr<TRiverSite> createSite() const override;
+    void askEditMode() override;
+    void setEditing(bool editing) override;
+    bool checkOwnFields(const TRiverSite &site) override;
+    void storeOwnFields(TRiverSite &site) override;
+    void showOwnFields(const TRiverSite *site) override;
+    void drawGraph() override;
+    void siteListChanged() override;
+    void saveAfterPost() override;
+
+protected:
+    void beforeReadSettings() override;
+    void arrangeLayout() override;
+    void afterHintRouting() override;
+    void loadHomePage(const QString &path) override;
+    void createEditBuffer() override;
+    void beforeCommandLine() override;
+    void afterCommandLine() override;
+    void setUpHelp() override;
+    void beforeCloseWrites() override;
+    void ApplyPanelColors(const TSkinColors &colors) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void createPageButtons();
+    void createToolbarRow(QWidget *parent);
+    QWidget *createResultsPage();
+    QWidget *createPhotoPanel(QWidget *parent);
+    QWidget *createGraphsPage();
+    void updateCommands();
 };

@@ -220,6 +220,7 @@ void FlowSitesPage::NewSection1Execute()
     host_.fillNewSite(site);
     ShowSiteData();
     SetGridEditMode(true);
+    host_.siteListChanged();
 }
 
 void FlowSitesPage::EditSection1Execute()
@@ -285,6 +286,7 @@ void FlowSitesPage::afterCancel()
     ShowSiteData();
     SetGridEditMode(false);
     ShowEditStatus(0);
+    host_.siteListChanged();
 }
 
 // Removes a site and selects the one before it, if any.

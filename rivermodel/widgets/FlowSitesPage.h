@@ -61,6 +61,9 @@ public:
     virtual void showOwnFields(const TRiverSite *site) { Q_UNUSED(site) }
     // Graph and statistics from the sites as they now are.
     virtual void drawGraph() = 0;
+    // A new site joined the list or an edit was cancelled; a window whose
+    // graph follows every change of the list redraws it here.
+    virtual void siteListChanged() {}
     // After "Save changes": the Save command when "Save file on update" is ticked.
     virtual void saveAfterPost() = 0;
 };

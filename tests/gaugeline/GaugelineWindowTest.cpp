@@ -1,0 +1,228 @@
+// The Gaugeline window offscreen: pages, site commands with their edit states,
+// the Gaugeline fields of a site and the options dialogs.
+#include "DataMain.h"
+
+#include "ContentPaths.h"
+#include "DataGrid.h"
+#include "GraphProps.h"
+#include "InfoPagePlaceholder.h"
+#include "Prompter.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+#include "SiteListBox.h"
+#include "UOptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtCharts/QScatterSeries>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TDataMainFrm> startWindow()
+{
+    SetScreenWidthSource([] { return 1280; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
+    auto window = std::make_unique<TDataMainFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->resize(1024, 768);
+    window->FormCreate({QStringLiteral("gaugeline")});
+    window->saveOnPostAction()->setChecked(false);
+    window->GraphDialogPending = false;
+    return window;
+}
+
+// The toolbars of the second row that are not hidden.
+QStringList visibleToolbars(TDataMainFrm &w)
+{
+    QStringList shown;
+    if (!w.InfoTBar->isHidden())
+        shown << "info";
+    if (!w.SiteTBar->isHidden())
+        shown << "site";
+    if (!w.GraphTBar->isHidden())
+        shown << "graph";
+    return shown;
+}
+
+// New section, the cells and the grid reference typed, Save changes.
+void addSite(TDataMainFrm &w, const QString &distance, const QString &gridRef)
+{
+    FlowSitesPage &p = *w.SitesPage;
+    p.NewSection1Execute();
+    p.RGrid->setCell(1, 0, distance);
+    p.Grid->setCell(0, 1, QStringLiteral("0"));
+    p.Grid->setCell(1, 1, QStringLiteral("0.5"));
+    p.Grid->setCell(3, 1, QStringLiteral("10"));
+    w.GridRefEdit->setText(gridRef);
+    p.UpdateEdit1Execute();
+}
+
+} // namespace
+
+class GaugelineWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void startsUntitledOnItsInformationPage()
+    {
+        const auto w = startWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Gaugeline - untitled"));
+        QCOMPARE(w->PageControl->currentIndex(), 0);
+        QVERIFY(w->InfoPageBtn->isChecked());
+        QCOMPARE(visibleToolbars(*w), QStringList{"info"});
+        QCOMPARE(w->InfoPage->pageName(), QStringLiteral("Gn_Index.htm"));
+        QVERIFY(dynamic_cast<TExRiverSite *>(w->Study.EditBuffer.get()));
+        QCOMPARE(w->CalcOptions.AreaMethod, 0);
+        QCOMPARE(w->CalcOptions.PerimeterMethod, 0);
+        QCOMPARE(w->GraphOptions.YQuantity, uint8_t(3));
+        QCOMPARE(w->GraphOptions.Terms, uint8_t(2));
+        QCOMPARE(w->IndentStep, 32);
+        QVERIFY(w->SitesPage->StatusLabel->text().isEmpty());
+        QVERIFY(w->GridRefEdit->isReadOnly());
+        QCOMPARE(w->GridRefEdit->palette().color(QPalette::Base), QColor(255, 255, 224));
+    }
+
+    void pageButtonsShowOnePageAndItsToolbar()
+    {
+        const auto w = startWindow();
+        const QStringList toolbars = {"info", "site", "graph"};
+        for (int page : {1, 2, 0, 2}) {
+            w->PageButtons->button(page)->click();
+            QCOMPARE(w->PageControl->currentIndex(), page);
+            QCOMPARE(visibleToolbars(*w), QStringList{toolbars[page]});
+        }
+        w->GraphsPageBtn->click();   // already down: nothing changes
+        QVERIFY(w->GraphsPageBtn->isChecked());
+        QCOMPARE(w->PageControl->currentIndex(), 2);
+    }
+
+    void firstGraphsVisitOpensTheGraphOptionsOnce()
+    {
+        const auto w = startWindow();
+        w->GraphDialogPending = true;
+        int opened = 0;
+        const QMetaObject::Connection answering =
+            QObject::connect(qApp, &QApplication::focusChanged, qApp, [&opened](QWidget *, QWidget *) {
+                auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+                if (dialog && dialog->isVisible() && !dialog->property("answered").toBool()) {
+                    dialog->setProperty("answered", true);
+                    ++opened;
+                    QMetaObject::invokeMethod(dialog, [dialog] { dialog->CancelBtn->click(); }, Qt::QueuedConnection);
+                }
+            });
+        w->show();
+        w->ShowPage(2);
+        w->ShowPage(1);
+        w->ShowPage(2);
+        QObject::disconnect(answering);
+        QCOMPARE(opened, 1);
+        QVERIFY(!w->GraphDialogPending);
+    }
+
+    void sitesCarryTheirFieldsThroughEditAndCancel()
+    {
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        addSite(*w, QStringLiteral("1.5"), QStringLiteral("Caf\u00E9 \u00A3"));
+        QCOMPARE(w->EditState, uint8_t(0));
+        QCOMPARE(w->FileState, fsNewChanged);
+        QCOMPARE(w->ExSite(0).GridRef, QByteArray("Caf\xE9 \xA3"));
+        QCOMPARE(w->ExSite(0).DistanceDownstream, 1.5f);
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
+        QCOMPARE(w->Flow->Series1->count(), 1);
+
+        addSite(*w, QStringLiteral("3"), QStringLiteral("NY1"));
+        QCOMPARE(w->SitesPage->SectionLB->count(), 2);
+        QCOMPARE(w->Flow->Series1->count(), 2);
+
+        // An edit cancelled gives the site back its texts.
+        w->SitesPage->SelectSite(0);
+        w->ShowSiteData();
+        QCOMPARE(w->GridRefEdit->text(), QStringLiteral("Caf\u00E9 \u00A3"));
+        w->ExSite(0).Notes = "{\\rtf1 kept}";
+        w->SitesPage->EditSection1Execute();
+        QVERIFY(!w->GridRefEdit->isReadOnly());
+        QCOMPARE(w->GridRefEdit->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(!w->New1->isEnabled());
+        QVERIFY(!w->NotesTBar->isHidden());
+        w->GridRefEdit->setText(QStringLiteral("changed"));
+        w->SitesPage->UpdateEdit1Execute();
+        QCOMPARE(w->ExSite(0).GridRef, QByteArray("changed"));
+        QCOMPARE(w->ExSite(0).Notes, QByteArray("{\\rtf1 kept}"));   // no notes editor yet: the bytes stay
+        w->SitesPage->EditSection1Execute();
+        w->GridRefEdit->setText(QStringLiteral("dropped"));
+        w->SitesPage->CancelEdit1Execute();
+        QCOMPARE(w->ExSite(0).GridRef, QByteArray("changed"));
+        QCOMPARE(w->GridRefEdit->text(), QStringLiteral("changed"));
+        QVERIFY(w->New1->isEnabled());
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    void typingIntoAFieldWhileBrowsingAsks()
+    {
+        const auto w = startWindow();
+        w->show();
+        {
+            ScriptedPrompter prompter({MsgAnswer::No});
+            QTest::keyClick(w->CameraDirEdit, Qt::Key_5);
+            QCOMPARE(prompter.asked().size(), std::size_t(1));
+            QCOMPARE(w->EditState, uint8_t(0));
+            QTest::keyClick(w->CameraDirEdit, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(w->NotesEditor, Qt::Key_Left);
+            QCOMPARE(prompter.asked().size(), std::size_t(1));
+            QCOMPARE(w->Study.Sites.count(), 0);
+        }
+        ScriptedPrompter prompter({MsgAnswer::Yes});
+        QTest::keyClick(w->NotesEditor, Qt::Key_A);
+        QCOMPARE(w->EditState, uint8_t(2));   // no site yet: a new one
+        QCOMPARE(w->Study.Sites.count(), 1);
+    }
+
+    void calculationOptionsApplyToTheResults()
+    {
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        addSite(*w, QStringLiteral("1"), QString());
+        w->FileState = fsSavedUnchanged;
+        QString firstTab;
+        QTimer::singleShot(0, [&firstTab] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            firstTab = dialog->Tabs->tabText(dialog->Tabs->currentIndex());
+            dialog->AreaDrawnBtn->click();
+            dialog->ApplyBtn->click();
+        });
+        w->CalcOptions1->trigger();
+        QCOMPARE(firstTab, QStringLiteral("Cross-section area"));
+        QCOMPARE(w->CalcOptions.AreaMethod, 1);
+        QCOMPARE(w->FileState, fsSavedChanged);
+
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->reject();
+        });
+        w->FileState = fsSavedUnchanged;
+        w->CalcOptions1->trigger();
+        QCOMPARE(w->CalcOptions.AreaMethod, 1);
+        QCOMPARE(w->FileState, fsSavedUnchanged);
+    }
+};
+
+QTEST_MAIN(GaugelineWindowTest)
+#include "GaugelineWindowTest.moc"
