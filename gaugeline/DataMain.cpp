@@ -2,6 +2,7 @@
 
 #include "ChartPanel.h"
 #include "Cp1252.h"
+#include "GnProject.h"
 #include "DataGrid.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -92,6 +93,7 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     layout->addWidget(PageControl, 1);
     setCentralWidget(central);
     connect(PageControl, &QStackedWidget::currentChanged, this, &TDataMainFrm::PageControlActiveTabChange);
+    connectFileCommands();
 }
 
 TDataMainFrm::~TDataMainFrm() = default;
@@ -111,6 +113,7 @@ void TDataMainFrm::createMenus()
          {QStringLiteral("Information text"), QStringLiteral("Summary of results"),
           QStringLiteral("Graph and statistics"), QStringLiteral("Data for sites")}});
     File1 = file.menu;
+    connect(File1, &QMenu::aboutToShow, this, &TDataMainFrm::File1Click);
     New1 = file.newItem;
     Open1 = file.openItem;
     Save1 = file.saveItem;
@@ -343,10 +346,12 @@ void TDataMainFrm::beforeCommandLine()
     DrawGraph();
     SetEditMode(false);
     GraphDialogPending = true;
+    startingUp_ = true;
 }
 
 void TDataMainFrm::afterCommandLine()
 {
+    startingUp_ = false;
     IndentStep = NotesIndentStep;
 }
 
@@ -595,4 +600,108 @@ void TDataMainFrm::GraphOptionsApplied()
     DrawGraph();
     SetModified();
     SetEditMode(EditState != 0);
+}
+
+// The project file and the file commands.
+
+void TDataMainFrm::connectFileCommands()
+{
+    FileCommands = std::make_unique<ProjectFileCommands>(
+        *this, *this, ProjectFileType{QStringLiteral(".gn"), QStringLiteral("Gaugeline (*.gn)")});
+    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    connect(NewBtn, &QAction::triggered, this, &TDataMainFrm::FileNew1Execute);
+    connect(OpenBtn, &QAction::triggered, this, &TDataMainFrm::FileOpen1Click);
+    connect(SaveBtn, &QAction::triggered, this, &TDataMainFrm::Save1Click);
+}
+
+QByteArray TDataMainFrm::projectBytes() const
+{
+    GnProject project;
+    project.Options = Study.Options;
+    project.GraphOptions = Study.GraphOptions;
+    project.Sites.reserve(static_cast<std::size_t>(Study.Sites.count()));
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        project.Sites.push_back(static_cast<const TExRiverSite &>(Study.Sites.site(i)));
+    return writeGnProject(project);
+}
+
+std::function<int()> TDataMainFrm::readProject(const QByteArray &bytes, const QString &fileName)
+{
+    auto project = std::make_shared<GnProject>(readGnProject(bytes, fileName));
+    return [this, project] {
+        CalcOptions = project->Options;
+        GraphOptions = project->GraphOptions;
+        ClearSites();
+        for (TExRiverSite &site : project->Sites)
+            Study.Sites.append(QStringLiteral("Site %1").arg(Study.Sites.count() + 1),
+                               std::make_unique<TExRiverSite>(std::move(site)));
+        Study.announceSitesReplaced();
+        SitesPage->RefreshSiteList();
+        return Study.Sites.count();
+    };
+}
+
+void TDataMainFrm::clearStudy()
+{
+    ClearSites();
+}
+
+void TDataMainFrm::endOpenEdit()
+{
+    SitesPage->EndOpenEdit();
+}
+
+// Grids, graph and statistics from the study as it now is, so nothing of a
+// former study stays on screen; a study with sites opens on its first site.
+void TDataMainFrm::showWholeStudy()
+{
+    if (!Study.Sites.isEmpty()) {
+        SitesPage->SelectSite(0);
+        if (!startingUp_)
+            ShowPage(1);
+    }
+    ShowSiteData();
+    DrawGraph();
+    ShowEditStatus(EditState);
+    SetEditMode(EditState != 0);
+}
+
+void TDataMainFrm::OpenProject(const QString &fileName)
+{
+    FileCommands->OpenProject(fileName);
+}
+
+void TDataMainFrm::openProject(const QString &fileName)
+{
+    FileCommands->openWithoutAsking(fileName);
+}
+
+void TDataMainFrm::FileNew1Execute()
+{
+    FileCommands->New();
+}
+
+void TDataMainFrm::FileOpen1Click()
+{
+    FileCommands->Open();
+}
+
+bool TDataMainFrm::Save1Click()
+{
+    return FileCommands->Save();
+}
+
+bool TDataMainFrm::SaveAs1Click()
+{
+    return FileCommands->SaveAs();
+}
+
+bool TDataMainFrm::saveFile()
+{
+    return Save1Click();
+}
+
+void TDataMainFrm::File1Click()
+{
+    reopenMenu()->menuAction()->setVisible(!recentFiles().names().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "FlowSitesPage.h"
 #include "FlowStudy.h"
 #include "MainFrame.h"
+#include "ProjectFileCommands.h"
 
 class InfoPagePlaceholder;
 class QAction;
@@ -21,7 +22,7 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 
-class TDataMainFrm : public MainFrame, public FlowGraphHost, public FlowSitesHost {
+class TDataMainFrm : public MainFrame, public FlowGraphHost, public FlowSitesHost, public ProjectStudy {
     Q_OBJECT
 
 public:
@@ -121,6 +122,22 @@ public:
     TGraphOptions &WindowGraphOptions() override;
     void GraphOptionsApplied() override;
 
+    // The project file (.gn) and the file commands.
+    std::unique_ptr<ProjectFileCommands> FileCommands;
+    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void FileNew1Execute();
+    void FileOpen1Click();
+    bool Save1Click();     // true only when the file was written
+    bool SaveAs1Click();   // false also when cancelled
+    void File1Click();
+    bool saveFile() override;
+    void openProject(const QString &fileName) override;
+    QByteArray projectBytes() const override;
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void endOpenEdit() override;
+    void showWholeStudy() override;
+
     // The frame's callbacks.
     bool postSiteEdit() override;
     void newSite() override;
@@ -159,4 +176,6 @@ private:
     QWidget *createPhotoPanel(QWidget *parent);
     QWidget *createGraphsPage();
     void updateCommands();
+    void connectFileCommands();
+    bool startingUp_ = false;   // the command-line file leaves the Information page shown
 };

@@ -27,6 +27,10 @@
 #include <QToolButton>
 #include <QtCharts/QScatterSeries>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace {
@@ -68,6 +72,22 @@ void addSite(TDataMainFrm &w, const QString &distance, const QString &gridRef)
     p.Grid->setCell(3, 1, QStringLiteral("10"));
     w.GridRefEdit->setText(gridRef);
     p.UpdateEdit1Execute();
+}
+
+const QString Fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/gaugeline/");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString copyFixture(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile::copy(Fixtures + name, path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }
 
 } // namespace
@@ -221,6 +241,93 @@ private slots:
         w->CalcOptions1->trigger();
         QCOMPARE(w->CalcOptions.AreaMethod, 1);
         QCOMPARE(w->FileState, fsSavedUnchanged);
+    }
+
+    void freshStudySavesAsTheEmptyFile()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        const QString path = dir.filePath(QStringLiteral("fresh"));
+        w->FileCommands->FileDialogs.saveFileName = [path](const QString &) { return path; };
+        QVERIFY(w->Save1Click());
+        QCOMPARE(readFile(path + ".gn"), readFile(Fixtures + "empty.gn"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Gaugeline - ") + path + ".gn");
+    }
+
+    void openedStudyShowsItsFirstSiteAndSavesBackUnchanged()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+        w->OpenProject(golden);
+        QCOMPARE(w->Study.Sites.count(), 2);
+        QCOMPARE(w->SitesPage->SelectedIndex(), 0);
+        QCOMPARE(w->PageControl->currentIndex(), 1);
+        QVERIFY(w->ResultsPageBtn->isChecked());
+        QCOMPARE(w->GridRefEdit->text(), QStringLiteral("SD123456"));
+        QCOMPARE(w->SitesPage->RGrid->Cells(1, 0), QStringLiteral("1.5"));
+        QCOMPARE(w->recentFiles().names(), QStringList{golden});
+        QCOMPARE(w->FileState, fsSavedUnchanged);
+        QCOMPARE(w->Flow->Series1->count(), 2);
+
+        QFile::remove(golden);
+        QVERIFY(w->Save1Click());
+        QCOMPARE(readFile(golden), readFile(Fixtures + "golden.gn"));
+
+        // An empty study blanks what the former one showed and lists nothing.
+        w->OpenProject(copyFixture(dir, QStringLiteral("empty.gn")));
+        QCOMPARE(w->Study.Sites.count(), 0);
+        QVERIFY(w->SitesPage->RGrid->Cells(1, 0).isEmpty());
+        QVERIFY(w->GridRefEdit->text().isEmpty());
+        QCOMPARE(w->Flow->Series1->count(), 0);
+        QCOMPARE(w->recentFiles().names(), QStringList{golden});
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    void refusedFileLeavesTheOpenStudy()
+    {
+        QTemporaryDir dir;
+        const auto w = startWindow();
+        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+        w->openProject(golden);
+        w->ExSite(0).GridRef = "typed";
+        w->SetModified();
+        const QString caption = w->windowTitle();
+        const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
+        {
+            ScriptedPrompter prompter({MsgAnswer::No, MsgAnswer::Ok});
+            w->OpenProject(foreign);
+            QCOMPARE(prompter.texts().last(), foreign + "\rThis is not a valid river data file");
+        }
+        QCOMPARE(w->Study.Sites.count(), 2);
+        QCOMPARE(w->ExSite(0).GridRef, QByteArray("typed"));
+        QCOMPARE(w->FileName, golden);
+        QCOMPARE(w->FileState, fsSavedChanged);
+        QCOMPARE(w->windowTitle(), caption);
+    }
+
+    void commandLineOpensWithoutQuestionsOnTheInformationPage()
+    {
+        QTemporaryDir dir;
+        copyFixture(dir, QStringLiteral("golden.gn"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SetScreenWidthSource([] { return 1280; });
+        ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
+        TDataMainFrm w;
+        w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        ScriptedPrompter prompter;
+        w.FormCreate({QStringLiteral("gaugeline"), QStringLiteral("golden.gn")});
+        QDir::setCurrent(previous);
+        const QString path = QDir(dir.path()).absoluteFilePath(QStringLiteral("golden.gn"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gaugeline - ") + path);
+        QCOMPARE(w.Study.Sites.count(), 2);
+        QCOMPARE(w.PageControl->currentIndex(), 0);
+        QCOMPARE(w.PhotoFolder, dir.path());
+        QVERIFY(w.recentFiles().names().isEmpty());
+        QCOMPARE(prompter.unexpected(), 0);
     }
 };
 
