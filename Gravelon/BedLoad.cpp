@@ -1,5 +1,6 @@
 #include "BedLoad.h"
 
+#include "BedloadChartData.h"
 #include "ContentPaths.h"
 #include "GravelonDistance.h"
 #include "Hints.h"
@@ -45,10 +46,6 @@ constexpr GravelonLayout SmallLayout{430, "HTML\\Images\\Map420.png", 420, 80, 4
 
 constexpr int SimPebblePage = 0;
 constexpr int SimSievePage = 1;
-// Site chart modes for a window with no site selected.
-constexpr int ChartSieveDistribution = 1;
-constexpr int ChartSieveCumulative = 4;
-constexpr int ChartZingg = 8;
 
 // Idle moments come often: a button is touched only when its state changes.
 void enableWhenChanged(QAction *button, bool enabled)
@@ -208,8 +205,7 @@ void TGravelonFrm::createRightSide()
     dataLayout->addWidget(RockPanel);
     dataLayout->addWidget(DataPC, 1);
 
-    GraphTab = emptyPage(RightPC);
-    SummaryTab = emptyPage(RightPC);
+    createGraphPages();
     RightPC->addTab(InfoTab, QStringLiteral("Information"));
     RightPC->addTab(DataTab, QStringLiteral("Data"));
     RightPC->addTab(GraphTab, QStringLiteral("Graphs"));
@@ -338,7 +334,7 @@ void TGravelonFrm::UpdateMode()
     DataPC->setCurrentIndex(page);
     SimPC->setCurrentIndex(page);
     if (selectedSiteIndex() == -1)
-        FillSiteChart(sieve ? (cumulativeGraphShown() ? ChartSieveCumulative : ChartSieveDistribution) : ChartZingg);
+        FillSiteChart(sieve ? (cumulativeGraphShown() ? ChartCumulative : ChartDistribution) : ChartZingg);
 }
 
 int32_t TGravelonFrm::GridLineAt(int x) const
@@ -381,7 +377,7 @@ void TGravelonFrm::RightPCChange(int index)
     if (page == SummaryTab)
         FillSummary();
     else if (page == GraphTab && selectedSiteIndex() == -1)
-        FillSiteChart(SieveMode() ? ChartSieveCumulative : ChartZingg);
+        FillSiteChart(SieveMode() ? ChartCumulative : ChartZingg);
 }
 
 void TGravelonFrm::ApplicationIdle()

@@ -8,10 +8,12 @@
 #include "Qb_Objects.h"
 #include "SieveCommands.h"
 #include "SivSim.h"
+#include "GraphStyles.h"
 
 #include <functional>
 #include <memory>
 
+class BedloadGraphs;
 class IdleHook;
 class InfoPagePlaceholder;
 class MapStripWidget;
@@ -109,6 +111,22 @@ public:
     void ShowRiverPicture(int number);
     void RandomPos1Click(QAction *sender);
 
+    // Graphs and Summary pages.
+    SeriesStyles Styles;   // the look of the graphs' series, kept in the project file
+    BedloadGraphs *Graphs = nullptr;
+    QToolBar *GraphTBar = nullptr;
+    QToolButton *FormatGraphBtn = nullptr;
+    QToolButton *CopyGraphBtn = nullptr;
+    QToolBar *SummaryTBar = nullptr;
+    QToolButton *FormatSummaryBtn = nullptr;
+    QToolButton *CopySummaryBtn = nullptr;
+    QSplitter *SummarySplitter = nullptr;
+    void FormatGraphClick();
+    void FormatSummaryGraphClick();
+    // The site chart's mode for a site at km: the Zingg diagram up to 3 km,
+    // beyond that the distribution or cumulative graph by the toggles.
+    int chartModeFor(float km) const;
+
     void SimPCActiveTabChange(int index);
     void RightPCChange(int index);
     void ApplicationIdle();
@@ -140,11 +158,13 @@ protected:
     void beforeCloseWrites() override;
     void betweenCloseWrites() override;
     void closeEvent(QCloseEvent *event) override;
+    void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
     void createMenus();
     void createLeftPanel();
     void createRightSide();
+    void createGraphPages();
     QToolBar *createFileToolBar();
     void setSimulationDistance();
     QToolBar *createSieveToolbar();
@@ -157,11 +177,14 @@ private:
     int selectedSiteIndex() const { return -1; }
     int pebbleGridRow() const { return 0; }
     int selectedZingCount() const { return 0; }
-    bool cumulativeGraphShown() const { return false; }
+    // The sites as the graphs see them, in list order, and the selected one.
+    std::vector<const TQbBaseSite *> graphSites() const { return {}; }
+    const TQbBaseSite *selectedSite() const { return nullptr; }
+    bool cumulativeGraphShown() const;
     bool informationCopyAvailable() const { return false; }
-    void FillSiteChart(int mode) { Q_UNUSED(mode) }
-    void FillSummary() {}
-    void DrawZinggClassLines() {}
+    void FillSiteChart(int mode);
+    void FillSummary();
+    void DrawZinggClassLines();
     void SetBrowseMode() {}
     void freeRockViewer();
 

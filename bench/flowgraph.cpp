@@ -4,32 +4,17 @@
 // call; the report gives the median and the 99th percentile.
 #include "ChartPanel.h"
 #include "FlowGraph.h"
+#include "PerCall.h"
 #include "Prompter.h"
 #include "SiteList.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
-
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "bench_flowgraph";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 class BenchWindow : public FlowGraphHost {
 public:
@@ -59,18 +44,10 @@ public:
     TGraphOptions graph;
 };
 
-double Percentile99(const std::vector<double> &values)
-{
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t at = static_cast<std::size_t>(std::ceil(0.99 * double(sorted.size()))) - 1;
-    return sorted[std::min(at, sorted.size() - 1)];
-}
-
 // A flow graph over the bench window's sites, with the answers to any message
 // recorded instead of shown.
 struct BenchGraph {
-    QApplication &app = App();   // before any widget
+    QApplication &app = OffscreenApp();   // before any widget
     ScriptedPrompter prompter;
     BenchWindow window;
     QWidget owner;
@@ -96,16 +73,6 @@ void BM_RenderChart(benchmark::State &state)
         QPainter painter(&image);
         bench.flow.Chart->render(&painter);
     }
-}
-
-// One call per repetition, reported as median and 99th percentile.
-void PerCall(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(200)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("p99", Percentile99);
 }
 
 } // namespace

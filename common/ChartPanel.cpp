@@ -83,7 +83,7 @@ void StyleAxis(QValueAxis &axis)
 class VectorMarkers : public QGraphicsItem {
 public:
     struct Set {
-        const QScatterSeries *series;
+        const QXYSeries *series;
         ChartPanel::MarkerStyle marker;
     };
 
@@ -103,7 +103,7 @@ public:
             for (const QPointF &p : set.series->points()) {
                 if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                     continue;
-                const QPointF at = chart_->mapToPosition(p, const_cast<QScatterSeries *>(set.series));
+                const QPointF at = chart_->mapToPosition(p, const_cast<QXYSeries *>(set.series));
                 PointMarker(canvas, set.marker.style, int(std::lround(at.x())), int(std::lround(at.y())),
                             set.marker.size, set.marker.color);
             }
@@ -116,7 +116,64 @@ private:
     std::vector<Set> sets_;
 };
 
+// Stacking among the chart's own items: the grid lies at 2, the axes at 3 and
+// the series at 4.
+constexpr qreal UnderSeriesZ = 3.5;
+constexpr qreal OverChartZ = 1001;
+
+ChartPanel::Geometry GeometryOf(const QChart &chart)
+{
+    ChartPanel::Geometry geometry;
+    geometry.plotArea = chart.plotArea();
+    geometry.bounds = chart.rect();
+    const QList<QAbstractAxis *> horizontal = chart.axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> vertical = chart.axes(Qt::Vertical);
+    if (const auto *x = horizontal.isEmpty() ? nullptr : qobject_cast<const QValueAxis *>(horizontal.first())) {
+        geometry.minX = x->min();
+        geometry.maxX = x->max();
+    }
+    if (const auto *y = vertical.isEmpty() ? nullptr : qobject_cast<const QValueAxis *>(vertical.first())) {
+        geometry.minY = y->min();
+        geometry.maxY = y->max();
+    }
+    return geometry;
+}
+
+// A drawing of the chart's owner, made again at every paint from the chart's
+// current geometry.
+class PaintLayer : public QGraphicsItem {
+public:
+    PaintLayer(QChart *chart, qreal z, ChartPanel::LayerPaint paint)
+        : QGraphicsItem(chart), chart_(chart), paint_(std::move(paint))
+    {
+        setZValue(z);
+    }
+
+    QRectF boundingRect() const override { return chart_->rect(); }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        paint_(*painter, GeometryOf(*chart_));
+        painter->restore();
+    }
+
+private:
+    QChart *chart_;
+    ChartPanel::LayerPaint paint_;
+};
+
 } // namespace
+
+QPointF ChartPanel::Geometry::map(QPointF value) const
+{
+    const double spanX = maxX - minX;
+    const double spanY = maxY - minY;
+    const double x = spanX != 0 ? (value.x() - minX) / spanX : 0;
+    const double y = spanY != 0 ? (value.y() - minY) / spanY : 0;
+    return {plotArea.left() + x * plotArea.width(), plotArea.bottom() - y * plotArea.height()};
+}
 
 QImage MarkerImage(const ChartPanel::MarkerStyle &marker)
 {
@@ -143,6 +200,19 @@ ChartPanel::ChartPanel(QWidget *parent) : QChartView(parent)
     axisX_->setRange(0, 1);
     axisY_->setRange(0, 1);
     applyHint(this, QString::fromLatin1(MouseHint));
+
+    addLayer(Layer::UnderSeries, [this](QPainter &painter, const Geometry &geometry) { paintBars(painter, geometry); });
+    addLayer(Layer::OverChart,
+             [this](QPainter &painter, const Geometry &geometry) { paintWholeNumberLabels(painter, geometry); });
+    connect(chart(), &QChart::plotAreaChanged, this, &ChartPanel::refreshLayers);
+    for (QValueAxis *axis : {axisX_, axisY_}) {
+        // After the axis's own tick step, so that whole-number labels keep a step of 1.
+        connect(axis, &QValueAxis::rangeChanged, this, [this, axis] {
+            if (axis == axisX_ && labelHook_)
+                axisX_->setTickInterval(1);
+            refreshLayers();
+        });
+    }
 }
 
 ChartPanel::~ChartPanel() = default;
@@ -169,7 +239,15 @@ QScatterSeries *ChartPanel::addPointSeries(const MarkerStyle &marker)
     return series;
 }
 
-void ChartPanel::setMarkerStyle(QScatterSeries *series, const MarkerStyle &marker)
+QLineSeries *ChartPanel::addLinePointSeries(const QPen &pen, const MarkerStyle &marker)
+{
+    QLineSeries *series = addLineSeries(pen);
+    series->setPointsVisible(true);
+    setMarkerStyle(series, marker);
+    return series;
+}
+
+void ChartPanel::setMarkerStyle(QXYSeries *series, const MarkerStyle &marker)
 {
     markers_[series] = marker;
     // Qt's own shapes lack the down triangle and both crosses, so every style
@@ -179,7 +257,7 @@ void ChartPanel::setMarkerStyle(QScatterSeries *series, const MarkerStyle &marke
     series->setMarkerSize(2 * marker.size + 1);
 }
 
-ChartPanel::MarkerStyle ChartPanel::markerStyle(QScatterSeries *series) const
+ChartPanel::MarkerStyle ChartPanel::markerStyle(QXYSeries *series) const
 {
     const auto found = markers_.find(series);
     return found == markers_.end() ? MarkerStyle() : found->second;
@@ -191,6 +269,85 @@ QLineSeries *ChartPanel::addLineSeries(const QPen &pen)
     series->setPen(pen);
     attach(series);
     return series;
+}
+
+void ChartPanel::setBars(const Bars &bars)
+{
+    bars_ = bars;
+    refreshLayers();
+}
+
+void ChartPanel::paintBars(QPainter &painter, const Geometry &geometry) const
+{
+    if (!bars_.visible)
+        return;
+    painter.setClipRect(geometry.plotArea);
+    PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
+    canvas.Pen = WinPen{Qt::black, 1, WinPenStyle::Solid};
+    canvas.Brush = WinBrush{bars_.color, WinBrushStyle::Solid};
+    const double half = bars_.widthPercent / 200.0;
+    for (const QPointF &p : bars_.points) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            continue;
+        const QPointF topLeft = geometry.map({p.x() - half, p.y()});
+        const QPointF bottomRight = geometry.map({p.x() + half, 0});
+        canvas.Rectangle(WinRect(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())),
+                                 int(std::lround(bottomRight.x())), int(std::lround(bottomRight.y()))));
+    }
+}
+
+void ChartPanel::addLayer(Layer layer, LayerPaint paint)
+{
+    layers_.emplace_back(layer, paint);
+    addLayerItem(chart(), layer, paint);
+}
+
+void ChartPanel::addLayerItem(QChart *target, Layer layer, const LayerPaint &paint) const
+{
+    new PaintLayer(target, layer == Layer::UnderSeries ? UnderSeriesZ : OverChartZ, paint);
+}
+
+void ChartPanel::refreshLayers()
+{
+    chart()->update();
+}
+
+void ChartPanel::setWholeNumberLabels(LabelHook hook)
+{
+    labelHook_ = std::move(hook);
+    // The axis keeps laying out its own labels, so the room for them stays;
+    // they are drawn clear and the hook's texts drawn in their place.
+    axisX_->setLabelsBrush(labelHook_ ? QBrush(Qt::transparent) : QBrush(Qt::black));
+    if (labelHook_)
+        axisX_->setTickInterval(1);
+    else
+        axisX_->setTickInterval(TickStep(axisX_->max() - axisX_->min()));
+    refreshLayers();
+}
+
+void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geometry) const
+{
+    if (!labelHook_)
+        return;
+    painter.setFont(AxisFont());
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(painter.font());
+    constexpr int belowPlot = 6;   // the tick mark and the gap under it
+    for (double k = std::ceil(geometry.minX); k <= std::floor(geometry.maxX); k += 1) {
+        const QString text = labelHook_(QString::number(int(k)));
+        if (text.isEmpty())
+            continue;
+        const double x = geometry.map({k, 0}).x();
+        const int width = metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(std::round(x - width / 2.0), geometry.plotArea.bottom() + belowPlot + metrics.ascent()),
+                         text);
+    }
+}
+
+void ChartPanel::setMouseNavigation(bool enabled)
+{
+    navigation_ = enabled;
+    applyHint(this, enabled ? QString::fromLatin1(MouseHint) : QString());
 }
 
 void ChartPanel::setAxisTitles(const QString &x, const QString &y)
@@ -258,12 +415,16 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
     for (auto [from, to] : {std::pair{axisX_, twinX}, std::pair{axisY_, twinY}}) {
         to->setTitleText(from->titleText());
         to->setRange(from->min(), from->max());
+        to->setTickInterval(from->tickInterval());
+        to->setLabelsBrush(from->labelsBrush());
     }
     twin->addAxis(twinX, Qt::AlignBottom);
     twin->addAxis(twinY, Qt::AlignLeft);
 
     std::vector<VectorMarkers::Set> markerSets;
     for (const QAbstractSeries *abstract : chart()->series()) {
+        if (!abstract->isVisible())
+            continue;
         QXYSeries *copy = nullptr;
         if (const auto *points = qobject_cast<const QScatterSeries *>(abstract)) {
             auto *scatter = new QScatterSeries;
@@ -278,6 +439,9 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
             auto *lineCopy = new QLineSeries;
             lineCopy->setPen(line->pen());
             lineCopy->append(line->points());
+            const auto marker = markers_.find(line);
+            if (marker != markers_.end())
+                markerSets.push_back({lineCopy, marker->second});
             copy = lineCopy;
         }
         if (!copy)
@@ -287,6 +451,8 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
         copy->attachAxis(twinY);
     }
     new VectorMarkers(twin, std::move(markerSets));
+    for (const auto &[layer, paint] : layers_)
+        addLayerItem(twin, layer, paint);
 
     twin->setGeometry(QRectF(QPointF(0, 0), target.size()));
     twin->layout()->activate();
@@ -307,6 +473,10 @@ void ChartPanel::copyToClipboard() const
 
 void ChartPanel::mousePressEvent(QMouseEvent *event)
 {
+    if (!navigation_) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
         QChartView::mousePressEvent(event);
         return;
@@ -325,6 +495,10 @@ void ChartPanel::mousePressEvent(QMouseEvent *event)
 
 void ChartPanel::mouseMoveEvent(QMouseEvent *event)
 {
+    if (!navigation_) {
+        QChartView::mouseMoveEvent(event);
+        return;
+    }
     const QPoint at = event->position().toPoint();
     if (dragButton_ == Qt::LeftButton) {
         rubberBand_->setGeometry(QRect(dragStart_, at).normalized());
@@ -341,6 +515,10 @@ void ChartPanel::mouseMoveEvent(QMouseEvent *event)
 
 void ChartPanel::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!navigation_) {
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
     if (event->button() != dragButton_) {
         QChartView::mouseReleaseEvent(event);
         return;

@@ -11,7 +11,9 @@
 #include <QPointF>
 #include <QtCharts/QChartView>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 class QLineSeries;
 class QScatterSeries;
@@ -32,9 +34,47 @@ public:
     };
 
     QScatterSeries *addPointSeries(const MarkerStyle &marker);
-    void setMarkerStyle(QScatterSeries *series, const MarkerStyle &marker);
-    MarkerStyle markerStyle(QScatterSeries *series) const;
+    // A line through its points with each point's shape drawn over it.
+    QLineSeries *addLinePointSeries(const QPen &pen, const MarkerStyle &marker);
+    void setMarkerStyle(QXYSeries *series, const MarkerStyle &marker);
+    MarkerStyle markerStyle(QXYSeries *series) const;
     QLineSeries *addLineSeries(const QPen &pen);
+
+    // Bars centred on their x values, widthPercent of one x unit wide, filled
+    // with color and outlined by a black one-pixel pen, under the series.
+    struct Bars {
+        QList<QPointF> points;
+        QColor color = Qt::white;
+        int widthPercent = 100;
+        bool visible = false;
+    };
+    void setBars(const Bars &bars);
+    const Bars &bars() const { return bars_; }
+
+    // Where a drawing of the owner's goes: on the plot area under the series,
+    // or over the whole chart.
+    struct Geometry {
+        QRectF plotArea;
+        QRectF bounds;   // the whole chart
+        double minX = 0;
+        double maxX = 1;
+        double minY = 0;
+        double maxY = 1;
+        QPointF map(QPointF value) const;
+    };
+    using LayerPaint = std::function<void(QPainter &painter, const Geometry &geometry)>;
+    enum class Layer { UnderSeries, OverChart };
+    // Drawn on screen and again in the twin, at each one's own geometry.
+    void addLayer(Layer layer, LayerPaint paint);
+    void refreshLayers();
+
+    // One bottom-axis label per whole number of the range, each the text hook
+    // makes of the number's own text. An empty hook gives the axis its labels back.
+    using LabelHook = std::function<QString(const QString &label)>;
+    void setWholeNumberLabels(LabelHook hook);
+
+    // The drag zoom and pan, on at start.
+    void setMouseNavigation(bool enabled);
 
     QValueAxis *axisX() const { return axisX_; }
     QValueAxis *axisY() const { return axisY_; }
@@ -68,10 +108,17 @@ protected:
 private:
     QValueAxis *newAxis() const;
     void attach(QXYSeries *series);
+    void paintBars(QPainter &painter, const Geometry &geometry) const;
+    void paintWholeNumberLabels(QPainter &painter, const Geometry &geometry) const;
+    void addLayerItem(QChart *chart, Layer layer, const LayerPaint &paint) const;
 
     QValueAxis *axisX_;
     QValueAxis *axisY_;
-    std::map<const QScatterSeries *, MarkerStyle> markers_;
+    std::map<const QXYSeries *, MarkerStyle> markers_;
+    Bars bars_;
+    std::vector<std::pair<Layer, LayerPaint>> layers_;
+    LabelHook labelHook_;
+    bool navigation_ = true;
     QRubberBand *rubberBand_ = nullptr;
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragStart_;

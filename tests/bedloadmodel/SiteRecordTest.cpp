@@ -1,30 +1,10 @@
 #include "QbAConst.h"
 #include "Qb_Objects.h"
+#include "SiteFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-// Gravelon's stack phi -5..5 weighed at 5 km downstream.
-const float FullWeights5km[] = {480.00f, 476.53f, 557.32f, 893.00f, 787.31f, 505.20f,
-                                365.62f, 310.65f, 297.59f, 287.50f, 268.50f};
-
-TQbSimSite Stack5km()
-{
-    TQbSimSite site;
-    site.InitSieves(-5, 5);
-    for (int i = 0; i < 11; ++i)
-        site.SetFullWeight(i, FullWeights5km[i]);
-    return site;
-}
-
-const TZingRec Pebble604020{60, 40, 20};
-const TZingRec Pebble30246{30, 24, 6};
-const TZingRec Pebble404040{40, 40, 40};
-
-} // namespace
 
 TEST(ShapeIndex, Table)
 {

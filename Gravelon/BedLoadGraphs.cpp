@@ -1,0 +1,145 @@
+// The Graphs and Summary pages of the Gravelon window: the site chart with its
+// toolbar, the summary chart above the summary grid, and the commands that
+// restyle and copy them.
+#include "BedLoad.h"
+
+#include "BedloadGraphs.h"
+#include "DataGrid.h"
+#include "Hints.h"
+#include "QbGraphProps.h"
+#include "ToolbarIcons.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SummaryChartHeight = 144;
+
+QVBoxLayout *PageLayout(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QToolBar *PageToolbar(QWidget *page)
+{
+    auto *toolbar = new QToolBar(page);
+    toolbar->setIconSize(QSize(24, 24));
+    return toolbar;
+}
+
+} // namespace
+
+void TGravelonFrm::createGraphPages()
+{
+    BedloadGraphs::Host host;
+    host.sites = [this] { return graphSites(); };
+    host.selectedSite = [this] { return selectedSite(); };
+    Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Styles, host, RightPC);
+
+    GraphTab = new QWidget(RightPC);
+    QVBoxLayout *graphLayout = PageLayout(GraphTab);
+    GraphTBar = PageToolbar(GraphTab);
+    FormatGraphBtn = ToolbarButton(QStringLiteral("Format graph"), 42, GraphTBar);
+    CopyGraphBtn = ToolbarButton(QStringLiteral("Copy graph"), 4, GraphTBar);
+    applyHint(FormatGraphBtn, QStringLiteral("Format graph"));
+    applyHint(CopyGraphBtn, QStringLiteral("Copy graph"));
+    GraphTBar->addWidget(FormatGraphBtn);
+    GraphTBar->addWidget(CopyGraphBtn);
+    GraphTBar->addSeparator();
+    GraphTBar->addActions(Graphs->ModeToggles);
+    connect(FormatGraphBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatGraphClick);
+    connect(CopyGraphBtn, &QToolButton::clicked, Graphs, &BedloadGraphs::Copygraph1Click);
+    graphLayout->addWidget(GraphTBar);
+    Graphs->Chart->setParent(GraphTab);
+    graphLayout->addWidget(Graphs->Chart, 1);
+
+    SummaryTab = new QWidget(RightPC);
+    QVBoxLayout *summaryLayout = PageLayout(SummaryTab);
+    SummaryTBar = PageToolbar(SummaryTab);
+    FormatSummaryBtn = ToolbarButton(QStringLiteral("Format summary graph"), 42, SummaryTBar);
+    CopySummaryBtn = ToolbarButton(QStringLiteral("Copy"), 4, SummaryTBar);
+    applyHint(FormatSummaryBtn, QStringLiteral("Format summary graph"));
+    applyHint(CopySummaryBtn, QStringLiteral("Copy summary graph or data"));
+    auto *copyMenu = new QMenu(CopySummaryBtn);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
+            &BedloadGraphs::Copysummarygraph1Click);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
+            &BedloadGraphs::Copysummarydata1Click);
+    CopySummaryBtn->setMenu(copyMenu);
+    CopySummaryBtn->setPopupMode(QToolButton::InstantPopup);
+    SummaryTBar->addWidget(FormatSummaryBtn);
+    SummaryTBar->addWidget(CopySummaryBtn);
+    SummaryTBar->addSeparator();
+    for (QRadioButton *button : {Graphs->SizeBtn, Graphs->KSIBtn, Graphs->FIBtn})
+        SummaryTBar->addWidget(button);
+    connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
+    summaryLayout->addWidget(SummaryTBar);
+    SummarySplitter = new QSplitter(Qt::Vertical, SummaryTab);
+    SummarySplitter->setChildrenCollapsible(false);
+    SummarySplitter->addWidget(Graphs->SumChart);
+    SummarySplitter->addWidget(Graphs->SumGrid);
+    SummarySplitter->setSizes({SummaryChartHeight, 1000});
+    SummarySplitter->setStretchFactor(1, 1);
+    summaryLayout->addWidget(SummarySplitter, 1);
+
+    // The Edit items were placed, greyed, before the pages existed.
+    connect(CopySiteGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copygraph1Click);
+    connect(CopySummaryData, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarydata1Click);
+    connect(CopySummaryGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarygraph1Click);
+    for (QAction *item : {CopySiteGraph, CopySummaryData, CopySummaryGraph})
+        item->setEnabled(true);
+}
+
+void TGravelonFrm::FormatGraphClick()
+{
+    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Gravelon, Graphs->toggles()), this))
+        SetModified();
+}
+
+void TGravelonFrm::FormatSummaryGraphClick()
+{
+    if (bedloadmodel::FormatSummaryGraph(Styles, this))
+        SetModified();
+}
+
+int TGravelonFrm::chartModeFor(float km) const
+{
+    if (km <= PebbleLimitKm)
+        return ChartZingg;
+    return cumulativeGraphShown() ? ChartCumulative : ChartDistribution;
+}
+
+bool TGravelonFrm::cumulativeGraphShown() const
+{
+    return Graphs->cumulativeGraphShown();
+}
+
+void TGravelonFrm::DrawZinggClassLines()
+{
+    Graphs->DrawZinggClassLines();
+}
+
+void TGravelonFrm::FillSiteChart(int mode)
+{
+    Graphs->FillSiteChart(selectedSite(), mode);
+}
+
+void TGravelonFrm::FillSummary()
+{
+    Graphs->FillSummary();
+}
+
+void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
+{
+    Graphs->setSkinColors(colors);
+}

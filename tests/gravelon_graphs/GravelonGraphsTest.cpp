@@ -1,0 +1,144 @@
+#include "BedLoad.h"
+#include "BedloadGraphs.h"
+#include "ColorPalette.h"
+#include "ContentPaths.h"
+#include "DataGrid.h"
+#include "QbGraphProps.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TGravelonFrm> Start()
+{
+    SetScreenWidthSource([] { return 1024; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
+    auto window = std::make_unique<TGravelonFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->FormCreate({QStringLiteral("gravelon")});
+    return window;
+}
+
+// Answers the graph-style dialog once it shows.
+void AnswerDialog(std::function<void(bedloadmodel::TGPropFrm &)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<bedloadmodel::TGPropFrm *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(*dialog);
+    });
+}
+
+} // namespace
+
+class GravelonGraphsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { SetScreenWidthSource({}); }
+
+    void startsOnAnEmptyZinggDiagramWithItsCommandsReady()
+    {
+        const auto w = Start();
+        BedloadGraphs &g = *w->Graphs;
+        QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Zingg diagram"));
+        QVERIFY(g.Series3->count() == 2 && g.Series4->count() == 2);
+        QCOMPARE(g.Series3->pen().width(), 2);
+        for (QAction *toggle : g.ModeToggles)
+            QVERIFY(!toggle->isVisible());
+        QCOMPARE(w->FormatGraphBtn->text(), QStringLiteral("Format graph"));
+        QCOMPARE(w->CopyGraphBtn->text(), QStringLiteral("Copy graph"));
+        QCOMPARE(g.ModeToggles[0]->text(), QStringLiteral("Bar chart"));
+        QCOMPARE(g.ModeToggles[1]->text(), QStringLiteral("Cumulative graph"));
+        QCOMPARE(w->FormatSummaryBtn->text(), QStringLiteral("Format summary graph"));
+        QCOMPARE(w->SummarySplitter->widget(0), g.SumChart);
+        QCOMPARE(w->SummarySplitter->widget(1), g.SumGrid);
+        QVERIFY(g.SizeBtn->isChecked());
+        for (QAction *item : {w->CopySiteGraph, w->CopySummaryData, w->CopySummaryGraph})
+            QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+    }
+
+    void theSieveModeShowsTheBarsOrTheCumulativeCurve()
+    {
+        const auto w = Start();
+        BedloadGraphs &g = *w->Graphs;
+        w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
+        QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
+        QVERIFY(g.ModeToggles[0]->isVisible());
+        // The Graphs page with no site in sieve mode shows the cumulative graph.
+        w->RightPC->setCurrentWidget(w->GraphTab);
+        QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Cumulative frequency graph"));
+        QCOMPARE(w->chartModeFor(1.5f), int(ChartZingg));
+        QCOMPARE(w->chartModeFor(5), int(ChartDistribution));
+        g.ModeToggles[1]->trigger();
+        QCOMPARE(w->chartModeFor(5), int(ChartCumulative));
+    }
+
+    void formatGraphRestylesAndMarksTheStudyChanged()
+    {
+        const auto w = Start();
+        QCOMPARE(int(w->FileState), 0);
+        AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), 8);   // the Zingg diagram is shown
+            dialog.PtPalette->choose(QColor(0, 255, 0));
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        });
+        w->FormatGraphBtn->click();
+        QCOMPARE(w->Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(int(w->FileState), 1);
+
+        w->FileState = 2;
+        AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), 4);
+            dialog.PtSizeUpDn->setValue(7);
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        });
+        w->FormatSummaryBtn->click();
+        QCOMPARE(w->Styles.style(SeriesRole::Summary).Size, 7);
+        QCOMPARE(int(w->FileState), 3);
+
+        w->FileState = 2;
+        AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
+            dialog.PtPalette->choose(QColor(0, 0, 255));
+            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+        });
+        w->FormatGraphBtn->click();
+        QCOMPARE(w->Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(int(w->FileState), 2);
+    }
+
+    void formatGraphEditsTheBarsUnderTheBarToggle()
+    {
+        const auto w = Start();
+        w->RiverHsb->setValue(w->RiverHsb->maximum());
+        AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), 1);
+            dialog.BarHsb->setValue(50);
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        });
+        w->FormatGraphBtn->click();
+        QCOMPARE(w->Graphs->Chart->bars().widthPercent, 50);
+    }
+};
+
+QTEST_MAIN(GravelonGraphsTest)
+#include "GravelonGraphsTest.moc"
