@@ -2,6 +2,7 @@
 
 #include "BedloadChartData.h"
 #include "ContentPaths.h"
+#include "MediaLauncher.h"
 #include "GravelonDistance.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -70,6 +71,7 @@ TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
     createLeftPanel();
     createRightSide();
     setCentralWidget(Splitter1);
+    ShowPicture = [this](const QString &file, int number, bool) { media().showRiverPicture(file, number); };
 }
 
 TGravelonFrm::~TGravelonFrm() = default;

@@ -35,7 +35,7 @@ public:
     TGravelonFrm();
     ~TGravelonFrm() override;
 
-    PictureHook ShowPicture;   // the picture window, once it exists
+    PictureHook ShowPicture;   // see MainFrame::PictureHook
 
     // Window fields.
     int32_t DraggedSieve = 0;   // the sieve being dragged, -1 for none

@@ -174,3 +174,17 @@ function(tidemark_python_check name script module)
   add_test(NAME ${name} COMMAND ${python} ${script} $<TARGET_FILE:tidemark-inspect>)
   set_tests_properties(${name} PROPERTIES LABELS model)
 endfunction()
+
+# The video clips that a program's information pages link, drawn by
+# tools/make_clips into its program folder's Video folder.
+function(tidemark_clips target folder)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}-clips.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      $<TARGET_FILE:tidemark-make-clips> ${TIDEMARK_PROGRAMS_DIR}/${folder}/Video ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS tidemark-make-clips
+    COMMENT "Drawing the ${folder} video clips")
+  add_custom_target(${target}_clips DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_clips)
+endfunction()

@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include "MediaLauncher.h"
+
 #include "ContentPaths.h"
 #include "GuardedCommands.h"
 #include "IniFile.h"
@@ -49,7 +51,8 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
     : QMainWindow(parent),
       profile_(profile),
       viewerStandIn_(std::make_unique<ViewerDefaultsStandIn>()),
-      skinStandIn_(std::make_unique<SkinManagerStandIn>())
+      skinStandIn_(std::make_unique<SkinManagerStandIn>()),
+      media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; }))
 {
     hintLabel_ = new QLabel(profile_.emptyHint, this);
     statusBar()->addWidget(hintLabel_, 1);

@@ -62,6 +62,7 @@
 
 class QAction;
 class QLabel;
+class MediaLauncher;
 class QMenu;
 class RunMarker;
 class SettingsStore;
@@ -145,7 +146,7 @@ public:
     };
     FileMenuItems buildFileMenu(const FileMenuSpec &spec);
 
-    // Where a river photograph goes: the picture window, once it exists.
+    // Where a river photograph goes: the picture window (tests replace it).
     // Arguments: the file, the river number and whether the season bar shows.
     using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
 
@@ -161,6 +162,9 @@ public:
     void newSite() override {}
     void editSite() override {}
     int siteCount() const override { return 0; }
+
+    // Opens the picture and video windows for this window.
+    MediaLauncher &media() { return *media_; }
 
     // Tests use a store of their own; the default is the user's settings file.
     void useSettingsStore(std::unique_ptr<SettingsStore> store);
@@ -210,6 +214,7 @@ private:
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ViewerDefaults> viewerStandIn_;
     std::unique_ptr<SkinManager> skinStandIn_;
+    std::unique_ptr<MediaLauncher> media_;
     RecentFiles recent_;
     QLabel *hintLabel_ = nullptr;
     QAction *exitAction_ = nullptr;

@@ -22,6 +22,7 @@ const ProgramProfile &ProgramProfile::eddyworks()
         ProgramProfile p = make("Eddyworks", "Ew_Index.htm");
         p.opensCommandLineFile = true;
         p.emptyHint = QString();
+        p.picturesLoadUnchecked = true;
         return p;
     }();
     return profile;

@@ -19,6 +19,10 @@ struct ProgramProfile {
     bool photoFolderAfterCommandLine = false;  // ... and again after the command-line file
     bool storesShowTip = false;                // the family value "ShowTip"
     bool takesLoginName = false;               // UserName starts as the login name
+    // The picture window loads its pictures unchecked: a missing one gives
+    // the empty window at its designed size (Eddyworks). Otherwise the
+    // picture is read first, and one that cannot be read opens no window.
+    bool picturesLoadUnchecked = false;
     QString emptyHint;        // the status line when there is no hint
 
     // The window caption for a file name or "untitled".

@@ -1,6 +1,7 @@
 #include "GeogMain.h"
 
 #include "ContentPaths.h"
+#include "MediaLauncher.h"
 #include "Hints.h"
 #include "IdleHook.h"
 #include "InfoPagePlaceholder.h"
@@ -73,6 +74,7 @@ TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
     createRightSide();
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(Splitter1);
+    ShowPicture = [this](const QString &file, int number, bool) { media().showRiverPicture(file, number); };
 }
 
 TGMainFrm::~TGMainFrm() = default;

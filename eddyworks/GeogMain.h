@@ -42,7 +42,7 @@ public:
     TGMainFrm();
     ~TGMainFrm() override;
 
-    PictureHook ShowPicture;   // the picture window, once it exists
+    PictureHook ShowPicture;   // see MainFrame::PictureHook
 
     // Window fields (FileName, FileState and EditState come from the frame).
     std::unique_ptr<TRiver> River;   // draws on RiverPic's surface; made by the layout

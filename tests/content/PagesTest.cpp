@@ -79,25 +79,34 @@ Page readPage(const char *program, const QString &name)
 }
 
 // The viewer compares a page link's raw target with the page names, so a
-// target works only as a plain file name; "$" opens a picture of images/ and
-// "*" the photograph of the current position.
+// target works only as a plain file name; "$" opens a picture of images/, a
+// pound sign a clip of the program's Video/, and "*" the photograph of the
+// current position.
 TEST(EddyworksPages, LinksAreBareNamesOfFilesThatExist)
 {
     const QDir html(programFolder("Eddyworks") + "/HTML");
+    const QDir video(programFolder("Eddyworks") + "/Video");
+    const QChar pound(0xA3);
+    int clips = 0;
     for (const QString &name : EddyworksPages) {
         const Page page = readPage("Eddyworks", name);
         for (const QString &target : page.linkTargets()) {
             SCOPED_TRACE(qPrintable(name + " -> " + target));
             EXPECT_FALSE(target.contains('#') || target.contains("..") || target.contains('/')
-                         || target.contains('\\') || target.contains(QChar(0xA3)));
+                         || target.contains('\\') || target.lastIndexOf(pound) > 0);
             if (target == "*")
                 continue;
             if (target.startsWith('$'))
                 EXPECT_TRUE(QFileInfo::exists(html.filePath("images/" + target.mid(1))));
-            else
+            else if (target.startsWith(pound)) {
+                ++clips;
+                EXPECT_TRUE(video.entryList(QDir::Files).contains(target.mid(1)));
+            } else {
                 EXPECT_TRUE(html.entryList(QDir::Files).contains(target));
+            }
         }
     }
+    EXPECT_EQ(clips, 2);
 }
 
 TEST(EddyworksPages, EachIsAShortUtf8PageWithOnePicture)

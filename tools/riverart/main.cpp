@@ -3,6 +3,7 @@
 // "gravelon". The same build gives the same bytes on every run: the pictures
 // draw from fixed seeds and are written with fixed settings.
 #include "SceneSet.h"
+#include "ToolSupport.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -28,20 +29,16 @@ bool writePicture(const QDir &folder, const NamedPicture &picture)
 
 int main(int argc, char **argv)
 {
-    // Pictures only: no window is ever shown, so no display is needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || (args[1] != QLatin1String("eddyworks") && args[1] != QLatin1String("gravelon"))) {
         std::fprintf(stderr, "usage: tidemark-riverart eddyworks|gravelon FOLDER\n");
         return 2;
     }
-    const QDir folder(args[2]);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "tidemark-riverart: cannot make %s\n", qPrintable(args[2]));
+    if (!MakeOutputFolder("tidemark-riverart", args[2]))
         return 1;
-    }
+    const QDir folder(args[2]);
     const SceneSet set = args[1] == QLatin1String("eddyworks") ? EddyworksScenes() : GravelonScenes();
     for (const NamedPicture &picture : set)
         if (!writePicture(folder, picture))

@@ -1,0 +1,199 @@
+#include "Video.h"
+
+#include "CentreOnOwner.h"
+#include "ClipPlayer.h"
+#include "VideoZoom.h"
+
+#include "Numeric.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+constexpr int DisplayPage = 0;
+constexpr int MessagePage = 1;
+
+QToolButton *flatButton(QWidget *parent, const QIcon &icon, const QString &text, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    button->setFixedHeight(TVideoFrm::ToolPanelHeight - 2);
+    return button;
+}
+
+} // namespace
+
+TVideoFrm::TVideoFrm(QWidget *owner, ClipPlayer *player) : QDialog(owner, Qt::Tool), player_(player), owner_(owner)
+{
+    setWindowTitle(QStringLiteral("Video clip"));
+    setModal(true);
+    player_->setParent(this);
+    VidPanel = new QStackedWidget(this);
+    VidPanel->setFrameShape(QFrame::Panel);
+    VidPanel->setFrameShadow(QFrame::Sunken);
+    VidPanel->setAutoFillBackground(true);
+    QPalette black = VidPanel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    VidPanel->setPalette(black);
+    VidPanel->insertWidget(DisplayPage, player_->display());
+    MessageLabel = new QLabel(VidPanel);
+    MessageLabel->setAlignment(Qt::AlignCenter);
+    MessageLabel->setPalette(black);
+    VidPanel->insertWidget(MessagePage, MessageLabel);
+    buildToolPanel();
+    connect(player_, &ClipPlayer::naturalSizeKnown, this, &TVideoFrm::naturalSizeArrived);
+    connect(player_, &ClipPlayer::failed, this, &TVideoFrm::playerFailed);
+}
+
+TVideoFrm::~TVideoFrm()
+{
+    // The player goes before the display it draws into.
+    delete player_;
+}
+
+void TVideoFrm::buildToolPanel()
+{
+    ToolPnl = new QWidget(this);
+    auto *row = new QHBoxLayout(ToolPnl);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(1);
+    QStyle *s = style();
+    PlayBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Play"), QStringLiteral("play"));
+    StopBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPause), QStringLiteral("Stop"), QStringLiteral("stop "));
+    RewindBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Rewind"),
+                           QStringLiteral("rewind"));
+    ZoomBtn = flatButton(ToolPnl, QIcon(), QStringLiteral("Zoom"), QStringLiteral("Zoom"));
+    ZoomBtn->setCheckable(true);
+    CloseBtn = flatButton(ToolPnl, QIcon(), QStringLiteral("close"), QStringLiteral("Close video clip"));
+    for (QToolButton *button : {PlayBtn, StopBtn, RewindBtn, ZoomBtn})
+        row->addWidget(button);
+    row->addStretch(1);
+    row->addWidget(CloseBtn);
+    for (QToolButton *button : {PlayBtn, StopBtn, RewindBtn, ZoomBtn})
+        button->setEnabled(false);
+    for (QToolButton *button : {PlayBtn, StopBtn, RewindBtn})
+        connect(button, &QToolButton::clicked, this, [this, button] { PlayBtnClick(button); });
+    connect(ZoomBtn, &QToolButton::clicked, this, &TVideoFrm::ZoomBtnClick);
+    connect(CloseBtn, &QToolButton::clicked, this, &TVideoFrm::CloseBtnClick);
+}
+
+std::unique_ptr<TVideoFrm> TVideoFrm::CreateForClip(QWidget *owner, const QString &fileName, ClipPlayer *player)
+{
+    std::unique_ptr<TVideoFrm> form(new TVideoFrm(owner, player ? player : NewMediaClipPlayer(nullptr)));
+    // Until the clip tells its size the window keeps a small size of its own.
+    form->resize(240, 180 + ToolPanelHeight);
+    form->player_->open(fileName);
+    if (!form->failed_)
+        form->setPlaying(true);
+    return form;
+}
+
+void TVideoFrm::naturalSizeArrived(QSize size)
+{
+    if (failed_)
+        return;
+    natural_ = size;
+    ZoomBtn->setEnabled(true);
+    setDisplaySize(zoomedSize(1.0f, natural_));
+}
+
+void TVideoFrm::playerFailed()
+{
+    failed_ = true;
+    MessageLabel->setText(QStringLiteral("Unable to open file"));
+    VidPanel->setCurrentIndex(MessagePage);
+    for (QToolButton *button : {PlayBtn, StopBtn, RewindBtn, ZoomBtn})
+        button->setEnabled(false);
+}
+
+void TVideoFrm::setPlaying(bool playing)
+{
+    StopBtn->setEnabled(playing);
+    PlayBtn->setEnabled(!playing);
+    RewindBtn->setEnabled(!playing);
+}
+
+void TVideoFrm::PlayBtnClick(QToolButton *sender)
+{
+    if (sender == PlayBtn)
+        player_->play();
+    else if (sender == StopBtn)
+        player_->pause();
+    else
+        player_->rewind();
+    setPlaying(sender != StopBtn);
+}
+
+void TVideoFrm::CloseBtnClick()
+{
+    done(QDialog::Accepted);
+}
+
+void TVideoFrm::ZoomBtnClick()
+{
+    // Zoom is enabled only once the natural size is known, so its height is above 0.
+    float factor = 1.0f;
+    if (ZoomBtn->isChecked()) {
+        const QScreen *shown = screen();
+        factor = zoomFactor(shown->geometry().height(), natural_.height());
+    }
+    SetZoom(factor);
+}
+
+void TVideoFrm::SetZoom(float factor)
+{
+    setDisplaySize(zoomedSize(factor, natural_));
+    const QRect area = screen()->geometry();
+    const QSize frame = frameGeometry().size() - geometry().size() + size();
+    move(area.left() + Div(area.width() - frame.width(), 2), area.top() + Div(area.height() - frame.height(), 2));
+}
+
+void TVideoFrm::setDisplaySize(QSize display)
+{
+    resize(display.width(), display.height() + ToolPanelHeight);
+}
+
+void TVideoFrm::VidPanelResize()
+{
+    VidPanel->setGeometry(0, 0, width(), height() - ToolPanelHeight);
+    ToolPnl->setGeometry(0, height() - ToolPanelHeight, width(), ToolPanelHeight);
+}
+
+void TVideoFrm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    VidPanelResize();
+}
+
+void TVideoFrm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        CentreOnOwner(this, owner_);
+    QDialog::showEvent(event);
+    VidPanelResize();
+}
+
+void TVideoFrm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    player_->close();
+}
+
+void TVideoFrm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
