@@ -102,6 +102,15 @@ TGraphStyleRec SeriesStyles::TakeSummaryRecord() const
     return recordOf(style(SeriesRole::Summary), StyleKindLine);
 }
 
+std::vector<TGraphStyleRec> SeriesStyles::TakeRecords(BedloadProgram program) const
+{
+    std::vector<TGraphStyleRec> records = {TakeRecord(StyleKindBars), TakeRecord(StyleKindLine),
+                                           TakeRecord(StyleKindPoints)};
+    if (program == BedloadProgram::Gravelon)
+        records.push_back(TakeSummaryRecord());
+    return records;
+}
+
 void SeriesStyles::ApplyGraphStyle(const TGraphStyleRec &rec)
 {
     switch (rec.Kind) {
@@ -150,11 +159,8 @@ int GraphStyleCount(BedloadProgram program)
 
 void WriteGraphStyles(BinWriter &writer, const SeriesStyles &styles, BedloadProgram program)
 {
-    WriteGraphStyleRec(writer, styles.TakeRecord(StyleKindBars));
-    WriteGraphStyleRec(writer, styles.TakeRecord(StyleKindLine));
-    WriteGraphStyleRec(writer, styles.TakeRecord(StyleKindPoints));
-    if (program == BedloadProgram::Gravelon)
-        WriteGraphStyleRec(writer, styles.TakeSummaryRecord());
+    for (const TGraphStyleRec &rec : styles.TakeRecords(program))
+        WriteGraphStyleRec(writer, rec);
 }
 
 std::vector<TGraphStyleRec> ReadGraphStyles(BinReader &reader, BedloadProgram program)

@@ -68,6 +68,8 @@ public:
     TGraphStyleRec TakeRecord(uint8_t kind) const;
     // Kind 4 from the summary line.
     TGraphStyleRec TakeSummaryRecord() const;
+    // The records of the program's style block, in file order.
+    std::vector<TGraphStyleRec> TakeRecords(BedloadProgram program) const;
 
     // Restyles the series the record's kind names: 1 the bars, 4 the cumulative
     // line, anything else the Zingg points.

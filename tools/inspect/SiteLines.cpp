@@ -164,3 +164,21 @@ std::vector<TQbSimSite> ParseSiteBlocks(const QByteArray &text)
         sites.push_back(SiteOf(rows));
     return sites;
 }
+
+void PrintSiteLines(const TQbSimSite &site)
+{
+    PrintRow({"distance", Real(site.Distance())});
+    for (int i = 0; i < site.SieveCount(); ++i) {
+        const TSieveRec s = site.GetSieve(i);
+        PrintRow({"sieve", QString::number(s.Phi), Real(s.EmptyWeight), Real(s.FullWeight)});
+    }
+    for (int i = 0; i < site.ZingCount(); ++i) {
+        const TZingRec z = site.GetZing(i);
+        PrintRow({"pebble", Real(z.A), Real(z.B), Real(z.C)});
+    }
+    for (int i = 0; i < site.RockCount(); ++i) {
+        const TRockInfo r = site.GetRockInfo(i);
+        PrintRow({"rock", QString::number(r.Model), QString::number(r.Texture), Real(r.ScaleX), Real(r.ScaleY),
+                  Real(r.ScaleZ), QString::number(r.AxisA), QString::number(r.AxisB), QString::number(r.AxisC)});
+    }
+}

@@ -15,3 +15,5 @@ TQbSimSite ParseSiteLines(const QByteArray &text);
 std::vector<TQbSimSite> ParseSiteBlocks(const QByteArray &text);
 // A stored site stream, read as the programs read it; nothing recomputed.
 TQbSimSite LoadSite(const QByteArray &stream);
+// The site as record lines, values as stored.
+void PrintSiteLines(const TQbSimSite &site);
