@@ -18,10 +18,8 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
     UseMessageBoxes();
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     SplashFrm = CreateSplashFrm(profile);
-    if (SplashFrm) {
-        SplashFrm->show();
-        SplashFrm->repaint();
-    }
+    if (SplashFrm)
+        ShowSplashAtOnce(SplashFrm);
     // Only the application name: a display name would be appended to every
     // window title, message boxes included.
     QCoreApplication::setApplicationName(profile.title);

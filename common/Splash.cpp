@@ -2,11 +2,14 @@
 
 #include "ContentPaths.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 QPointer<QWidget> SplashFrm;
 
@@ -58,4 +61,17 @@ void TSplashFrm::FormShow()
 QWidget *CreateSplashFrm(const ProgramProfile &)
 {
     return new TSplashFrm;
+}
+
+void ShowSplashAtOnce(QWidget *splash)
+{
+    // Bounded, so that a window system that never reports the window as
+    // exposed delays the start by no more than this.
+    constexpr int ExposeWaitMs = 500;
+    splash->show();
+    const QDeadlineTimer deadline(ExposeWaitMs);
+    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

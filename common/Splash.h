@@ -35,3 +35,8 @@ private:
 };
 
 QWidget *CreateSplashFrm(const ProgramProfile &profile);
+
+// Shows the splash window and paints it before the program goes on building
+// its main window: the window system has to map it first, and no event loop
+// runs until the main window is up.
+void ShowSplashAtOnce(QWidget *splash);
