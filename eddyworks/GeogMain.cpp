@@ -159,12 +159,14 @@ void TGMainFrm::createMenus()
 
 QToolBar *TGMainFrm::createSectionToolBar()
 {
+    // The captions stand under the pictures, leaving the panel's width to the
+    // two read-outs.
     auto *toolbar = new QToolBar(LeftPanel);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ZoomBtn = new QToolButton(toolbar);
     ZoomBtn->setText(QStringLiteral("Zoom"));
     ZoomBtn->setIcon(ToolbarIcon24(15));
-    ZoomBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ZoomBtn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ZoomPUM = new QMenu(ZoomBtn);
     connect(ZoomPUM, &QMenu::aboutToShow, this, &TGMainFrm::ZoomPUMPopup);
     ZoomBtn->setMenu(ZoomPUM);
