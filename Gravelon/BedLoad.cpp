@@ -99,6 +99,7 @@ void TGravelonFrm::createMenus()
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyInfoText->setIcon(ToolbarIcon16(4));
     CopySiteData = PendingCommand(QStringLiteral("Copy data for current site"), this);
     CopySiteGraph = PendingCommand(QStringLiteral("Copy graph for current site"), this);
     CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
@@ -123,7 +124,8 @@ void TGravelonFrm::createMenus()
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
     SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
-    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    About1 = new QAction(QStringLiteral("&About..."), this);
+    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
 }
 
@@ -193,6 +195,7 @@ void TGravelonFrm::createLeftPanel()
 void TGravelonFrm::createRightSide()
 {
     RightPC = new QTabWidget(Splitter1);
+    RightPC->setIconSize(QSize(24, 24));
 
     InfoTab = new InfoPagePlaceholder(RightPC);
 
@@ -208,10 +211,10 @@ void TGravelonFrm::createRightSide()
     dataLayout->addWidget(DataPC, 1);
 
     createGraphPages();
-    RightPC->addTab(InfoTab, QStringLiteral("Information"));
-    RightPC->addTab(DataTab, QStringLiteral("Data"));
-    RightPC->addTab(GraphTab, QStringLiteral("Graphs"));
-    RightPC->addTab(SummaryTab, QStringLiteral("Summary"));
+    RightPC->addTab(InfoTab, ToolbarIcon24(22), QStringLiteral("Information"));
+    RightPC->addTab(DataTab, ToolbarIcon24(23), QStringLiteral("Data"));
+    RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graphs"));
+    RightPC->addTab(SummaryTab, ToolbarIcon24(56), QStringLiteral("Summary"));
     connect(RightPC, &QTabWidget::currentChanged, this, &TGravelonFrm::RightPCChange);
 }
 
@@ -407,6 +410,7 @@ void TGravelonFrm::File1Click()
 QToolBar *TGravelonFrm::createSieveToolbar()
 {
     auto *toolbar = new QToolBar(SivSimTab);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto addButton = [this, toolbar](const QString &text, int imageIndex, const QString &hint,
                                            void (TGravelonFrm::*handler)()) {
         QAction *action = toolbar->addAction(ToolbarIcon24(imageIndex), text);

@@ -23,8 +23,9 @@ TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distance
     layout->setSpacing(0);
 
     RockToolBar = new QToolBar(this);
-    RockToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Eight captioned buttons share the small layout's 430 pixels.
+    // Eight captioned buttons share the small layout's 430 pixels: with each
+    // caption beside its picture they would not fit, so it stands under it.
+    RockToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     RockToolBar->layout()->setSpacing(0);
     RockToolBar->setContentsMargins(0, 0, 0, 0);
     QFont font = RockToolBar->font();

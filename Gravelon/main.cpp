@@ -3,5 +3,5 @@
 
 int main(int argc, char *argv[])
 {
-    return RunProgram(argc, argv, ProgramProfile::gravelon(), [] { return new TGravelonFrm; });
+    return RunProgram(argc, argv, ProgramProfile::gravelon(), TIDEMARK_VERSION, [] { return new TGravelonFrm; });
 }

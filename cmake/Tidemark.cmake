@@ -146,7 +146,7 @@ function(tidemark_add_subfolders)
   endforeach()
 endfunction()
 
-# The river map strips and photographs of a program, drawn by tools/riverart
+# The river map strips, photographs and splash picture of a program, drawn by tools/riverart
 # into its program folder's HTML/images whenever the program is built.
 function(tidemark_river_pictures target folder set)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}-riverart.stamp)

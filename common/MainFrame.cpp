@@ -10,6 +10,8 @@
 #include "SettingsStore.h"
 #include "SkinManager.h"
 #include "Splash.h"
+#include "ToolbarIcons.h"
+#include "uAbout.h"
 #include "ViewerDefaults.h"
 #include "WindowPlacement.h"
 
@@ -99,6 +101,9 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     items.openItem = PendingCommand(QStringLiteral("&Open..."), this);
     items.saveItem = PendingCommand(QStringLiteral("&Save"), this);
     items.saveAsItem = PendingCommand(QStringLiteral("Save &As..."), this);
+    items.newItem->setIcon(ToolbarIcon16(3));
+    items.openItem->setIcon(ToolbarIcon16(0));
+    items.saveItem->setIcon(ToolbarIcon16(2));
     items.openItem->setShortcut(QKeySequence::Open);
     items.saveItem->setShortcut(QKeySequence::Save);
     items.menu->addAction(items.newItem);
@@ -106,7 +111,7 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     items.menu->addMenu(reopenMenu_);
     items.menu->addAction(items.saveItem);
     items.menu->addAction(items.saveAsItem);
-    items.print = items.menu->addMenu(spec.printTitle);
+    items.print = items.menu->addMenu(ToolbarIcon16(1), spec.printTitle);
     for (const QString &text : spec.printItems)
         items.printItems << PendingCommand(text, this);
     items.print->addActions(items.printItems);
@@ -191,6 +196,11 @@ void MainFrame::MRUListClick(const QString &fileName)
     addRecentFile(fileName);
     if (CheckSaveChanges())
         openProject(fileName);
+}
+
+void MainFrame::About1Click()
+{
+    ShowAboutBox(this);
 }
 
 void MainFrame::Exit1Click()

@@ -104,6 +104,8 @@ public:
     // A re-open entry: moves it to the top, asks CheckSaveChanges, then opens.
     void MRUListClick(const QString &fileName);
     void Exit1Click();
+    // Help > About...: the About box, modal over this window.
+    void About1Click();
 
     // The re-open list. The file commands add each file they open (and, where
     // the program does so, save).
@@ -129,7 +131,8 @@ public:
     // The File menu as a program lists it: New, Open..., Re-open, Save,
     // Save As..., the Print submenu with the program's printouts, Print
     // Setup..., Exit. The commands are disabled until the program connects
-    // them; Open and Save carry the desktop's shortcuts.
+    // them; Open and Save carry the desktop's shortcuts. New, Open, Save and
+    // Print show their pictures of the menu image list.
     struct FileMenuSpec {
         QString printTitle;        // "&Print" or "&Print..."
         QStringList printItems;    // the printouts, in menu order

@@ -4,28 +4,27 @@
 #include "MainFrame.h"
 #include "MessageBoxPrompter.h"
 #include "Splash.h"
+#include "uAbout.h"
 
 #include <QCursor>
 
 #include <memory>
 
-int RunProgram(int &argc, char **argv, const ProgramProfile &profile,
+int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char *version,
                const std::function<MainFrame *()> &createMainWindow)
 {
     GuardedApplication app(argc, argv);
+    SetProgramVersion(QString::fromLatin1(version));
     UseMessageBoxes();
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     SplashFrm = CreateSplashFrm(profile);
-    if (SplashFrm) {
-        SplashFrm->show();
-        SplashFrm->repaint();
-    }
+    if (SplashFrm)
+        ShowSplashAtOnce(SplashFrm);
     // Only the application name: a display name would be appended to every
     // window title, message boxes included.
     QCoreApplication::setApplicationName(profile.title);
     const std::unique_ptr<MainFrame> window(createMainWindow());
     window->FormCreate(QCoreApplication::arguments());
-    // The data module with the toolbar image lists is created here once it exists.
     window->show();
     return app.exec();
 }

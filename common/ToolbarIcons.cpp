@@ -1,12 +1,17 @@
 #include "ToolbarIcons.h"
 
-#include <QFile>
+#include "uDataMod.h"
+
 #include <QToolButton>
 
 QIcon ToolbarIcon24(int index)
 {
-    const QString path = QStringLiteral(":/ImageList24/%1.png").arg(index);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return TDataMod::icon24(index);
+}
+
+QIcon ToolbarIcon16(int index)
+{
+    return TDataMod::icon16(index);
 }
 
 QToolButton *ToolbarButton(const QString &text, int imageIndex, QWidget *parent)

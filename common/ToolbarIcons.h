@@ -1,14 +1,15 @@
 #pragma once
-// Toolbar buttons with images of the 24-pixel toolbar image list, looked up by
-// their index in that list. Until the list is built into a program the lookup
-// finds nothing and the buttons show their captions alone.
+// Toolbar buttons and menu items with pictures of the image lists (TDataMod),
+// looked up by their index in a list.
 #include <QIcon>
 #include <QString>
 
 class QToolButton;
 class QWidget;
 
-QIcon ToolbarIcon24(int index);
+QIcon ToolbarIcon24(int index);   // toolbars, tabs, dialog buttons
+QIcon ToolbarIcon16(int index);   // menu items
 
-// A button with a caption and, where the image list has it, image imageIndex.
+// A button with a caption and, where the image list has it, image imageIndex
+// beside it.
 QToolButton *ToolbarButton(const QString &text, int imageIndex, QWidget *parent);

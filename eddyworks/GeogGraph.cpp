@@ -22,6 +22,7 @@ void TGMainFrm::createGraphPages()
     graphLayout->setSpacing(0);
     GraphTBar = new QToolBar(GraphTab);
     GraphTBar->setIconSize(QSize(24, 24));
+    GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
     graphLayout->addWidget(GraphTBar);
     graphLayout->addWidget(Flow->Chart, 1);

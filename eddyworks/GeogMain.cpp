@@ -12,6 +12,7 @@
 #include "RiverPosition.h"
 #include "ScreenWidth.h"
 #include "FlowSitesPage.h"
+#include "ToolbarIcons.h"
 #include "ZoomCursor.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ void TGMainFrm::createMenus()
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyInfoText->setIcon(ToolbarIcon16(4));
     CopyGraph1 = PendingCommand(QStringLiteral("Copy graph"), this);
     CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
     CopySection1 = PendingCommand(QStringLiteral("Copy river section diagram"), this);
@@ -151,16 +153,22 @@ void TGMainFrm::createMenus()
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
     SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
-    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    About1 = new QAction(QStringLiteral("&About..."), this);
+    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
     connectFileCommands();
 }
 
 QToolBar *TGMainFrm::createSectionToolBar()
 {
+    // The captions stand under the pictures, leaving the panel's width to the
+    // two read-outs.
     auto *toolbar = new QToolBar(LeftPanel);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ZoomBtn = new QToolButton(toolbar);
     ZoomBtn->setText(QStringLiteral("Zoom"));
+    ZoomBtn->setIcon(ToolbarIcon24(15));
+    ZoomBtn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ZoomPUM = new QMenu(ZoomBtn);
     connect(ZoomPUM, &QMenu::aboutToShow, this, &TGMainFrm::ZoomPUMPopup);
     ZoomBtn->setMenu(ZoomPUM);
@@ -170,14 +178,14 @@ QToolBar *TGMainFrm::createSectionToolBar()
     // Marker and Grid exclude each other, and both may be off.
     OverlayGroup = new QActionGroup(toolbar);
     OverlayGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    MarkerBtn = toolbar->addAction(QStringLiteral("Marker"));
-    GridBtn = toolbar->addAction(QStringLiteral("Grid"));
+    MarkerBtn = toolbar->addAction(ToolbarIcon24(18), QStringLiteral("Marker"));
+    GridBtn = toolbar->addAction(ToolbarIcon24(17), QStringLiteral("Grid"));
     for (QAction *button : {MarkerBtn, GridBtn}) {
         button->setCheckable(true);
         OverlayGroup->addAction(button);
         connect(button, &QAction::triggered, this, &TGMainFrm::MarkerBtnClick);
     }
-    ResetOrgBtn = toolbar->addAction(QStringLiteral("Reset"));
+    ResetOrgBtn = toolbar->addAction(ToolbarIcon24(12), QStringLiteral("Reset"));
     connect(ResetOrgBtn, &QAction::triggered, this, &TGMainFrm::ResetOrgBtnClick);
 
     toolbar->addSeparator();
@@ -195,10 +203,11 @@ QToolBar *TGMainFrm::createPlanToolBar()
 {
     // The float run connects these buttons.
     auto *toolbar = new QToolBar(LeftPanel);
-    StartBtn = toolbar->addAction(QStringLiteral("Start"));
-    StopBtn = toolbar->addAction(QStringLiteral("Stop"));
-    ResetBtn = toolbar->addAction(QStringLiteral("Reset"));
-    ClockBtn = toolbar->addAction(QStringLiteral("Clock"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    StartBtn = toolbar->addAction(ToolbarIcon24(13), QStringLiteral("Start"));
+    StopBtn = toolbar->addAction(ToolbarIcon24(1), QStringLiteral("Stop"));
+    ResetBtn = toolbar->addAction(ToolbarIcon24(12), QStringLiteral("Reset"));
+    ClockBtn = toolbar->addAction(ToolbarIcon24(6), QStringLiteral("Clock"));
     ClockBtn->setCheckable(true);
     applyHint(StartBtn, QStringLiteral("Start the float"));
     applyHint(StopBtn, QStringLiteral("Stop the float"));
@@ -257,16 +266,17 @@ void TGMainFrm::createLeftPanel()
 void TGMainFrm::createRightSide()
 {
     RightPC = new QTabWidget(Splitter1);
+    RightPC->setIconSize(QSize(24, 24));
 
     InfoPage = new InfoPagePlaceholder(RightPC);
     HTMLTab = InfoPage;
 
     GridTab = createSitesPage();
     createGraphPages();
-    RightPC->addTab(HTMLTab, QStringLiteral("Information"));
-    RightPC->addTab(GridTab, QStringLiteral("Results"));
-    RightPC->addTab(GraphTab, QStringLiteral("Graph"));
-    RightPC->addTab(StatsTab, QStringLiteral("Statistics"));
+    RightPC->addTab(HTMLTab, ToolbarIcon24(22), QStringLiteral("Information"));
+    RightPC->addTab(GridTab, ToolbarIcon24(23), QStringLiteral("Results"));
+    RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graph"));
+    RightPC->addTab(StatsTab, ToolbarIcon24(38), QStringLiteral("Statistics"));
     connect(RightPC, &QTabWidget::currentChanged, this, &TGMainFrm::RightPCActiveTabChange);
 }
 

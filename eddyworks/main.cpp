@@ -3,5 +3,5 @@
 
 int main(int argc, char *argv[])
 {
-    return RunProgram(argc, argv, ProgramProfile::eddyworks(), [] { return new TGMainFrm; });
+    return RunProgram(argc, argv, ProgramProfile::eddyworks(), TIDEMARK_VERSION, [] { return new TGMainFrm; });
 }

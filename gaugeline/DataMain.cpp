@@ -41,10 +41,10 @@ constexpr int PageButtonWidth = 110;
 constexpr int NotesIndentStep = 32;
 
 // Toolbar image indexes of the file commands.
-constexpr int NewImage = 0;
-constexpr int OpenImage = 1;
-constexpr int SaveImage = 2;
-constexpr int PrintImage = 3;
+constexpr int NewImage = 19;
+constexpr int OpenImage = 40;
+constexpr int SaveImage = 41;
+constexpr int PrintImage = 16;
 
 QAction *toolbarCommand(QToolBar *toolbar, const QString &text, const QString &hint, int image)
 {
@@ -122,6 +122,7 @@ void TDataMainFrm::createMenus()
 
     QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyInfoText->setIcon(ToolbarIcon16(4));
     CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
     CopySection1 = PendingCommand(QStringLiteral("Copy cross section diagram"), this);
     CopyGraph1 = PendingCommand(QStringLiteral("Copy Graph"), this);
@@ -144,7 +145,8 @@ void TDataMainFrm::createMenus()
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
     SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
-    About1 = PendingCommand(QStringLiteral("&About..."), this);
+    About1 = new QAction(QStringLiteral("&About..."), this);
+    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
 }
 
@@ -156,9 +158,9 @@ void TDataMainFrm::createPageButtons()
     layout->setSpacing(0);
     PageButtons = new QButtonGroup(corner);
     PageButtons->setExclusive(true);
-    InfoPageBtn = ToolbarButton(QStringLiteral("Information"), 0, corner);
-    ResultsPageBtn = ToolbarButton(QStringLiteral("Results"), 0, corner);
-    GraphsPageBtn = ToolbarButton(QStringLiteral("Graphs"), 0, corner);
+    InfoPageBtn = ToolbarButton(QStringLiteral("Information"), 22, corner);
+    ResultsPageBtn = ToolbarButton(QStringLiteral("Results"), 23, corner);
+    GraphsPageBtn = ToolbarButton(QStringLiteral("Graphs"), 24, corner);
     int page = 0;
     for (QToolButton *button : {InfoPageBtn, ResultsPageBtn, GraphsPageBtn}) {
         button->setCheckable(true);
@@ -191,14 +193,19 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
     SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
     PrintBtn = toolbarCommand(SiteTBar, QStringLiteral("Print"), QStringLiteral("Print"), PrintImage);
+    // New, Open and Save show their pictures alone.
+    for (QAction *command : {NewBtn, OpenBtn, SaveBtn})
+        if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(command)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SiteTBar->addSeparator();
     SiteTBar->addActions(SitesPage->SitesTBar->actions());
     SiteTBar->addWidget(SitesPage->StatusLabel);
     SitesPage->SitesTBar->hide();
 
     GraphTBar = new QToolBar(row);
+    GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
-    GraphTBar->addAction(PendingCommand(QStringLiteral("Print graph"), GraphTBar));
+    toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
 
     for (QToolBar *toolbar : {InfoTBar, SiteTBar, GraphTBar})
         layout->addWidget(toolbar);
@@ -232,9 +239,9 @@ QWidget *TDataMainFrm::createResultsPage()
     auto *notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(0, 0, 0, 0);
     NotesTBar = new QToolBar(notes);
-    NotesTBar->addAction(PendingCommand(QStringLiteral("Bold"), NotesTBar));
-    NotesTBar->addAction(PendingCommand(QStringLiteral("Italic"), NotesTBar));
-    NotesTBar->addAction(PendingCommand(QStringLiteral("Underline"), NotesTBar));
+    toolbarCommand(NotesTBar, QStringLiteral("Bold"), QStringLiteral("Bold"), 27);
+    toolbarCommand(NotesTBar, QStringLiteral("Italic"), QStringLiteral("Italic"), 31);
+    toolbarCommand(NotesTBar, QStringLiteral("Underline"), QStringLiteral("Underline"), 34);
     NotesPanel = new QLabel(QStringLiteral("Enter any additional information in the space below"), notes);
     NotesEditor = new QTextEdit(notes);
     notesLayout->addWidget(NotesTBar);
@@ -260,9 +267,9 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(2, 2, 2, 2);
     auto *buttons = new QToolBar(fields);
-    AddPictureBtn = PendingCommand(QStringLiteral("Add a picture"), buttons);
-    RemovePictureBtn = PendingCommand(QStringLiteral("Remove the picture"), buttons);
-    buttons->addActions({AddPictureBtn, RemovePictureBtn});
+    buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AddPictureBtn = toolbarCommand(buttons, QStringLiteral("Add a picture"), QString(), 25);
+    RemovePictureBtn = toolbarCommand(buttons, QStringLiteral("Remove the picture"), QString(), 26);
     fieldsLayout->addWidget(buttons);
     PhotoSizeLabel = new QLabel(fields);
     fieldsLayout->addWidget(PhotoSizeLabel);

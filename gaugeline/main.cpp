@@ -3,5 +3,5 @@
 
 int main(int argc, char *argv[])
 {
-    return RunProgram(argc, argv, ProgramProfile::gaugeline(), [] { return new TDataMainFrm; });
+    return RunProgram(argc, argv, ProgramProfile::gaugeline(), TIDEMARK_VERSION, [] { return new TDataMainFrm; });
 }

@@ -68,8 +68,10 @@ QVBoxLayout *pageLayout(QWidget *page)
     return layout;
 }
 
+// A captioned button, its caption beside its picture.
 QAction *addButton(QToolBar *toolbar, int image, const QString &text, const QString &hint)
 {
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction *action = toolbar->addAction(ToolbarIcon24(image), text);
     applyHint(action, hint);
     return action;
@@ -148,6 +150,7 @@ void TQbMainFrm::createMenus()
     Edit1 = addFrameMenu(QStringLiteral("&Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TQbMainFrm::Edit1Click);
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
+    CopyInfoText->setIcon(ToolbarIcon16(4));
     CopyGraph = PendingCommand(QStringLiteral("Copy graph"), this);
     CopyData = PendingCommand(QStringLiteral("Copy data"), this);
     CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
@@ -166,10 +169,11 @@ void TQbMainFrm::createMenus()
         ->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale yellow"), this),
                       PendingCommand(QStringLiteral("Pale blue"), this)});
     addFrameMenu(QStringLiteral("&Appearance"));
+    About1 = new QAction(QStringLiteral("&About..."), this);
+    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     addFrameMenu(QStringLiteral("&Help"))
         ->addActions({PendingCommand(QStringLiteral("&Contents"), this),
-                      PendingCommand(QStringLiteral("&Search for Help On..."), this),
-                      PendingCommand(QStringLiteral("&About..."), this)});
+                      PendingCommand(QStringLiteral("&Search for Help On..."), this), About1});
 }
 
 void TQbMainFrm::createMainToolbar()
@@ -189,14 +193,14 @@ void TQbMainFrm::createMainToolbar()
     PrintBtn->setMenu(Print1);
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
-    NewSiteBtn = button(QStringLiteral("New site"), 19, QStringLiteral("New site|Enter data for a new site"));
-    EditSiteBtn = button(QStringLiteral("Edit site"), 20, QStringLiteral("Edit site|Edit the data for the selected site"));
-    SaveChangesBtn = button(QStringLiteral("Save changes"), 21, QStringLiteral("Save changes|Save the changes to this site"));
-    CancelEditBtn = button(QStringLiteral("Cancel edit"), 22, QStringLiteral("Cancel edit|Cancel the changes to this site"));
-    DeleteBtn = button(QStringLiteral("Delete"), 23, QStringLiteral("Delete|Delete the data for the selected site"));
-    MoveUpBtn = button(QStringLiteral("Move up"), 24, QStringLiteral("Move up|Move the selected site up the list"));
-    MoveDownBtn = button(QStringLiteral("Move down"), 25, QStringLiteral("Move down|Move the selected site down the list"));
-    RenumberBtn = button(QStringLiteral("Renumber"), 26, QStringLiteral("Renumber|Renumber the sites in list order"));
+    NewSiteBtn = button(QStringLiteral("New site"), 39, QStringLiteral("New site|Enter data for a new site"));
+    EditSiteBtn = button(QStringLiteral("Edit site"), 7, QStringLiteral("Edit site|Edit the data for the selected site"));
+    SaveChangesBtn = button(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes|Save the changes to this site"));
+    CancelEditBtn = button(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel edit|Cancel the changes to this site"));
+    DeleteBtn = button(QStringLiteral("Delete"), 20, QStringLiteral("Delete|Delete the data for the selected site"));
+    MoveUpBtn = button(QStringLiteral("Move up"), 11, QStringLiteral("Move up|Move the selected site up the list"));
+    MoveDownBtn = button(QStringLiteral("Move down"), 10, QStringLiteral("Move down|Move the selected site down the list"));
+    RenumberBtn = button(QStringLiteral("Renumber"), 21, QStringLiteral("Renumber|Renumber the sites in list order"));
     StatusLabel = new QLabel(QStringLiteral("Browse"), MainToolbar);
     QFont bold = StatusLabel->font();
     bold.setBold(true);
@@ -238,12 +242,13 @@ void TQbMainFrm::createPages()
     GraphTab = createGraphPage();
     NotesTab = createNotesPage();
     SummaryTab = createSummaryPage();
-    MainPC->addTab(InfoTab, QStringLiteral("Information"));
-    MainPC->addTab(SieveTab, QStringLiteral("Sieve sizes"));
-    MainPC->addTab(PebbleTab, QStringLiteral("Pebble sizes"));
-    MainPC->addTab(GraphTab, QStringLiteral("Graphs"));
-    MainPC->addTab(NotesTab, QStringLiteral("Notes"));
-    MainPC->addTab(SummaryTab, QStringLiteral("Summary"));
+    MainPC->setIconSize(QSize(24, 24));
+    MainPC->addTab(InfoTab, ToolbarIcon24(22), QStringLiteral("Information"));
+    MainPC->addTab(SieveTab, ToolbarIcon24(23), QStringLiteral("Sieve sizes"));
+    MainPC->addTab(PebbleTab, ToolbarIcon24(23), QStringLiteral("Pebble sizes"));
+    MainPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graphs"));
+    MainPC->addTab(NotesTab, ToolbarIcon24(57), QStringLiteral("Notes"));
+    MainPC->addTab(SummaryTab, ToolbarIcon24(56), QStringLiteral("Summary"));
     connect(MainPC, &QTabWidget::currentChanged, this, &TQbMainFrm::MainPCActiveTabChange);
 }
 
@@ -262,7 +267,7 @@ QWidget *TQbMainFrm::createPebblePage()
     QWidget *pebbles = page(MainPC);
     QVBoxLayout *layout = pageLayout(pebbles);
     auto *toolbar = new QToolBar(pebbles);
-    DeleteRowBtn = addButton(toolbar, 23, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
+    DeleteRowBtn = addButton(toolbar, 20, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
     DeleteRowBtn->setEnabled(false);
     connect(DeleteRowBtn, &QAction::triggered, this, &TQbMainFrm::DeletePebbleRow);
     MeanSizeLabel = new QLabel(toolbar);
@@ -285,30 +290,33 @@ QWidget *TQbMainFrm::createGraphPage()
     QWidget *graphs = page(MainPC);
     QVBoxLayout *layout = pageLayout(graphs);
     GraphToolbar = new QToolBar(graphs);
-    FormatGraphBtn = addButton(GraphToolbar, 27, QStringLiteral("Format graph"),
+    FormatGraphBtn = addButton(GraphToolbar, 42, QStringLiteral("Format graph"),
                                QStringLiteral("Format graph|Change the colours and styles of the graph"));
-    CopyGraphBtn = addButton(GraphToolbar, 28, QStringLiteral("Copy graph"),
+    CopyGraphBtn = addButton(GraphToolbar, 4, QStringLiteral("Copy graph"),
                              QStringLiteral("Copy graph|Copy the graph to the clipboard"));
     FormatGraphBtn->setEnabled(false);
     CopyGraphBtn->setEnabled(false);
     GraphToolbar->addSeparator();
     chartModes_ = new QActionGroup(this);
     chartModes_->setExclusive(true);
-    const auto toggle = [this](const QString &text, const QString &hint, uint8_t mode) {
-        QAction *action = GraphToolbar->addAction(text);
+    // The mode toggles show their pictures alone; their hints name them.
+    const auto toggle = [this](const QString &text, int image, const QString &hint, uint8_t mode) {
+        QAction *action = GraphToolbar->addAction(ToolbarIcon24(image), text);
+        if (auto *button = qobject_cast<QToolButton *>(GraphToolbar->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         applyHint(action, hint);
         action->setCheckable(true);
         chartModes_->addAction(action);
         connect(action, &QAction::triggered, this, [this, mode] { PhiBtnClick(mode); });
         return action;
     };
-    DistributionBtn = toggle(QStringLiteral("Distribution graph"),
+    DistributionBtn = toggle(QStringLiteral("Distribution graph"), 49,
                              QStringLiteral("Distribution graph|Show how the sediment is spread over the sieve sizes"),
                              ChartDistribution);
-    CumulativeBtn = toggle(QStringLiteral("Cumulative frequency graph"),
+    CumulativeBtn = toggle(QStringLiteral("Cumulative frequency graph"), 50,
                            QStringLiteral("Cumulative frequency graph|Show the cumulative percentage of the sediment"),
                            ChartCumulative);
-    ZinggBtn = toggle(QStringLiteral("Zingg diagram"), QStringLiteral("Zingg diagram|Show the shapes of the pebbles"),
+    ZinggBtn = toggle(QStringLiteral("Zingg diagram"), 58, QStringLiteral("Zingg diagram|Show the shapes of the pebbles"),
                       ChartZingg);
     DistributionBtn->setChecked(true);
     layout->addWidget(GraphToolbar);
@@ -322,9 +330,10 @@ QWidget *TQbMainFrm::createNotesPage()
     QWidget *notes = page(MainPC);
     QVBoxLayout *layout = pageLayout(notes);
     TextToolbar = new QToolBar(notes);
+    TextToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TextToolbar->addSeparator();
-    AddPhotoBtn = TextToolbar->addAction(QStringLiteral("Add a picture"));
-    DeletePhotoBtn = TextToolbar->addAction(QStringLiteral("Remove the picture"));
+    AddPhotoBtn = TextToolbar->addAction(ToolbarIcon24(25), QStringLiteral("Add a picture"));
+    DeletePhotoBtn = TextToolbar->addAction(ToolbarIcon24(26), QStringLiteral("Remove the picture"));
     applyHint(AddPhotoBtn, QStringLiteral("Add a picture|Add a photograph of the site"));
     applyHint(DeletePhotoBtn, QStringLiteral("Remove the picture|Remove the photograph of the site"));
     AddPhotoBtn->setEnabled(false);
@@ -364,10 +373,10 @@ QWidget *TQbMainFrm::createSummaryPage()
     QWidget *summary = page(MainPC);
     QVBoxLayout *layout = pageLayout(summary);
     auto *toolbar = new QToolBar(summary);
-    FormatSummaryBtn = addButton(toolbar, 27, QStringLiteral("Format summary graph"),
+    FormatSummaryBtn = addButton(toolbar, 42, QStringLiteral("Format summary graph"),
                                  QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
     FormatSummaryBtn->setEnabled(false);
-    SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 28, toolbar);
+    SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
     auto *copyMenu = new QMenu(SummaryCopyBtn);
     copyMenu->addActions({PendingCommand(QStringLiteral("Copy summary graph"), this),

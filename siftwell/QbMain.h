@@ -120,6 +120,7 @@ public:
     QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
+    QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
     QAction *CopySummaryGraph = nullptr;

@@ -5,5 +5,5 @@
 int main(int argc, char *argv[])
 {
     InitDefSieves();
-    return RunProgram(argc, argv, ProgramProfile::siftwell(), [] { return new TQbMainFrm; });
+    return RunProgram(argc, argv, ProgramProfile::siftwell(), TIDEMARK_VERSION, [] { return new TQbMainFrm; });
 }

@@ -23,7 +23,7 @@ int runGenerator(const QStringList &args)
 
 QStringList expectedNames()
 {
-    QStringList names{"Map420.png", "Map520.png"};
+    QStringList names{"Map420.png", "Map520.png", "Splash.png"};
     for (int km = 0; km <= 10; ++km)
         names << QStringLiteral("River_%1.jpg").arg(km) << QStringLiteral("WRiver_%1.jpg").arg(km);
     names.sort();
@@ -163,10 +163,42 @@ INSTANTIATE_TEST_SUITE_P(Programs, RiverPictures,
                          testing::Values(PictureSet{"Eddyworks", "eddyworks"}, PictureSet{"Gravelon", "gravelon"}),
                          [](const auto &info) { return std::string(info.param.set); });
 
+// Every program starts with its own 400 x 300 splash picture; the field-data
+// programs have no simulated river, so it is their only generated picture.
+TEST(SplashPictures, EachProgramHasItsOwn)
+{
+    const char *const programs[] = {"Eddyworks", "Gaugeline", "Gravelon", "Siftwell"};
+    QList<QImage> seen;
+    for (const char *program : programs) {
+        QImageReader reader(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/%1/HTML/images/Splash.png").arg(program));
+        EXPECT_EQ(reader.format(), QByteArray("png")) << program;
+        const QImage splash = reader.read();
+        EXPECT_EQ(splash.size(), QSize(400, 300)) << program;
+        for (const QImage &other : seen)
+            EXPECT_NE(splash, other) << program;
+        seen << splash;
+    }
+}
+
+TEST(SplashPictures, FieldDataSetsHoldTheSplashAloneWithTheSameBytes)
+{
+    for (const char *set : {"gaugeline", "siftwell"}) {
+        QTemporaryDir dir;
+        ASSERT_EQ(runGenerator({set, dir.path()}), 0) << set;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Splash.png"}) << set;
+        QString program = QString::fromLatin1(set);
+        program[0] = program[0].toUpper();
+        QFile built(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/%1/HTML/images/Splash.png").arg(program));
+        QFile rerun(QDir(dir.path()).filePath("Splash.png"));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly) && rerun.open(QIODevice::ReadOnly)) << set;
+        EXPECT_TRUE(built.readAll() == rerun.readAll()) << set;
+    }
+}
+
 TEST(RiverArt, RefusesAnUnknownSetOrAMissingFolder)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(runGenerator({"siftwell", dir.path()}), 2);
+    EXPECT_EQ(runGenerator({"riverside", dir.path()}), 2);
     EXPECT_EQ(runGenerator({"eddyworks"}), 2);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

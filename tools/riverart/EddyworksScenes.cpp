@@ -343,5 +343,7 @@ RiverMapStyle eddyworksMap()
 
 SceneSet EddyworksScenes()
 {
-    return RiverPictureSet(eddyworksMap(), riverPhoto);
+    SceneSet set = RiverPictureSet(eddyworksMap(), riverPhoto);
+    set.push_back(SplashScene(QStringLiteral("Eddyworks")));
+    return set;
 }

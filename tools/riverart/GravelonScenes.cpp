@@ -189,11 +189,13 @@ SceneSet GravelonScenes()
     // Summer and winter of a km come one after the other: draw the bed once.
     int bedKm = -1;
     QImage bed;
-    return RiverPictureSet(gravelonMap(), [&](int km, bool winter) {
+    SceneSet set = RiverPictureSet(gravelonMap(), [&](int km, bool winter) {
         if (km != bedKm) {
             bed = bedAt(km);
             bedKm = km;
         }
         return bedPhoto(bed, km, winter);
     });
+    set.push_back(SplashScene(QStringLiteral("Gravelon")));
+    return set;
 }

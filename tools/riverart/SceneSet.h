@@ -12,5 +12,13 @@ struct NamedPicture {
 
 using SceneSet = std::vector<NamedPicture>;
 
+// Eddyworks and Gravelon: the river maps, the photographs and the splash
+// picture; Gaugeline and Siftwell, whose studies are of real rivers: the
+// splash picture alone.
 SceneSet EddyworksScenes();
 SceneSet GravelonScenes();
+SceneSet GaugelineScenes();
+SceneSet SiftwellScenes();
+
+// "Splash.png": the program's name over a river winding through fields.
+NamedPicture SplashScene(const QString &programName);

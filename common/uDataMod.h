@@ -1,0 +1,14 @@
+#pragma once
+// The two image lists of the four programs, compiled in as resources: the
+// 24-pixel pictures of every toolbar, tab and dialog button, and the 16-pixel
+// pictures of the menus and of Gravelon's pebble-entry buttons. An item names
+// its picture by index; an index outside a list gives a null icon.
+#include <QIcon>
+
+struct TDataMod {
+    static constexpr int Buttons24Count = 61;
+    static constexpr int Buttons16Count = 8;
+
+    static QIcon icon24(int index);
+    static QIcon icon16(int index);
+};
