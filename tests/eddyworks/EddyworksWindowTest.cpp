@@ -14,7 +14,6 @@
 #include "RandomSource.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
-#include "SitesPage.h"
 
 #include <QAction>
 #include <QActionGroup>
