@@ -40,7 +40,8 @@ QString skinStyleSheet(const SkinChrome &chrome)
                "QTabBar::tab { background: %2; border: 1px solid %3; padding: 3px 9px; }"
                "QTabBar::tab:selected { background: %1; border-bottom-color: %1; }"
                "QStatusBar { background: %2; border-top: 1px solid %3; }"
-               "QSplitter::handle { background: %3; }")
+               "QSplitter::handle { background: %3; }"
+               "QMainWindow::separator { background: %3; }")
         .arg(window, bar, line);
 }
 
