@@ -620,11 +620,9 @@ private slots:
             }
             if (!grids[i]->hasHeadingRow())
                 continue;
-            grids[i]->resize(300, 200);
-            QHeaderView *heading = grids[i]->horizontalHeader();
-            const QImage header = heading->grab().toImage();
-            // Beside the section's right line, clear of its text.
-            QCOMPARE(QColor(header.pixel(heading->sectionSize(0) - 3, 1)), QColor(0xDD, 0xE4, 0xEA));
+            // Above the heading's text.
+            const QImage header = grids[i]->horizontalHeader()->grab().toImage();
+            QCOMPARE(QColor(header.pixel(2, 1)), QColor(0xDD, 0xE4, 0xEA));
         }
     }
 };
