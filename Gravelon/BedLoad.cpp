@@ -14,14 +14,15 @@
 #include "Prompter.h"
 #include "RandomSource.h"
 #include "ScreenWidth.h"
+#include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QImageReader>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSlider>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -65,7 +66,7 @@ QWidget *emptyPage(QWidget *parent)
 TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
 {
     createMenus();
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
     createLeftPanel();
@@ -119,7 +120,8 @@ void TGravelonFrm::createMenus()
                              PendingCommand(QStringLiteral("Pale yellow"), this),
                              PendingCommand(QStringLiteral("Pale blue"), this)});
 
-    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
+    Appearance1 = appearanceMenu();
+    menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);

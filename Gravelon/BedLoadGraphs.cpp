@@ -7,6 +7,7 @@
 #include "DataGrid.h"
 #include "Hints.h"
 #include "QbGraphProps.h"
+#include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -84,7 +85,7 @@ void TGravelonFrm::createGraphPages()
         SummaryTBar->addWidget(button);
     connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
     summaryLayout->addWidget(SummaryTBar);
-    SummarySplitter = new QSplitter(Qt::Vertical, SummaryTab);
+    SummarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
     SummarySplitter->setChildrenCollapsible(false);
     SummarySplitter->addWidget(Graphs->SumChart);
     SummarySplitter->addWidget(Graphs->SumGrid);

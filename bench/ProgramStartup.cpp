@@ -1,5 +1,6 @@
 // How long each program takes from launch until its main window is mapped on
-// the X server, with an empty settings folder (a first start). Run it under
+// the X server, with an empty settings folder (a first start, which draws the
+// blue skin), and with the plain look or a skin stored by an earlier run. Run it under
 // an X server without a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_ProgramStartup
 // The figure to reach is 400 ms per program.
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/select.h>
@@ -63,7 +65,19 @@ bool waitForMappedWindow(Display *display, const std::string &prefix, double tim
     return false;
 }
 
-void startUntilMapped(benchmark::State &state, const char *folder, const char *file)
+// What earlier runs leave behind: the plain look, the reference for what
+// drawing a skin costs, and the Leopard skin with its colours.
+constexpr const char *DefaultStored = "[General]\nSkin=Default\nColors=0f0000ff0e0000ff0d0000ff0f0000ff\n";
+constexpr const char *LeopardStored = "[General]\nSkin=Leopard\nColors=dde4ea000000000082baf500dde4ea00\n";
+
+void storeSettings(const std::string &configFolder, const char *settings)
+{
+    const std::filesystem::path folder = std::filesystem::path(configFolder) / "Harwick";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Tidemark.conf") << settings;
+}
+
+void startUntilMapped(benchmark::State &state, const char *folder, const char *file, const char *storedSettings)
 {
     const std::string path = std::string(TIDEMARK_PROGRAMS_DIR) + "/" + folder + "/" + file;
     if (access(path.c_str(), X_OK) != 0) {
@@ -79,12 +93,14 @@ void startUntilMapped(benchmark::State &state, const char *folder, const char *f
     XSync(display, False);
     const std::string prefix = std::string(folder) + " - ";
     for (auto _ : state) {
-        // A settings folder of its own: a first start, and the user's untouched.
+        // A settings folder of its own, so the user's stay untouched.
         char config[] = "/tmp/tidemark-startup-XXXXXX";
         if (!mkdtemp(config)) {
             state.SkipWithError("cannot make a settings folder");
             break;
         }
+        if (storedSettings)
+            storeSettings(config, storedSettings);
         const auto start = Clock::now();
         const pid_t pid = launch(path, config);
         const bool mapped = waitForMappedWindow(display, prefix, 10.0);
@@ -102,7 +118,20 @@ void startUntilMapped(benchmark::State &state, const char *folder, const char *f
 
 } // namespace
 
-BENCHMARK_CAPTURE(startUntilMapped, Eddyworks, "Eddyworks", "eddyworks")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUntilMapped, Gaugeline, "Gaugeline", "gaugeline")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUntilMapped, Gravelon, "Gravelon", "gravelon")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUntilMapped, Siftwell, "Siftwell", "siftwell")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+#define STARTUP(name, folder, file, stored)                                                                \
+    BENCHMARK_CAPTURE(startUntilMapped, name, folder, file, stored)                                       \
+        ->UseManualTime()                                                                                   \
+        ->Iterations(5)                                                                                     \
+        ->Unit(benchmark::kMillisecond)
+STARTUP(Eddyworks, "Eddyworks", "eddyworks", nullptr);
+STARTUP(Gaugeline, "Gaugeline", "gaugeline", nullptr);
+STARTUP(Gravelon, "Gravelon", "gravelon", nullptr);
+STARTUP(Siftwell, "Siftwell", "siftwell", nullptr);
+STARTUP(Eddyworks_Default, "Eddyworks", "eddyworks", DefaultStored);
+STARTUP(Gaugeline_Default, "Gaugeline", "gaugeline", DefaultStored);
+STARTUP(Gravelon_Default, "Gravelon", "gravelon", DefaultStored);
+STARTUP(Siftwell_Default, "Siftwell", "siftwell", DefaultStored);
+STARTUP(Eddyworks_Leopard, "Eddyworks", "eddyworks", LeopardStored);
+STARTUP(Gaugeline_Leopard, "Gaugeline", "gaugeline", LeopardStored);
+STARTUP(Gravelon_Leopard, "Gravelon", "gravelon", LeopardStored);
+STARTUP(Siftwell_Leopard, "Siftwell", "siftwell", LeopardStored);

@@ -370,7 +370,9 @@ void ChartPanel::setTitleFirstLine(const QString &text)
 
 void ChartPanel::setBackgroundColor(const QColor &color)
 {
+    // The view too: it shows round the chart while the two differ in size.
     chart()->setBackgroundBrush(color);
+    setBackgroundBrush(color);
 }
 
 QColor ChartPanel::backgroundColor() const

@@ -6,9 +6,9 @@
 #include "GuardedCommands.h"
 #include "IniFile.h"
 #include "PendingCommand.h"
+#include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
-#include "SkinManager.h"
 #include "Splash.h"
 #include "ToolbarIcons.h"
 #include "uAbout.h"
@@ -23,9 +23,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,9 +56,10 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
     : QMainWindow(parent),
       profile_(profile),
       viewerStandIn_(std::make_unique<ViewerDefaultsStandIn>()),
-      skinStandIn_(std::make_unique<SkinManagerStandIn>()),
       media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; }))
 {
+    // The skin manager keeps the platform's look before any skin is drawn.
+    ProgramSkins::instance();
     hintLabel_ = new QLabel(profile_.emptyHint, this);
     statusBar()->addWidget(hintLabel_, 1);
     createFrameActions();
@@ -75,6 +79,19 @@ void MainFrame::createFrameActions()
     saveOnPostAction_ = new QAction(QStringLiteral("Save file on update"), this);
     saveOnPostAction_->setCheckable(true);
     saveOnPostAction_->setChecked(true);
+
+    appearanceMenu_ = new QMenu(QStringLiteral("Appearance"), this);
+    appearanceMenu_->setToolTipsVisible(true);
+    addSkinItem(QStringLiteral("Default"), 0);
+    connect(appearanceMenu_, &QMenu::aboutToShow, this, &MainFrame::Appearance1Click);
+}
+
+void MainFrame::addSkinItem(const QString &caption, int tag)
+{
+    QAction *item = appearanceMenu_->addAction(caption);
+    item->setData(tag);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, item] { DoSkinChange(item); });
 }
 
 QMenu *MainFrame::addFrameMenu(const QString &title)
@@ -91,6 +108,7 @@ void MainFrame::createFrameMenus()
     file->addSeparator();
     file->addAction(exitAction_);
     addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction_);
+    menuBar()->addMenu(appearanceMenu_);
 }
 
 MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
@@ -146,7 +164,7 @@ void MainFrame::FormCreate(const QStringList &arguments)
         PhotoFolder = DataFolder;
     afterCommandLine();
     setUpHelp();
-    buildAppearanceMenu();
+    BuildSkinMenu();
     LoadMRU();
     if (profile_.takesLoginName)
         takeLoginName();
@@ -206,6 +224,36 @@ void MainFrame::About1Click()
 void MainFrame::Exit1Click()
 {
     close();
+}
+
+void MainFrame::BuildSkinMenu()
+{
+    addSkinItem(QStringLiteral("Office 2003"), 1);
+    addSkinItem(QStringLiteral("Office 2007"), 2);
+    addSkinItem(QStringLiteral("Leopard"), 3);
+}
+
+void MainFrame::Appearance1Click()
+{
+    const int current = std::max(0, SkinNames::indexOf(skinManager().currentSkin()));
+    const QList<QAction *> items = appearanceMenu_->actions();
+    for (int position = 0; position < items.size(); ++position)
+        items.at(position)->setChecked(position == current);
+}
+
+void MainFrame::DoSkinChange(QAction *sender)
+{
+    const int index = sender->data().toInt();
+    const bool drawn = index >= 1 && index <= 3;
+    ColorSet = GetSkinColors(index);
+    skinManager().selectSkin(SkinNames::knownSkins().at(drawn ? index : 0));
+    ApplyPanelColors(ColorSet);
+}
+
+void MainFrame::DoSplitterPaint(QWidget *sender)
+{
+    QPainter painter(sender);
+    painter.fillRect(sender->rect(), ProgramSkins::instance().splitterColor());
 }
 
 void MainFrame::addRecentFile(const QString &fileName)
@@ -336,7 +384,7 @@ ViewerDefaults &MainFrame::viewerDefaults()
 
 SkinManager &MainFrame::skinManager()
 {
-    return *skinStandIn_;
+    return ProgramSkins::instance();
 }
 
 bool MainFrame::event(QEvent *event)

@@ -7,9 +7,14 @@
 //   can change; the site and file commands override them;
 // - whichever start-up and close hooks below it needs;
 // - its own menus, into which it puts the frame's actions: exitAction() and
-//   reopenMenu() in the File menu, saveOnPostAction() in the Options menu
-//   (createFrameMenus() builds just those two menus for a window that has no
-//   menus of its own yet).
+//   reopenMenu() in the File menu, saveOnPostAction() in the Options menu,
+//   and appearanceMenu() into the menu bar (createFrameMenus() builds just
+//   those menus for a window that has no menus of its own yet).
+//
+// Skins. The Appearance menu selects a skin in the program's skin manager
+// together with its colour set (ColorSet), which ApplyPanelColors puts on the
+// window's grids and charts; both are written at the end (WriteSettings).
+// Main-window splitters are SkinSplitters, painted by DoSplitterPaint.
 //
 // Start-up. The program block (RunProgram) constructs the window and calls
 // FormCreate, which runs the common steps in this order, with the hooks
@@ -34,7 +39,7 @@
 //      the profile says so;
 //      afterCommandLine()
 //   9. setUpHelp()
-//  10. buildAppearanceMenu(), then LoadMRU();
+//  10. BuildSkinMenu(), then LoadMRU();
 //  11. takeLoginName() where the profile takes one;
 //      afterStartup()
 // The first showing frees the splash window, restores the cursor and calls
@@ -107,6 +112,17 @@ public:
     // Help > About...: the About box, modal over this window.
     void About1Click();
 
+    // The skins. Each Appearance item's tag (its data) is its skin index:
+    // "Default" 0, then BuildSkinMenu's "Office 2003" 1, "Office 2007" 2 and
+    // "Leopard" 3. DoSkinChange selects the skin of the item's tag and applies
+    // its colour set; Appearance1Click, run as the menu opens, checks the item
+    // of the current skin.
+    void BuildSkinMenu();
+    void Appearance1Click();
+    void DoSkinChange(QAction *sender);
+    // Fills a splitter handle with the current skin's splitter colour.
+    static void DoSplitterPaint(QWidget *sender);
+
     // The re-open list. The file commands add each file they open (and, where
     // the program does so, save).
     void addRecentFile(const QString &fileName);
@@ -125,6 +141,7 @@ public:
     QMenu *reopenMenu() const { return reopenMenu_; }
     QAction *saveOnPostAction() const { return saveOnPostAction_; }
     QLabel *hintLabel() const { return hintLabel_; }
+    QMenu *appearanceMenu() const { return appearanceMenu_; }
     // A menu-bar menu that shows the tooltips of its items.
     QMenu *addFrameMenu(const QString &title);
 
@@ -188,7 +205,6 @@ protected:
     virtual void beforeCommandLine() {}
     virtual void afterCommandLine() {}
     virtual void setUpHelp() {}
-    virtual void buildAppearanceMenu() {}
     virtual void takeLoginName() {}
     virtual void afterStartup() {}
     virtual void onFirstShow() {}
@@ -198,10 +214,11 @@ protected:
 
     // Colours the grids and charts with a colour set chosen by the settings.
     virtual void ApplyPanelColors(const TSkinColors &colors) { Q_UNUSED(colors) }
-    // The information viewer's defaults and the skin manager that the settings
-    // read and write; stand-ins until the program has the real ones.
+    // The information viewer's defaults (a stand-in until the program has the
+    // real one) and the program's skin manager, which the settings read and
+    // write.
     virtual ViewerDefaults &viewerDefaults();
-    virtual SkinManager &skinManager();
+    SkinManager &skinManager();
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -210,19 +227,20 @@ protected:
 private:
     void createFrameActions();
     void refreshReopenMenu();
+    void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ViewerDefaults> viewerStandIn_;
-    std::unique_ptr<SkinManager> skinStandIn_;
     std::unique_ptr<MediaLauncher> media_;
     RecentFiles recent_;
     QLabel *hintLabel_ = nullptr;
     QAction *exitAction_ = nullptr;
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
+    QMenu *appearanceMenu_ = nullptr;
     std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
     bool shown_ = false;
 };

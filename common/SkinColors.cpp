@@ -1,9 +1,9 @@
 #include "SkinColors.h"
 
+#include "ProgramSkins.h"
 #include "SettingsStore.h"
 #include "WinColor.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 
 QByteArray TSkinColors::toBytes() const
@@ -38,15 +38,23 @@ TSkinColors GetSkinColors(int index)
 
 QColor SkinColorToQColor(TColor color)
 {
-    const QPalette palette = QGuiApplication::palette();
-    switch (static_cast<uint32_t>(color)) {
-    case static_cast<uint32_t>(clBtnFace):
-        return palette.color(QPalette::Button);
-    case static_cast<uint32_t>(clHighlight):
-        return palette.color(QPalette::Highlight);
-    case static_cast<uint32_t>(clHighlightText):
-        return palette.color(QPalette::HighlightedText);
+    const auto value = static_cast<uint32_t>(color);
+    if ((value & 0xFF000000u) != 0xFF000000u)
+        return WinColorToQColor(value);
+    // System colours mean the platform's, whichever skin is drawn now.
+    const QPalette &system = ProgramSkins::instance().platformPalette();
+    switch (value & 0xFFu) {
+    case 5:   // window
+        return system.color(QPalette::Base);
+    case 8:   // window text
+        return system.color(QPalette::Text);
+    case 13:   // highlight
+        return system.color(QPalette::Highlight);
+    case 14:   // highlight text
+        return system.color(QPalette::HighlightedText);
+    case 15:   // button face
+        return system.color(QPalette::Button);
     default:
-        return WinColorToQColor(static_cast<uint32_t>(color));
+        return system.color(QPalette::Window);
     }
 }

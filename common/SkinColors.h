@@ -36,6 +36,8 @@ struct TSkinColors {
 // gives the plain look's system colours.
 TSkinColors GetSkinColors(int index);
 
-// The colour to paint with: a plain colour's low 24 bits, or the current
-// palette's colour for the system colour numbers the skins use.
+// The colour to paint with: a plain colour's low 24 bits; a system colour
+// number from the platform palette kept at start (5 window and 8 window text
+// as Base and Text, 13 highlight, 14 highlight text, 15 button face, any
+// other number as Window). Stored values stay unresolved.
 QColor SkinColorToQColor(TColor color);

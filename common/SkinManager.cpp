@@ -1,17 +1,26 @@
 #include "SkinManager.h"
 
-const QStringList &SkinManagerStandIn::knownSkins()
+const QStringList &SkinNames::knownSkins()
 {
     static const QStringList names = {QStringLiteral("Default"), QStringLiteral("Office 2003"),
                                       QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard")};
     return names;
 }
 
-void SkinManagerStandIn::selectSkin(const QString &name)
+int SkinNames::indexOf(const QString &name)
 {
-    if (name.compare(current_, Qt::CaseInsensitive) == 0)
+    const QStringList &names = knownSkins();
+    for (int i = 0; i < names.size(); ++i)
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void SkinNames::selectSkin(const QString &name)
+{
+    const int index = indexOf(name);
+    if (index < 0 || name.compare(current_, Qt::CaseInsensitive) == 0)
         return;
-    for (const QString &known : knownSkins())
-        if (known.compare(name, Qt::CaseInsensitive) == 0)
-            current_ = known;
+    current_ = knownSkins().at(index);
+    skinSelected(index);
 }

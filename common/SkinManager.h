@@ -12,14 +12,22 @@ public:
     virtual void selectSkin(const QString &name) = 0;
 };
 
-// Knows the four skins by name and remembers the selection, so that a program
-// without skin drawing still hands the chosen skin on to the next program.
-class SkinManagerStandIn : public SkinManager {
+// Knows the four skins by name and remembers the selection. A manager that
+// draws the skins does so in skinSelected, which runs only when the selection
+// really changes.
+class SkinNames : public SkinManager {
 public:
-    static const QStringList &knownSkins();   // "Default", "Office 2003", "Office 2007 Blue", "Leopard"
+    // "Default", "Office 2003", "Office 2007 Blue", "Leopard": the position in
+    // this list is the skin's index.
+    static const QStringList &knownSkins();
+    // The index of a known name compared without case, -1 for any other name.
+    static int indexOf(const QString &name);
 
     QString currentSkin() const override { return current_; }
     void selectSkin(const QString &name) override;
+
+protected:
+    virtual void skinSelected(int index) { Q_UNUSED(index) }
 
 private:
     QString current_ = QStringLiteral("Default");

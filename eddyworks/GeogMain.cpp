@@ -12,6 +12,7 @@
 #include "RiverPosition.h"
 #include "ScreenWidth.h"
 #include "FlowSitesPage.h"
+#include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 #include "ZoomCursor.h"
 
@@ -19,9 +20,9 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSlider>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,7 +67,7 @@ QLabel *readOut(QWidget *parent)
 TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
 {
     createMenus();
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
     createLeftPanel();
@@ -146,9 +147,8 @@ void TGMainFrm::createMenus()
     GraphOptions1 = PendingCommand(QStringLiteral("Graph options"), this);
     addFrameMenu(QStringLiteral("Graph"))->addAction(GraphOptions1);
 
-    // The skins fill it in.
-    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
-    Appearance1->menuAction()->setEnabled(false);
+    Appearance1 = appearanceMenu();
+    menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);

@@ -12,6 +12,7 @@
 #include "ScreenWidth.h"
 #include "SiteListBox.h"
 #include "SkinColors.h"
+#include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 #include "UOptions.h"
 #include "WinCanvas.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -140,7 +140,8 @@ void TDataMainFrm::createMenus()
     GraphOptions1 = addFrameMenu(QStringLiteral("Graph"))->addAction(QStringLiteral("Graph options"));
     connect(GraphOptions1, &QAction::triggered, this, &TDataMainFrm::Graphtype1Click);
 
-    Appearance1 = addFrameMenu(QStringLiteral("Appearance"));
+    Appearance1 = appearanceMenu();
+    menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
     Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
@@ -223,16 +224,16 @@ QWidget *TDataMainFrm::createResultsPage()
     SitesPage = new FlowSitesPage(Study, *this, *this, page);
     SitesPage->hide();
 
-    ResultsSplitter = new QSplitter(Qt::Horizontal, page);
-    auto *left = new QSplitter(Qt::Vertical, ResultsSplitter);
+    ResultsSplitter = new SkinSplitter(Qt::Horizontal, page);
+    auto *left = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     left->setMinimumWidth(50);
-    auto *top = new QSplitter(Qt::Horizontal, left);
+    auto *top = new SkinSplitter(Qt::Horizontal, left);
     top->setMinimumHeight(30);
     top->addWidget(SitesPage->SectionLB);
     top->addWidget(SitesPage->RGrid);
     left->addWidget(SitesPage->Grid);
 
-    PhotoSplitter = new QSplitter(Qt::Vertical, ResultsSplitter);
+    PhotoSplitter = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     PhotoSplitter->addWidget(SitesPage->SectionPic);
     PhotoPanel = createPhotoPanel(PhotoSplitter);
     auto *notes = new QWidget(PhotoSplitter);
@@ -285,7 +286,7 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
 QWidget *TDataMainFrm::createGraphsPage()
 {
     Flow = new FlowGraph(*this, PageControl);
-    GraphSplitter = new QSplitter(Qt::Horizontal, PageControl);
+    GraphSplitter = new SkinSplitter(Qt::Horizontal, PageControl);
     GraphSplitter->addWidget(Flow->Chart);
     GraphSplitter->addWidget(Flow->StatGrid);
     GraphSplitter->setStretchFactor(1, 1);

@@ -11,6 +11,7 @@
 #include "Prompter.h"
 #include "QbAConst.h"
 #include "SiteListBox.h"
+#include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 #include "WinColor.h"
 
@@ -25,10 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -168,7 +169,8 @@ void TQbMainFrm::createMenus()
         ->addMenu(QStringLiteral("Information text background colour"))
         ->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale yellow"), this),
                       PendingCommand(QStringLiteral("Pale blue"), this)});
-    addFrameMenu(QStringLiteral("&Appearance"));
+    appearanceMenu()->setTitle(QStringLiteral("&Appearance"));
+    menuBar()->addMenu(appearanceMenu());
     About1 = new QAction(QStringLiteral("&About..."), this);
     connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     addFrameMenu(QStringLiteral("&Help"))
@@ -340,7 +342,7 @@ QWidget *TQbMainFrm::createNotesPage()
     DeletePhotoBtn->setEnabled(false);
     layout->addWidget(TextToolbar);
 
-    auto *splitter = new QSplitter(Qt::Horizontal, notes);
+    auto *splitter = new SkinSplitter(Qt::Horizontal, notes);
     QWidget *left = page(splitter);
     auto *leftLayout = new QVBoxLayout(left);
     auto *fields = new QFormLayout;
@@ -404,6 +406,15 @@ QWidget *TQbMainFrm::createSummaryPage()
     row->addWidget(SumGrid, 1);
     layout->addLayout(row, 1);
     return summary;
+}
+
+// The bedload windows keep the grids' own selection font colour.
+void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
+{
+    for (DataGrid *grid : {ZingGrid, SieveGrid, SumGrid}) {
+        grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
+        grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
+    }
 }
 
 // Start-up, in the order the frame runs its steps.

@@ -171,6 +171,7 @@ protected:
     void beforeCommandLine() override;
     void beforeCloseWrites() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
     void createMenus();

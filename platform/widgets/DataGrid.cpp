@@ -239,19 +239,32 @@ void DataGrid::endUpdate()
 
 void DataGrid::setHeadingColor(const QColor &color)
 {
-    QPalette palette = horizontalHeader()->palette();
-    palette.setColor(QPalette::Button, color);
-    palette.setColor(QPalette::Window, color);
-    horizontalHeader()->setPalette(palette);
+    // Flat sections: the style would shade a palette colour as a gradient.
+    // The sheet goes on the header alone; on the table it would override the
+    // palette that carries the selection colours.
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; border: none;"
+                       " border-right: 1px solid %2; border-bottom: 1px solid %2; padding: 0px 2px; }")
+            .arg(color.name(), color.darker(130).name()));
 }
 
 void DataGrid::setSelectionColors(const QColor &background, const QColor &text)
 {
+    setSelectionColor(background);
+    setGroupColor(QPalette::HighlightedText, text);
+}
+
+void DataGrid::setSelectionColor(const QColor &background)
+{
+    setGroupColor(QPalette::Highlight, background);
+}
+
+void DataGrid::setGroupColor(QPalette::ColorRole role, const QColor &color)
+{
+    // The selection looks the same whether or not the grid has the focus.
     QPalette colors = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        colors.setColor(group, QPalette::Highlight, background);
-        colors.setColor(group, QPalette::HighlightedText, text);
-    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colors.setColor(group, role, color);
     setPalette(colors);
 }
 

@@ -83,8 +83,11 @@ public:
     void beginUpdate();
     void endUpdate();
 
+    // The heading sections, painted flat in the colour.
     void setHeadingColor(const QColor &color);
+    // The selected cells' background, and with the first form their text too.
     void setSelectionColors(const QColor &background, const QColor &text);
+    void setSelectionColor(const QColor &background);
 
 signals:
     void characterTypedWhileBrowsing(const QString &text);
@@ -100,6 +103,7 @@ private:
     void refreshFlags();
     Qt::ItemFlags flagsFor(int col, int row) const;
     QTableWidgetItem *cellItem(int col, int row) const;
+    void setGroupColor(QPalette::ColorRole role, const QColor &color);   // active and inactive
 
     int fixedCols_ = 0;
     int fixedRows_ = 0;

@@ -20,7 +20,7 @@ const QString kOtherColors = QStringLiteral("0100000002000000030000000400ffff");
 
 struct Reading {
     ViewerDefaultsStandIn viewer;
-    SkinManagerStandIn skins;
+    SkinNames skins;
     FrameSettings settings;
     bool positionApplied = false;
 
@@ -71,7 +71,7 @@ TEST(FrameSettings, SkinAndColorsByTable)
         for (const auto &[key, text] : c.values)
             store.setText(key, text);
         ViewerDefaultsStandIn viewer;
-        SkinManagerStandIn skins;
+        SkinNames skins;
         FrameSettings settings;
         settings.ColorSet = untouched;
         ReadSettings(store, ProgramProfile::eddyworks(), viewer, skins, kScreens, settings);

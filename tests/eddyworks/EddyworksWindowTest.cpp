@@ -10,6 +10,7 @@
 #include "MapStrip.h"
 #include "Numeric.h"
 #include "PictureHost.h"
+#include "ProgramSkins.h"
 #include "RandomSource.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -545,6 +547,44 @@ private slots:
         QVERIFY(w.grab().save(dir + "/eddyworks-graph.png"));
         w.RightPC->setCurrentWidget(w.StatsTab);
         QVERIFY(w.grab().save(dir + "/eddyworks-statistics.png"));
+    }
+
+    void skinItemsColourTheGridsAndTheChart_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QColor>("heading");
+        QTest::addColumn<QColor>("selection");
+        QTest::addColumn<QColor>("selectionFont");
+        QTest::addColumn<QColor>("chart");
+        const QPalette &platform = ProgramSkins::instance().platformPalette();
+        const QColor face = platform.color(QPalette::Button);
+        QTest::newRow("Office 2007") << 2 << QColor(0xCC, 0xDC, 0xEE) << QColor(0xFF, 0xD7, 0x4C) << QColor(Qt::black)
+                                     << QColor(0xF1, 0xF6, 0xFE);
+        QTest::newRow("Default") << 0 << face << platform.color(QPalette::Highlight)
+                                 << platform.color(QPalette::HighlightedText) << face;
+    }
+
+    void skinItemsColourTheGridsAndTheChart()
+    {
+        QFETCH(int, tag);
+        QFETCH(QColor, heading);
+        QFETCH(QColor, selection);
+        QFETCH(QColor, selectionFont);
+        QFETCH(QColor, chart);
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        for (QAction *item : w.Appearance1->actions())
+            if (item->data().toInt() == tag)
+                item->trigger();
+
+        for (DataGrid *grid : {w.SitesPage->Grid, w.SitesPage->RGrid})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                QCOMPARE(grid->palette().color(group, QPalette::Highlight), selection);
+                QCOMPARE(grid->palette().color(group, QPalette::HighlightedText), selectionFont);
+            }
+        const QImage header = w.SitesPage->Grid->horizontalHeader()->grab().toImage();
+        QCOMPARE(pixel(header, 2, header.height() / 4), heading);
+        QCOMPARE(w.Flow->Chart->backgroundColor(), chart);
     }
 
     void commandsOfLaterWorkAreThereButGreyed()

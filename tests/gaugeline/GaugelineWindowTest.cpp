@@ -2,6 +2,7 @@
 // the Gaugeline fields of a site and the options dialogs.
 #include "DataMain.h"
 
+#include "ChartPanel.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "GraphProps.h"
@@ -15,8 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -328,6 +331,24 @@ private slots:
         QCOMPARE(w.PhotoFolder, dir.path());
         QVERIFY(w.recentFiles().names().isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    // The flow windows put all three colours on both grids, and the set's
+    // background on the graph.
+    void skinItemsColourTheGridsAndTheChart()
+    {
+        const auto w = startWindow();
+        for (QAction *item : w->Appearance1->actions())
+            if (item->data().toInt() == 1)
+                item->trigger();
+        for (DataGrid *grid : {w->SitesPage->Grid, w->SitesPage->RGrid})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                QCOMPARE(grid->palette().color(group, QPalette::Highlight), QColor(0xFF, 0xD3, 0x96));
+                QCOMPARE(grid->palette().color(group, QPalette::HighlightedText), QColor(Qt::black));
+            }
+        const QImage header = w->SitesPage->Grid->horizontalHeader()->grab().toImage();
+        QCOMPARE(QColor(header.pixel(2, 1)), QColor(0xDD, 0xEC, 0xFE));
+        QCOMPARE(w->Flow->Chart->backgroundColor(), QColor(0xF6, 0xF6, 0xF6));
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 // A data grid of 3 columns and 4 data rows under a heading row, column 2 read-only.
@@ -121,6 +123,44 @@ private slots:
         grid->setColumnWidth(1, 40);
         QCOMPARE(resized.count(), 1);
         QCOMPARE(resized[0][0].toInt(), 1);
+    }
+
+    // The header is shaded by the style unless the sections are painted flat;
+    // the selection keeps showing its own colours beside a coloured heading.
+    void headingIsFlatAndSelectionShowsItsColours()
+    {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        const auto grid = entryGrid();
+        const QColor heading(0xCC, 0xDC, 0xEE);
+        const QColor selection(0xFF, 0xD7, 0x4C);
+        grid->setHeadingColor(heading);
+        grid->setSelectionColors(selection, Qt::black);
+        grid->resize(300, 200);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setCurrentCell(1, 0);
+
+        const QImage header = grid->horizontalHeader()->grab().toImage();
+        for (int y = 0; y < header.height() - 1; ++y)
+            QCOMPARE(QColor(header.pixel(2, y)), heading);
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        const QImage cells = grid->viewport()->grab().toImage();
+        // The style may shade the selection a little, never hide it.
+        const QColor shown(cells.pixel(cell.left() + 2, cell.center().y()));
+        QVERIFY2(std::abs(shown.red() - selection.red()) < 16 && std::abs(shown.green() - selection.green()) < 16
+                     && std::abs(shown.blue() - selection.blue()) < 16,
+                 qPrintable(shown.name()));
+    }
+
+    void selectionAloneLeavesTheSelectionFontInBothGroups()
+    {
+        DataGrid grid;
+        grid.setSelectionColors(Qt::yellow, Qt::red);
+        grid.setSelectionColor(Qt::blue);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QCOMPARE(grid.palette().color(group, QPalette::Highlight), QColor(Qt::blue));
+            QCOMPARE(grid.palette().color(group, QPalette::HighlightedText), QColor(Qt::red));
+        }
     }
 };
 

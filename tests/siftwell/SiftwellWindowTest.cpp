@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -596,6 +597,33 @@ private slots:
         QCOMPARE(w.Sites.count(), 0);
         QVERIFY(!w.EditBuffer);
         QCOMPARE(w.settingsStore().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
+    }
+
+    // A skin colours the three grids' headings and selections and leaves the
+    // selection font colour the grids had.
+    void skinItemsColourTheGridsButNotTheirSelectionFont()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        const QList<DataGrid *> grids = {w.ZingGrid, w.SieveGrid, w.SumGrid};
+        QList<QColor> fonts;
+        for (DataGrid *grid : grids)
+            fonts << grid->palette().color(QPalette::Inactive, QPalette::HighlightedText);
+        for (QAction *item : w.appearanceMenu()->actions())
+            if (item->data().toInt() == 3)
+                item->trigger();
+
+        for (int i = 0; i < grids.size(); ++i) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                QCOMPARE(grids[i]->palette().color(group, QPalette::Highlight), QColor(0x82, 0xBA, 0xF5));
+                QCOMPARE(grids[i]->palette().color(group, QPalette::HighlightedText), fonts[i]);
+            }
+            if (!grids[i]->hasHeadingRow())
+                continue;
+            // Above the heading's text.
+            const QImage header = grids[i]->horizontalHeader()->grab().toImage();
+            QCOMPARE(QColor(header.pixel(2, 1)), QColor(0xDD, 0xE4, 0xEA));
+        }
     }
 };
 
