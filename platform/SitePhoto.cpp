@@ -52,6 +52,19 @@ QImage SitePhoto::decode() const
     return reader.read();
 }
 
+// The header only: a damaged header that claims a huge picture is refused
+// without the picture ever being allocated.
+bool SitePhoto::hasPictureHeader() const
+{
+    QBuffer buffer;
+    buffer.setData(bytes_);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatOf(kind_));
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    return size.isValid() && !size.isEmpty();
+}
+
 void SitePhoto::writeBlock(BinWriter &writer) const
 {
     writer.writeByte(kind_);
@@ -71,7 +84,7 @@ SitePhoto SitePhoto::readBlock(BinReader &reader)
     if (formatOf(kind).isEmpty() || bytes.isEmpty())
         return {};
     SitePhoto photo(kind, bytes);
-    if (photo.decode().isNull())
+    if (!photo.hasPictureHeader())
         throw EFileFormat(QStringLiteral("The photograph at byte %1 cannot be read as a %2 picture.")
                               .arg(reader.position() - size)
                               .arg(kind == KindBitmap ? QStringLiteral("bitmap") : QStringLiteral("JPEG")));

@@ -37,11 +37,15 @@ public:
     // an allocation limit; a null image when it does not decode.
     QImage decode() const;
 
+    // Whether the bytes begin as a picture of the kind says, read from the
+    // picture's header alone.
+    bool hasPictureHeader() const;
+
     // The photo block: the kind byte, then for kinds other than 0 an int32
     // byte count and the bytes. A picture that is not stored writes kind 0.
     void writeBlock(BinWriter &writer) const;
-    // A count that is negative or beyond the bytes left, or bytes that do not
-    // decode as their kind, throw EFileFormat. An unknown kind or an empty
+    // A count that is negative or beyond the bytes left, or bytes without the
+    // header of a picture of their kind, throw EFileFormat. An unknown kind or an empty
     // block reads as no photograph, so a site never claims a photograph it
     // cannot write again.
     static SitePhoto readBlock(BinReader &reader);

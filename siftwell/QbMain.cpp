@@ -129,6 +129,7 @@ TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
     createSitesDock();
     createPages();
     setCentralWidget(MainPC);
+    connectFileCommands();
 }
 
 TQbMainFrm::~TQbMainFrm() = default;
@@ -544,6 +545,9 @@ void TQbMainFrm::SetEditMode(bool editing)
     // The photograph buttons stay disabled until the photograph view plugs in.
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
         button->setEnabled(browsing);
+    // A save during an edit would store a site that Cancel edit then restores.
+    Save1->setEnabled(browsing);
+    SaveAs1->setEnabled(browsing);
     NewSiteBtn->setEnabled(browsing);
     SaveChangesBtn->setEnabled(editing);
     CancelEditBtn->setEnabled(editing);

@@ -3,7 +3,9 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
+#include "GraphStyles.h"
 #include "MainFrame.h"
+#include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
 #include "SiteListOf.h"
@@ -28,7 +30,7 @@ class SiteListBox;
 
 using QbSiteList = SiteListOf<TQbSite>;
 
-class TQbMainFrm : public MainFrame {
+class TQbMainFrm : public MainFrame, public ProjectStudy {
     Q_OBJECT
 
 public:
@@ -42,6 +44,8 @@ public:
     QbSiteList Sites;
     std::unique_ptr<TQbSite> EditBuffer;
     uint8_t ChartMode = ChartDistribution;
+    SeriesStyles Styles;   // the three site graphs' series, stored in the project file
+    std::unique_ptr<ProjectFileCommands> FileCommands;
     int IndentStep = 0;
 
     // The selected site, or nullptr.
@@ -156,7 +160,23 @@ public:
     void RenumberSites();
     void ArrangeLayout();
 
+    // The file commands.
+    void New1Click() { FileCommands->New(); }
+    void Open1Click() { FileCommands->Open(); }
+    bool Save1Click() { return FileCommands->Save(); }
+    bool SaveAs1Click() { return FileCommands->SaveAs(); }
+    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
+
+    // The study as the file commands see it.
+    QByteArray projectBytes() const override;
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void endOpenEdit() override;
+    void showWholeStudy() override;
+
     // The frame's callbacks.
+    bool saveFile() override { return Save1Click(); }
+    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
     bool postSiteEdit() override;
     void newSite() override { NewSiteBtnClick(SiteEdit::NewSite); }
     void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
@@ -175,6 +195,7 @@ protected:
 
 private:
     void createMenus();
+    void connectFileCommands();
     void createMainToolbar();
     void createSitesDock();
     void createPages();

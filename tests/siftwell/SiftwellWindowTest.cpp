@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QValidator>
@@ -582,6 +584,67 @@ private slots:
         select(w, -1);
         emit w.Edit1->aboutToShow();
         QVERIFY(!w.CopyData->isEnabled());
+    }
+
+    void filesOpenSaveAndAreRefusedWithNothingChanged()
+    {
+        InitDefSieves();
+        const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
+        const auto readAll = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTemporaryDir folder;
+        {
+            // A fresh study saved as it is: the default set and the initial styles.
+            const auto s = start();
+            TQbMainFrm &w = *s->window;
+            w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("new.qba"); };
+            QVERIFY(w.SaveAs1Click());
+            QCOMPARE(readAll(folder.filePath("new.qba")), readAll(fixtures + "empty.qba"));
+        }
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.FileCommands->FileDialogs.openFileName = [&](const QString &) { return fixtures + "golden.qba"; };
+        w.Open1->trigger();
+        QCOMPARE(names(w), QStringList({"Site 1", "Site 2"}));
+        QCOMPARE(w.SiteLB->selectedIndex(), 0);
+        QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
+        QCOMPARE(DefSieves.front().EmptyWeight, 100.0f);
+        QCOMPARE(w.Styles.style(SeriesRole::Bars).Size, 50);
+        QCOMPARE(w.SieveGrid->Cells(3, 4), QStringLiteral("110.00"));
+        QCOMPARE(w.Sites.site(1).PhotoKind(), uint8_t(1));
+        QVERIFY(w.NewBtn->isEnabled() && w.Save1->isEnabled());
+
+        w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("copy.qba"); };
+        QVERIFY(w.SaveAs1Click());
+        QCOMPARE(readAll(folder.filePath("copy.qba")), readAll(fixtures + "golden.qba"));
+
+        // During an edit the menu's Save and Save As wait.
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        QVERIFY(!w.Save1->isEnabled() && !w.SaveAs1->isEnabled());
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+
+        // A damaged file: a plain message, and the open study stays as it was.
+        DefSieves[0].EmptyWeight = 7;
+        const QString fileName = w.FileName;
+        for (const char *damaged : {"truncated.qba", "gn-magic.qba", "bad-photo.qba"}) {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            w.OpenProject(fixtures + damaged);
+            QCOMPARE(prompter.asked().size(), size_t(1));
+            QVERIFY(prompter.texts().value(0).startsWith(fixtures + damaged + "\r"));
+            QCOMPARE(w.Sites.count(), 2);
+            QCOMPARE(w.FileName, fileName);
+            QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+        }
+
+        // New keeps the default set.
+        w.New1Click();
+        QCOMPARE(w.Sites.count(), 0);
+        QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+        QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
+        InitDefSieves();
     }
 
     void closeWritesShowTipAndFreesTheSites()

@@ -74,6 +74,11 @@ QString Real(double value, int digits)
     return QString::number(value, 'g', digits);
 }
 
+QString Hex32(uint32_t value)
+{
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
+}
+
 int main(int argc, char *argv[])
 {
     QStringList args;
