@@ -9,6 +9,12 @@ QIcon ToolbarIcon24(int index)
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+QIcon ToolbarIcon16(int index)
+{
+    const QString path = QStringLiteral(":/ImageList16/%1.png").arg(index);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
 QToolButton *ToolbarButton(const QString &text, int imageIndex, QWidget *parent)
 {
     auto *button = new QToolButton(parent);

@@ -9,6 +9,8 @@ class QToolButton;
 class QWidget;
 
 QIcon ToolbarIcon24(int index);
+// The same from the 16-pixel list, for the small buttons beside edit boxes.
+QIcon ToolbarIcon16(int index);
 
 // A button with a caption and, where the image list has it, image imageIndex.
 QToolButton *ToolbarButton(const QString &text, int imageIndex, QWidget *parent);
