@@ -101,7 +101,8 @@ void TGravelonFrm::createMenus()
     connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
     CopyInfoText->setIcon(ToolbarIcon16(4));
-    CopySiteData = PendingCommand(QStringLiteral("Copy data for current site"), this);
+    CopySiteData = new QAction(QStringLiteral("Copy data for current site"), this);
+    connect(CopySiteData, &QAction::triggered, this, &TGravelonFrm::Copydata1Click);
     CopySiteGraph = PendingCommand(QStringLiteral("Copy graph for current site"), this);
     CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
     CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
@@ -202,15 +203,13 @@ void TGravelonFrm::createRightSide()
     InfoTab = new InfoPagePlaceholder(RightPC);
 
     DataTab = emptyPage(RightPC);
-    auto *dataLayout = new QVBoxLayout(DataTab);
     RockPanel = emptyPage(DataTab);
     DataPC = new QStackedWidget(DataTab);
     PebbleTab = emptyPage(DataPC);
     SieveTab = emptyPage(DataPC);
     DataPC->addWidget(PebbleTab);
     DataPC->addWidget(SieveTab);
-    dataLayout->addWidget(RockPanel);
-    dataLayout->addWidget(DataPC, 1);
+    createDataPage();
 
     createGraphPages();
     RightPC->addTab(InfoTab, ToolbarIcon24(22), QStringLiteral("Information"));
@@ -281,11 +280,6 @@ void TGravelonFrm::betweenCloseWrites()
 void TGravelonFrm::freeRockViewer()
 {
     PebbleView->freeViewer();
-}
-
-void TGravelonFrm::ClearSites()
-{
-    // The site list arrives with the site commands; until then there is nothing to free.
 }
 
 // Distance and mode.

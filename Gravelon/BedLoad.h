@@ -6,19 +6,27 @@
 #include "MainFrame.h"
 #include "PacedLoop.h"
 #include "Qb_Objects.h"
+#include "ShownCell.h"
 #include "SieveCommands.h"
+#include "SiteListOf.h"
 #include "SivSim.h"
 #include "GraphStyles.h"
 
+#include <QColor>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BedloadGraphs;
+class DataGrid;
 class IdleHook;
 class InfoPagePlaceholder;
 class MapStripWidget;
 class PictureHost;
 class QAction;
+class QLabel;
+class QLineEdit;
 class TPebbleView;
 class QMenu;
 class QSlider;
@@ -27,6 +35,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class SiteListBox;
 
 class TGravelonFrm : public MainFrame {
     Q_OBJECT
@@ -94,11 +103,34 @@ public:
     QAction *Contents1 = nullptr;
     QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
-    // The site list's buttons that ApplicationIdle enables; made with the site commands.
+    // The sites in study order, with the names SiteLB shows.
+    SiteListOf<TQbSimSite> Sites;
+    // Data page: the site toolbar, the site list, the distance and means
+    // panels, the pebble entry panel and the two grids.
+    QToolBar *GridToolbar = nullptr;
+    QAction *NewSiteBtn = nullptr;
+    QAction *EditSiteBtn = nullptr;
+    QAction *UpdateSiteBtn = nullptr;
+    QAction *CancelBtn = nullptr;
+    QAction *DeleteSiteBtn = nullptr;
     QAction *MoveUpBtn = nullptr;
     QAction *MoveDownBtn = nullptr;
-    QAction *DeleteSiteBtn = nullptr;
-    QAction *DeletePebbleBtn = nullptr;
+    QAction *RenumberBtn = nullptr;
+    QLabel *StatusLabel = nullptr;
+    SiteListBox *SiteLB = nullptr;
+    QLabel *DSDistanceLabel = nullptr;
+    QLabel *MeanSizeLabel = nullptr;
+    QLabel *MeanKSILabel = nullptr;
+    QLabel *meanFlatnessLabel = nullptr;
+    QWidget *ZingPanel = nullptr;
+    QLineEdit *AEdit = nullptr;
+    QLineEdit *BEdit = nullptr;
+    QLineEdit *CEdit = nullptr;
+    QAction *AddZingBtn = nullptr;
+    QAction *InsertBtn = nullptr;
+    QAction *DeletePebbleBtn = nullptr;   // the pebble panel's Delete
+    DataGrid *ZingGrid = nullptr;
+    DataGrid *SieveGrid = nullptr;
 
     // Distance and mode.
     float DistanceKm() const;
@@ -133,6 +165,35 @@ public:
     void Edit1Click();
     void File1Click();
     void ClearSites();
+
+    // Sites: the site toolbar's commands, told apart by the button.
+    void NewSiteBtnClick(QAction *sender);
+    void SiteLBClick();
+    void SetEditMode(bool editing);
+    void SetStatus(int state);
+    void ShowSite(TQbSimSite *site);
+    void ShowZingRow(int row, const TZingRec &zing);
+    bool ValidateSieveGrid();
+    int32_t FindSiteNear() const;
+    void AddZingBtnClick(QAction *sender);
+    void AddZingRow();
+    void ReplaceZingRow();
+    void ZingGridRowChanged(int row);
+    void AeditKeyPress(QLineEdit *box);   // Enter in an axis box
+    void SieveGridKeyPress();
+    QColor SieveGridGetDrawInfo(int col, int row) const;
+    void DeleteZingBtnClick();
+    void MoveUpBtnClick(QAction *sender);
+    void DeleteSiteBtnClick();
+    void RenumberBtnClick();
+    void Copydata1Click();
+    TQbSimSite *selectedSite();
+
+    // The frame's document callbacks.
+    bool postSiteEdit() override;
+    void newSite() override;
+    void editSite() override;
+    int siteCount() const override;
 
     // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
     // by dragging one sieve at a time onto the balance.
@@ -174,20 +235,36 @@ private:
     void closeIfAskedDuringLoop();
 
     // The site list, grids, graphs, help and 3-D view of later work plug in here.
-    int selectedSiteIndex() const { return -1; }
-    int pebbleGridRow() const { return 0; }
-    int selectedZingCount() const { return 0; }
+    int selectedSiteIndex() const;
+    int pebbleGridRow() const;
+    int selectedZingCount() const;
     // The sites as the graphs see them, in list order, and the selected one.
-    std::vector<const TQbBaseSite *> graphSites() const { return {}; }
-    const TQbBaseSite *selectedSite() const { return nullptr; }
+    std::vector<const TQbBaseSite *> graphSites() const;
+    const TQbBaseSite *selectedSite() const;
     bool cumulativeGraphShown() const;
     bool informationCopyAvailable() const { return false; }
     void FillSiteChart(int mode);
     void FillSummary();
     void DrawZinggClassLines();
-    void SetBrowseMode() {}
+    void SetBrowseMode();
+    void createDataPage();
+    QToolBar *createGridToolbar();
+    QWidget *createDistancePanel();
+    QWidget *createZingPanel();
+    void createGrids();
+    void newSiteCommand();
+    void editSiteCommand();
+    bool saveChangesCommand(bool saveOnUpdate);
+    void cancelEditCommand();
+    void showSieveRows(TQbSimSite *site);
+    void showPebbleRows(TQbSimSite *site);
+    void showMeans(TQbSimSite *site);
+    void selectSite(int index);   // in the list, without reporting
+    void showAxes(const TZingRec &zing);
     void freeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
+    // What column 4 of the sieve grid showed of the selected site's full weights.
+    std::vector<ShownCell> shownFullWeights_;
 };

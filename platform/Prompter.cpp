@@ -78,6 +78,14 @@ MsgAnswer ScriptedPrompter::ask(MsgType type, const QString &text, MsgButtons bu
     return answer;
 }
 
+MsgAnswer ScriptedPrompter::askWithDefault(MsgType type, const QString &text, MsgButtons buttons,
+                                           MsgAnswer defaultButton)
+{
+    const MsgAnswer answer = ask(type, text, buttons);
+    asked_.back().defaultButton = defaultButton;
+    return answer;
+}
+
 QStringList ScriptedPrompter::texts() const
 {
     QStringList list;

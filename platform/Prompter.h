@@ -3,6 +3,9 @@
 // prompter so that tests can answer with a script instead of a dialog.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
 
 #include <deque>
 #include <vector>
@@ -22,6 +25,14 @@ public:
     virtual ~Prompter() = default;
     // A "\r" in text starts a new line.
     virtual MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) = 0;
+    // The same with a chosen default button, the one Enter presses; the plain
+    // ask makes the first button the default. Prompters without buttons to
+    // press answer as ask does.
+    virtual MsgAnswer askWithDefault(MsgType type, const QString &text, MsgButtons buttons, MsgAnswer defaultButton)
+    {
+        Q_UNUSED(defaultButton)
+        return ask(type, text, buttons);
+    }
 
     void inform(const QString &text) { ask(MsgType::Information, text, MsgButtons::Ok); }
     void error(const QString &text) { ask(MsgType::Error, text, MsgButtons::Ok); }
@@ -43,11 +54,13 @@ public:
         MsgType type;
         QString text;
         MsgButtons buttons;
+        std::optional<MsgAnswer> defaultButton = std::nullopt;   // when the question chose one
     };
 
     explicit ScriptedPrompter(std::deque<MsgAnswer> answers = {});
     ~ScriptedPrompter() override;
     MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) override;
+    MsgAnswer askWithDefault(MsgType type, const QString &text, MsgButtons buttons, MsgAnswer defaultButton) override;
 
     void push(MsgAnswer answer) { answers_.push_back(answer); }
     const std::vector<Asked> &asked() const { return asked_; }

@@ -43,6 +43,9 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (grid_->cellColorHook())
             option->backgroundBrush = grid_->cellColorHook()(index.column(), index.row() + grid_->firstDataRow());
+        if (grid_->textColorHook())
+            option->palette.setColor(QPalette::Text,
+                                     grid_->textColorHook()(index.column(), index.row() + grid_->firstDataRow()));
     }
 
 private:
@@ -162,6 +165,12 @@ void DataGrid::setDrawCellHook(DrawCellHook hook)
 void DataGrid::setCellColorHook(CellColorHook hook)
 {
     colorHook_ = std::move(hook);
+    viewport()->update();
+}
+
+void DataGrid::setTextColorHook(TextColorHook hook)
+{
+    textColorHook_ = std::move(hook);
     viewport()->update();
 }
 

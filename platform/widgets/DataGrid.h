@@ -36,6 +36,8 @@ public:
     using DrawCellHook = std::function<void(QPainter &painter, const QRect &rect, const CellInfo &cell)>;
     // The background of a cell, in Cells coordinates; the text is drawn as usual.
     using CellColorHook = std::function<QColor(int col, int row)>;
+    // The text colour of a cell outside the selection, in Cells coordinates.
+    using TextColorHook = std::function<QColor(int col, int row)>;
 
     // rowCount counts the heading row when there is one; set the heading first.
     void setGridSize(int colCount, int rowCount);
@@ -62,6 +64,8 @@ public:
     const DrawCellHook &drawCellHook() const { return hook_; }
     void setCellColorHook(CellColorHook hook);
     const CellColorHook &cellColorHook() const { return colorHook_; }
+    void setTextColorHook(TextColorHook hook);
+    const TextColorHook &textColorHook() const { return textColorHook_; }
 
     void setReadOnlyColumn(int col, bool readOnly = true);
     void setReadOnlyCell(int col, int row, bool readOnly = true);
@@ -112,6 +116,7 @@ private:
     int resizeStartWidth_ = 0;
     DrawCellHook hook_;
     CellColorHook colorHook_;
+    TextColorHook textColorHook_;
     bool headingRow_ = false;
     bool editing_ = false;
     int updateDepth_ = 0;

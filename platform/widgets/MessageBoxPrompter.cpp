@@ -66,14 +66,49 @@ QMessageBox::StandardButton escapeButtonOf(MsgButtons buttons)
     }
 }
 
+QMessageBox::StandardButton buttonOf(MsgAnswer answer)
+{
+    switch (answer) {
+    case MsgAnswer::Ok:
+        return QMessageBox::Ok;
+    case MsgAnswer::Yes:
+        return QMessageBox::Yes;
+    case MsgAnswer::No:
+        return QMessageBox::No;
+    case MsgAnswer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+MsgAnswer firstButtonOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    }
+    return MsgAnswer::Ok;
+}
+
 } // namespace
 
 MsgAnswer MessageBoxPrompter::ask(MsgType type, const QString &text, MsgButtons buttons)
+{
+    return askWithDefault(type, text, buttons, firstButtonOf(buttons));
+}
+
+MsgAnswer MessageBoxPrompter::askWithDefault(MsgType type, const QString &text, MsgButtons buttons,
+                                             MsgAnswer defaultButton)
 {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(iconOf(type), MsgTitle(type), shown, buttonsOf(buttons), QApplication::activeWindow());
     box.setEscapeButton(escapeButtonOf(buttons));
+    box.setDefaultButton(buttonOf(defaultButton));
     return answerOf(box.exec(), buttons);
 }
 

@@ -7,6 +7,7 @@ class QWidget;
 class MessageBoxPrompter : public Prompter {
 public:
     MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) override;
+    MsgAnswer askWithDefault(MsgType type, const QString &text, MsgButtons buttons, MsgAnswer defaultButton) override;
 };
 
 // Installs a MessageBoxPrompter for the whole process.

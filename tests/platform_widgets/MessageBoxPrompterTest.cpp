@@ -42,6 +42,27 @@ private slots:
         QCOMPARE(int(prompter.ask(MsgType::Information, "x", MsgButtons(buttons))), answer);
     }
 
+    void enterPressesTheChosenDefaultButton_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("first by default") << int(MsgButtons::YesNo) << -1;
+        QTest::newRow("no chosen") << int(MsgButtons::YesNo) << int(MsgAnswer::No);
+        QTest::newRow("ok chosen") << int(MsgButtons::OkCancel) << int(MsgAnswer::Ok);
+    }
+
+    void enterPressesTheChosenDefaultButton()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, chosen);
+        whenShown([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+        MessageBoxPrompter prompter;
+        const MsgAnswer answer =
+            chosen < 0 ? prompter.ask(MsgType::Information, "x", MsgButtons(buttons))
+                       : prompter.askWithDefault(MsgType::Information, "x", MsgButtons(buttons), MsgAnswer(chosen));
+        QCOMPARE(int(answer), chosen < 0 ? int(MsgAnswer::Yes) : chosen);
+    }
+
     void showsTitleAndLineBreaks()
     {
         QString title, text;

@@ -1,0 +1,686 @@
+// The Data page of Gravelon's main window: the site list and its edit states,
+// the pebble and sieve grids, the pebble entry boxes and copying a grid.
+#include "BedLoad.h"
+
+#include "DataGrid.h"
+#include "Hints.h"
+#include "NumberFormat.h"
+#include "PebbleView.h"
+#include "Prompter.h"
+#include "SiteEntryRules.h"
+#include "SiteListBox.h"
+#include "ToolbarIcons.h"
+#include "TopGridUtils.h"
+
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SiteEntryRules;
+
+namespace {
+
+constexpr uint8_t Browsing = 0;
+constexpr uint8_t EditingSite = 1;
+constexpr uint8_t EditingNewSite = 2;
+constexpr uint8_t EditingPebbleRow = 3;
+constexpr int ChartSieveDistribution = 1;
+constexpr int ChartSieveCumulative = 4;
+constexpr int ChartZingg = 8;
+constexpr float PebbleReachKm = 3;   // sites up to here have no sieves
+constexpr float TrackKm = 10;        // the distance at the track bar's maximum
+
+QLabel *boldLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// Digits and at most one decimal separator of the user's locale; decimals
+// limited where a limit is given.
+QValidator *decimalValidator(const QString &decimals, QObject *parent)
+{
+    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*(?:%1[0-9]%2)?").arg(separator, decimals)), parent);
+}
+
+DataGrid *dataGrid(const QStringList &headings, int rows, QWidget *parent)
+{
+    auto *grid = new DataGrid(parent);
+    grid->setHeadingRow(headings);
+    grid->setGridSize(static_cast<int>(headings.size()), rows + 1);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setWordWrap(true);
+    return grid;
+}
+
+void fillRow(DataGrid &grid, int row, const QString *texts, int count)
+{
+    for (int col = 0; col < count; ++col)
+        grid.setCell(col, row, texts[col]);
+}
+
+} // namespace
+
+// Building the page.
+
+void TGravelonFrm::createDataPage()
+{
+    auto *layout = new QVBoxLayout(DataTab);
+    layout->setContentsMargins(2, 2, 2, 2);
+    GridToolbar = createGridToolbar();
+    layout->addWidget(GridToolbar);
+    StatusLabel = boldLabel(DataTab);
+    layout->addWidget(StatusLabel);
+
+    auto *upper = new QHBoxLayout;
+    SiteLB = new SiteListBox(DataTab);
+    SiteLB->setFixedWidth(90);
+    connect(SiteLB, &SiteListBox::siteClicked, this, &TGravelonFrm::SiteLBClick);
+    upper->addWidget(SiteLB);
+    auto *panels = new QVBoxLayout;
+    panels->addWidget(createDistancePanel());
+    panels->addWidget(RockPanel);
+    panels->addWidget(createZingPanel());
+    panels->addStretch(1);
+    upper->addLayout(panels, 1);
+    layout->addLayout(upper);
+
+    createGrids();
+    layout->addWidget(DataPC, 1);
+}
+
+QToolBar *TGravelonFrm::createGridToolbar()
+{
+    auto *toolbar = new QToolBar(DataTab);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto addButton = [this, toolbar](const QString &text, int imageIndex, const QString &hint) {
+        QAction *action = toolbar->addAction(ToolbarIcon24(imageIndex), text);
+        applyHint(action, hint);
+        return action;
+    };
+    NewSiteBtn = addButton(QStringLiteral("New site"), 39, QStringLiteral("Create a new site"));
+    EditSiteBtn = addButton(QStringLiteral("Edit site"), 7, QStringLiteral("Edit selected site"));
+    UpdateSiteBtn = addButton(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes"));
+    CancelBtn = addButton(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel changes"));
+    DeleteSiteBtn = addButton(QStringLiteral("Delete"), 20, QStringLiteral("Delete selected site"));
+    MoveUpBtn = addButton(QStringLiteral("Move up"), 11, QStringLiteral("Move selected site up"));
+    MoveDownBtn = addButton(QStringLiteral("Move down"), 10, QStringLiteral("Move selected site down"));
+    RenumberBtn = addButton(QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"));
+    for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
+        connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
+    connect(DeleteSiteBtn, &QAction::triggered, this, &TGravelonFrm::DeleteSiteBtnClick);
+    for (QAction *button : {MoveUpBtn, MoveDownBtn})
+        connect(button, &QAction::triggered, this, [this, button] { MoveUpBtnClick(button); });
+    connect(RenumberBtn, &QAction::triggered, this, &TGravelonFrm::RenumberBtnClick);
+    return toolbar;
+}
+
+QWidget *TGravelonFrm::createDistancePanel()
+{
+    auto *panel = new QWidget(DataTab);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Distance downstream (km)"), panel));
+    DSDistanceLabel = boldLabel(panel);
+    layout->addWidget(DSDistanceLabel, 1);
+
+    auto *means = new QFormLayout(RockPanel);
+    means->setContentsMargins(0, 0, 0, 0);
+    MeanSizeLabel = boldLabel(RockPanel);
+    MeanKSILabel = boldLabel(RockPanel);
+    meanFlatnessLabel = boldLabel(RockPanel);
+    means->addRow(QStringLiteral("Mean size (mm)"), MeanSizeLabel);
+    means->addRow(QStringLiteral("Mean sphericity index"), MeanKSILabel);
+    means->addRow(QStringLiteral("Mean flatness index"), meanFlatnessLabel);
+    return panel;
+}
+
+QWidget *TGravelonFrm::createZingPanel()
+{
+    ZingPanel = new QWidget(DataTab);
+    auto *layout = new QVBoxLayout(ZingPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Enter values for the a, b and c axes"), ZingPanel));
+    auto *boxes = new QHBoxLayout;
+    QValidator *axisValidator = decimalValidator(QStringLiteral("*"), ZingPanel);
+    const auto addBox = [this, boxes, axisValidator](const QString &caption) {
+        boxes->addWidget(new QLabel(caption, ZingPanel));
+        auto *box = new QLineEdit(ZingPanel);
+        box->setValidator(axisValidator);
+        box->setMaximumWidth(60);
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { AeditKeyPress(box); });
+        boxes->addWidget(box);
+        return box;
+    };
+    AEdit = addBox(QStringLiteral("a-Axis"));
+    BEdit = addBox(QStringLiteral("b-Axis"));
+    CEdit = addBox(QStringLiteral("c-Axis"));
+    boxes->addStretch(1);
+    layout->addLayout(boxes);
+
+    auto *buttons = new QToolBar(ZingPanel);
+    buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    buttons->setIconSize(QSize(16, 16));
+    AddZingBtn = buttons->addAction(ToolbarIcon16(5), QStringLiteral("Add"));
+    InsertBtn = buttons->addAction(ToolbarIcon16(6), QStringLiteral("Insert"));
+    DeletePebbleBtn = buttons->addAction(ToolbarIcon16(7), QStringLiteral("Delete"));
+    applyHint(AddZingBtn, QStringLiteral("Add values to a new row"));
+    applyHint(InsertBtn, QStringLiteral("Replace values in selected grid row"));
+    applyHint(DeletePebbleBtn, QStringLiteral("Delete seleted row"));
+    for (QAction *button : {AddZingBtn, InsertBtn})
+        connect(button, &QAction::triggered, this, [this, button] { AddZingBtnClick(button); });
+    connect(DeletePebbleBtn, &QAction::triggered, this, &TGravelonFrm::DeleteZingBtnClick);
+    layout->addWidget(buttons);
+
+    PebbleView->ClearPebbleBoxes = [this] {
+        for (QLineEdit *box : {AEdit, BEdit, CEdit})
+            box->clear();
+    };
+    return ZingPanel;
+}
+
+void TGravelonFrm::createGrids()
+{
+    ZingGrid = dataGrid(PebbleHeadings(), PebbleGridRows, PebbleTab);
+    connect(ZingGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (row != previousRow)
+            ZingGridRowChanged(row + 1);
+    });
+    connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, &TGravelonFrm::SieveGridKeyPress);
+    auto *pebbleLayout = new QVBoxLayout(PebbleTab);
+    pebbleLayout->setContentsMargins(0, 0, 0, 0);
+    pebbleLayout->addWidget(ZingGrid);
+
+    SieveGrid = dataGrid(SieveHeadings(), 11, SieveTab);
+    for (int col = 0; col < SieveColumns; ++col)
+        SieveGrid->setReadOnlyColumn(col, col != FullWeightColumn);
+    SieveGrid->setColumnValidator(FullWeightColumn, decimalValidator(QStringLiteral("{0,6}"), SieveGrid));
+    SieveGrid->setTextColorHook([this](int col, int row) { return SieveGridGetDrawInfo(col, row); });
+    connect(SieveGrid, &DataGrid::characterTypedWhileBrowsing, this, &TGravelonFrm::SieveGridKeyPress);
+    auto *sieveLayout = new QVBoxLayout(SieveTab);
+    sieveLayout->setContentsMargins(0, 0, 0, 0);
+    sieveLayout->addWidget(SieveGrid);
+}
+
+// The site list.
+
+TQbSimSite *TGravelonFrm::selectedSite()
+{
+    const int index = selectedSiteIndex();
+    return index == -1 ? nullptr : &Sites.site(index);
+}
+
+const TQbBaseSite *TGravelonFrm::selectedSite() const
+{
+    const int index = selectedSiteIndex();
+    return index == -1 ? nullptr : &Sites.site(index);
+}
+
+std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
+{
+    std::vector<const TQbBaseSite *> sites;
+    for (int i = 0; i < Sites.count(); ++i)
+        sites.push_back(&Sites.site(i));
+    return sites;
+}
+
+int TGravelonFrm::selectedSiteIndex() const
+{
+    const int index = SiteLB ? SiteLB->selectedIndex() : -1;
+    return index >= 0 && index < Sites.count() ? index : -1;
+}
+
+int TGravelonFrm::pebbleGridRow() const
+{
+    return ZingGrid ? ZingGrid->currentRow() + 1 : 0;
+}
+
+int TGravelonFrm::selectedZingCount() const
+{
+    const int index = selectedSiteIndex();
+    return index == -1 ? 0 : Sites.site(index).ZingCount();
+}
+
+void TGravelonFrm::selectSite(int index)
+{
+    SiteLB->setNames(Sites.names());
+    SiteLB->selectIndex(index);
+}
+
+void TGravelonFrm::ClearSites()
+{
+    Sites.clear();
+    if (SiteLB)
+        selectSite(-1);
+}
+
+void TGravelonFrm::SetBrowseMode()
+{
+    SetEditMode(false);
+    ShowSite(nullptr);
+    SetStatus(Browsing);
+}
+
+int TGravelonFrm::siteCount() const
+{
+    return Sites.count();
+}
+
+void TGravelonFrm::SiteLBClick()
+{
+    Updating = true;
+    TQbSimSite *site = selectedSite();
+    ShowSite(site);
+    UpdateMode();
+    DrawMap();
+    if (site)
+        FillSiteChart(site->Distance() <= PebbleReachKm
+                          ? ChartZingg
+                          : (cumulativeGraphShown() ? ChartSieveCumulative : ChartSieveDistribution));
+    SetStatus(EditState);
+    Updating = false;
+}
+
+void TGravelonFrm::SetStatus(int state)
+{
+    StatusLabel->setText(StatusText(state, selectedSiteIndex()));
+}
+
+// The edit states.
+
+void TGravelonFrm::NewSiteBtnClick(QAction *sender)
+{
+    if (sender == NewSiteBtn)
+        newSiteCommand();
+    else if (sender == EditSiteBtn)
+        editSiteCommand();
+    else if (sender == UpdateSiteBtn)
+        saveChangesCommand(true);
+    else if (sender == CancelBtn)
+        cancelEditCommand();
+}
+
+void TGravelonFrm::newSite()
+{
+    newSiteCommand();
+}
+
+void TGravelonFrm::editSite()
+{
+    editSiteCommand();
+}
+
+bool TGravelonFrm::postSiteEdit()
+{
+    // The caller saves next, so "Save file on update" does not save here too.
+    return EditState == Browsing || saveChangesCommand(false);
+}
+
+int32_t TGravelonFrm::FindSiteNear() const
+{
+    return SiteEntryRules::FindSiteNear(Sites, DistanceKm());
+}
+
+void TGravelonFrm::newSiteCommand()
+{
+    const int near = FindSiteNear();
+    if (near != -1
+        && !CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Sites.name(near)
+                                      + QStringLiteral(" within 10m of the current position.\rDo you want to continue?")))
+        return;
+    EditState = EditingNewSite;
+    SetStatus(EditState);
+    auto site = std::make_unique<TQbSimSite>();
+    const float km = DistanceKm();
+    site->SetDistance(km);
+    if (km > PebbleReachKm && SivSim)
+        site->InitSieves(SivSim->FirstPhi(), SivSim->LastPhi());
+    TQbSimSite &added = Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
+    selectSite(Sites.count() - 1);
+    ShowSite(&added);
+    SetEditMode(true);
+}
+
+void TGravelonFrm::editSiteCommand()
+{
+    TQbSimSite *site = selectedSite();
+    if (!site)
+        return;
+    EditState = EditingSite;
+    SetStatus(EditState);
+    SetEditMode(true);
+    EditBuffer->Assign(site);
+}
+
+bool TGravelonFrm::saveChangesCommand(bool saveOnUpdate)
+{
+    if (!ValidateSieveGrid())
+        return false;
+    EditState = Browsing;
+    SetEditMode(false);
+    SiteLBClick();
+    SetModified();
+    SetStatus(EditState);
+    if (saveOnUpdate && saveOnPost())
+        saveFile();
+    return true;
+}
+
+void TGravelonFrm::cancelEditCommand()
+{
+    const int index = selectedSiteIndex();
+    if (index == -1)
+        return;
+    if (EditState == EditingNewSite) {
+        Sites.remove(index);
+        selectSite(index > 0 ? index - 1 : -1);
+    } else {
+        Sites.site(index).Assign(EditBuffer.get());
+    }
+    EditState = Browsing;
+    SetEditMode(false);
+    SetStatus(EditState);
+    SiteLBClick();
+}
+
+void TGravelonFrm::SetEditMode(bool editing)
+{
+    const int index = selectedSiteIndex();
+    SieveGrid->setEditing(editing);
+    SieveGrid->setReadOnlyColumn(FullWeightColumn, !editing);
+    if (!editing)
+        SieveGrid->clearSelection();
+
+    for (QWidget *button : {static_cast<QWidget *>(NewBtn), static_cast<QWidget *>(OpenBtn),
+                            static_cast<QWidget *>(SaveBtn)})
+        button->setEnabled(!editing);
+    NewSiteBtn->setEnabled(!editing);
+    EditSiteBtn->setEnabled(!editing && index != -1);
+    UpdateSiteBtn->setEnabled(editing);
+    CancelBtn->setEnabled(editing);
+    SiteLB->setEnabled(!editing);
+    RiverHsb->setEnabled(!editing);
+
+    const bool pebbleMode = !SieveMode();
+    const bool entering = editing && index != -1 && pebbleMode;
+    ZingPanel->setVisible(entering);
+    AddZingBtn->setEnabled(entering);
+    RockPanel->setVisible(!editing && pebbleMode);
+
+    const TQbSimSite *site = selectedSite();
+    if (editing && site) {
+        InsertBtn->setEnabled(site->ZingCount() > 0);
+        const int row = pebbleGridRow();
+        if (row >= 1 && row <= site->ZingCount())
+            showAxes(site->GetZing(row - 1));
+        else
+            PebbleView->ClearPebbleBoxes();
+    } else {
+        InsertBtn->setEnabled(false);
+    }
+    RenumberBtn->setEnabled(!editing && Sites.count() >= 1);
+}
+
+// Showing a site.
+
+void TGravelonFrm::ShowSite(TQbSimSite *site)
+{
+    showSieveRows(site);
+    showPebbleRows(site);
+    if (site) {
+        DSDistanceLabel->setText(FormatNumber("%f", site->Distance()));
+        // A damaged file may hold any distance; the track bar takes only its range.
+        const float km = site->Distance();
+        const int position = !(km > 0) ? 0 : km >= TrackKm ? RiverHsb->maximum() : KmToPosition(km);
+        RiverHsb->setValue(std::clamp(position, 0, RiverHsb->maximum()));
+    } else {
+        DSDistanceLabel->clear();
+    }
+    showMeans(site);
+    if (site && site->ZingCount() > 0)
+        ZingGridRowChanged(pebbleGridRow());
+}
+
+void TGravelonFrm::showSieveRows(TQbSimSite *site)
+{
+    SieveGrid->beginUpdate();
+    ClearGridColumns(*SieveGrid, FullWeightColumn, SieveColumns - 1);
+    std::vector<SieveRowView> rows;
+    if (!site) {
+        SivSim->SetState(TSivSim::StateEmpty);
+        rows = EmptyStackRows(SivSim->FirstPhi(), SivSim->LastPhi());
+    } else if (site->SieveCount() > 0) {
+        SivSim->SetState(TSivSim::StateDistributed);
+        rows = SieveRows(*site, SivSim->LastPhi());
+    }
+    shownFullWeights_.clear();
+    if (!rows.empty()) {
+        SieveGrid->setGridSize(SieveColumns, static_cast<int>(rows.size()) + 1);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            fillRow(*SieveGrid, static_cast<int>(k) + 1, rows[k].texts.data(), SieveColumns);
+            shownFullWeights_.push_back(rows[k].full);
+        }
+    }
+    SieveGrid->endUpdate();
+}
+
+void TGravelonFrm::showPebbleRows(TQbSimSite *site)
+{
+    ZingGrid->beginUpdate();
+    const int count = site ? site->ZingCount() : 0;
+    ZingGrid->setGridSize(PebbleColumns, std::max(PebbleGridRows, count) + 1);
+    ClearGridColumns(*ZingGrid, 0, PebbleColumns - 1);
+    for (int k = 1; k <= count; ++k)
+        ShowZingRow(k, site->GetZing(k - 1));
+    if (count > 0)
+        ZingGrid->setCurrentCell(0, 0);
+    ZingGrid->endUpdate();
+}
+
+void TGravelonFrm::showMeans(TQbSimSite *site)
+{
+    const auto show = [](QLabel *label, float value) {
+        label->setText(value > 0 ? FormatNumber("%f", value) : QString());
+    };
+    show(MeanSizeLabel, site ? site->MeanSize() : 0);
+    show(MeanKSILabel, site ? site->MeanSphericity() : 0);
+    show(meanFlatnessLabel, site ? site->MeanFlatness() : 0);
+}
+
+void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)
+{
+    if (row < 1 || row >= ZingGrid->gridRowCount())
+        return;
+    const std::array<QString, PebbleColumns> texts = ZingRowTexts(row, zing);
+    fillRow(*ZingGrid, row, texts.data(), PebbleColumns);
+}
+
+void TGravelonFrm::showAxes(const TZingRec &zing)
+{
+    AEdit->setText(WholeNumber(zing.A));
+    BEdit->setText(WholeNumber(zing.B));
+    CEdit->setText(WholeNumber(zing.C));
+}
+
+QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
+{
+    return col == FullWeightColumn ? QColor(Qt::blue) : QColor(Qt::black);
+}
+
+// Posting the sieve weights: all or nothing, and a weight left as shown keeps
+// its stored value exactly.
+bool TGravelonFrm::ValidateSieveGrid()
+{
+    TQbSimSite *site = selectedSite();
+    if (!site)
+        return false;
+    SieveGrid->commitOpenEditor();
+    QStringList typed;
+    for (int row = 1; row <= site->SieveCount() && row < SieveGrid->gridRowCount(); ++row)
+        typed << SieveGrid->Cells(FullWeightColumn, row);
+    const SievePost post = PostSieves(*site, typed, shownFullWeights_);
+    if (!post.site) {
+        CurrentPrompter().error(post.error);
+        return false;
+    }
+    site->Assign(&*post.site);
+    return true;
+}
+
+// Pebble rows.
+
+void TGravelonFrm::AddZingBtnClick(QAction *sender)
+{
+    const uint8_t state = EditState;
+    EditState = EditingPebbleRow;
+    ZingGrid->beginUpdate();
+    if (sender == AddZingBtn)
+        AddZingRow();
+    else
+        ReplaceZingRow();
+    ZingGrid->endUpdate();
+    EditState = state;
+    SetEditMode(EditState != Browsing);
+}
+
+void TGravelonFrm::AddZingRow()
+{
+    TQbSimSite *site = selectedSite();
+    if (!site)
+        return;
+    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text());
+    if (entry.read != AxesRead::Accepted) {
+        CurrentPrompter().error(entry.message());
+        return;
+    }
+    if (site->ZingExists(entry.zing)
+        && CurrentPrompter().askWithDefault(MsgType::Information, DuplicatePebbleQuestion, MsgButtons::YesNo,
+                                            MsgAnswer::No)
+            != MsgAnswer::Yes)
+        return;
+    site->AddZing(entry.zing);
+    site->AddRockInfo(CurrentRock);
+    const int count = site->ZingCount();
+    if (count >= ZingGrid->gridRowCount())
+        ZingGrid->setGridSize(PebbleColumns, count + 1);
+    ShowZingRow(count, site->GetZing(count - 1));
+    ZingGrid->setCurrentCell(count - 1, 0);
+}
+
+void TGravelonFrm::ReplaceZingRow()
+{
+    TQbSimSite *site = selectedSite();
+    const int row = pebbleGridRow();
+    if (!site || row < 1 || row > site->ZingCount())
+        return;
+    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text());
+    if (entry.read == AxesRead::Missing)
+        return;
+    if (entry.read != AxesRead::Accepted) {
+        CurrentPrompter().error(entry.message());
+        return;
+    }
+    site->SetZing(row - 1, entry.zing);
+    site->SetRockInfo(row - 1, CurrentRock);
+    ShowZingRow(row, site->GetZing(row - 1));
+}
+
+void TGravelonFrm::ZingGridRowChanged(int row)
+{
+    TQbSimSite *site = selectedSite();
+    const bool pebble = site && row >= 1 && row <= site->ZingCount();
+    InsertBtn->setEnabled(pebble);
+    if (!pebble || EditState == EditingPebbleRow)
+        return;
+    PebbleView->ShowStoredRock(site->GetRockInfo(row - 1));
+    showAxes(site->GetZing(row - 1));
+}
+
+void TGravelonFrm::AeditKeyPress(QLineEdit *box)
+{
+    if (box == AEdit)
+        BEdit->setFocus();
+    else if (box == BEdit)
+        CEdit->setFocus();
+}
+
+void TGravelonFrm::SieveGridKeyPress()
+{
+    if (EditState == Browsing)
+        AskEditMode();
+}
+
+void TGravelonFrm::DeleteZingBtnClick()
+{
+    TQbSimSite *site = selectedSite();
+    const int row = pebbleGridRow();
+    if (!site || row < 1 || row > site->ZingCount())
+        return;
+    if (!CurrentPrompter().confirm(QStringLiteral("Delete data in row %1 ").arg(row)))
+        return;
+    site->DeleteZing(row - 1);
+    ShowSite(site);
+    ZingGrid->clearSelection();
+}
+
+// Site list commands.
+
+void TGravelonFrm::MoveUpBtnClick(QAction *sender)
+{
+    const int index = selectedSiteIndex();
+    if (index == -1)
+        return;
+    const int other = sender == MoveUpBtn ? index - 1 : index + 1;
+    if (other < 0 || other >= Sites.count())
+        return;
+    Sites.swap(index, other);
+    selectSite(other);
+    SetModified();
+}
+
+void TGravelonFrm::DeleteSiteBtnClick()
+{
+    const int index = selectedSiteIndex();
+    if (index == -1)
+        return;
+    // OK deletes; Cancel, Esc and the close box keep the site.
+    if (CurrentPrompter().ask(MsgType::Confirmation, QStringLiteral("Delete data for site %1").arg(index + 1),
+                              MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
+        return;
+    Sites.remove(index);
+    Sites.renumber();
+    selectSite(Sites.isEmpty() ? -1 : std::max(0, index - 1));
+    SiteLBClick();
+    SetModified();
+}
+
+void TGravelonFrm::RenumberBtnClick()
+{
+    // Names are not stored in the project file, so the file does not change.
+    Sites.renumber();
+    selectSite(selectedSiteIndex());
+}
+
+void TGravelonFrm::Copydata1Click()
+{
+    CopyGridAsText(DataPC->currentWidget() == SieveTab ? *SieveGrid : *ZingGrid);
+}

@@ -1,0 +1,16 @@
+#include "TopGridUtils.h"
+
+#include "ClipboardService.h"
+#include "DataGrid.h"
+
+void ClearGridColumns(DataGrid &grid, int fromCol, int toCol)
+{
+    for (int row = grid.firstDataRow(); row < grid.gridRowCount(); ++row)
+        for (int col = fromCol; col <= toCol; ++col)
+            grid.setCell(col, row, QString());
+}
+
+void CopyGridAsText(const DataGrid &grid)
+{
+    ClipboardService::setTabbedText(grid.tabbedText());
+}

@@ -1,0 +1,199 @@
+#include "SiteEntryRules.h"
+
+#include "BinStream.h"
+#include "GravelonDistance.h"
+
+#include <gtest/gtest.h>
+
+using namespace SiteEntryRules;
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+const QLocale german(QLocale::German, QLocale::Germany);
+constexpr int PhiZeroRow = 5;   // phi -5 .. 5
+
+QByteArray streamOf(const TQbSimSite &site)
+{
+    BinWriter writer;
+    site.SaveToStream(writer);
+    return writer.data();
+}
+
+// A sieve site beyond 3 km with Gravelon's stack, nothing weighed.
+TQbSimSite sieveSite()
+{
+    TQbSimSite site;
+    site.SetDistance(3.025f);
+    site.InitSieves(-5, 5);
+    return site;
+}
+
+// The post of a grid as ShowSite filled it, with some cells retyped.
+SievePost postAsShownWith(const TQbSimSite &site, const std::map<int, QString> &retyped,
+                          const QLocale &locale = english)
+{
+    const std::vector<SieveRowView> rows = SieveRows(site, 5, locale);
+    QStringList typed;
+    std::vector<ShownCell> shown;
+    for (const SieveRowView &row : rows) {
+        typed << row.texts[FullWeightColumn];
+        shown.push_back(row.full);
+    }
+    for (const auto &[row, text] : retyped)
+        typed[row] = text;
+    return PostSieves(site, typed, shown, locale);
+}
+
+QString joined(const std::array<QString, PebbleColumns> &texts)
+{
+    QStringList list(texts.begin(), texts.end());
+    return list.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(PebbleEntry, ChecksTheThreeAxesInTheUsersNotation)
+{
+    struct Case {
+        const char *a, *b, *c;
+        const QLocale &locale;
+        AxesRead read;
+        QString message;
+    };
+    const Case cases[] = {
+        {"40", "40", "40", english, AxesRead::Accepted, {}},
+        {"0", "0", "0", english, AxesRead::Accepted, {}},
+        {"40", "41", "20", english, AxesRead::WrongOrder, "You must have a>=b>=c."},
+        {"40", "", "20", english, AxesRead::Missing, "You must have values for a, b and c."},
+        {".", "40", "20", english, AxesRead::NotNumeric, "you have some non-numerical values."},
+        // an empty box is reported before a box that is not a number
+        {".", "", "20", english, AxesRead::Missing, "You must have values for a, b and c."},
+        {"40,5", "40", "3,25", german, AxesRead::Accepted, {}},
+        {"40.5", "40", "20", german, AxesRead::NotNumeric, "you have some non-numerical values."},
+    };
+    for (const Case &c : cases) {
+        const PebbleEntry entry = ReadAxes(c.a, c.b, c.c, c.locale);
+        EXPECT_EQ(entry.read, c.read) << c.a << "/" << c.b << "/" << c.c;
+        EXPECT_EQ(entry.message(), c.message) << c.a << "/" << c.b << "/" << c.c;
+    }
+    const PebbleEntry comma = ReadAxes("40,5", "40", "3,25", german);
+    EXPECT_EQ(comma.zing.A, 40.5f);
+    EXPECT_EQ(comma.zing.C, 3.25f);
+}
+
+TEST(SievePost, StoresTypedWeightsAndEmptyCellsAsSievesWithoutSediment)
+{
+    const TQbSimSite site = sieveSite();
+    const SievePost post = postAsShownWith(site, {{PhiZeroRow, "391"}, {0, "500"}});
+    ASSERT_TRUE(post.site) << post.error.toStdString();
+    EXPECT_EQ(post.site->GetSieve(PhiZeroRow).FullWeight, 391.0f);   // 391 empty: no sediment
+    EXPECT_EQ(post.site->GetSieve(1).FullWeight, post.site->GetSieve(1).EmptyWeight);
+    EXPECT_EQ(post.site->GetSieve(0).FullWeight, 500.0f);
+    EXPECT_FLOAT_EQ(post.site->TotalSediment(), 20.0f);
+    EXPECT_FLOAT_EQ(post.site->GetSieve(0).Percent, 100.0f);
+}
+
+TEST(SievePost, ARefusedPostChangesNothing)
+{
+    struct Case {
+        std::map<int, QString> typed;
+        QString error;
+    };
+    const Case cases[] = {
+        {{{PhiZeroRow, "390"}}, FullBelowEmptyMessage},
+        {{{0, "500"}, {PhiZeroRow, "390"}}, FullBelowEmptyMessage},   // an earlier row held a new weight
+        {{{0, "500"}, {PhiZeroRow, "."}}, SieveNotNumericMessage},
+    };
+    for (const Case &c : cases) {
+        const TQbSimSite site = sieveSite();
+        const QByteArray before = streamOf(site);
+        const SievePost post = postAsShownWith(site, c.typed);
+        EXPECT_FALSE(post.site);
+        EXPECT_EQ(post.error, c.error);
+        EXPECT_EQ(streamOf(site), before);
+    }
+}
+
+TEST(SievePost, AnUntouchedGridKeepsEveryWeightExactly)
+{
+    TQbSimSite site = sieveSite();
+    site.SetFullWeight(0, 480.125f);
+    site.SetFullWeight(3, 458.0625f);
+    site.SetFullWeight(PhiZeroRow, 391.0f);
+    for (const QLocale &locale : {english, german}) {
+        const SievePost post = postAsShownWith(site, {}, locale);
+        ASSERT_TRUE(post.site);
+        // rows not weighed show empty and post the empty weight, as a sieve without sediment
+        TQbSimSite expected = site;
+        for (int k = 0; k < expected.SieveCount(); ++k)
+            if (expected.GetSieve(k).FullWeight <= 0)
+                expected.SetFullWeight(k, expected.GetEmptyWeight(k));
+        EXPECT_EQ(streamOf(*post.site), streamOf(expected));
+        EXPECT_EQ(post.site->GetSieve(0).FullWeight, 480.125f);
+    }
+}
+
+TEST(SievePost, FollowsTheLocaleDecimalSeparator)
+{
+    const TQbSimSite site = sieveSite();
+    const SievePost comma = postAsShownWith(site, {{PhiZeroRow, "391,5"}}, german);
+    ASSERT_TRUE(comma.site);
+    EXPECT_EQ(comma.site->GetSieve(PhiZeroRow).FullWeight, 391.5f);
+    EXPECT_EQ(postAsShownWith(site, {{PhiZeroRow, "391.5"}}, german).error, SieveNotNumericMessage);
+}
+
+TEST(GridTexts, PebbleRowsShowWholeAxesAndTwoDecimalRatios)
+{
+    EXPECT_EQ(joined(ZingRowTexts(1, {60, 40, 20}, english)), "1 60 40 20 40.00 0.67 0.50 0.61 250.00");
+    EXPECT_EQ(WholeNumber(40.5f, english), "40");
+    EXPECT_EQ(WholeNumber(41.5f, english), "42");
+    // degenerate pebbles leave the ratios and indices blank
+    EXPECT_EQ(joined(ZingRowTexts(2, {0, 0, 0}, english)), "2 0 0 0     ");
+}
+
+TEST(GridTexts, SieveRowsOfTheStack)
+{
+    TQbSimSite site = sieveSite();
+    site.SetFullWeight(PhiZeroRow, 401.0f);
+    const std::vector<SieveRowView> rows = SieveRows(site, 5, german);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0].texts[0], "32,000");
+    EXPECT_EQ(rows[9].texts[0], "0,063");
+    EXPECT_EQ(rows[9].texts[1], "4");
+    EXPECT_EQ(rows[10].texts[0], "Residue");
+    EXPECT_EQ(rows[10].texts[1], ">4");
+    const std::array<QString, SieveColumns> weighed = {"1,000", "0", "391,00", "401,00", "10,00", "100,00", "100,00"};
+    EXPECT_EQ(rows[PhiZeroRow].texts, weighed);
+    EXPECT_EQ(rows[0].texts[FullWeightColumn], "");   // not weighed
+
+    QStringList empties;
+    for (const SieveRowView &row : EmptyStackRows(-5, 5, english)) {
+        empties << row.texts[2];
+        EXPECT_TRUE(row.texts[3].isEmpty());
+    }
+    EXPECT_EQ(empties.join(' '), "480.00 476.50 488.00 458.00 441.50 391.00 341.00 303.50 294.00 287.50 268.50");
+}
+
+TEST(Sites, FindSiteNearAnswersAtTheSameTrackPositionOnly)
+{
+    for (const int max : {400, 500}) {
+        SiteListOf<TQbSimSite> sites;
+        for (const int position : {40, 60}) {
+            auto site = std::make_unique<TQbSimSite>();
+            site->SetDistance(DistanceKm(position, max));
+            sites.append(QStringLiteral("Site"), std::move(site));
+        }
+        EXPECT_EQ(FindSiteNear(sites, DistanceKm(60, max)), 1) << max;
+        EXPECT_EQ(FindSiteNear(sites, DistanceKm(61, max)), -1) << max;
+        EXPECT_EQ(FindSiteNear(sites, DistanceKm(39, max)), -1) << max;
+    }
+}
+
+TEST(Sites, StatusTexts)
+{
+    EXPECT_EQ(StatusText(2, 4), "Editing data for new site");
+    EXPECT_EQ(StatusText(1, 4), "Editing data for site 5");
+    EXPECT_EQ(StatusText(0, 0), "Browsing data for site 1");
+    EXPECT_EQ(StatusText(0, -1), "");
+}

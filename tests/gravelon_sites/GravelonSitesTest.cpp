@@ -1,0 +1,403 @@
+#include "BedLoad.h"
+
+#include "ContentPaths.h"
+#include "DataGrid.h"
+#include "GravelonDistance.h"
+#include "PebbleView.h"
+#include "Prompter.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+#include "SiteListBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int SmallScreen = 800;
+constexpr int PebblePosition = 60;    // 1.5 km in the small layout
+constexpr int SievePosition = 121;    // 3.025 km
+constexpr int PhiZeroRow = 6;         // grid row of phi 0
+
+// A started window of the small layout with settings of its own, on the
+// program folder's rock models.
+std::unique_ptr<TGravelonFrm> start()
+{
+    SetScreenWidthSource([] { return SmallScreen; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
+    auto window = std::make_unique<TGravelonFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->FormCreate({QStringLiteral("gravelon")});
+    return window;
+}
+
+void typeAxes(TGravelonFrm &w, const QString &a, const QString &b, const QString &c)
+{
+    w.AEdit->setText(a);
+    w.BEdit->setText(b);
+    w.CEdit->setText(c);
+}
+
+void addPebble(TGravelonFrm &w, int a, int b, int c)
+{
+    typeAxes(w, QString::number(a), QString::number(b), QString::number(c));
+    w.AddZingBtn->trigger();
+}
+
+// A new pebble site at 1.5 km, still being edited.
+void newPebbleSite(TGravelonFrm &w)
+{
+    w.RiverHsb->setValue(PebblePosition);
+    w.NewSiteBtn->trigger();
+}
+
+void newSieveSite(TGravelonFrm &w)
+{
+    w.RiverHsb->setValue(SievePosition);
+    w.NewSiteBtn->trigger();
+}
+
+QStringList gridColumn(const DataGrid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row < grid.gridRowCount(); ++row)
+        texts << grid.Cells(col, row);
+    return texts;
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+bool sameRock(const TRockInfo &a, const TRockInfo &b)
+{
+    return a.Model == b.Model && a.Texture == b.Texture && a.ScaleX == b.ScaleX && a.ScaleY == b.ScaleY
+        && a.ScaleZ == b.ScaleZ && a.AxisA == b.AxisA && a.AxisB == b.AxisB && a.AxisC == b.AxisC;
+}
+
+} // namespace
+
+class GravelonSitesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        SetScreenWidthSource({});
+    }
+
+    // (state before, command, selection) -> state, status and the controls.
+    void editStatesFollowTheCommands()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        struct Controls {
+            bool newSite, editSite, save, cancel, list, track, zingPanel, insert, renumber, fileButtons;
+        };
+        const auto controls = [&] {
+            return Controls{w->NewSiteBtn->isEnabled(), w->EditSiteBtn->isEnabled(), w->UpdateSiteBtn->isEnabled(),
+                            w->CancelBtn->isEnabled(),  w->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
+                            !w->ZingPanel->isHidden(),
+                            w->InsertBtn->isEnabled() && !w->ZingPanel->isHidden(),   w->RenumberBtn->isEnabled(),
+                            w->NewBtn->isEnabled() && w->OpenBtn->isEnabled() && w->SaveBtn->isEnabled()};
+        };
+        const auto check = [&](const char *step, int state, const QString &status, Controls expected) {
+            const Controls c = controls();
+            QVERIFY2(w->EditState == state, step);
+            QVERIFY2(w->StatusLabel->text() == status, step);
+            const bool same = c.newSite == expected.newSite && c.editSite == expected.editSite
+                && c.save == expected.save && c.cancel == expected.cancel && c.list == expected.list
+                && c.track == expected.track && c.zingPanel == expected.zingPanel && c.insert == expected.insert
+                && c.renumber == expected.renumber && c.fileButtons == expected.fileButtons;
+            QVERIFY2(same, step);
+        };
+        //                              new    edit   save   cancel list   track  panel  insert renum  file
+        check("start", 0, "", {true, false, false, false, true, true, false, false, false, true});
+
+        newPebbleSite(*w);
+        check("new site", 2, "Editing data for new site",
+              {false, false, true, true, false, false, true, false, false, false});
+        QCOMPARE(w->SiteLB->count(), 1);
+        QCOMPARE(w->SiteLB->item(0)->text(), QStringLiteral("Site 1"));
+
+        addPebble(*w, 60, 40, 20);
+        check("pebble add", 2, "Editing data for new site",
+              {false, false, true, true, false, false, true, true, false, false});
+        QCOMPARE(w->ZingGrid->currentRow(), 0);   // the new row is current
+        w->ApplicationIdle();
+        QVERIFY(w->DeletePebbleBtn->isEnabled());
+
+        typeAxes(*w, "50", "40", "30");
+        w->InsertBtn->trigger();
+        QCOMPARE(w->Sites.site(0).GetZing(0).A, 50.0f);
+        QCOMPARE(w->Sites.site(0).ZingCount(), 1);
+
+        w->UpdateSiteBtn->trigger();
+        check("save changes", 0, "Browsing data for site 1",
+              {true, true, false, false, true, true, false, false, true, true});
+        QVERIFY(w->isChanged());
+        w->ApplicationIdle();
+        QVERIFY(w->DeleteSiteBtn->isEnabled());
+        QVERIFY(!w->DeletePebbleBtn->isEnabled());
+
+        w->EditSiteBtn->trigger();
+        check("edit site", 1, "Editing data for site 1",
+              {false, false, true, true, false, false, true, true, false, false});
+        w->ApplicationIdle();
+        QVERIFY(!w->DeleteSiteBtn->isEnabled() && !w->MoveUpBtn->isEnabled());
+        QVERIFY(w->DeletePebbleBtn->isEnabled());
+
+        w->CancelBtn->trigger();
+        check("cancel edit", 0, "Browsing data for site 1",
+              {true, true, false, false, true, true, false, false, true, true});
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    void cancelRestoresAnEditedSiteAndRemovesANewOne()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter({MsgAnswer::Yes});
+        newPebbleSite(*w);
+        addPebble(*w, 60, 40, 20);
+        addPebble(*w, 30, 20, 10);
+        w->UpdateSiteBtn->trigger();
+
+        w->EditSiteBtn->trigger();
+        addPebble(*w, 9, 8, 7);
+        w->ZingGrid->setCurrentCell(0, 0);
+        w->DeletePebbleBtn->trigger();   // Yes
+        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Sites.site(0).GetZing(0).A, 30.0f);
+        w->CancelBtn->trigger();
+        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Sites.site(0).GetZing(0).A, 60.0f);
+        QCOMPARE(w->Sites.site(0).RockCount(), 2);
+        QCOMPARE(w->ZingGrid->Cells(1, 2), QStringLiteral("30"));
+        QCOMPARE(prompter.texts(), QStringList{"Delete data in row 1 "});
+
+        w->RiverHsb->setValue(PebblePosition + 20);
+        w->NewSiteBtn->trigger();
+        QCOMPARE(w->SiteLB->selectedIndex(), 1);
+        w->CancelBtn->trigger();
+        QCOMPARE(w->Sites.count(), 1);
+        QCOMPARE(w->SiteLB->count(), 1);
+        QCOMPARE(w->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->EditState, uint8_t(0));
+    }
+
+    void deleteAsksWithCancelAndMoveSwapsSites()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        for (int position : {20, 40, 60}) {
+            w->RiverHsb->setValue(position);
+            w->NewSiteBtn->trigger();
+            w->UpdateSiteBtn->trigger();
+        }
+        w->FileState = fsSavedUnchanged;
+        w->SiteLB->selectIndex(2);
+        w->MoveUpBtn->trigger();
+        QCOMPARE(w->SiteLB->selectedIndex(), 1);
+        QCOMPARE(w->Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
+        QCOMPARE(w->Sites.site(1).Distance(), DistanceKm(60, 400));
+        QCOMPARE(w->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
+        QVERIFY(w->isChanged());
+
+        w->FileState = fsSavedUnchanged;
+        prompter.push(MsgAnswer::Cancel);
+        w->DeleteSiteBtn->trigger();
+        QCOMPARE(w->Sites.count(), 3);
+        SetPrompter(nullptr);   // as Esc or the close box answers
+        w->DeleteSiteBtn->trigger();
+        QCOMPARE(w->Sites.count(), 3);
+        QVERIFY(!w->isChanged());
+
+        ScriptedPrompter ok({MsgAnswer::Ok});
+        w->DeleteSiteBtn->trigger();
+        QCOMPARE(ok.asked().at(0).text, QStringLiteral("Delete data for site 2"));
+        QCOMPARE(ok.asked().at(0).buttons, MsgButtons::OkCancel);
+        QCOMPARE(w->Sites.count(), 2);
+        QCOMPARE(w->Sites.names(), (QStringList{"Site 1", "Site 2"}));
+        QCOMPARE(w->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
+        QVERIFY(w->isChanged());
+    }
+
+    void showingAPebbleSiteShowsItsFirstRock()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newPebbleSite(*w);
+        const TRockInfo first = w->CurrentRock;
+        addPebble(*w, 60, 40, 20);
+        QVERIFY(sameRock(w->Sites.site(0).GetRockInfo(0), first));   // a new row stores the rock shown
+        w->PebbleView->NewRockBtnClick();
+        QVERIFY(!sameRock(w->CurrentRock, first));
+        const TRockInfo second = w->CurrentRock;
+        addPebble(*w, 30, 20, 10);
+        QVERIFY(sameRock(w->Sites.site(0).GetRockInfo(1), second));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->ZingGrid->currentRow(), 0);
+        QVERIFY(sameRock(w->CurrentRock, first));
+        QCOMPARE(w->MeanSizeLabel->text(), QStringLiteral("30.00"));
+
+        w->ZingGrid->setCurrentCell(1, 0);   // a click on row 2
+        QVERIFY(sameRock(w->CurrentRock, second));
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    void aDuplicatePebbleIsAskedWithNoAsDefault()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter({MsgAnswer::No, MsgAnswer::Yes});
+        newPebbleSite(*w);
+        addPebble(*w, 40, 40, 40);
+        addPebble(*w, 40, 40, 40);
+        QCOMPARE(w->Sites.site(0).ZingCount(), 1);
+        addPebble(*w, 40, 40, 40);
+        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+        QCOMPARE(prompter.asked().size(), 2u);
+        QCOMPARE(prompter.asked().at(0).defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+        QCOMPARE(prompter.asked().at(0).type, MsgType::Information);
+
+        addPebble(*w, 40, 41, 20);
+        typeAxes(*w, ".", "1", "1");
+        w->AddZingBtn->trigger();
+        QCOMPARE(prompter.texts().mid(2), (QStringList{"You must have a>=b>=c.", "you have some non-numerical values."}));
+        QCOMPARE(w->EditState, uint8_t(2));
+        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+    }
+
+    void sieveSitesPostAllOrNothing()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newSieveSite(*w);
+        QCOMPARE(w->DataPC->currentWidget(), w->SieveTab);
+        QCOMPARE(w->SieveGrid->gridRowCount(), 12);
+        QCOMPARE(gridColumn(*w->SieveGrid, 2).join(' '),
+                 QStringLiteral("480.00 476.50 488.00 458.00 441.50 391.00 341.00 303.50 294.00 287.50 268.50"));
+        QVERIFY(!w->SieveGrid->isReadOnly(3, 1));
+        QCOMPARE(w->SieveGridGetDrawInfo(3, 1), QColor(Qt::blue));
+
+        w->SieveGrid->setCell(3, 1, QStringLiteral("500"));
+        w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("390"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(prompter.texts(),
+                 QStringList{"The weight of a full sieve cannot be\rless than the weight of an empty sieve."});
+        QCOMPARE(w->EditState, uint8_t(2));
+        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
+
+        // The save question with a refused post stops, and the edit stays open.
+        prompter.push(MsgAnswer::Yes);
+        QVERIFY(!w->CheckSaveChanges());
+        QCOMPARE(w->EditState, uint8_t(2));
+
+        w->SieveGrid->setCell(3, 1, QString());
+        w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->EditState, uint8_t(0));
+        for (int row = 1; row <= 11; ++row)
+            QVERIFY(!w->SieveGrid->Cells(6, row).isEmpty());
+        QVERIFY(w->SieveGrid->isReadOnly(3, 1));
+
+        // No site after a sieve site: the default stack without weights.
+        w->SiteLB->selectIndex(-1);
+        w->SiteLBClick();
+        QCOMPARE(w->SieveGrid->gridRowCount(), 12);
+        QCOMPARE(gridColumn(*w->SieveGrid, 3), QStringList(11, QString()));
+        QCOMPARE(gridColumn(*w->SieveGrid, 6), QStringList(11, QString()));
+        QCOMPARE(w->SivSim->State(), uint8_t(TSivSim::StateEmpty));
+    }
+
+    void editThenSaveKeepsExactWeightsInAGermanLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newSieveSite(*w);
+        w->SieveGrid->setCell(3, 1, QStringLiteral("480,125"));
+        w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, 480.125f);
+        QCOMPARE(w->SieveGrid->Cells(3, PhiZeroRow), QStringLiteral("391,00"));
+        QCOMPARE(w->SivSim->State(), uint8_t(TSivSim::StateDistributed));
+
+        w->EditSiteBtn->trigger();
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, 480.125f);
+
+        w->EditSiteBtn->trigger();
+        w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391.5"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(prompter.texts(), QStringList{"There are some non - numeric values in the data."});
+        w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391,5"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->Sites.site(0).GetSieve(5).FullWeight, 391.5f);
+    }
+
+    void copyFollowsTheRowCount()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newPebbleSite(*w);
+        addPebble(*w, 60, 40, 20);
+        addPebble(*w, 30, 20, 10);
+        w->RightPC->setCurrentWidget(w->DataTab);
+        w->CopySiteData->trigger();
+        QStringList lines = clipboardText().split('\r');
+        QCOMPARE(lines.size(), 32);   // headings, 30 rows, and what follows the last CR
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines.at(0), QStringLiteral("Sample\ta-Axis (mm)\tb-Axis (mm)\tc-Axis (mm)\tMean Size (mm)\tb/a\tc/b\t"
+                                             "Krumbein's Sphericity Index\tFlatness Index"));
+        QCOMPARE(lines.at(1) + '\r', QStringLiteral("1\t60\t40\t20\t40.00\t0.67\t0.50\t0.61\t250.00\r"));
+        QCOMPARE(lines.at(30), QStringLiteral("\t\t\t\t\t\t\t\t"));
+
+        for (int k = 3; k <= 35; ++k)
+            addPebble(*w, 100 + k, 50, 20);
+        QCOMPARE(w->ZingGrid->gridRowCount(), 36);
+        QCOMPARE(w->ZingGrid->Cells(0, 35), QStringLiteral("35"));
+        w->UpdateSiteBtn->trigger();
+        QCOMPARE(w->ZingGrid->gridRowCount(), 36);
+        w->CopySiteData->trigger();
+        lines = clipboardText().split('\r');
+        QCOMPARE(lines.size(), 37);
+        QVERIFY(lines.at(35).startsWith(QStringLiteral("35\t135\t")));
+    }
+
+    void aDamagedDistanceKeepsTheTrackBarInRange()
+    {
+        const auto w = start();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        for (const auto &[km, position] : {std::pair{nan, 0}, std::pair{1e9f, 400}, std::pair{-5.0f, 0}}) {
+            w->RiverHsb->setValue(200);
+            TQbSimSite site;
+            site.SetDistance(km);
+            w->ShowSite(&site);
+            QCOMPARE(w->RiverHsb->value(), position);
+        }
+    }
+};
+
+QTEST_MAIN(GravelonSitesTest)
+#include "GravelonSitesTest.moc"
