@@ -3,6 +3,7 @@
 #include "Numeric.h"
 #include "ShellSort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,28 +24,35 @@ int64_t RankKey(float value)
 namespace {
 
 // Each group of equal keys, gathered over the whole array, shares the mean of
-// the ranks its members had by position.
+// the ranks its members had by position. A NaN keys like the values near 0,
+// wherever the sort left it, so a group need not be one run of positions:
+// the positions are ordered by key once, and each group's ranks are summed in
+// position order, as a scan from each unvisited position would gather them.
 void ShareTiedRanks(TSpearManArray &entries)
 {
     const std::size_t m = entries.size();
+    std::vector<int64_t> keys(m);
+    std::vector<std::size_t> byKey(m);
     for (std::size_t i = 0; i < m; ++i) {
+        keys[i] = RankKey(entries[i].Value);
+        byKey[i] = i;
         entries[i].Visited = true;
-        const int64_t key = RankKey(entries[i].Value);
-        std::vector<std::size_t> group{i};
-        for (std::size_t j = 0; j < m; ++j) {
-            if (j != i && !entries[j].Visited && RankKey(entries[j].Value) == key) {
-                entries[j].Visited = true;
-                group.push_back(j);
-            }
+    }
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (std::size_t first = 0; first < m;) {
+        std::size_t last = first + 1;
+        while (last < m && keys[byKey[last]] == keys[byKey[first]])
+            ++last;
+        if (last - first > 1) {
+            float sum = 0;
+            for (std::size_t g = first; g < last; ++g)
+                sum += entries[byKey[g]].Rank;
+            const float mean = sum / static_cast<float>(last - first);
+            for (std::size_t g = first; g < last; ++g)
+                entries[byKey[g]].Rank = mean;
         }
-        if (group.size() < 2)
-            continue;
-        float sum = 0;
-        for (std::size_t g : group)
-            sum += entries[g].Rank;
-        const float mean = sum / static_cast<float>(group.size());
-        for (std::size_t g : group)
-            entries[g].Rank = mean;
+        first = last;
     }
 }
 
@@ -54,10 +62,8 @@ void RankValues(TSpearManArray &entries)
 {
     ShellSort(entries, [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value > b.Value; });
     const std::size_t m = entries.size();
-    for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t i = 0; i < m; ++i)
         entries[i].Rank = static_cast<float>(m - i);
-        entries[i].Visited = false;
-    }
     ShareTiedRanks(entries);
 }
 
