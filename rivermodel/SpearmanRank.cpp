@@ -11,14 +11,18 @@ int64_t RankKey(float value)
 {
     if (std::isnan(value))
         return 0;
-    const Extended scaled = Extended(value) * 100;
-    // The largest long double below 2^63 converts safely; anything beyond clamps.
-    constexpr Extended limit = Extended(std::numeric_limits<int64_t>::max());
+    // A single times 100 needs at most 31 significant bits, so the product is
+    // exact in double as in extended, and rounding it halves to even (the
+    // default mode) gives the same key at a fraction of the cost.
+    const double scaled = double(value) * 100;
+    // Products this large are multiples of 4, so none lies between 2^63 - 1
+    // and 2^63: anything from 2^63 on clamps.
+    constexpr double limit = 9223372036854775808.0;
     if (scaled >= limit)
         return std::numeric_limits<int64_t>::max();
     if (scaled <= -limit)
         return std::numeric_limits<int64_t>::min();
-    return Round(scaled);
+    return static_cast<int64_t>(std::nearbyint(scaled));
 }
 
 namespace {
@@ -60,7 +64,16 @@ void ShareTiedRanks(TSpearManArray &entries)
 
 void RankValues(TSpearManArray &entries)
 {
-    ShellSort(entries, [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value > b.Value; });
+    // A NaN compares with nothing, so where it ends up, and which positions
+    // the other values take around it, is the Shell sort's own. Without one,
+    // every sort gives each value the same position, and equal values share
+    // their key and so their rank.
+    const auto isNaN = [](const TSpearManEntry &entry) { return std::isnan(entry.Value); };
+    if (std::any_of(entries.begin(), entries.end(), isNaN))
+        ShellSort(entries, [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value > b.Value; });
+    else
+        std::sort(entries.begin(), entries.end(),
+                  [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value < b.Value; });
     const std::size_t m = entries.size();
     for (std::size_t i = 0; i < m; ++i)
         entries[i].Rank = static_cast<float>(m - i);
