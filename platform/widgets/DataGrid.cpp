@@ -21,9 +21,19 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        if (!index.isValid())
             return {};
-        return text(index.column(), index.row());
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return text(index.column(), index.row());
+        if (role == Qt::ForegroundRole || role == Qt::TextAlignmentRole) {
+            const auto style = styles_.constFind(key(index.column(), index.row()));
+            if (style == styles_.constEnd())
+                return {};
+            if (role == Qt::ForegroundRole)
+                return style->foreground.isValid() ? QVariant(QBrush(style->foreground)) : QVariant();
+            return style->alignment ? QVariant(int(style->alignment)) : QVariant();
+        }
+        return {};
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
@@ -61,6 +71,13 @@ public:
         cells_.insert(key(col, dataRow), text);
         const QModelIndex at = index(dataRow, col);
         emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    void setStyle(int col, int dataRow, const QColor &foreground, Qt::Alignment alignment)
+    {
+        styles_.insert(key(col, dataRow), {foreground, alignment});
+        const QModelIndex at = index(dataRow, col);
+        emit dataChanged(at, at, {Qt::ForegroundRole, Qt::TextAlignmentRole});
     }
 
     QString heading(int col) const { return headings_.value(col); }
@@ -139,13 +156,25 @@ private:
             else
                 ++it;
         }
+        for (auto it = styles_.begin(); it != styles_.end();) {
+            if (int(it.key() & 0xffffffffu) >= cols_ || int(it.key() >> 32) >= rows_)
+                it = styles_.erase(it);
+            else
+                ++it;
+        }
     }
 
     DataGrid *grid_;
     int rows_ = 0;
     int cols_ = 0;
     QStringList headings_;
+    struct Style {
+        QColor foreground;
+        Qt::Alignment alignment;
+    };
+
     QHash<quint64, QString> cells_;
+    QHash<quint64, Style> styles_;
     DataGrid::CellSource source_;
 };
 
@@ -308,6 +337,13 @@ void DataGrid::setCell(int col, int row, const QString &text)
     const int dataRow = row - firstDataRow();
     if (dataRow >= 0 && dataRow < rowCount())
         cells_->setText(col, dataRow, text);
+}
+
+void DataGrid::setCellStyle(int col, int row, const QColor &foreground, Qt::Alignment alignment)
+{
+    const int dataRow = row - firstDataRow();
+    if (col >= 0 && col < columnCount() && dataRow >= 0 && dataRow < rowCount())
+        cells_->setStyle(col, dataRow, foreground, alignment);
 }
 
 void DataGrid::clearCells()

@@ -70,6 +70,9 @@ public:
     // each line ended by a carriage return alone.
     QString tabbedText() const;
     void setCell(int col, int row, const QString &text);
+    // The text colour and alignment of one data cell (an invalid colour or no
+    // alignment: the grid's own).
+    void setCellStyle(int col, int row, const QColor &foreground, Qt::Alignment alignment);
     // Forgets every set cell of the data rows; the heading row stays.
     void clearCells();
     // Cells that were not set show what source gives; an empty source, nothing.
