@@ -7,6 +7,9 @@
 SiteListBox::SiteListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one name in one font: the list lays out thousands of
+    // sites without measuring each.
+    setUniformItemSizes(true);
 }
 
 void SiteListBox::selectIndex(int index)

@@ -17,16 +17,14 @@ void TGMainFrm::connectFileCommands()
 
 QByteArray TGMainFrm::projectBytes() const
 {
-    EwProject project;
-    project.Header.Season = River->Season;
-    project.Header.Options = Study.Options;
-    project.Header.Intervals = River->Intervals;
-    project.Header.GraphOptions = Study.GraphOptions;
-    project.Header.Seed = River->Seed;
-    project.Sites.reserve(static_cast<std::size_t>(Study.Sites.count()));
-    for (int i = 0; i < Study.Sites.count(); ++i)
-        project.Sites.push_back(Study.Sites.site(i));
-    return writeEwProject(project);
+    FlowProjectHeader header;
+    header.Magic = EwMagic;
+    header.Season = River->Season;
+    header.Options = Study.Options;
+    header.Intervals = River->Intervals;
+    header.GraphOptions = Study.GraphOptions;
+    header.Seed = River->Seed;
+    return writeEwProject(header, Study.Sites);
 }
 
 std::function<int()> TGMainFrm::readProject(const QByteArray &bytes, const QString &fileName)
@@ -39,9 +37,9 @@ std::function<int()> TGMainFrm::readProject(const QByteArray &bytes, const QStri
         self->Study.GraphOptions = project->Header.GraphOptions;
         self->River->SetSeed(project->Header.Seed);
         self->ClearSites();
-        for (const TRiverSite &site : project->Sites)
+        for (TRiverSite &site : project->Sites)
             self->Study.Sites.append(QStringLiteral("Site %1").arg(self->Study.Sites.count() + 1),
-                               std::make_unique<TRiverSite>(site));
+                                     std::make_unique<TRiverSite>(std::move(site)));
         self->Study.announceSitesReplaced();
         self->SitesPage->RefreshSiteList();
         return self->Study.Sites.count();

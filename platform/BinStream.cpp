@@ -36,7 +36,7 @@ uint32_t BinReader::readUInt32()
 uint8_t BinReader::readByte()
 {
     need(1);
-    return static_cast<uint8_t>(data_[pos_++]);
+    return static_cast<uint8_t>(data_.constData()[pos_++]);
 }
 
 float BinReader::readSingle()

@@ -48,6 +48,9 @@ private:
 
 class BinWriter {
 public:
+    // Room for bytes in all, so that a writer that knows its final size
+    // fills one buffer without growing it.
+    void reserve(qint64 bytes) { data_.reserve(bytes); }
     void writeInt32(int32_t value);
     void writeUInt32(uint32_t value);
     void writeByte(uint8_t value);

@@ -2,6 +2,7 @@
 
 #include "BinStream.h"
 #include "EBadFile.h"
+#include "SiteList.h"
 
 namespace {
 
@@ -35,13 +36,32 @@ EwProject readEwProject(const QByteArray &bytes, const QString &fileName)
     return project;
 }
 
+namespace {
+
+// The header, then count sites in list order, into one buffer sized first.
+QByteArray writeSites(FlowProjectHeader header, int count, const std::function<const TRiverSite &(int)> &siteAt)
+{
+    header.SiteCount = count;
+    qint64 size = FlowProjectHeader::StreamSize;
+    for (int i = 0; i < count; ++i)
+        size += siteAt(i).StreamSize();
+    BinWriter writer;
+    writer.reserve(size);
+    WriteFlowProjectHeader(writer, header);
+    for (int i = 0; i < count; ++i)
+        siteAt(i).SaveToStream(writer);
+    return writer.data();
+}
+
+} // namespace
+
 QByteArray writeEwProject(const EwProject &project)
 {
-    FlowProjectHeader header = project.Header;
-    header.SiteCount = static_cast<int32_t>(project.Sites.size());
-    BinWriter writer;
-    WriteFlowProjectHeader(writer, header);
-    for (const TRiverSite &site : project.Sites)
-        site.SaveToStream(writer);
-    return writer.data();
+    return writeSites(project.Header, static_cast<int>(project.Sites.size()),
+                      [&project](int i) -> const TRiverSite & { return project.Sites[std::size_t(i)]; });
+}
+
+QByteArray writeEwProject(const FlowProjectHeader &header, const SiteList &sites)
+{
+    return writeSites(header, sites.count(), [&sites](int i) -> const TRiverSite & { return sites.site(i); });
 }

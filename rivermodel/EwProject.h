@@ -8,11 +8,13 @@
 // once it is known to be sound.
 #include "FlowProjectHeader.h"
 #include "RiverSections.h"
+#include "SiteList.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 constexpr uint32_t EwMagic = 0xCA50A;   // bytes 0A A5 0C 00
@@ -30,3 +32,5 @@ struct EwProject {
 // incomplete or damaged". Bytes after the last site are ignored.
 EwProject readEwProject(const QByteArray &bytes, const QString &fileName);
 QByteArray writeEwProject(const EwProject &project);
+// The same bytes straight from a study's site list, without a copy of it.
+QByteArray writeEwProject(const FlowProjectHeader &header, const SiteList &sites);

@@ -195,6 +195,11 @@ void TRiverSite::SaveToStream(BinWriter &writer) const
     writer.writeSingle(Gradient);
 }
 
+qint64 TRiverSite::StreamSize() const
+{
+    return 4 + 8 * qint64(Points.size()) + 4 + 4 * qint64(Times.size()) + 16;
+}
+
 void TRiverSite::LoadFromStream(BinReader &reader)
 {
     TSIArray points(static_cast<std::size_t>(reader.readCount(8)));

@@ -70,6 +70,8 @@ public:
     void MakeEqualIntervals(int32_t n, float width);
 
     virtual void SaveToStream(BinWriter &writer) const;
+    // The bytes SaveToStream writes.
+    virtual qint64 StreamSize() const;
     // Reads all of the site's stream before changing the site: a damaged or
     // short stream raises EFileFormat and leaves the site as it was.
     virtual void LoadFromStream(BinReader &reader);

@@ -3,6 +3,7 @@
 #include "Numeric.h"
 #include "ShellSort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,41 +11,52 @@ int64_t RankKey(float value)
 {
     if (std::isnan(value))
         return 0;
-    const Extended scaled = Extended(value) * 100;
-    // The largest long double below 2^63 converts safely; anything beyond clamps.
-    constexpr Extended limit = Extended(std::numeric_limits<int64_t>::max());
+    // A single times 100 needs at most 31 significant bits, so the product is
+    // exact in double as in extended, and rounding it halves to even (the
+    // default mode) gives the same key at a fraction of the cost.
+    const double scaled = double(value) * 100;
+    // Products this large are multiples of 4, so none lies between 2^63 - 1
+    // and 2^63: anything from 2^63 on clamps.
+    constexpr double limit = 9223372036854775808.0;
     if (scaled >= limit)
         return std::numeric_limits<int64_t>::max();
     if (scaled <= -limit)
         return std::numeric_limits<int64_t>::min();
-    return Round(scaled);
+    return static_cast<int64_t>(std::nearbyint(scaled));
 }
 
 namespace {
 
 // Each group of equal keys, gathered over the whole array, shares the mean of
-// the ranks its members had by position.
+// the ranks its members had by position. A NaN keys like the values near 0,
+// wherever the sort left it, so a group need not be one run of positions:
+// the positions are ordered by key once, and each group's ranks are summed in
+// position order, as a scan from each unvisited position would gather them.
 void ShareTiedRanks(TSpearManArray &entries)
 {
     const std::size_t m = entries.size();
+    std::vector<int64_t> keys(m);
+    std::vector<std::size_t> byKey(m);
     for (std::size_t i = 0; i < m; ++i) {
+        keys[i] = RankKey(entries[i].Value);
+        byKey[i] = i;
         entries[i].Visited = true;
-        const int64_t key = RankKey(entries[i].Value);
-        std::vector<std::size_t> group{i};
-        for (std::size_t j = 0; j < m; ++j) {
-            if (j != i && !entries[j].Visited && RankKey(entries[j].Value) == key) {
-                entries[j].Visited = true;
-                group.push_back(j);
-            }
+    }
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (std::size_t first = 0; first < m;) {
+        std::size_t last = first + 1;
+        while (last < m && keys[byKey[last]] == keys[byKey[first]])
+            ++last;
+        if (last - first > 1) {
+            float sum = 0;
+            for (std::size_t g = first; g < last; ++g)
+                sum += entries[byKey[g]].Rank;
+            const float mean = sum / static_cast<float>(last - first);
+            for (std::size_t g = first; g < last; ++g)
+                entries[byKey[g]].Rank = mean;
         }
-        if (group.size() < 2)
-            continue;
-        float sum = 0;
-        for (std::size_t g : group)
-            sum += entries[g].Rank;
-        const float mean = sum / static_cast<float>(group.size());
-        for (std::size_t g : group)
-            entries[g].Rank = mean;
+        first = last;
     }
 }
 
@@ -52,12 +64,19 @@ void ShareTiedRanks(TSpearManArray &entries)
 
 void RankValues(TSpearManArray &entries)
 {
-    ShellSort(entries, [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value > b.Value; });
+    // A NaN compares with nothing, so where it ends up, and which positions
+    // the other values take around it, is the Shell sort's own. Without one,
+    // every sort gives each value the same position, and equal values share
+    // their key and so their rank.
+    const auto isNaN = [](const TSpearManEntry &entry) { return std::isnan(entry.Value); };
+    if (std::any_of(entries.begin(), entries.end(), isNaN))
+        ShellSort(entries, [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value > b.Value; });
+    else
+        std::sort(entries.begin(), entries.end(),
+                  [](const TSpearManEntry &a, const TSpearManEntry &b) { return a.Value < b.Value; });
     const std::size_t m = entries.size();
-    for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t i = 0; i < m; ++i)
         entries[i].Rank = static_cast<float>(m - i);
-        entries[i].Visited = false;
-    }
     ShareTiedRanks(entries);
 }
 

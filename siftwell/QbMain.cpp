@@ -103,10 +103,7 @@ void setGridText(DataGrid *grid, int col, int row, const QString &text, const QC
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     grid->setCell(col, row, text);
-    if (QTableWidgetItem *cell = grid->item(row - grid->firstDataRow(), col)) {
-        cell->setForeground(colour);
-        cell->setTextAlignment(alignment);
-    }
+    grid->setCellStyle(col, row, colour, alignment);
 }
 
 // A key that would type text, as opposed to arrows, Tab and shortcuts.

@@ -311,7 +311,7 @@ void BedloadGraphs::FillSummary()
     for (size_t r = 0; r < summary.rows.size(); ++r) {
         for (size_t c = 0; c < summary.rows[r].size(); ++c) {
             SumGrid->setCell(int(c), int(r) + 1, summary.rows[r][c]);
-            SumGrid->item(int(r), int(c))->setTextAlignment(Qt::AlignCenter);
+            SumGrid->setCellStyle(int(c), int(r) + 1, QColor(), Qt::AlignCenter);
         }
     }
     SumGrid->endUpdate();

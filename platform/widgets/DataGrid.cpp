@@ -1,11 +1,182 @@
 #include "DataGrid.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+// The grid's cells: the heading texts, the data cells that were set (by the
+// program or typed), and the source for the others. Flags follow the grid's
+// fixed and read-only rules when they are asked for, so nothing is kept per
+// cell that was never set.
+class DataGridCells : public QAbstractTableModel {
+public:
+    explicit DataGridCells(DataGrid *grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return text(index.column(), index.row());
+        if (role == Qt::ForegroundRole || role == Qt::TextAlignmentRole) {
+            const auto style = styles_.constFind(key(index.column(), index.row()));
+            if (style == styles_.constEnd())
+                return {};
+            if (role == Qt::ForegroundRole)
+                return style->foreground.isValid() ? QVariant(QBrush(style->foreground)) : QVariant();
+            return style->alignment ? QVariant(int(style->alignment)) : QVariant();
+        }
+        return {};
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole)
+            return false;
+        setText(index.column(), index.row(), value.toString());
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return grid_->flagsFor(index.column(), index.row() + grid_->firstDataRow());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return headings_.value(section);
+        return {};
+    }
+
+    QString text(int col, int dataRow) const
+    {
+        const auto found = cells_.constFind(key(col, dataRow));
+        if (found != cells_.constEnd())
+            return *found;
+        return source_ ? source_(col, dataRow + grid_->firstDataRow()) : QString();
+    }
+
+    void setText(int col, int dataRow, const QString &text)
+    {
+        cells_.insert(key(col, dataRow), text);
+        const QModelIndex at = index(dataRow, col);
+        emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    void setStyle(int col, int dataRow, const QColor &foreground, Qt::Alignment alignment)
+    {
+        styles_.insert(key(col, dataRow), {foreground, alignment});
+        const QModelIndex at = index(dataRow, col);
+        emit dataChanged(at, at, {Qt::ForegroundRole, Qt::TextAlignmentRole});
+    }
+
+    QString heading(int col) const { return headings_.value(col); }
+    void setHeading(int col, const QString &text)
+    {
+        while (headings_.size() <= col)
+            headings_.append(QString());
+        headings_[col] = text;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+    void setHeadings(const QStringList &headings)
+    {
+        headings_ = headings;
+        if (cols_ > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    }
+
+    void resize(int cols, int rows)
+    {
+        cols = std::max(0, cols);
+        rows = std::max(0, rows);
+        if (cols != cols_) {
+            if (cols > cols_) {
+                beginInsertColumns({}, cols_, cols - 1);
+                cols_ = cols;
+                endInsertColumns();
+            } else {
+                beginRemoveColumns({}, cols, cols_ - 1);
+                cols_ = cols;
+                dropOutside();
+                endRemoveColumns();
+            }
+        }
+        if (rows != rows_) {
+            if (rows > rows_) {
+                beginInsertRows({}, rows_, rows - 1);
+                rows_ = rows;
+                endInsertRows();
+            } else {
+                beginRemoveRows({}, rows, rows_ - 1);
+                rows_ = rows;
+                dropOutside();
+                endRemoveRows();
+            }
+        }
+    }
+
+    void clearCells()
+    {
+        cells_.clear();
+        allChanged();
+    }
+
+    void setSource(DataGrid::CellSource source)
+    {
+        source_ = std::move(source);
+        allChanged();
+    }
+
+private:
+    static quint64 key(int col, int dataRow) { return (quint64(quint32(dataRow)) << 32) | quint32(col); }
+
+    void allChanged()
+    {
+        if (rows_ > 0 && cols_ > 0)
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    void dropOutside()
+    {
+        for (auto it = cells_.begin(); it != cells_.end();) {
+            const int col = int(it.key() & 0xffffffffu);
+            const int row = int(it.key() >> 32);
+            if (col >= cols_ || row >= rows_)
+                it = cells_.erase(it);
+            else
+                ++it;
+        }
+        for (auto it = styles_.begin(); it != styles_.end();) {
+            if (int(it.key() & 0xffffffffu) >= cols_ || int(it.key() >> 32) >= rows_)
+                it = styles_.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    DataGrid *grid_;
+    int rows_ = 0;
+    int cols_ = 0;
+    QStringList headings_;
+    struct Style {
+        QColor foreground;
+        Qt::Alignment alignment;
+    };
+
+    QHash<quint64, QString> cells_;
+    QHash<quint64, Style> styles_;
+    DataGrid::CellSource source_;
+};
 
 namespace {
 
@@ -56,8 +227,9 @@ constexpr int ResizeGrip = 3;   // pixels either side of a column line
 
 } // namespace
 
-DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent)
+DataGrid::DataGrid(QWidget *parent) : QTableView(parent), cells_(new DataGridCells(this))
 {
+    setModel(cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setItemDelegate(new HookDelegate(this));
@@ -73,18 +245,41 @@ DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent)
 
 void DataGrid::setGridSize(int colCount, int rowCount)
 {
-    setColumnCount(colCount);
-    setRowCount(std::max(0, rowCount - firstDataRow()));
-    refreshFlags();
+    cells_->resize(colCount, rowCount - firstDataRow());
 }
 
 void DataGrid::setHeadingRow(const QStringList &headings)
 {
     headingRow_ = true;
     if (columnCount() < headings.size())
-        setColumnCount(static_cast<int>(headings.size()));
-    setHorizontalHeaderLabels(headings);
+        cells_->resize(static_cast<int>(headings.size()), rowCount());
+    cells_->setHeadings(headings);
     horizontalHeader()->show();
+}
+
+int DataGrid::rowCount() const
+{
+    return cells_->rowCount();
+}
+
+int DataGrid::columnCount() const
+{
+    return cells_->columnCount();
+}
+
+int DataGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int DataGrid::currentColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void DataGrid::setCurrentCell(int dataRow, int col)
+{
+    setCurrentIndex(cells_->index(dataRow, col));
 }
 
 int DataGrid::gridRowHeight(int row) const
@@ -106,20 +301,18 @@ void DataGrid::setFixedCells(int fixedCols, int fixedRows)
 {
     fixedCols_ = fixedCols;
     fixedRows_ = fixedRows;
-    refreshFlags();
-}
-
-QTableWidgetItem *DataGrid::cellItem(int col, int row) const
-{
-    if (headingRow_ && row == 0)
-        return horizontalHeaderItem(col);
-    return item(row - firstDataRow(), col);
 }
 
 QString DataGrid::Cells(int col, int row) const
 {
-    const QTableWidgetItem *cell = cellItem(col, row);
-    return cell ? cell->text() : QString();
+    if (col < 0 || col >= columnCount())
+        return {};
+    if (headingRow_ && row == 0)
+        return cells_->heading(col);
+    const int dataRow = row - firstDataRow();
+    if (dataRow < 0 || dataRow >= rowCount())
+        return {};
+    return cells_->text(col, dataRow);
 }
 
 QString DataGrid::tabbedText() const
@@ -138,17 +331,32 @@ QString DataGrid::tabbedText() const
 
 void DataGrid::setCell(int col, int row, const QString &text)
 {
-    QTableWidgetItem *cell = cellItem(col, row);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        if (headingRow_ && row == 0) {
-            setHorizontalHeaderItem(col, cell);
-        } else {
-            cell->setFlags(flagsFor(col, row));
-            setItem(row - firstDataRow(), col, cell);
-        }
+    if (col < 0 || col >= columnCount())
+        return;
+    if (headingRow_ && row == 0) {
+        cells_->setHeading(col, text);
+        return;
     }
-    cell->setText(text);
+    const int dataRow = row - firstDataRow();
+    if (dataRow >= 0 && dataRow < rowCount())
+        cells_->setText(col, dataRow, text);
+}
+
+void DataGrid::setCellStyle(int col, int row, const QColor &foreground, Qt::Alignment alignment)
+{
+    const int dataRow = row - firstDataRow();
+    if (col >= 0 && col < columnCount() && dataRow >= 0 && dataRow < rowCount())
+        cells_->setStyle(col, dataRow, foreground, alignment);
+}
+
+void DataGrid::clearCells()
+{
+    cells_->clearCells();
+}
+
+void DataGrid::setCellSource(CellSource source)
+{
+    cells_->setSource(std::move(source));
 }
 
 void DataGrid::setDefaultRowHeight(int height)
@@ -180,7 +388,6 @@ void DataGrid::setReadOnlyColumn(int col, bool readOnly)
         readOnlyCols_.insert(col);
     else
         readOnlyCols_.remove(col);
-    refreshFlags();
 }
 
 void DataGrid::setReadOnlyCell(int col, int row, bool readOnly)
@@ -189,7 +396,6 @@ void DataGrid::setReadOnlyCell(int col, int row, bool readOnly)
         readOnlyCells_.insert({col, row});
     else
         readOnlyCells_.remove({col, row});
-    refreshFlags();
 }
 
 bool DataGrid::isReadOnly(int col, int row) const
@@ -286,7 +492,7 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         emit characterTypedWhileBrowsing(text);
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 Qt::ItemFlags DataGrid::flagsFor(int col, int row) const
@@ -297,23 +503,6 @@ Qt::ItemFlags DataGrid::flagsFor(int col, int row) const
     if (!isReadOnly(col, row))
         flags |= Qt::ItemIsEditable;
     return flags;
-}
-
-// Every cell has an item, so that a read-only cell never gets an editable
-// item made for it when something is typed there.
-void DataGrid::refreshFlags()
-{
-    for (int r = 0; r < rowCount(); ++r) {
-        const int row = r + firstDataRow();
-        for (int col = 0; col < columnCount(); ++col) {
-            QTableWidgetItem *cell = item(r, col);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                setItem(r, col, cell);
-            }
-            cell->setFlags(flagsFor(col, row));
-        }
-    }
 }
 
 int DataGrid::columnEdgeNear(QPoint pos) const
@@ -364,5 +553,5 @@ bool DataGrid::viewportEvent(QEvent *event)
     default:
         break;
     }
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The programs' string grid: a QTableWidget addressed the way the grids are
-// described, Cells(col, row) counted from 0 with the fixed rows and columns
-// included. Fixed cells are ordinary cells that cannot be selected or edited,
+// The programs' string grid: a table view over a model of its own, addressed
+// the way the grids are described, Cells(col, row) counted from 0 with the
+// fixed rows and columns included. The model keeps only the cells that were
+// set; a grid of one row per site instead gives a source that makes each
+// cell's text when it is shown, so a study of thousands of sites costs a few
+// bytes a row. Fixed cells are ordinary cells that cannot be selected or edited,
 // so a printout reads every cell, row height and column width the same way.
 // Owners draw cells through a hook; the column lines of the fixed rows can be
 // dragged to resize columns.
@@ -15,13 +18,14 @@
 // bracketed so that a refill repaints once.
 #include <QHash>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 
 class QValidator;
+class DataGridCells;
 
-class DataGrid : public QTableWidget {
+class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget *parent = nullptr);
@@ -38,6 +42,8 @@ public:
     using CellColorHook = std::function<QColor(int col, int row)>;
     // The text colour of a cell outside the selection, in Cells coordinates.
     using TextColorHook = std::function<QColor(int col, int row)>;
+    // The text of a cell that was not set, in Cells coordinates.
+    using CellSource = std::function<QString(int col, int row)>;
 
     // rowCount counts the heading row when there is one; set the heading first.
     void setGridSize(int colCount, int rowCount);
@@ -53,12 +59,26 @@ public:
     int fixedRows() const { return fixedRows_; }
     bool isFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
 
+    // Data rows and columns, the heading row left out (as a table counts them).
+    int rowCount() const;
+    int columnCount() const;
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int dataRow, int col);
+
     QString Cells(int col, int row) const;
     // The grid as clipboard text: every row from Cells row 0 (the headings,
     // where the grid has them), blank rows included, cells joined by tabs and
     // each line ended by a carriage return alone.
     QString tabbedText() const;
     void setCell(int col, int row, const QString &text);
+    // The text colour and alignment of one data cell (an invalid colour or no
+    // alignment: the grid's own).
+    void setCellStyle(int col, int row, const QColor &foreground, Qt::Alignment alignment);
+    // Forgets every set cell of the data rows; the heading row stays.
+    void clearCells();
+    // Cells that were not set show what source gives; an empty source, nothing.
+    void setCellSource(CellSource source);
     void setDefaultRowHeight(int height);
     void setDrawCellHook(DrawCellHook hook);
     const DrawCellHook &drawCellHook() const { return hook_; }
@@ -104,10 +124,11 @@ protected:
 
 private:
     int columnEdgeNear(QPoint pos) const;   // column whose right edge is at pos, or -1
-    void refreshFlags();
+    friend class DataGridCells;
     Qt::ItemFlags flagsFor(int col, int row) const;
-    QTableWidgetItem *cellItem(int col, int row) const;
     void setGroupColor(QPalette::ColorRole role, const QColor &color);   // active and inactive
+
+    DataGridCells *cells_;
 
     int fixedCols_ = 0;
     int fixedRows_ = 0;

@@ -132,24 +132,27 @@ void FlowGraph::DrawBestFit(int32_t Terms)
 
 void FlowGraph::ShowStatistics()
 {
-    const TFlowStatistics stats =
-        ComputeFlowStatistics(host_.GraphSites(), host_.WindowGraphOptions(), host_.GraphCalcOptions());
-    const int n = static_cast<int>(stats.Rows.size());
+    stats_ = ComputeFlowStatistics(host_.GraphSites(), host_.WindowGraphOptions(), host_.GraphCalcOptions());
+    const int n = static_cast<int>(stats_.Rows.size());
     StatGrid->setUpdatesEnabled(false);
     StatGrid->setGridSize(StatColumns, n + 2);
-    for (int row = 1; row <= n + 1; ++row)
-        for (int col = 0; col < StatColumns; ++col)
-            StatGrid->setCell(col, row, QString());
-    StatGrid->setCell(1, 0, stats.XCaption);
-    StatGrid->setCell(2, 0, stats.YCaption);
-    for (const TStatRow &row : stats.Rows) {
-        const QStringList cells = StatRowCells(row);
-        for (int col = 0; col < StatColumns; ++col)
-            StatGrid->setCell(col, row.Site, cells[col]);
-    }
-    StatGrid->setCell(1, n + 1, QStringLiteral("Spearman's rank"));
-    StatGrid->setCell(2, n + 1, FormatNumber("%f", stats.Rho));
+    StatGrid->setCell(1, 0, stats_.XCaption);
+    StatGrid->setCell(2, 0, stats_.YCaption);
+    // The site rows and the coefficient's row are formatted as they are shown.
+    StatGrid->setCellSource([this](int col, int row) { return StatCellText(col, row); });
     StatGrid->setUpdatesEnabled(true);
+}
+
+QString FlowGraph::StatCellText(int col, int row) const
+{
+    const int n = static_cast<int>(stats_.Rows.size());
+    if (row >= 1 && row <= n)
+        return StatRowCells(stats_.Rows[std::size_t(row - 1)]).value(col);
+    if (row == n + 1 && col == 1)
+        return QStringLiteral("Spearman's rank");
+    if (row == n + 1 && col == 2)
+        return FormatNumber("%f", stats_.Rho);
+    return {};
 }
 
 void FlowGraph::SetupStatGrid(int referenceWidth, const QFont &font)

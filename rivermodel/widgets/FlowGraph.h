@@ -73,10 +73,13 @@ public:
 
 private:
     void ShowCorrLabel(bool visible);
+    // What the statistics grid shows in a cell below its heading row.
+    QString StatCellText(int col, int row) const;
 
     FlowGraphHost &host_;
     QAction *corrLabelAction_ = nullptr;   // CorrLabel's place in a toolbar
     TGraphPoints points_;
+    TFlowStatistics stats_;   // what the statistics grid shows
     QColor headingColor_;
 };
 

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(grid->gridRowCount(), 5);
         QCOMPARE(grid->Cells(1, 0), QStringLiteral("B"));
         grid->setCell(0, 1, QStringLiteral("x"));
-        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("x"));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("x"));
         grid->setGridRowHeight(0, 33);
         grid->setGridRowHeight(1, 17);
         QCOMPARE(grid->gridRowHeight(0), 33);
@@ -58,17 +58,41 @@ private slots:
         QCOMPARE(grid->tabbedText(), QStringLiteral("A\tB\tC\r1\t\tx y\r\t\t\r\t2,5\t\r\t\t\r"));
     }
 
-    void everyCellHasAnItemAndReadOnlyCellsCannotBeEdited()
+    void readOnlyCellsCannotBeEdited()
     {
         const auto grid = entryGrid();
         grid->setReadOnlyCell(0, 4);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            for (int col = 0; col < 3; ++col)
-                QVERIFY(grid->item(row, col));
-        QVERIFY(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(grid->item(0, 2)->flags() & Qt::ItemIsEditable));
-        QVERIFY(!(grid->item(3, 0)->flags() & Qt::ItemIsEditable));
+        const auto editable = [&grid](int dataRow, int col) {
+            return bool(grid->model()->flags(grid->model()->index(dataRow, col)) & Qt::ItemIsEditable);
+        };
+        QVERIFY(editable(0, 0));
+        QVERIFY(!editable(0, 2));
+        QVERIFY(!editable(3, 0));
         QVERIFY(grid->isReadOnly(0, 4) && !grid->isReadOnly(0, 3));
+        // Typing into a read-only cell in edit mode opens no editor.
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(true);
+        grid->setCurrentCell(0, 2);
+        QTest::keyClick(grid.get(), Qt::Key_5);
+        QVERIFY(!openEditor(*grid));
+        QCOMPARE(grid->Cells(2, 1), QString());
+    }
+
+    void cellsNotSetComeFromTheSourceAndShrinkingForgetsCells()
+    {
+        const auto grid = entryGrid();
+        grid->setCell(0, 4, QStringLiteral("kept"));
+        grid->setCellSource([](int col, int row) { return QStringLiteral("%1,%2").arg(col).arg(row); });
+        QCOMPARE(grid->Cells(1, 3), QStringLiteral("1,3"));
+        QCOMPARE(grid->Cells(0, 4), QStringLiteral("kept"));
+        QCOMPARE(grid->Cells(1, 0), QStringLiteral("B"));
+        QCOMPARE(grid->Cells(1, 5), QString());
+        grid->setGridSize(3, 3);
+        grid->setGridSize(3, 5);
+        QCOMPARE(grid->Cells(0, 4), QStringLiteral("0,4"));
+        grid->setCellSource({});
+        QCOMPARE(grid->Cells(1, 3), QString());
     }
 
     void browsingReportsPrintableKeysAndKeepsNavigation()

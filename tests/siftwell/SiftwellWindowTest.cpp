@@ -429,13 +429,13 @@ private slots:
         QCOMPARE(w.SieveGrid->rowCount(), 10);
         QCOMPARE(w.SieveGrid->Cells(0, 1), QStringLiteral("16.000"));
         QCOMPARE(w.SieveGrid->Cells(1, 10), QStringLiteral(">4"));
-        QCOMPARE(w.SieveGrid->item(0, 3)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(w.SieveGrid->model()->index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
         QCOMPARE(w.ZingGrid->rowCount(), 50);
 
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
         // A value still in its open cell editor is posted too.
         w.SieveGrid->setCurrentCell(0, 3);
-        w.SieveGrid->editItem(w.SieveGrid->item(0, 3));
+        w.SieveGrid->edit(w.SieveGrid->model()->index(0, 3));
         auto *cellEditor = w.SieveGrid->viewport()->findChild<QLineEdit *>();
         QVERIFY(cellEditor);
         QTest::keyClicks(cellEditor, QStringLiteral("25"));
