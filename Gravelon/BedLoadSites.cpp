@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -200,10 +201,11 @@ QWidget *TGravelonFrm::createZingPanel()
 void TGravelonFrm::createGrids()
 {
     ZingGrid = dataGrid(PebbleHeadings(), PebbleGridRows, PebbleTab);
-    connect(ZingGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
-        if (row != previousRow)
-            ZingGridRowChanged(row + 1);
-    });
+    connect(ZingGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (current.row() != previous.row())
+                    ZingGridRowChanged(current.row() + ZingGrid->firstDataRow());
+            });
     connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, &TGravelonFrm::SieveGridKeyPress);
     auto *pebbleLayout = new QVBoxLayout(PebbleTab);
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
