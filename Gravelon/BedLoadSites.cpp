@@ -3,6 +3,7 @@
 #include "BedLoad.h"
 
 #include "DataGrid.h"
+#include "DocumentPrompts.h"
 #include "Hints.h"
 #include "NumberFormat.h"
 #include "PebbleView.h"
@@ -663,10 +664,7 @@ void TGravelonFrm::DeleteSiteBtnClick()
     const int index = selectedSiteIndex();
     if (index == -1)
         return;
-    // OK deletes; Cancel, Esc and the close box keep the site.
-    if (CurrentPrompter().ask(MsgType::Confirmation, QStringLiteral("Delete data for site %1").arg(index + 1),
-                              MsgButtons::OkCancel)
-        != MsgAnswer::Ok)
+    if (!ConfirmSiteDelete(index))
         return;
     Sites.remove(index);
     Sites.renumber();

@@ -68,3 +68,9 @@ void AskEditMode(DocumentCallbacks &window)
     else
         window.newSite();
 }
+
+bool ConfirmSiteDelete(int siteIndex)
+{
+    const QString question = QStringLiteral("Delete data for site %1").arg(siteIndex + 1);
+    return CurrentPrompter().ask(MsgType::Confirmation, question, MsgButtons::OkCancel) == MsgAnswer::Ok;
+}

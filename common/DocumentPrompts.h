@@ -52,3 +52,7 @@ bool CanCloseProgram(DocumentState &document, DocumentCallbacks &window);
 // Asked when the user types into a grid while browsing: Yes edits the selected
 // site, or starts a new one when there is none.
 void AskEditMode(DocumentCallbacks &window);
+
+// "Delete data for site N" (N counted from 1) with OK and Cancel: only OK
+// deletes; Cancel, Esc and the close box keep the site.
+bool ConfirmSiteDelete(int siteIndex);

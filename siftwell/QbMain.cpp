@@ -2,6 +2,7 @@
 
 #include "ClipboardService.h"
 #include "DataGrid.h"
+#include "DocumentPrompts.h"
 #include "GravelonDistance.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -657,10 +658,7 @@ void TQbMainFrm::DeleteBtnClick()
     const int selected = SelectedIndex();
     if (selected == -1)
         return;
-    // OK and Cancel, so that Esc or the close box keeps the site.
-    if (CurrentPrompter().ask(MsgType::Confirmation, QStringLiteral("Delete data for site %1").arg(selected + 1),
-                              MsgButtons::OkCancel)
-        != MsgAnswer::Ok)
+    if (!ConfirmSiteDelete(selected))
         return;
     Sites.remove(selected);
     RenumberSites();

@@ -303,9 +303,7 @@ void FlowSitesPage::Delete1Execute()
     const int index = SelectedIndex();
     if (document_.EditState != 0 || index < 0)
         return;
-    // OK deletes; Cancel, Esc and the close box keep the site.
-    const QString question = QStringLiteral("Delete data for site %1").arg(index + 1);
-    if (CurrentPrompter().ask(MsgType::Confirmation, question, MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (!ConfirmSiteDelete(index))
         return;
     removeSite(index);
     RenumberSites();
