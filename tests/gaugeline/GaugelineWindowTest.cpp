@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -91,6 +93,83 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
     QFile::copy(Fixtures + name, path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+
+// The window's hooks recorded in the order the frame runs them, with what
+// each found.
+class HookSpy : public TDataMainFrm {
+public:
+    QStringList calls;
+
+protected:
+    void beforeReadSettings() override { TDataMainFrm::beforeReadSettings(); calls << "settings defaults"; }
+    void arrangeLayout() override
+    {
+        calls << QStringLiteral("layout, y quantity %1").arg(GraphOptions.YQuantity);
+        TDataMainFrm::arrangeLayout();
+    }
+    void createEditBuffer() override { TDataMainFrm::createEditBuffer(); calls << "edit buffer"; }
+    void beforeCommandLine() override
+    {
+        TDataMainFrm::beforeCommandLine();
+        calls << QStringLiteral("before command line, status '%1'").arg(SitesPage->StatusLabel->text());
+    }
+    void afterCommandLine() override
+    {
+        calls << QStringLiteral("after command line, indent %1, %2 sites").arg(IndentStep).arg(Study.Sites.count());
+        TDataMainFrm::afterCommandLine();
+    }
+    void setUpHelp() override
+    {
+        TDataMainFrm::setUpHelp();
+        calls << QStringLiteral("help, page %1").arg(PageControl->currentIndex());
+    }
+    void beforeCloseWrites() override
+    {
+        TDataMainFrm::beforeCloseWrites();
+        calls << QStringLiteral("close, %1 sites").arg(Study.Sites.count());
+    }
+};
+
+// One step of the site commands and what the window shows after it.
+struct EditStep {
+    const char *command;
+    std::deque<MsgAnswer> answers;
+    uint8_t state;
+    QStringList names;
+    int selected;
+    QString status;
+    uint8_t fileState;
+    int graphPoints;
+};
+
+void runCommand(TDataMainFrm &w, const QString &command)
+{
+    FlowSitesPage &p = *w.SitesPage;
+    if (command == "new")
+        p.NewSection1Execute();
+    else if (command == "edit")
+        p.EditSection1Execute();
+    else if (command.startsWith("post")) {
+        // A refused post: a time that is not a number.
+        p.Grid->setCell(3, 1, command == "post refused" ? QStringLiteral("x") : QStringLiteral("10"));
+        p.UpdateEdit1Execute();
+    } else if (command == "cancel")
+        p.CancelEdit1Execute();
+    else if (command == "delete")
+        p.Delete1Execute();
+    else if (command == "up")
+        p.MoveUpBtnClick(p.MoveUpBtn);
+    else if (command == "down")
+        p.MoveUpBtnClick(p.MoveDnBtn);
+    else if (command == "renumber")
+        p.RenumberBtnClick();
+    else if (command.startsWith("select ")) {
+        p.SelectSite(command.mid(7).toInt());
+        p.SectionLBClick();
+    } else if (command == "saved")
+        w.FileState = fsSavedUnchanged;
 }
 
 } // namespace
@@ -214,6 +293,130 @@ private slots:
         QTest::keyClick(w->NotesEditor, Qt::Key_A);
         QCOMPARE(w->EditState, uint8_t(2));   // no site yet: a new one
         QCOMPARE(w->Study.Sites.count(), 1);
+    }
+
+    // The site commands walked through every edit state, with the whole
+    // command table checked after each step.
+    void siteCommandsFollowTheEditStates()
+    {
+        const auto w = startWindow();
+        const QStringList none;
+        const QStringList one = {"Site 1"};
+        const QStringList two = {"Site 1", "Site 2"};
+        const MsgAnswer esc = EscapeAnswer(MsgButtons::OkCancel);
+        const QString browsing1 = QStringLiteral("Browsing data for site 1");
+        const QString browsing2 = QStringLiteral("Browsing data for site 2");
+        const std::vector<EditStep> steps = {
+            {"new", {}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
+            {"cancel", {}, 0, none, -1, "", fsNewUnchanged, 0},   // Cancel on a first new site
+            {"new", {}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
+            {"post refused", {MsgAnswer::Ok}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
+            {"post", {}, 0, one, 0, browsing1, fsNewChanged, 1},
+            {"saved", {}, 0, one, 0, browsing1, fsSavedUnchanged, 1},
+            {"new", {}, 2, two, 1, "Editing data for new site", fsSavedUnchanged, 2},
+            {"post", {}, 0, two, 1, browsing2, fsSavedChanged, 2},
+            {"saved", {}, 0, two, 1, browsing2, fsSavedUnchanged, 2},
+            {"edit", {}, 1, two, 1, "Editing data for site 2", fsSavedUnchanged, 2},
+            {"post refused", {MsgAnswer::Ok}, 1, two, 1, "Editing data for site 2", fsSavedUnchanged, 2},
+            {"cancel", {}, 0, two, 1, browsing2, fsSavedUnchanged, 2},
+            // Move and Delete leave the status text as it was.
+            {"up", {}, 0, {"Site 2", "Site 1"}, 0, browsing2, fsSavedChanged, 2},
+            {"renumber", {}, 0, two, 0, browsing2, fsSavedChanged, 2},
+            {"select 0", {}, 0, two, 0, browsing1, fsSavedChanged, 2},
+            {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
+            {"up", {}, 0, two, 0, browsing1, fsSavedChanged, 2},   // nothing moved, still changed
+            {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
+            {"delete", {MsgAnswer::Cancel}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
+            {"delete", {esc}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
+            {"down", {}, 0, {"Site 2", "Site 1"}, 1, browsing1, fsSavedChanged, 2},
+            {"select 1", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
+            {"select 0", {}, 0, {"Site 2", "Site 1"}, 0, browsing1, fsSavedChanged, 2},
+            {"delete", {MsgAnswer::Ok}, 0, one, -1, browsing1, fsSavedChanged, 1},   // the first: nothing selected
+            {"select 0", {}, 0, one, 0, browsing1, fsSavedChanged, 1},
+            {"delete", {MsgAnswer::Ok}, 0, none, -1, browsing1, fsSavedChanged, 0},   // the only site
+        };
+        for (const EditStep &step : steps) {
+            const QByteArray where = QByteArray("after ") + step.command;
+            ScriptedPrompter prompter(step.answers);
+            runCommand(*w, QString::fromLatin1(step.command));
+            w->SetEditMode(w->EditState != 0);   // the idle hook's refresh
+            QCOMPARE(prompter.unexpected(), 0);
+            QVERIFY2(prompter.asked().size() == step.answers.size(), where);
+            QVERIFY2(w->EditState == step.state, where);
+            QStringList names;
+            for (int i = 0; i < w->SitesPage->SectionLB->count(); ++i)
+                names << w->SitesPage->SectionLB->item(i)->text();
+            QVERIFY2(names == step.names, where);
+            QVERIFY2(w->SitesPage->SelectedIndex() == step.selected, where);
+            QVERIFY2(w->SitesPage->StatusLabel->text() == step.status, where);
+            QVERIFY2(w->FileState == step.fileState, where);
+            // The graph follows the list, a new site included.
+            QVERIFY2(w->Flow->Series1->count() == step.graphPoints, where);
+
+            const bool browsing = step.state == 0;
+            const int n = step.names.size();
+            FlowSitesPage &p = *w->SitesPage;
+            const std::vector<std::pair<QAction *, bool>> table = {
+                {w->New1, browsing}, {w->NewBtn, browsing}, {w->Open1, browsing}, {w->OpenBtn, browsing},
+                {w->SaveAs1, browsing}, {w->SaveBtn, browsing},
+                {w->Save1, browsing && step.fileState != fsSavedUnchanged},
+                {p.NewSectionBtn, browsing}, {p.EditSectionBtn, browsing && n > 0}, {p.PostBtn, !browsing},
+                {p.CancelEditBtn, !browsing}, {p.DeleteBtn, browsing && n > 0}, {p.RenumberBtn, browsing && n > 0},
+                {p.MoveUpBtn, browsing && step.selected > 0},
+                {p.MoveDnBtn, browsing && step.selected < n - 1},
+            };
+            for (const auto &[command, enabled] : table)
+                QVERIFY2(command->isEnabled() == enabled, where + " " + command->text().toUtf8());
+            QVERIFY2(p.SectionLB->isEnabled() == browsing, where);
+            QVERIFY2(p.Grid->isEditing() == !browsing && p.RGrid->isEditing() == !browsing, where);
+            for (QLineEdit *edit : {w->GridRefEdit, w->CameraDirEdit, w->FlowDirEdit})
+                QVERIFY2(edit->isReadOnly() == browsing, where);
+            QVERIFY2(w->NotesEditor->isReadOnly() == browsing, where);
+            QVERIFY2(w->NotesTBar->isHidden() == browsing && w->NotesPanel->isHidden() == !browsing, where);
+            QVERIFY2(w->reopenMenu()->isEnabled(), where);   // the re-open list stays enabled while editing
+        }
+    }
+
+    void deletingTheThirdOfFiveSelectsTheSecondAndRenames()
+    {
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        const auto w = startWindow();
+        for (int i = 1; i <= 5; ++i)
+            addSite(*w, QString::number(i), QString());
+        w->SitesPage->SelectSite(2);
+        w->SitesPage->Delete1Execute();
+        QCOMPARE(w->SitesPage->SelectedIndex(), 1);
+        QCOMPARE(w->SitesPage->SectionLB->item(3)->text(), QStringLiteral("Site 4"));
+        QCOMPARE(w->ExSite(2).DistanceDownstream, 4.0f);
+        QCOMPARE(w->Flow->Series1->count(), 4);
+    }
+
+    // The window's own steps run in the frame's hooks in the start-up order,
+    // and the close frees the sites and writes the settings and the list.
+    void startUpAndCloseRunTheStepsInOrder()
+    {
+        QTemporaryDir dir;
+        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+        SetScreenWidthSource([] { return 1280; });
+        ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
+        HookSpy w;
+        auto store = std::make_unique<MemorySettingsStore>();
+        MemorySettingsStore &settings = *store;
+        w.useSettingsStore(std::move(store));
+        ScriptedPrompter prompter({MsgAnswer::Yes});   // "Exit program"
+        w.FormCreate({QStringLiteral("gaugeline"), golden});
+        QCOMPARE(w.calls, QStringList({"settings defaults", "layout, y quantity 3", "edit buffer",
+                                       "before command line, status ''", "after command line, indent 0, 2 sites",
+                                       "help, page 0"}));
+        QCOMPARE(w.IndentStep, 32);
+
+        w.addRecentFile(golden);
+        w.FileState = fsSavedUnchanged;
+        QVERIFY(w.close());
+        QCOMPARE(w.calls.last(), QStringLiteral("close, 0 sites"));
+        QVERIFY(!settings.keys().isEmpty());
+        QVERIFY(settings.keys().join(' ').contains(QStringLiteral("Gaugeline")));
+        QCOMPARE(prompter.unexpected(), 0);
     }
 
     void calculationOptionsApplyToTheResults()
