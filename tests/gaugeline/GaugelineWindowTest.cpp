@@ -37,6 +37,7 @@
 
 #include <deque>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -489,6 +490,97 @@ private slots:
         QVERIFY(w->GridRefEdit->text().isEmpty());
         QCOMPARE(w->Flow->Series1->count(), 0);
         QCOMPARE(w->recentFiles().names(), QStringList{golden});
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    // Save As gives the typed name the study's extension, and asks before
+    // replacing a file of that name that the dialog did not ask about.
+    void saveAsNamesAndTheReplaceQuestion()
+    {
+        QTemporaryDir dir;
+        const auto w = startWindow();
+        const std::vector<std::pair<QString, QString>> names = {
+            {"survey", "survey.gn"}, {"survey.txt", "survey.gn"}, {"SURVEY.GN", "SURVEY.GN"}, {"a.b.txt", "a.b.gn"}};
+        for (const auto &[typed, written] : names) {
+            QFile::remove(dir.filePath(QStringLiteral("survey.gn")));
+            ScriptedPrompter prompter;
+            const QString path = dir.filePath(typed);
+            w->FileCommands->FileDialogs.saveFileName = [path](const QString &) { return path; };
+            QVERIFY(w->SaveAs1Click());
+            QCOMPARE(w->FileName, dir.filePath(written));
+            QVERIFY(QFile::exists(dir.filePath(written)));
+            QCOMPARE(prompter.unexpected(), 0);
+        }
+
+        QFile old(dir.filePath(QStringLiteral("survey.gn")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old study");
+        old.close();
+        addSite(*w, QStringLiteral("1"), QString());
+        const uint8_t state = w->FileState;
+        ScriptedPrompter prompter({MsgAnswer::No});
+        const QString typed = dir.filePath(QStringLiteral("survey.txt"));
+        w->FileCommands->FileDialogs.saveFileName = [typed](const QString &) { return typed; };
+        QVERIFY(!w->SaveAs1Click());
+        QCOMPARE(prompter.texts().value(0),
+                 dir.filePath(QStringLiteral("survey.gn")) + " already exists.\rDo you want to replace it?");
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("survey.gn"))), QByteArray("old study"));
+        QCOMPARE(w->FileState, state);
+    }
+
+    // A write that fails (a full disk, a folder that refuses it) leaves the old
+    // file, says why, and stops the New that asked for the save.
+    void failedSaveKeepsTheOldFileAndTheState()
+    {
+        QTemporaryDir dir;
+        const auto w = startWindow();
+        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+        w->openProject(golden);
+        w->ExSite(0).GridRef = "changed";
+        w->SetModified();
+        // The shared writer raises with the file name and the system's reason.
+        w->FileCommands->writeFile = [](const QString &name, const QByteArray &) {
+            throw std::runtime_error((name + "\rNo space left on device").toStdString());
+        };
+        ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok});
+        w->FileNew1Execute();
+        QCOMPARE(prompter.asked().size(), std::size_t(2));
+        QVERIFY(prompter.texts().last().startsWith(golden + "\r"));
+        QVERIFY(prompter.texts().last().contains(QStringLiteral("No space left on device")));
+        QCOMPARE(readFile(golden), readFile(Fixtures + "golden.gn"));
+        QCOMPARE(w->FileState, fsSavedChanged);
+        QCOMPARE(w->Study.Sites.count(), 2);   // New stopped
+        QCOMPARE(w->FileName, golden);
+    }
+
+    // The re-open list stays enabled while a new site is typed: answered No,
+    // the new site goes and the chosen study opens in browse mode; a re-open
+    // that fails leaves the study as it was before the edit.
+    void reopenDuringAnUnpostedNewSite()
+    {
+        QTemporaryDir dir;
+        const auto w = startWindow();
+        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+        const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
+        w->openProject(golden);
+        w->SitesPage->NewSection1Execute();
+        QCOMPARE(w->Study.Sites.count(), 3);
+        {
+            ScriptedPrompter prompter({MsgAnswer::No, MsgAnswer::Ok});
+            w->MRUListClick(foreign);
+            QCOMPARE(prompter.asked().size(), std::size_t(2));
+        }
+        QCOMPARE(w->EditState, uint8_t(0));
+        QCOMPARE(w->Study.Sites.count(), 2);
+        QCOMPARE(w->FileName, golden);
+
+        w->SitesPage->NewSection1Execute();
+        ScriptedPrompter prompter({MsgAnswer::No});
+        w->MRUListClick(golden);
+        QCOMPARE(w->EditState, uint8_t(0));
+        QCOMPARE(w->Study.Sites.count(), 2);
+        QCOMPARE(w->SitesPage->SectionLB->isEnabled(), true);
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QCOMPARE(prompter.unexpected(), 0);
     }
 

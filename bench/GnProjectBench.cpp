@@ -1,0 +1,66 @@
+// Reading and writing a Gaugeline study of 1,000 sites, each with 11 points,
+// 5 times, the three texts and 1 KB of notes, no photographs: the target is
+// 5 ms or less for each. The same sites as an Eddyworks study are the
+// reference: the difference is what the texts and notes cost.
+#include "GnProject.h"
+#include "LargeEwStudy.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+GnProject LargeGnStudy()
+{
+    const EwProject flow = LargeEwStudy();
+    GnProject project;
+    project.Sites.reserve(flow.Sites.size());
+    for (const TRiverSite &base : flow.Sites) {
+        TExRiverSite site;
+        static_cast<TRiverSite &>(site).Assign(&base);
+        site.GridRef = "SD 1234 5678";
+        site.FlowDirection = "South west";
+        site.CameraDirection = "Upstream";
+        site.Notes = "{\\rtf1\\ansi " + QByteArray(1024 - 14, 'n') + "\\par}";
+        project.Sites.push_back(std::move(site));
+    }
+    return project;
+}
+
+void ReadGnProject(benchmark::State &state)
+{
+    const QByteArray bytes = writeGnProject(LargeGnStudy());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readGnProject(bytes, QStringLiteral("large.gn")));
+    state.counters["bytes"] = double(bytes.size());
+    state.counters["target_ms"] = 5;
+}
+
+void WriteGnProject(benchmark::State &state)
+{
+    const GnProject project = LargeGnStudy();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeGnProject(project));
+    state.counters["target_ms"] = 5;
+}
+
+void ReadSameSitesAsEwReference(benchmark::State &state)
+{
+    const QByteArray bytes = writeEwProject(LargeEwStudy());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readEwProject(bytes, QStringLiteral("large.ew")));
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void WriteSameSitesAsEwReference(benchmark::State &state)
+{
+    const EwProject project = LargeEwStudy();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeEwProject(project));
+}
+
+BENCHMARK(ReadGnProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteGnProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSameSitesAsEwReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSameSitesAsEwReference)->Unit(benchmark::kMillisecond);
+
+} // namespace
