@@ -8,6 +8,7 @@
 
 #include "ContentPaths.h"
 #include "GnProject.h"
+#include "LargeEwStudy.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
@@ -49,18 +50,13 @@ QByteArray FieldPhotoJpeg(int seed)
 QString WriteStudy(const QTemporaryDir &dir, const QString &name, bool photographs)
 {
     GnProject project;
-    for (int i = 0; i < SiteCount; ++i) {
+    int i = 0;
+    for (const TRiverSite &flowSite : LargeEwStudy(SiteCount).Sites) {
         TExRiverSite site;
-        for (int p = 0; p <= 10; ++p)
-            site.AddPoint({0.4f * float(p), 0.05f * float((p * (10 - p)) % 7)});
-        for (int t = 0; t < 5; ++t)
-            site.AddTime(10.0f + float((i + t) % 9));
-        site.DistanceDownstream = 0.5f * float(i);
-        site.Width = 4;
-        site.MarkerDistance = 10;
+        static_cast<TRiverSite &>(site).Assign(&flowSite);
         site.GridRef = "SD 1234 5678";
         if (photographs) {
-            const SitePhoto photo = SitePhoto::fromBytes(FieldPhotoJpeg(i));
+            const SitePhoto photo = SitePhoto::fromBytes(FieldPhotoJpeg(i++));
             site.SetPicture(&photo);
         }
         project.Sites.push_back(std::move(site));

@@ -26,36 +26,43 @@ GnProject LargeGnStudy()
     return project;
 }
 
+// Each figure beside the same sites as an Eddyworks study.
+template <typename Project, Project (*Read)(const QByteArray &, const QString &), QByteArray (*Write)(const Project &)>
+void ReadStudy(benchmark::State &state, const Project &project)
+{
+    const QByteArray bytes = Write(project);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Read(bytes, QStringLiteral("large")));
+    state.counters["bytes"] = double(bytes.size());
+}
+
+template <typename Project, QByteArray (*Write)(const Project &)>
+void WriteStudy(benchmark::State &state, const Project &project)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Write(project));
+}
+
 void ReadGnProject(benchmark::State &state)
 {
-    const QByteArray bytes = writeGnProject(LargeGnStudy());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readGnProject(bytes, QStringLiteral("large.gn")));
-    state.counters["bytes"] = double(bytes.size());
+    ReadStudy<GnProject, readGnProject, writeGnProject>(state, LargeGnStudy());
     state.counters["target_ms"] = 5;
 }
 
 void WriteGnProject(benchmark::State &state)
 {
-    const GnProject project = LargeGnStudy();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writeGnProject(project));
+    WriteStudy<GnProject, writeGnProject>(state, LargeGnStudy());
     state.counters["target_ms"] = 5;
 }
 
 void ReadSameSitesAsEwReference(benchmark::State &state)
 {
-    const QByteArray bytes = writeEwProject(LargeEwStudy());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readEwProject(bytes, QStringLiteral("large.ew")));
-    state.counters["bytes"] = double(bytes.size());
+    ReadStudy<EwProject, readEwProject, writeEwProject>(state, LargeEwStudy());
 }
 
 void WriteSameSitesAsEwReference(benchmark::State &state)
 {
-    const EwProject project = LargeEwStudy();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writeEwProject(project));
+    WriteStudy<EwProject, writeEwProject>(state, LargeEwStudy());
 }
 
 BENCHMARK(ReadGnProject)->Unit(benchmark::kMillisecond);

@@ -97,6 +97,16 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
 }
 
 
+// golden.gn opened, with a change to its first site not saved yet.
+QString openChangedGolden(TDataMainFrm &w, const QTemporaryDir &dir)
+{
+    const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
+    w.openProject(golden);
+    w.ExSite(0).GridRef = "typed";
+    w.SetModified();
+    return golden;
+}
+
 // The window's hooks recorded in the order the frame runs them, with what
 // each found.
 class HookSpy : public TDataMainFrm {
@@ -534,10 +544,7 @@ private slots:
     {
         QTemporaryDir dir;
         const auto w = startWindow();
-        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
-        w->openProject(golden);
-        w->ExSite(0).GridRef = "changed";
-        w->SetModified();
+        const QString golden = openChangedGolden(*w, dir);
         // The shared writer raises with the file name and the system's reason.
         w->FileCommands->writeFile = [](const QString &name, const QByteArray &) {
             throw std::runtime_error((name + "\rNo space left on device").toStdString());
@@ -588,10 +595,7 @@ private slots:
     {
         QTemporaryDir dir;
         const auto w = startWindow();
-        const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
-        w->openProject(golden);
-        w->ExSite(0).GridRef = "typed";
-        w->SetModified();
+        const QString golden = openChangedGolden(*w, dir);
         const QString caption = w->windowTitle();
         const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
         {
