@@ -6,10 +6,8 @@
 #include "Prompter.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -19,21 +17,6 @@ QString FolderOf(const QString &fileName)
 }
 
 } // namespace
-
-void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileFormat(fileName + QLatin1Char('\r') + file.errorString());
-}
-
-QByteArray ReadWholeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileFormat(fileName + QLatin1Char('\r') + file.errorString());
-    return file.readAll();
-}
 
 ProjectFileCommands::ProjectFileCommands(MainFrame &frame, ProjectStudy &study, ProjectFileType type)
     : frame_(frame), study_(study), type_(std::move(type))
@@ -127,9 +110,21 @@ void ProjectFileCommands::New()
 
 void ProjectFileCommands::Open()
 {
+    if (!type_.bedloadRules) {
+        const QString fileName = FileDialogs.openFileName(frame_.DataFolder);
+        if (!fileName.isEmpty())
+            OpenProject(fileName);
+        return;
+    }
+    if (!frame_.CheckSaveChanges())
+        return;
+    study_.endOpenEdit();
+    study_.beforeOpenDialog();
     const QString fileName = FileDialogs.openFileName(frame_.DataFolder);
-    if (!fileName.isEmpty())
-        OpenProject(fileName);
+    if (fileName.isEmpty())
+        return;
+    openAndShow(fileName, false);
+    frame_.addRecentFile(QFileInfo(fileName).absoluteFilePath());
 }
 
 bool ProjectFileCommands::Save()
@@ -160,7 +155,8 @@ bool ProjectFileCommands::SaveAs()
             return false;
         SaveProjectFile(fileName);
         frame_.FileName = fileName;
-        frame_.DataFolder = FolderOf(fileName);
+        if (!type_.bedloadRules)
+            frame_.DataFolder = FolderOf(fileName);
         frame_.SetCaptionFileName(fileName);
         return true;
     } catch (...) {

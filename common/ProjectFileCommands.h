@@ -8,6 +8,8 @@
 // a damaged or foreign file leaves the open study, its name and its state as
 // they were. Saving writes beside the old file and renames over it, so a
 // failed save leaves the old file, shows why and keeps FileState.
+#include "WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,6 +34,9 @@ public:
     // Stops whatever runs on the study (a float, a shaking sieve) before the
     // study is replaced.
     virtual void stopRunning() {}
+    // Runs after the save question of Open, before its dialog shows (the
+    // bedload programs' rules only).
+    virtual void beforeOpenDialog() {}
     // Leaves an open site edit without storing it, as Cancel edit does.
     virtual void endOpenEdit() = 0;
     // Grids, pictures, graph and statistics from the study as it now is, so
@@ -43,12 +48,13 @@ public:
 struct ProjectFileType {
     QString extension;   // with its dot: ".ew"
     QString filter;      // the dialogs' filter: "Eddyworks fiiles (*.ew)"
+    // The bedload programs ask the save question before the Open dialog, put
+    // the dialog's name on the re-open list even when it could not be read,
+    // and move DataFolder only when a file opens. The flow programs show the
+    // dialog first, list a file once it opened with sites, and Save As moves
+    // DataFolder too.
+    bool bedloadRules = false;
 };
-
-// Writes a whole file through QSaveFile; raises with the system's reason.
-void WriteWholeFile(const QString &fileName, const QByteArray &bytes);
-// Reads a whole file; raises with the system's reason.
-QByteArray ReadWholeFile(const QString &fileName);
 
 class ProjectFileCommands {
 public:

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class ToyWindow : public MainFrame, public ProjectStudy {
@@ -90,6 +93,7 @@ private slots:
     void saveAsForcesTheExtension();
     void replacingAnotherFileIsAsked();
     void failedWriteKeepsTheOldFileAndState();
+    void aFullDiskStopsTheSaveAndTheNewThatAskedForIt();
     void refusedFilesLeaveTheOpenStudy_data();
     void refusedFilesLeaveTheOpenStudy();
     void newEndsTheOpenEditAndKeepsNothing();
@@ -192,6 +196,40 @@ void ProjectFileCommandsTest::failedWriteKeepsTheOldFileAndState()
     QCOMPARE(prompter.asked().front().type, MsgType::Error);
     QCOMPARE(w.FileState, fsSavedChanged);
     QCOMPARE(readFile(path), QByteArray("TOY\x01o"));
+}
+
+// The kernel refuses writes past a file-size limit as a full disk refuses them:
+// the small study fails in the flush that Qt's own commit would have missed.
+void ProjectFileCommandsTest::aFullDiskStopsTheSaveAndTheNewThatAskedForIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.toy"));
+    writeFile(path, "TOY\x01o");
+    ToyWindow w;
+    w.values = QByteArray(200, 'v');
+    w.FileName = path;
+    w.FileState = fsSavedChanged;
+    w.SetCaptionFileName(path);
+    const QString caption = w.windowTitle();
+    ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok});   // save first: yes; the error box
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    w.commands.New();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(prompter.texts().size(), 2);
+    QCOMPARE(prompter.texts().back(), path + "\rFile too large");
+    QCOMPARE(readFile(path), QByteArray("TOY\x01o"));
+    QCOMPARE(w.FileState, fsSavedChanged);
+    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.values, QByteArray(200, 'v'));   // New stopped
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.toy"});
 }
 
 void ProjectFileCommandsTest::refusedFilesLeaveTheOpenStudy_data()
