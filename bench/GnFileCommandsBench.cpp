@@ -5,6 +5,7 @@
 // writes through a file renamed into place; target 100 ms or less. The same
 // sites without photographs are the reference.
 #include "DataMain.h"
+#include "../tests/gaugeline/GaugelineTestWindow.h"
 
 #include "ContentPaths.h"
 #include "GnProject.h"
@@ -68,17 +69,6 @@ QString WriteStudy(const QTemporaryDir &dir, const QString &name, bool photograp
     return path;
 }
 
-std::unique_ptr<TDataMainFrm> StartWindow()
-{
-    SetScreenWidthSource([] { return 1280; });
-    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
-    auto window = std::make_unique<TDataMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
-    window->resize(1024, 768);
-    window->FormCreate({QStringLiteral("gaugeline")});
-    return window;
-}
-
 struct OpenedWindow {
     explicit OpenedWindow(bool photographs)
         : path(WriteStudy(dir, photographs ? QStringLiteral("photos.gn") : QStringLiteral("plain.gn"), photographs))
@@ -87,7 +77,7 @@ struct OpenedWindow {
     ScriptedPrompter prompter;
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<TDataMainFrm> window = StartWindow();
+    std::unique_ptr<TDataMainFrm> window = startWindow();
 };
 
 void OpenStudy(benchmark::State &state, bool photographs)

@@ -1,6 +1,7 @@
 #include "DataMain.h"
 
 #include "ChartPanel.h"
+#include "ClipboardService.h"
 #include "Cp1252.h"
 #include "GnProject.h"
 #include "DataGrid.h"
@@ -8,7 +9,9 @@
 #include "IdleHook.h"
 #include "InfoPagePlaceholder.h"
 #include "PendingCommand.h"
+#include "Numeric.h"
 #include "PictureHost.h"
+#include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SiteListBox.h"
 #include "SkinColors.h"
@@ -32,11 +35,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QFontMetrics>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QColor BrowseColour(255, 255, 224);   // pale yellow: read-only while browsing
+const QColor ComputedColour(225, 225, 225);  // light grey: results and velocities
+constexpr int ValueColumnWidth = 44;         // at least; wider where the font needs it
+constexpr int FirstComputedRow = 4;          // results rows 5..10
+constexpr int VelocityColumn = 4;
+constexpr int SeparatorColumn = 2;
+constexpr float DeepRiver = 5.0f;
+constexpr int PictureFontHeight = -11;
+constexpr int CopyFontHeight = 10;
+constexpr int ScreenPpi = 96;
+
+const QString DeepRiverQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
+const QString NarrowRiverMessage =
+    QStringLiteral("The value for river width is less than the maximum distance across river");
 constexpr int PageButtonWidth = 110;
 constexpr int NotesIndentStep = 32;
 
@@ -123,8 +142,10 @@ void TDataMainFrm::createMenus()
     QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
     CopyInfoText->setIcon(ToolbarIcon16(4));
-    CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
-    CopySection1 = PendingCommand(QStringLiteral("Copy cross section diagram"), this);
+    CopyData1 = new QAction(QStringLiteral("Copy data"), this);
+    connect(CopyData1, &QAction::triggered, this, &TDataMainFrm::Copydata1Click);
+    CopySection1 = new QAction(QStringLiteral("Copy cross section diagram"), this);
+    connect(CopySection1, &QAction::triggered, this, &TDataMainFrm::CopyXsection1Click);
     CopyGraph1 = PendingCommand(QStringLiteral("Copy Graph"), this);
     edit->addActions({CopyInfoText, CopyData1, CopySection1, CopyGraph1});
 
@@ -223,15 +244,26 @@ QWidget *TDataMainFrm::createResultsPage()
     // places them in its own splitters beside the photograph and the notes.
     SitesPage = new FlowSitesPage(Study, *this, *this, page);
     SitesPage->hide();
+    SitesPage->RGrid->setCellColorHook([this](int col, int row) { return RGridGetDrawInfo(col, row); });
+    SitesPage->Grid->setCellColorHook([](int col, int) {
+        if (col == SeparatorColumn)
+            return SkinColorToQColor(clBtnFace);
+        return col == VelocityColumn ? ComputedColour : QColor(Qt::white);
+    });
 
     ResultsSplitter = new SkinSplitter(Qt::Horizontal, page);
     auto *left = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     left->setMinimumWidth(50);
+    GridSplitter = left;
     auto *top = new SkinSplitter(Qt::Horizontal, left);
     top->setMinimumHeight(30);
     top->addWidget(SitesPage->SectionLB);
     top->addWidget(SitesPage->RGrid);
     left->addWidget(SitesPage->Grid);
+    // The list and results keep their height and the left panel its width;
+    // the data grid and the right panel take what the window gains.
+    left->setStretchFactor(1, 1);
+    ResultsSplitter->setStretchFactor(1, 1);
 
     PhotoSplitter = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     PhotoSplitter->addWidget(SitesPage->SectionPic);
@@ -465,7 +497,48 @@ bool TDataMainFrm::eventFilter(QObject *watched, QEvent *event)
 
 void TDataMainFrm::LayoutGrids()
 {
-    SitesPage->LayoutGrids(width() / 2);
+    DataGrid *grid = SitesPage->Grid;
+    DataGrid *results = SitesPage->RGrid;
+    const QFontMetrics metrics(grid->font());
+    const int h = metrics.height();   // the text height of "M"
+    const int dataColumn = metrics.horizontalAdvance(QStringLiteral("Distance fromm"));
+    for (int col : {0, 1, 3})
+        grid->setColumnWidth(col, dataColumn);
+    grid->setColumnWidth(VelocityColumn, metrics.horizontalAdvance(QStringLiteral("Velocity (m/s)m")));
+    grid->setColumnWidth(SeparatorColumn, 14);
+    grid->setGridRowHeight(0, MulDiv(h, 5, 2));
+    grid->setDefaultRowHeight(MulDiv(h, 5, 4));
+    int columns = 0;
+    for (int col = 0; col < grid->columnCount(); ++col)
+        columns += grid->columnWidth(col);
+    leftPanelWidth_ = columns + 40;
+
+    const int resultRow = MulDiv(h, 5, 4);
+    results->setDefaultRowHeight(resultRow);
+    results->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral(" Distance between markers (m)m")));
+    // "0.6667" must not be cut short in a font larger than the classic one.
+    results->setColumnWidth(1, std::max(ValueColumnWidth, metrics.horizontalAdvance(QStringLiteral("0.0000m"))));
+    results->setFixedWidth(results->columnWidth(0) + results->columnWidth(1) + 2 * results->frameWidth());
+    SitesPage->SectionLB->setFixedWidth(
+        std::max(0, leftPanelWidth_ - results->columnWidth(0) - results->columnWidth(1) - 45));
+    const int topHeight = SiteGrids::ResultRows * resultRow + 5;
+    GridSplitter->setSizes({topHeight, std::max(0, height() - topHeight)});
+    placeLeftPanel();
+}
+
+// The splitter shares out only the room it has, so the panel is placed again
+// once the window has its size on screen.
+void TDataMainFrm::placeLeftPanel()
+{
+    const int total = std::max(ResultsSplitter->width(), width());
+    ResultsSplitter->setSizes({leftPanelWidth_, std::max(0, total - leftPanelWidth_)});
+}
+
+void TDataMainFrm::onFirstShow()
+{
+    ResultsPage->resize(PageControl->size());
+    ResultsPage->layout()->activate();
+    placeLeftPanel();
 }
 
 void TDataMainFrm::ShowSiteData()
@@ -483,10 +556,134 @@ void TDataMainFrm::askEditMode()
     GREditKeyPress();
 }
 
-bool TDataMainFrm::checkOwnFields(const TRiverSite &site)
+TCalcOptions TDataMainFrm::newSiteOptions(const TCalcOptions &options) const
 {
-    Q_UNUSED(site)
+    // Gaugeline fills nothing into a new site, whatever a file's options say.
+    TCalcOptions shown = options;
+    shown.AutoComplete = 0;
+    shown.AutoIntervals = 0;
+    return shown;
+}
+
+void TDataMainFrm::FillWidthFromProfile(TRiverSite &site)
+{
+    if (site.Width == 0)
+        site.Width = site.GreatestDistance();
+}
+
+// Gaugeline's checks, on the copy read from the grids: nothing reaches the
+// site unless all of them pass.
+bool TDataMainFrm::checkOwnFields(TRiverSite &posted)
+{
+    FillWidthFromProfile(posted);
+    if (posted.GreatestDepth() > DeepRiver && !CurrentPrompter().confirm(DeepRiverQuestion))
+        return false;
+    try {
+        if (posted.GreatestDistance() > posted.Width)
+            throw ESillyData(NarrowRiverMessage.toStdString());
+    } catch (const ESillyData &error) {
+        CurrentPrompter().error(QString::fromStdString(error.what()));
+        return false;
+    }
     return true;
+}
+
+bool TDataMainFrm::PostSiteEdit()
+{
+    return SitesPage->PostSiteEdit();
+}
+
+QColor TDataMainFrm::RGridGetDrawInfo(int col, int row) const
+{
+    if (col == 0)
+        return BrowseColour;
+    return row >= FirstComputedRow ? ComputedColour : QColor(Qt::white);
+}
+
+void TDataMainFrm::GridColResized(int col)
+{
+    SitesPage->GridColResized(col);
+}
+
+// The section picture.
+
+void TDataMainFrm::GetDrawingScale(float &maxWidth, float &maxDepth) const
+{
+    if (!SitesPage->SelectedSite()) {
+        maxWidth = 4;
+        maxDepth = 1;
+        return;
+    }
+    maxWidth = 0;
+    maxDepth = 0;
+    for (int i = 0; i < Study.Sites.count(); ++i) {
+        const TRiverSite &site = Study.Sites.site(i);
+        // A damaged file can hold values that are not numbers; they set no scale.
+        if (std::isfinite(site.GreatestDepth()))
+            maxDepth = std::max(maxDepth, site.GreatestDepth());
+        if (std::isfinite(site.Width))
+            maxWidth = std::max(maxWidth, site.Width);
+    }
+    maxWidth = std::max(maxWidth, 1.0f);
+    maxDepth = std::max(maxDepth, 1.0f);
+}
+
+void TDataMainFrm::PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+{
+    float maxWidth = 0;
+    float maxDepth = 0;
+    GetDrawingScale(maxWidth, maxDepth);
+    WinRect diagram;
+    DrawSectionDiagram(site, canvas, rect, maxWidth, maxDepth, PictureFontHeight, diagram);
+    // A sunken edge: two rings, dark at the top and left, light at the bottom and right.
+    const auto ring = [&canvas](const WinRect &r, const QColor &topLeft, const QColor &bottomRight) {
+        canvas.Pen = WinPen{topLeft};
+        canvas.MoveTo(r.Left, r.Bottom - 1);
+        canvas.LineTo(r.Left, r.Top);
+        canvas.LineTo(r.Right - 1, r.Top);
+        canvas.Pen = WinPen{bottomRight};
+        canvas.MoveTo(r.Right - 1, r.Top);
+        canvas.LineTo(r.Right - 1, r.Bottom - 1);
+        canvas.LineTo(r.Left - 1, r.Bottom - 1);
+    };
+    ring(rect, QColor(128, 128, 128), QColor(Qt::white));
+    ring(WinRect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1), QColor(64, 64, 64),
+         QColor(212, 208, 200));
+}
+
+void TDataMainFrm::paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+{
+    PaintSection(site, canvas, rect);
+}
+
+void TDataMainFrm::SectionPicPaint()
+{
+    SitesPage->SectionPicPaint();
+}
+
+void TDataMainFrm::CopySectionDiagram()
+{
+    const TRiverSite *site = SitesPage->SelectedSite();
+    const QSize size = SitesPage->SectionPic->size();
+    float maxWidth = 0;
+    float maxDepth = 0;
+    GetDrawingScale(maxWidth, maxDepth);
+    ClipboardService::setVector(size, [=](QPainter &painter) {
+        PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
+        WinRect diagram;
+        DrawSectionDiagram(site, canvas, WinRect(0, 0, size.width(), size.height()), maxWidth, maxDepth,
+                           CopyFontHeight, diagram);
+    });
+}
+
+void TDataMainFrm::Copydata1Click()
+{
+    ClipboardService::setTabbedText(SitesPage->DataText(true));
+}
+
+void TDataMainFrm::CopyXsection1Click()
+{
+    CopySectionDiagram();
 }
 
 void TDataMainFrm::storeOwnFields(TRiverSite &site)

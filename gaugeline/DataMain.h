@@ -11,7 +11,17 @@
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
 
+#include <stdexcept>
+
 class InfoPagePlaceholder;
+class WinCanvas;
+struct WinRect;
+
+// A site whose values contradict each other; the message says which.
+class ESillyData : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -60,6 +70,7 @@ public:
     // The Results page.
     FlowSitesPage *SitesPage = nullptr;
     QSplitter *ResultsSplitter = nullptr;
+    QSplitter *GridSplitter = nullptr;   // list and results above the data grid
     QSplitter *PhotoSplitter = nullptr;
     QWidget *PhotoPanel = nullptr;
     QAction *AddPictureBtn = nullptr;
@@ -105,6 +116,21 @@ public:
     // The grids (filled by the page) and their layout.
     void LayoutGrids();
     void ShowSiteData();
+    // The Results page's post with Gaugeline's checks; false leaves the edit open.
+    bool PostSiteEdit();
+    // An empty width becomes the greatest distance from bank of the profile.
+    static void FillWidthFromProfile(TRiverSite &site);
+    QColor RGridGetDrawInfo(int col, int row) const;
+    void GridColResized(int col);
+
+    // The section picture: every site at the scale of the widest and deepest.
+    void GetDrawingScale(float &maxWidth, float &maxDepth) const;
+    void PaintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
+    void SectionPicPaint();
+    void CopySectionDiagram();
+    // Edit > Copy data and Copy cross section diagram.
+    void Copydata1Click();
+    void CopyXsection1Click();
 
     // Notes, spelling and photographs until their editor exists.
     void SetupSpelling();
@@ -148,7 +174,10 @@ public:
     std::unique_ptr<TRiverSite> createSite() const override;
     void askEditMode() override;
     void setEditing(bool editing) override;
-    bool checkOwnFields(const TRiverSite &site) override;
+    TCalcOptions newSiteOptions(const TCalcOptions &options) const override;
+    bool checkOwnFields(TRiverSite &posted) override;
+    bool warnsOfLargeRivers() const override { return false; }
+    void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
     void storeOwnFields(TRiverSite &site) override;
     void showOwnFields(const TRiverSite *site) override;
     void drawGraph() override;
@@ -165,6 +194,7 @@ protected:
     void afterCommandLine() override;
     void setUpHelp() override;
     void beforeCloseWrites() override;
+    void onFirstShow() override;
     void ApplyPanelColors(const TSkinColors &colors) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -176,6 +206,8 @@ private:
     QWidget *createPhotoPanel(QWidget *parent);
     QWidget *createGraphsPage();
     void updateCommands();
+    void placeLeftPanel();
     void connectFileCommands();
     bool startingUp_ = false;   // the command-line file leaves the Information page shown
+    int leftPanelWidth_ = 0;    // the grids' columns and a margin
 };

@@ -62,6 +62,11 @@ std::unique_ptr<TRiverSite> FlowSitesHost::createSite() const
     return std::make_unique<TRiverSite>();
 }
 
+void FlowSitesHost::paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+{
+    FlowSitesPage::PaintSection(site, canvas, rect, true);
+}
+
 FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSitesHost &host, QWidget *parent)
     : QWidget(parent), study_(study), document_(document), host_(host)
 {
@@ -133,6 +138,8 @@ void FlowSitesPage::createGrids()
     for (int row = FirstComputedRow; row < SiteGrids::ResultRows; ++row)
         RGrid->setReadOnlyCell(1, row);
     RGrid->setColumnValidator(1, validator);
+    for (int row = 0; row < SiteGrids::ResultRows; ++row)
+        RGrid->setCell(0, row, SiteGrids::ResultCaptions()[row]);
     RGrid->setCellColorHook([this](int col, int row) { return RGridGetDrawInfo(col, row); });
     RGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -144,7 +151,7 @@ void FlowSitesPage::createGrids()
         headings << heading;
     Grid->setHeadingRow(headings);
     Grid->setGridSize(5, SiteGrids::DataRows + 1);
-    Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    Grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     Grid->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     Grid->horizontalHeader()->setHighlightSections(false);
     Grid->setReadOnlyColumn(SeparatorColumn);
@@ -245,7 +252,7 @@ bool FlowSitesPage::PostOpenEdit(bool saveAfter)
         return true;
     if (!PostSiteEdit())
         return false;
-    if (!DataLooksSensible())
+    if (host_.warnsOfLargeRivers() && !DataLooksSensible())
         CurrentPrompter().inform(CheckDataMessage);
     setEditState(0);
     SetGridEditMode(false);
@@ -399,7 +406,7 @@ void FlowSitesPage::ShowSiteData()
         return;
     }
     if (document_.EditState == 2) {
-        fillGrids(SiteGrids::ViewOfNewSite(*site, options));
+        fillGrids(SiteGrids::ViewOfNewSite(*site, host_.newSiteOptions(options)));
         return;
     }
     fillGrids(SiteGrids::ViewOfSite(*site, options));
@@ -449,7 +456,7 @@ bool FlowSitesPage::PostSiteEdit()
         CurrentPrompter().error(post.error);
         return false;
     }
-    if (!host_.checkOwnFields(*site))
+    if (!host_.checkOwnFields(*post.site))
         return false;
     site->Assign(&*post.site);
     host_.storeOwnFields(*site);
@@ -506,8 +513,6 @@ void FlowSitesPage::LayoutGrids(int rightWidth)
     RGrid->setDefaultRowHeight(resultRow);
     RGrid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral(" Distance between markers (m)m")));
     RGrid->setColumnWidth(1, ValueColumnWidth);
-    for (int row = 0; row < SiteGrids::ResultRows; ++row)
-        RGrid->setCell(0, row, SiteGrids::ResultCaptions()[row]);
     RGrid->setFixedWidth(RGrid->columnWidth(0) + RGrid->columnWidth(1) + 2 * RGrid->frameWidth());
     SectionLB->setFixedWidth(std::max(0, rightWidth - RGrid->columnWidth(0) - RGrid->columnWidth(1) - 45));
     RGrid->parentWidget()->setFixedHeight(SiteGrids::ResultRows * resultRow + 5);
@@ -541,7 +546,7 @@ void FlowSitesPage::SectionPicPaint()
     {
         QPainter painter(&picture);
         PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
-        PaintSection(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()), true);
+        host_.paintSection(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()));
     }
     // A picture of a new size replaces the old one whole.
     SectionPic->surface().image() = QImage();
@@ -559,6 +564,11 @@ bool FlowSitesPage::eventFilter(QObject *watched, QEvent *event)
 
 void FlowSitesPage::CopyDataText()
 {
+    ClipboardService::setTabbedText(DataText(false));
+}
+
+QString FlowSitesPage::DataText(bool headingLine) const
+{
     const QChar tab(QLatin1Char('\t'));
     const QChar cr(QLatin1Char('\r'));
     QString text;
@@ -566,10 +576,16 @@ void FlowSitesPage::CopyDataText()
         text += RGrid->Cells(0, row) + tab + RGrid->Cells(1, row) + cr;
     text += cr;
     text += cr;
+    if (headingLine) {
+        QStringList headings;
+        for (const QString &heading : SiteGrids::DataHeadings())
+            headings << heading;
+        text += headings.join(tab) + cr;
+    }
     for (int row = 1; row <= SiteGrids::DataRows; ++row)
         text += Grid->Cells(0, row) + tab + Grid->Cells(1, row) + tab + Grid->Cells(2, row) + tab + Grid->Cells(3, row)
             + cr;
-    ClipboardService::setTabbedText(text);
+    return text;
 }
 
 void FlowSitesPage::CopySectionDiagram()

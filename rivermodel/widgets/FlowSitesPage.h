@@ -53,12 +53,23 @@ public:
     virtual void askEditMode() = 0;
     // The window's own controls follow the edit mode.
     virtual void setEditing(bool editing) { Q_UNUSED(editing) }
-    // The window's own fields beside the grids: checked before a post commits
-    // anything (false refuses the post whole, with the message shown), stored
-    // after the grids' values, and shown with the site (nullptr: none).
-    virtual bool checkOwnFields(const TRiverSite &site) { Q_UNUSED(site) return true; }
+    // The options a new site is shown by: Eddyworks fills in what its river
+    // gives as its options say; a program that fills in nothing turns that off.
+    virtual TCalcOptions newSiteOptions(const TCalcOptions &options) const { return options; }
+    // The window's own checks on the site read from the grids, before a post
+    // commits anything: it may complete the copy (Gaugeline fills an empty
+    // width from the profile); false refuses the post whole, with the message
+    // shown.
+    virtual bool checkOwnFields(TRiverSite &posted) { Q_UNUSED(posted) return true; }
+    // Whether a posted river wider or deeper than the drawings allow is
+    // pointed out (Eddyworks' river is at most 4 m by 1 m).
+    virtual bool warnsOfLargeRivers() const { return true; }
+    // The window's own fields beside the grids: stored after the grids'
+    // values, and shown with the site (nullptr: none).
     virtual void storeOwnFields(TRiverSite &site) { Q_UNUSED(site) }
     virtual void showOwnFields(const TRiverSite *site) { Q_UNUSED(site) }
+    // The section picture of a site (nullptr: the empty frame) over rect.
+    virtual void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
     // Graph and statistics from the sites as they now are.
     virtual void drawGraph() = 0;
     // A new site joined the list or an edit was cancelled; a window whose
@@ -97,6 +108,10 @@ public:
     void MoveUpBtnClick(QAction *sender);
     void RenumberBtnClick();
     void CopyDataText();
+    // The results grid's rows, a blank line, then the data grid's rows 1..20
+    // without the velocities; with headingLine, the data grid's headings
+    // stand between them. Each line ends with a carriage return alone.
+    QString DataText(bool headingLine) const;
     void CopySectionDiagram();
 
     // The selected site, -1 when none.

@@ -1,6 +1,7 @@
 // The Gaugeline window offscreen: pages, site commands with their edit states,
 // the Gaugeline fields of a site and the options dialogs.
 #include "DataMain.h"
+#include "GaugelineTestWindow.h"
 
 #include "ChartPanel.h"
 #include "ContentPaths.h"
@@ -40,19 +41,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::unique_ptr<TDataMainFrm> startWindow()
-{
-    SetScreenWidthSource([] { return 1280; });
-    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
-    auto window = std::make_unique<TDataMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
-    window->resize(1024, 768);
-    window->FormCreate({QStringLiteral("gaugeline")});
-    window->saveOnPostAction()->setChecked(false);
-    window->GraphDialogPending = false;
-    return window;
-}
 
 // The toolbars of the second row that are not hidden.
 QStringList visibleToolbars(TDataMainFrm &w)

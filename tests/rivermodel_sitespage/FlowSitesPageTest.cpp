@@ -26,7 +26,7 @@ public:
     }
     void askEditMode() override { calls << "ask edit mode"; }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
-    bool checkOwnFields(const TRiverSite &) override
+    bool checkOwnFields(TRiverSite &) override
     {
         calls << "check own";
         return ownFieldsAccepted;

@@ -1,0 +1,24 @@
+#pragma once
+// A Gaugeline main window started as the program starts it, offscreen, with
+// settings kept in memory, on a 1280-pixel screen; the tests and benchmarks
+// that work on the window share it.
+#include "DataMain.h"
+
+#include "ContentPaths.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <memory>
+
+inline std::unique_ptr<TDataMainFrm> startWindow()
+{
+    SetScreenWidthSource([] { return 1280; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
+    auto window = std::make_unique<TDataMainFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->resize(1024, 768);
+    window->FormCreate({QStringLiteral("gaugeline")});
+    window->saveOnPostAction()->setChecked(false);
+    window->GraphDialogPending = false;
+    return window;
+}
