@@ -174,6 +174,7 @@ public:
     std::unique_ptr<TRiverSite> createSite() const override;
     void askEditMode() override;
     void setEditing(bool editing) override;
+    void fillNewSite(TRiverSite &site) override;
     TCalcOptions newSiteOptions(const TCalcOptions &options) const override;
     bool checkOwnFields(TRiverSite &posted) override;
     bool warnsOfLargeRivers() const override { return false; }

@@ -163,7 +163,12 @@ private slots:
         const auto w = startWindow();
         w->CalcOptions.AutoComplete = 3;
         w->CalcOptions.AutoIntervals = 1;
+        addFixture(*w);
+        w->SitesPage->Grid->setCurrentCell(5, 3);
+        const QImage before = w->SitesPage->SectionPic->surface().image();
         w->SitesPage->NewSection1Execute();
+        QCOMPARE(w->SitesPage->Grid->currentRow(), 0);
+        QVERIFY(w->SitesPage->SectionPic->surface().image() != before);   // not the former site's section
         QVERIFY(w->SitesPage->RGrid->Cells(1, 0).isEmpty());
         QVERIFY(w->SitesPage->RGrid->Cells(1, 1).isEmpty());
         QVERIFY(w->SitesPage->Grid->Cells(0, 1).isEmpty());
