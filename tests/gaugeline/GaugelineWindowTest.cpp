@@ -12,7 +12,9 @@
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 #include "SiteListBox.h"
+#include "PictureHost.h"
 #include "UOptions.h"
+#include "WinCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +24,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -210,6 +215,22 @@ private slots:
         w->GraphsPageBtn->click();   // already down: nothing changes
         QVERIFY(w->GraphsPageBtn->isChecked());
         QCOMPARE(w->PageControl->currentIndex(), 2);
+    }
+
+    // The section picture is as high as the diagram needs at half the
+    // window's width, the photograph block takes half of what is left, and
+    // the chart half the screen.
+    void layoutFollowsTheWindowAndTheScreen()
+    {
+        const auto w = startWindow();
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        PainterCanvas canvas(painter, 96, 96);
+        const int picture = SectionDiagramHeight(canvas, w->width() / 2, 8, 4, 1);
+        QCOMPARE(w->SitesPage->SectionPic->height(), picture);
+        const QList<int> sizes = w->PhotoSplitter->sizes();
+        QVERIFY(std::abs(sizes[1] - sizes[2]) <= 1);
+        QCOMPARE(w->Flow->Chart->width(), 640);
     }
 
     void firstGraphsVisitOpensTheGraphOptionsOnce()
