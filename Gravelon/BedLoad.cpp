@@ -72,6 +72,7 @@ TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
     createLeftPanel();
     createRightSide();
     setCentralWidget(Splitter1);
+    connectFileCommands();
     ShowPicture = [this](const QString &file, int number, bool) { media().showRiverPicture(file, number); };
 }
 

@@ -5,6 +5,7 @@
 // shows the sieve stack and the Data page the sieve grid.
 #include "MainFrame.h"
 #include "PacedLoop.h"
+#include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
@@ -37,7 +38,7 @@ class QToolBar;
 class QToolButton;
 class SiteListBox;
 
-class TGravelonFrm : public MainFrame {
+class TGravelonFrm : public MainFrame, public ProjectStudy {
     Q_OBJECT
 
 public:
@@ -189,7 +190,25 @@ public:
     void Copydata1Click();
     TQbSimSite *selectedSite();
 
+    // The study's project file (.qbs) and the File commands on it.
+    std::unique_ptr<ProjectFileCommands> FileCommands;
+    void WriteProjectFile(const QString &fileName) { FileCommands->SaveProjectFile(fileName); }
+    int ReadProjectFile(const QString &fileName) { return FileCommands->LoadProjectFile(fileName); }
+    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
+    void New1Click() { FileCommands->New(); }
+    void Open1Click() { FileCommands->Open(); }
+    bool Save1Click() { return FileCommands->Save(); }
+    bool SaveAs1Click() { return FileCommands->SaveAs(); }
+    QByteArray projectBytes() const override;
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void beforeOpenDialog() override;
+    void endOpenEdit() override;
+    void showWholeStudy() override;
+
     // The frame's document callbacks.
+    bool saveFile() override { return Save1Click(); }
+    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
     bool postSiteEdit() override;
     void newSite() override;
     void editSite() override;
@@ -223,6 +242,7 @@ protected:
 
 private:
     void createMenus();
+    void connectFileCommands();
     void createLeftPanel();
     void createRightSide();
     void createGraphPages();

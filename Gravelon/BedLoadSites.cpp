@@ -415,6 +415,10 @@ void TGravelonFrm::SetEditMode(bool editing)
     for (QWidget *button : {static_cast<QWidget *>(NewBtn), static_cast<QWidget *>(OpenBtn),
                             static_cast<QWidget *>(SaveBtn)})
         button->setEnabled(!editing);
+    // Saving would write the site as it stands in the open edit; New and Open
+    // stay, since their save question posts the edit first.
+    Save1->setEnabled(!editing);
+    SaveAs1->setEnabled(!editing);
     NewSiteBtn->setEnabled(!editing);
     EditSiteBtn->setEnabled(!editing && index != -1);
     UpdateSiteBtn->setEnabled(editing);

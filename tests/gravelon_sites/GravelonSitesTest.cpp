@@ -40,6 +40,8 @@ std::unique_ptr<TGravelonFrm> start()
     auto window = std::make_unique<TGravelonFrm>();
     window->useSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({QStringLiteral("gravelon")});
+    // "Save file on update" saves an untitled study through Save As: cancelled here.
+    window->FileCommands->FileDialogs.saveFileName = [](const QString &) { return QString(); };
     return window;
 }
 
