@@ -415,15 +415,16 @@ void TDataMainFrm::ApplyPanelColors(const TSkinColors &colors)
 
 void TDataMainFrm::ShowPage(int index)
 {
-    PageControl->setCurrentIndex(index);
-    PageButtons->button(index)->setChecked(true);
-    // One toolbar at a time, switched in one update of the row.
+    // One toolbar at a time, switched in one update of the row, before the
+    // page: its first showing may open a dialog over the new toolbar.
     QWidget *row = SiteTBar->parentWidget();
     row->setUpdatesEnabled(false);
     InfoTBar->setVisible(index == 0);
     SiteTBar->setVisible(index == 1);
     GraphTBar->setVisible(index == 2);
     row->setUpdatesEnabled(true);
+    PageButtons->button(index)->setChecked(true);
+    PageControl->setCurrentIndex(index);
 }
 
 void TDataMainFrm::PageControlActiveTabChange(int index)

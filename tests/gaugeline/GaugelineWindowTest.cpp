@@ -238,12 +238,15 @@ private slots:
         const auto w = startWindow();
         w->GraphDialogPending = true;
         int opened = 0;
-        const QMetaObject::Connection answering =
-            QObject::connect(qApp, &QApplication::focusChanged, qApp, [&opened](QWidget *, QWidget *) {
+        QStringList toolbarsUnderTheDialog;
+        TDataMainFrm *window = w.get();
+        const QMetaObject::Connection answering = QObject::connect(
+            qApp, &QApplication::focusChanged, qApp, [&opened, &toolbarsUnderTheDialog, window](QWidget *, QWidget *) {
                 auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
                 if (dialog && dialog->isVisible() && !dialog->property("answered").toBool()) {
                     dialog->setProperty("answered", true);
                     ++opened;
+                    toolbarsUnderTheDialog = visibleToolbars(*window);
                     QMetaObject::invokeMethod(dialog, [dialog] { dialog->CancelBtn->click(); }, Qt::QueuedConnection);
                 }
             });
@@ -253,6 +256,7 @@ private slots:
         w->ShowPage(2);
         QObject::disconnect(answering);
         QCOMPARE(opened, 1);
+        QCOMPARE(toolbarsUnderTheDialog, QStringList{"graph"});   // the page's own toolbar is already there
         QVERIFY(!w->GraphDialogPending);
     }
 
