@@ -15,6 +15,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 const char *const ChartPanel::MouseHint =
@@ -64,6 +65,25 @@ double TickStep(double span)
     return factor * magnitude;
 }
 
+// Whole-number labels, one a unit while they fit; beyond that, a whole step
+// of the usual kind.
+constexpr double MostWholeNumberLabels = 50;
+
+double WholeNumberStep(double span)
+{
+    return span <= MostWholeNumberLabels ? 1 : std::ceil(TickStep(span));
+}
+
+// The axis lays its ticks out at once with the step it has at that moment:
+// the coarser of the old and the new step goes first, so that no moment
+// lays out more than a few ticks, whatever the old and the new range.
+void SetAxisRange(QValueAxis &axis, double min, double max, double step)
+{
+    axis.setTickInterval(std::max(axis.tickInterval(), step));
+    axis.setRange(min, max);
+    axis.setTickInterval(step);
+}
+
 void StyleAxis(QValueAxis &axis)
 {
     axis.setTickType(QValueAxis::TicksDynamic);
@@ -78,47 +98,10 @@ void StyleAxis(QValueAxis &axis)
     axis.setLabelFormat(QStringLiteral("%g"));
 }
 
-// Draws the point shapes of the twin's point series as vectors over its plot
-// area, each at the position the chart maps its point to.
-class VectorMarkers : public QGraphicsItem {
-public:
-    struct Set {
-        const QXYSeries *series;
-        ChartPanel::MarkerStyle marker;
-    };
-
-    VectorMarkers(QChart *chart, std::vector<Set> sets) : QGraphicsItem(chart), chart_(chart), sets_(std::move(sets))
-    {
-        setZValue(1000);
-    }
-
-    QRectF boundingRect() const override { return chart_->plotArea(); }
-
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
-    {
-        painter->save();
-        painter->setClipRect(chart_->plotArea());
-        PainterCanvas canvas(*painter, ScreenPpi, ScreenPpi);
-        for (const Set &set : sets_) {
-            for (const QPointF &p : set.series->points()) {
-                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-                    continue;
-                const QPointF at = chart_->mapToPosition(p, const_cast<QXYSeries *>(set.series));
-                PointMarker(canvas, set.marker.style, int(std::lround(at.x())), int(std::lround(at.y())),
-                            set.marker.size, set.marker.color);
-            }
-        }
-        painter->restore();
-    }
-
-private:
-    QChart *chart_;
-    std::vector<Set> sets_;
-};
-
 // Stacking among the chart's own items: the grid lies at 2, the axes at 3 and
 // the series at 4.
 constexpr qreal UnderSeriesZ = 3.5;
+constexpr qreal MarkersZ = 1000;
 constexpr qreal OverChartZ = 1001;
 
 ChartPanel::Geometry GeometryOf(const QChart &chart)
@@ -138,6 +121,53 @@ ChartPanel::Geometry GeometryOf(const QChart &chart)
     }
     return geometry;
 }
+
+// The point shapes of every marked series, over the plot area: pictures on
+// screen, vectors in the twin. Points that are not finite or lie far outside
+// the plot area are not drawn.
+class MarkerLayer : public QGraphicsItem {
+public:
+    MarkerLayer(QChart *chart, const std::vector<ChartPanel::MarkedSeries> &sets, bool asVectors)
+        : QGraphicsItem(chart), chart_(chart), sets_(sets), asVectors_(asVectors)
+    {
+        setZValue(MarkersZ);
+    }
+
+    QRectF boundingRect() const override { return chart_->rect(); }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        const ChartPanel::Geometry geometry = GeometryOf(*chart_);
+        painter->save();
+        painter->setClipRect(geometry.plotArea);
+        PainterCanvas canvas(*painter, ScreenPpi, ScreenPpi);
+        for (const ChartPanel::MarkedSeries &set : sets_) {
+            if (!set.series->isVisible())
+                continue;
+            const int size = set.marker.size;
+            const QRectF reach = geometry.plotArea.adjusted(-size - 1, -size - 1, size + 1, size + 1);
+            for (const QPointF &p : set.series->points()) {
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                    continue;
+                const QPointF at = geometry.map(p);
+                if (!reach.contains(at))
+                    continue;
+                const int x = int(std::lround(at.x()));
+                const int y = int(std::lround(at.y()));
+                if (asVectors_)
+                    PointMarker(canvas, set.marker.style, x, y, size, set.marker.color);
+                else
+                    painter->drawImage(x - size, y - size, set.image);
+            }
+        }
+        painter->restore();
+    }
+
+private:
+    QChart *chart_;
+    const std::vector<ChartPanel::MarkedSeries> &sets_;
+    bool asVectors_;
+};
 
 // A drawing of the chart's owner, made again at every paint from the chart's
 // current geometry.
@@ -204,12 +234,13 @@ ChartPanel::ChartPanel(QWidget *parent) : QChartView(parent)
     addLayer(Layer::UnderSeries, [this](QPainter &painter, const Geometry &geometry) { paintBars(painter, geometry); });
     addLayer(Layer::OverChart,
              [this](QPainter &painter, const Geometry &geometry) { paintWholeNumberLabels(painter, geometry); });
+    new MarkerLayer(chart(), marked_, false);
     connect(chart(), &QChart::plotAreaChanged, this, &ChartPanel::refreshLayers);
     for (QValueAxis *axis : {axisX_, axisY_}) {
-        // After the axis's own tick step, so that whole-number labels keep a step of 1.
-        connect(axis, &QValueAxis::rangeChanged, this, [this, axis] {
+        // After the axis's own tick step, so that whole-number labels keep theirs.
+        connect(axis, &QValueAxis::rangeChanged, this, [this, axis](double min, double max) {
             if (axis == axisX_ && labelHook_)
-                axisX_->setTickInterval(1);
+                axisX_->setTickInterval(WholeNumberStep(max - min));
             refreshLayers();
         });
     }
@@ -231,10 +262,15 @@ void ChartPanel::attach(QXYSeries *series)
     series->attachAxis(axisY_);
 }
 
+// Qt's scatter series makes a graphics item for every point, and draws
+// markers at points that are not finite; its shapes also lack the down
+// triangle and both crosses. So the series only holds the points, and the
+// marker layer draws every shape of our drawing.
 QScatterSeries *ChartPanel::addPointSeries(const MarkerStyle &marker)
 {
-    auto *series = new QScatterSeries;
-    attach(series);
+    auto *series = new QScatterSeries(this);
+    pointSeries_.push_back(series);
+    watchPoints(series);
     setMarkerStyle(series, marker);
     return series;
 }
@@ -242,25 +278,49 @@ QScatterSeries *ChartPanel::addPointSeries(const MarkerStyle &marker)
 QLineSeries *ChartPanel::addLinePointSeries(const QPen &pen, const MarkerStyle &marker)
 {
     QLineSeries *series = addLineSeries(pen);
-    series->setPointsVisible(true);
+    watchPoints(series);
     setMarkerStyle(series, marker);
     return series;
 }
 
+void ChartPanel::watchPoints(QXYSeries *series)
+{
+    connect(series, &QXYSeries::pointsReplaced, this, &ChartPanel::refreshLayers);
+    connect(series, &QXYSeries::pointsRemoved, this, &ChartPanel::refreshLayers);
+    connect(series, &QXYSeries::pointAdded, this, &ChartPanel::refreshLayers);
+    connect(series, &QXYSeries::pointRemoved, this, &ChartPanel::refreshLayers);
+    connect(series, &QXYSeries::pointReplaced, this, &ChartPanel::refreshLayers);
+    connect(series, &QXYSeries::visibleChanged, this, &ChartPanel::refreshLayers);
+}
+
+ChartPanel::MarkedSeries *ChartPanel::findMarked(const QXYSeries *series)
+{
+    const auto found = std::find_if(marked_.begin(), marked_.end(),
+                                    [series](const MarkedSeries &set) { return set.series == series; });
+    return found == marked_.end() ? nullptr : &*found;
+}
+
+// The shape reaches marker.size pixels each side of its point.
 void ChartPanel::setMarkerStyle(QXYSeries *series, const MarkerStyle &marker)
 {
-    markers_[series] = marker;
-    // Qt's own shapes lack the down triangle and both crosses, so every style
-    // is an image of our drawing, sized so the shape reaches marker.size pixels
-    // each side of its point.
-    series->setLightMarker(MarkerImage(marker));
-    series->setMarkerSize(2 * marker.size + 1);
+    MarkedSeries *set = findMarked(series);
+    if (!set)
+        set = &marked_.emplace_back(MarkedSeries{series, marker, QImage()});
+    set->marker = marker;
+    set->image = MarkerImage(marker);
+    refreshLayers();
 }
 
 ChartPanel::MarkerStyle ChartPanel::markerStyle(QXYSeries *series) const
 {
-    const auto found = markers_.find(series);
-    return found == markers_.end() ? MarkerStyle() : found->second;
+    const auto found = std::find_if(marked_.begin(), marked_.end(),
+                                    [series](const MarkedSeries &set) { return set.series == series; });
+    return found == marked_.end() ? MarkerStyle() : found->marker;
+}
+
+QPointF ChartPanel::scenePosition(QPointF value) const
+{
+    return chart()->mapToScene(GeometryOf(*chart()).map(value));
 }
 
 QLineSeries *ChartPanel::addLineSeries(const QPen &pen)
@@ -318,10 +378,8 @@ void ChartPanel::setWholeNumberLabels(LabelHook hook)
     // The axis keeps laying out its own labels, so the room for them stays;
     // they are drawn clear and the hook's texts drawn in their place.
     axisX_->setLabelsBrush(labelHook_ ? QBrush(Qt::transparent) : QBrush(Qt::black));
-    if (labelHook_)
-        axisX_->setTickInterval(1);
-    else
-        axisX_->setTickInterval(TickStep(axisX_->max() - axisX_->min()));
+    const double span = axisX_->max() - axisX_->min();
+    axisX_->setTickInterval(labelHook_ ? WholeNumberStep(span) : TickStep(span));
     refreshLayers();
 }
 
@@ -333,8 +391,9 @@ void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geome
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
     constexpr int belowPlot = 6;   // the tick mark and the gap under it
-    for (double k = std::ceil(geometry.minX); k <= std::floor(geometry.maxX); k += 1) {
-        const QString text = labelHook_(QString::number(int(k)));
+    const double step = WholeNumberStep(geometry.maxX - geometry.minX);
+    for (double k = std::ceil(geometry.minX / step) * step; k <= geometry.maxX; k += step) {
+        const QString text = labelHook_(QString::number(k, 'g', 15));
         if (text.isEmpty())
             continue;
         const double x = geometry.map({k, 0}).x();
@@ -384,10 +443,11 @@ void ChartPanel::fitAxes()
 {
     double maxX = 0;
     double maxY = 0;
-    for (const QAbstractSeries *abstract : chart()->series()) {
-        const auto *series = qobject_cast<const QXYSeries *>(abstract);
-        if (!series)
-            continue;
+    std::vector<const QXYSeries *> all(pointSeries_.begin(), pointSeries_.end());
+    for (const QAbstractSeries *abstract : chart()->series())
+        if (const auto *series = qobject_cast<const QXYSeries *>(abstract))
+            all.push_back(series);
+    for (const QXYSeries *series : all) {
         for (const QPointF &p : series->points()) {
             // A damaged file can hold a value that is not finite; it must not
             // take the axes with it.
@@ -399,8 +459,13 @@ void ChartPanel::fitAxes()
     }
     fullX_ = maxX > 0 ? maxX : 1;
     fullY_ = maxY > 0 ? maxY : 1;
-    axisX_->setRange(0, fullX_);
-    axisY_->setRange(0, fullY_);
+    showFullRange();
+}
+
+void ChartPanel::showFullRange()
+{
+    SetAxisRange(*axisX_, 0, fullX_, labelHook_ ? WholeNumberStep(fullX_) : TickStep(fullX_));
+    SetAxisRange(*axisY_, 0, fullY_, TickStep(fullY_));
 }
 
 void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColor &background) const
@@ -416,43 +481,25 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
     auto *twinY = newAxis();
     for (auto [from, to] : {std::pair{axisX_, twinX}, std::pair{axisY_, twinY}}) {
         to->setTitleText(from->titleText());
-        to->setRange(from->min(), from->max());
-        to->setTickInterval(from->tickInterval());
+        SetAxisRange(*to, from->min(), from->max(), from->tickInterval());
         to->setLabelsBrush(from->labelsBrush());
     }
     twin->addAxis(twinX, Qt::AlignBottom);
     twin->addAxis(twinY, Qt::AlignLeft);
 
-    std::vector<VectorMarkers::Set> markerSets;
     for (const QAbstractSeries *abstract : chart()->series()) {
-        if (!abstract->isVisible())
+        const auto *line = qobject_cast<const QLineSeries *>(abstract);
+        if (!line || !line->isVisible())
             continue;
-        QXYSeries *copy = nullptr;
-        if (const auto *points = qobject_cast<const QScatterSeries *>(abstract)) {
-            auto *scatter = new QScatterSeries;
-            // Placed for the mapping, drawn by VectorMarkers.
-            scatter->setColor(Qt::transparent);
-            scatter->setBorderColor(Qt::transparent);
-            scatter->setMarkerSize(1);
-            scatter->append(points->points());
-            markerSets.push_back({scatter, markers_.at(points)});
-            copy = scatter;
-        } else if (const auto *line = qobject_cast<const QLineSeries *>(abstract)) {
-            auto *lineCopy = new QLineSeries;
-            lineCopy->setPen(line->pen());
-            lineCopy->append(line->points());
-            const auto marker = markers_.find(line);
-            if (marker != markers_.end())
-                markerSets.push_back({lineCopy, marker->second});
-            copy = lineCopy;
-        }
-        if (!copy)
-            continue;
+        auto *copy = new QLineSeries;
+        copy->setPen(line->pen());
+        copy->append(line->points());
         twin->addSeries(copy);
         copy->attachAxis(twinX);
         copy->attachAxis(twinY);
     }
-    new VectorMarkers(twin, std::move(markerSets));
+    // The shapes are drawn from the series themselves, at the twin's geometry.
+    new MarkerLayer(twin, marked_, true);
     for (const auto &[layer, paint] : layers_)
         addLayerItem(twin, layer, paint);
 
@@ -535,8 +582,7 @@ void ChartPanel::mouseReleaseEvent(QMouseEvent *event)
             if (!zoom.isEmpty())
                 chart()->zoomIn(zoom);
         } else if (end.x() < dragStart_.x() && end.y() < dragStart_.y()) {
-            axisX_->setRange(0, fullX_);
-            axisY_->setRange(0, fullY_);
+            showFullRange();
         }
     }
     dragButton_ = Qt::NoButton;

@@ -4,15 +4,19 @@
 // lines, "arial" 13-pixel axis texts, both axes from 0 to the largest value
 // plotted), mouse zoom and pan, and a vector twin for copies and printouts.
 //
-// Point series draw their shapes with PointMarker: on screen as a light-marker
-// image, in the twin as vectors, so a copy or a printed page stays sharp.
+// Point series draw their shapes with PointMarker: on screen as an image of
+// the shape, in the twin as vectors, so a copy or a printed page stays sharp.
+// Any stored value may be huge, tiny or not finite: points that are not
+// finite are left out of the drawing and the axes, and the axes choose their
+// tick step from the new range before taking it, so drawing costs the same
+// for any values.
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QtCharts/QChartView>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class QLineSeries;
@@ -100,6 +104,16 @@ public:
 
     static const char *const MouseHint;
 
+    // Where a value lies in the chart's scene, by the current axis ranges.
+    QPointF scenePosition(QPointF value) const;
+
+    // A series whose points carry shapes, with the shape's picture for the screen.
+    struct MarkedSeries {
+        const QXYSeries *series;
+        MarkerStyle marker;
+        QImage image;
+    };
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -111,10 +125,19 @@ private:
     void paintBars(QPainter &painter, const Geometry &geometry) const;
     void paintWholeNumberLabels(QPainter &painter, const Geometry &geometry) const;
     void addLayerItem(QChart *chart, Layer layer, const LayerPaint &paint) const;
+    void showFullRange();   // both axes from 0 to what fitAxes found
 
     QValueAxis *axisX_;
     QValueAxis *axisY_;
-    std::map<const QXYSeries *, MarkerStyle> markers_;
+    void watchPoints(QXYSeries *series);
+    MarkedSeries *findMarked(const QXYSeries *series);
+
+    // The shapes of every point series and of the lines that show their
+    // points, drawn by one item of the chart's rather than an item a point.
+    std::vector<MarkedSeries> marked_;
+    // Point series: their points are held here and drawn by the shapes'
+    // item; the chart only knows the lines.
+    std::vector<QXYSeries *> pointSeries_;
     Bars bars_;
     std::vector<std::pair<Layer, LayerPaint>> layers_;
     LabelHook labelHook_;

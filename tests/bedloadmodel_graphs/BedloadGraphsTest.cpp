@@ -62,9 +62,9 @@ struct Fixture {
         graphs->FillSiteChart(&sites[index], mode);
     }
 
-    QPoint onScreen(ChartPanel *chart, QPointF value, QXYSeries *series) const
+    QPoint onScreen(ChartPanel *chart, QPointF value) const
     {
-        return chart->mapFromScene(chart->chart()->mapToPosition(value, series));
+        return chart->mapFromScene(chart->scenePosition(value));
     }
 };
 
@@ -121,7 +121,7 @@ private slots:
 
         const QImage image = Grab(g.Chart);
         // The vertical class line, 2 pixels wide, low down where no word lies.
-        const QPoint lineFoot = f.onScreen(g.Chart, {2.0 / 3.0, 0.05}, g.Series4);
+        const QPoint lineFoot = f.onScreen(g.Chart, {2.0 / 3.0, 0.05});
         int x = lineFoot.x() - 3;
         while (image.pixelColor(x, lineFoot.y()) != QColor(Qt::black))
             ++x;
@@ -130,11 +130,11 @@ private slots:
 
         // Each point in the field of its own class, the field's word there too.
         const QStringList expected = {"DISC", "ROD", "BLADE", "SPHERE"};
-        const QPoint classCross = f.onScreen(g.Chart, {2.0 / 3.0, 2.0 / 3.0}, g.Series5);
+        const QPoint classCross = f.onScreen(g.Chart, {2.0 / 3.0, 2.0 / 3.0});
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(ZinggClass(pebbles[size_t(i)]), expected[i]);
             const QPointF value = g.Series5->at(i);
-            const QPoint at = f.onScreen(g.Chart, value, g.Series5);
+            const QPoint at = f.onScreen(g.Chart, value);
             // The red squares of a fresh window; the sphere's sits in the plot's corner.
             QCOMPARE(image.pixelColor(at + QPoint(-1, 1)), QColor(255, 0, 0));
             const bool right = at.x() > classCross.x();
@@ -158,7 +158,7 @@ private slots:
         QPainter painter(&wordsOnly);
         g.Series5BeforeDrawValues(painter, ChartPanel::Geometry{plot, g.Chart->chart()->rect(), 0, 1, 0, 1});
         painter.end();
-        const QPoint at = f.onScreen(g.Chart, g.Series5->at(0), g.Series5);
+        const QPoint at = f.onScreen(g.Chart, g.Series5->at(0));
         QCOMPARE(wordsOnly.pixelColor(at.x() - 6, at.y()), QColor(Qt::white));   // inside the word's box
         QCOMPARE(Grab(g.Chart).pixelColor(at), QColor(255, 0, 0));               // the point on top
     }
@@ -207,16 +207,16 @@ private slots:
         f.styles.ApplyGraphStyle(TGraphStyleRec{0, 50, 0, 0x0000FF, 1});
         QImage image = Grab(g.Chart);
         // The phi -2 bar (40 %), probed at 10 %.
-        const QPoint centre = f.onScreen(g.Chart, {-2, 10}, g.Series1);
+        const QPoint centre = f.onScreen(g.Chart, {-2, 10});
         QCOMPARE(image.pixelColor(centre), QColor(255, 0, 0));
         const auto [first, last] = RunOf(image, centre.x(), centre.y(), QColor(255, 0, 0));
-        const double slot = f.onScreen(g.Chart, {-1, 10}, g.Series1).x() - centre.x();
+        const double slot = f.onScreen(g.Chart, {-1, 10}).x() - centre.x();
         QVERIFY2(std::abs((last - first + 3) - slot / 2) <= 2, qPrintable(QString("%1 of %2").arg(last - first + 3).arg(slot)));
 
         f.show(1, ChartZingg);
         f.styles.ApplyGraphStyle(TGraphStyleRec{7, 6, 0x00FF00, 0, 8});
         image = Grab(g.Chart);
-        const QPoint at = f.onScreen(g.Chart, g.Series5->at(0), g.Series5);
+        const QPoint at = f.onScreen(g.Chart, g.Series5->at(0));
         QCOMPARE(image.pixelColor(at), QColor(0, 255, 0));
         QCOMPARE(image.pixelColor(at + QPoint(4, 0)), QColor(0, 255, 0));    // a diamond reaching 6 each side
         QVERIFY(image.pixelColor(at + QPoint(5, 5)) != QColor(0, 255, 0));   // but not into its corners

@@ -150,8 +150,10 @@ void FlowGraphTest::pointsFollowTheSitesAndOptions()
     QCOMPARE(flow_->Chart->axisX()->min(), 0.0);
     QCOMPARE(flow_->Chart->axisX()->max(), 8.0);
     QCOMPARE(flow_->Chart->axisY()->max(), double(0.78f));
-    QCOMPARE(flow_->Series1->markerSize(), 21.0);
-    QCOMPARE(flow_->Series1->lightMarker().convertToFormat(QImage::Format_ARGB32),
+    const ChartPanel::MarkerStyle marker = flow_->Chart->markerStyle(flow_->Series1);
+    QCOMPARE(marker.style, int(psDiamond));
+    QCOMPARE(marker.size, 10);
+    QCOMPARE(MarkerImage(marker).convertToFormat(QImage::Format_ARGB32),
              DrawnMarker(psDiamond, 10, Qt::red).convertToFormat(QImage::Format_ARGB32));
     QVERIFY(flow_->Series2->points().isEmpty());
     QVERIFY(flow_->CorrLabel->isHidden());

@@ -1,0 +1,129 @@
+// The chart with values a damaged file or a careless entry can bring: huge,
+// tiny, equal or not finite. Drawing, copying and fitting must neither crash
+// nor lay out more than a few dozen ticks.
+#include "ChartPanel.h"
+
+#include "PointMarker.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double MostTicks = 50;
+
+double tickCount(const QValueAxis *axis)
+{
+    return (axis->max() - axis->min()) / axis->tickInterval();
+}
+
+QImage drawn(ChartPanel &chart)
+{
+    QApplication::processEvents();
+    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ChartPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anyRangeLaysOutAFewTicks_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<bool>("wholeNumbers");
+        for (const bool whole : {false, true}) {
+            const char *labels = whole ? " whole-number labels" : "";
+            QTest::newRow(qPrintable(QString("1e-6%1").arg(labels))) << 1e-6 << whole;
+            QTest::newRow(qPrintable(QString("5%1").arg(labels))) << 5.0 << whole;
+            QTest::newRow(qPrintable(QString("1e6%1").arg(labels))) << 1e6 << whole;
+            QTest::newRow(qPrintable(QString("1e20%1").arg(labels))) << 1e20 << whole;
+            QTest::newRow(qPrintable(QString("largest single%1").arg(labels)))
+                << double(std::numeric_limits<float>::max()) << whole;
+        }
+    }
+    void anyRangeLaysOutAFewTicks()
+    {
+        QFETCH(double, largest);
+        QFETCH(bool, wholeNumbers);
+        ChartPanel chart;
+        chart.resize(500, 400);
+        if (wholeNumbers)
+            chart.setWholeNumberLabels([](const QString &label) { return label; });
+        QScatterSeries *points = chart.addPointSeries({});
+        points->append(1, 1);   // the previous range: 0 to 1
+        chart.fitAxes();
+        drawn(chart);
+
+        points->replace({QPointF(largest, largest), QPointF(largest / 2, 5)});
+        chart.fitAxes();
+        QCOMPARE(chart.axisX()->max(), largest);
+        QVERIFY(tickCount(chart.axisX()) <= MostTicks);
+        QVERIFY(tickCount(chart.axisY()) <= MostTicks);
+        drawn(chart);
+
+        // And back down to a small range.
+        points->replace({QPointF(0.5, 0.5)});
+        chart.fitAxes();
+        QVERIFY(tickCount(chart.axisX()) <= MostTicks);
+        drawn(chart);
+    }
+
+    // Points that are not finite stay out of the drawing, the axes and the
+    // copy; the finite ones are drawn.
+    void pointsThatAreNotFiniteAreLeftOut()
+    {
+        ChartPanel chart;
+        chart.resize(500, 400);
+        chart.show();
+        QScatterSeries *points = chart.addPointSeries({psSquare, 4, Qt::red});
+        QLineSeries *line = chart.addLinePointSeries(QPen(Qt::blue), {psCircle, 3, Qt::green});
+        // replace() keeps what append() would have refused.
+        const QList<QPointF> values{{NaN, 1}, {2, NaN}, {Inf, 3}, {4, -Inf}, {2, 2}, {-Inf, Inf}, {4, 4}};
+        points->replace(values);
+        QCOMPARE(points->count(), values.size());
+        line->replace({{NaN, 1}, {1, 3}, {3, Inf}, {3, 1}});
+        chart.fitAxes();
+        QCOMPARE(chart.axisX()->max(), 4.0);
+        QCOMPARE(chart.axisY()->max(), 4.0);
+
+        const QImage image = drawn(chart);
+        const QPoint at = chart.mapFromScene(chart.scenePosition({2, 2}));
+        QCOMPARE(image.pixelColor(at), QColor(Qt::red));
+
+        QImage copy(500, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&copy);
+        chart.renderTwin(painter, QRectF(0, 0, 500, 400), Qt::white);
+        painter.end();
+        QCOMPARE(copy.pixelColor(at).rgb(), QColor(Qt::red).rgb());
+    }
+
+    // The shapes are one item of the chart's, however many points there are.
+    void manyPointsAddNoGraphicsItems()
+    {
+        ChartPanel chart;
+        chart.resize(500, 400);
+        QScatterSeries *points = chart.addPointSeries({psCircle, 3, Qt::black});
+        drawn(chart);
+        const qsizetype before = chart.scene()->items().size();
+        QList<QPointF> many;
+        for (int i = 0; i < 2000; ++i)
+            many << QPointF(i, i % 37);
+        points->replace(many);
+        chart.fitAxes();
+        drawn(chart);
+        QVERIFY(chart.scene()->items().size() < before + 50);   // new tick labels at most
+    }
+};
+
+QTEST_MAIN(ChartPanelTest)
+#include "ChartPanelTest.moc"
