@@ -373,7 +373,7 @@ void MainFrame::useSettingsStore(std::unique_ptr<SettingsStore> store)
 SettingsStore &MainFrame::settingsStore()
 {
     if (!store_)
-        store_ = std::make_unique<QSettingsStore>();
+        store_ = OpenUserSettings();
     return *store_;
 }
 

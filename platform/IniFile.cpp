@@ -1,8 +1,10 @@
 #include "IniFile.h"
 
+#include "BinStream.h"
 #include "Cp1252.h"
+#include "WholeFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <limits>
@@ -30,12 +32,19 @@ QString unquoted(const QString &value)
 
 } // namespace
 
+// A device, a pipe or a folder in its place is never read: the program
+// starts on the defaults, as without the file.
 IniFile IniFile::load(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return {};
-    return parse(file.readAll());
+    try {
+        return parse(ReadWholeFile(path, IniFileLimit));
+    } catch (const EFileFormat &error) {
+        if (QFileInfo::exists(path))
+            qWarning("%s", qPrintable(error.message().replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        return {};
+    }
 }
 
 IniFile IniFile::parse(const QByteArray &bytes)

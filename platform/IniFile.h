@@ -17,6 +17,8 @@
 class IniFile {
 public:
     // A missing or unreadable file reads as empty.
+    // Far more than any River.ini holds.
+    static constexpr int64_t IniFileLimit = int64_t(1) << 20;
     static IniFile load(const QString &path);
     static IniFile parse(const QByteArray &bytes);
 

@@ -1,8 +1,10 @@
 #include "SettingsStore.h"
 
 #include "BinStream.h"
+#include "WholeFile.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <limits>
 
@@ -92,6 +94,16 @@ std::optional<QString> QSettingsStore::rawValue(const QString &key) const
 void QSettingsStore::setRawValue(const QString &key, const QString &text)
 {
     settings_->setValue(key, text);
+}
+
+std::unique_ptr<SettingsStore> OpenUserSettings()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Harwick/Tidemark.conf");
+    if (MayHoldRegularFile(path))
+        return std::make_unique<QSettingsStore>();
+    qWarning("%s %s: settings are neither read nor written", qPrintable(path), qPrintable(NotRegularFileLine()));
+    return std::make_unique<MemorySettingsStore>();
 }
 
 QStringList MemorySettingsStore::keys() const

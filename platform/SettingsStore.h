@@ -69,6 +69,12 @@ private:
     std::unique_ptr<QSettings> settings_;
 };
 
+// The user's settings, or settings held in memory for this run when something
+// other than a regular file stands where the settings file goes (a pipe would
+// block the start, and writing would replace a device): a line on stderr
+// says why, and nothing is read or written.
+std::unique_ptr<SettingsStore> OpenUserSettings();
+
 // Settings held in memory, for tests.
 class MemorySettingsStore : public SettingsStore {
 public:

@@ -1,6 +1,9 @@
 #include "IniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,14 @@ TEST(IniFile, MissingFileReadsAsEmpty)
     EXPECT_EQ(ini.readString("UserDir", "dir", "not set"), "not set");
     EXPECT_EQ(ini.readInteger("video", "MP", 0), 0);
     EXPECT_EQ(IniFile::load(QString()).readString("a", "b", "c"), "c");
+}
+
+// A pipe or a device named River.ini must not block the start.
+TEST(IniFile, APipeOrADeviceReadsAsEmpty)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("River.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QString("/dev/zero"), dir.path()})
+        EXPECT_EQ(IniFile::load(path).readString("UserDir", "dir", "not set"), "not set") << path.toStdString();
 }

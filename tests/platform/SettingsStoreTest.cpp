@@ -1,8 +1,11 @@
 #include "SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,25 @@ TEST(SettingsStore, UserFileKeepsExactTextAndSurvivesReopening)
     EXPECT_EQ(again.readString("Gravelon/MRU/1"), name);
     EXPECT_EQ(again.readInt32("HTMLColor"), -16777201);
     EXPECT_EQ(again.keys(), QStringList({"Gravelon/MRU/1", "HTMLColor", "position"}));
+}
+
+// A pipe where the settings file goes is neither read (it would block the
+// start) nor replaced by a regular file at the close.
+TEST(SettingsStore, APipeInPlaceOfTheSettingsFileIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Harwick"));
+    const QString fifo = dir.filePath("Harwick/Tidemark.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const std::unique_ptr<SettingsStore> store = OpenUserSettings();
+    EXPECT_FALSE(store->readString("Skin"));
+    store->writeString("Skin", "Leopard");
+    EXPECT_TRUE(store->flush());
+    struct stat info;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    qputenv("XDG_CONFIG_HOME", saved);
 }
