@@ -1,5 +1,7 @@
 #include "QbMain.h"
 
+#include "BedloadGraphs.h"
+#include "ChartPanel.h"
 #include "ClipboardService.h"
 #include "DataGrid.h"
 #include "DocumentPrompts.h"
@@ -8,6 +10,7 @@
 #include "IdleHook.h"
 #include "InfoPagePlaceholder.h"
 #include "NumberValidator.h"
+#include "PageParts.h"
 #include "PendingCommand.h"
 #include "Prompter.h"
 #include "QbAConst.h"
@@ -17,7 +20,6 @@
 #include "WinColor.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDockWidget>
 #include <QFont>
 #include <QFormLayout>
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -60,23 +61,6 @@ void enableWhenChanged(QWidget *control, bool enabled)
 QWidget *page(QWidget *parent)
 {
     return new QWidget(parent);
-}
-
-QVBoxLayout *pageLayout(QWidget *page)
-{
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-// A captioned button, its caption beside its picture.
-QAction *addButton(QToolBar *toolbar, int image, const QString &text, const QString &hint)
-{
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *action = toolbar->addAction(ToolbarIcon24(image), text);
-    applyHint(action, hint);
-    return action;
 }
 
 // The distance: digits with at most one decimal separator of the user's
@@ -237,6 +221,7 @@ void TQbMainFrm::createSitesDock()
 void TQbMainFrm::createPages()
 {
     MainPC = new QTabWidget(this);
+    createGraphs();
     InfoTab = new InfoPagePlaceholder(MainPC);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -286,46 +271,6 @@ QWidget *TQbMainFrm::createPebblePage()
     return pebbles;
 }
 
-QWidget *TQbMainFrm::createGraphPage()
-{
-    QWidget *graphs = page(MainPC);
-    QVBoxLayout *layout = pageLayout(graphs);
-    GraphToolbar = new QToolBar(graphs);
-    FormatGraphBtn = addButton(GraphToolbar, 42, QStringLiteral("Format graph"),
-                               QStringLiteral("Format graph|Change the colours and styles of the graph"));
-    CopyGraphBtn = addButton(GraphToolbar, 4, QStringLiteral("Copy graph"),
-                             QStringLiteral("Copy graph|Copy the graph to the clipboard"));
-    FormatGraphBtn->setEnabled(false);
-    CopyGraphBtn->setEnabled(false);
-    GraphToolbar->addSeparator();
-    chartModes_ = new QActionGroup(this);
-    chartModes_->setExclusive(true);
-    // The mode toggles show their pictures alone; their hints name them.
-    const auto toggle = [this](const QString &text, int image, const QString &hint, uint8_t mode) {
-        QAction *action = GraphToolbar->addAction(ToolbarIcon24(image), text);
-        if (auto *button = qobject_cast<QToolButton *>(GraphToolbar->widgetForAction(action)))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        applyHint(action, hint);
-        action->setCheckable(true);
-        chartModes_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, mode] { PhiBtnClick(mode); });
-        return action;
-    };
-    DistributionBtn = toggle(QStringLiteral("Distribution graph"), 49,
-                             QStringLiteral("Distribution graph|Show how the sediment is spread over the sieve sizes"),
-                             ChartDistribution);
-    CumulativeBtn = toggle(QStringLiteral("Cumulative frequency graph"), 50,
-                           QStringLiteral("Cumulative frequency graph|Show the cumulative percentage of the sediment"),
-                           ChartCumulative);
-    ZinggBtn = toggle(QStringLiteral("Zingg diagram"), 58, QStringLiteral("Zingg diagram|Show the shapes of the pebbles"),
-                      ChartZingg);
-    DistributionBtn->setChecked(true);
-    layout->addWidget(GraphToolbar);
-    Chart = new QWidget(graphs);
-    layout->addWidget(Chart, 1);
-    return graphs;
-}
-
 QWidget *TQbMainFrm::createNotesPage()
 {
     QWidget *notes = page(MainPC);
@@ -369,51 +314,14 @@ QWidget *TQbMainFrm::createNotesPage()
     return notes;
 }
 
-QWidget *TQbMainFrm::createSummaryPage()
-{
-    QWidget *summary = page(MainPC);
-    QVBoxLayout *layout = pageLayout(summary);
-    auto *toolbar = new QToolBar(summary);
-    FormatSummaryBtn = addButton(toolbar, 42, QStringLiteral("Format summary graph"),
-                                 QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
-    FormatSummaryBtn->setEnabled(false);
-    SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
-    applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
-    auto *copyMenu = new QMenu(SummaryCopyBtn);
-    copyMenu->addActions({PendingCommand(QStringLiteral("Copy summary graph"), this),
-                          PendingCommand(QStringLiteral("Copy summary data"), this)});
-    SummaryCopyBtn->setMenu(copyMenu);
-    SummaryCopyBtn->setPopupMode(QToolButton::InstantPopup);
-    toolbar->addWidget(SummaryCopyBtn);
-    toolbar->addSeparator();
-    MeanSizeRB = new QRadioButton(QStringLiteral("Mean size"), toolbar);
-    MeanSphericityRB = new QRadioButton(QStringLiteral("Mean sphericity index"), toolbar);
-    MeanFlatnessRB = new QRadioButton(QStringLiteral("Mean flatness index"), toolbar);
-    MeanSizeRB->setChecked(true);
-    for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB}) {
-        toolbar->addWidget(radio);
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                FillSummary();
-        });
-    }
-    layout->addWidget(toolbar);
-    auto *row = new QHBoxLayout;
-    SumChart = new QWidget(summary);
-    SumGrid = new DataGrid(summary);
-    row->addWidget(SumChart);
-    row->addWidget(SumGrid, 1);
-    layout->addLayout(row, 1);
-    return summary;
-}
-
 // The bedload windows keep the grids' own selection font colour.
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    for (DataGrid *grid : {ZingGrid, SieveGrid, SumGrid}) {
+    for (DataGrid *grid : {ZingGrid, SieveGrid}) {
         grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
         grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
     }
+    Graphs->setSkinColors(colors);
 }
 
 // Start-up, in the order the frame runs its steps.
@@ -448,7 +356,6 @@ void TQbMainFrm::beforeCommandLine()
     SetEditMode(false);
     ShowEditStatus(0);
     MainPC->setCurrentIndex(InformationPage);
-    ChartMode = ChartDistribution;
     DrawZinggClassLines();
     SetupChartMode();
     SiteLBClick();
@@ -498,7 +405,7 @@ void TQbMainFrm::SiteLBClick()
 {
     TQbSite *site = SelectedSite();
     ShowSiteData(site);
-    FillSiteChart(site, ChartMode);
+    FillSiteChart(site, ChartMode());
     ShowEditStatus(EditState);
     // Edit site and Renumber follow the list, so a site chosen in it can be
     // edited and an emptied list offers nothing to renumber.
@@ -676,15 +583,6 @@ void TQbMainFrm::MainPCActiveTabChange(int index)
 {
     if (MainPC->widget(index) == SummaryTab)
         FillSummary();
-}
-
-void TQbMainFrm::PhiBtnClick(uint8_t mode)
-{
-    if (mode == ChartMode)
-        return;
-    ChartMode = mode;
-    SetupChartMode();
-    FillSiteChart(SelectedSite(), ChartMode);
 }
 
 void TQbMainFrm::SieveGridKeyPress()

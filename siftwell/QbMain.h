@@ -13,10 +13,11 @@
 #include <functional>
 #include <memory>
 
+class BedloadGraphs;
+class ChartPanel;
 class DataGrid;
 class IdleHook;
 class InfoPagePlaceholder;
-class QActionGroup;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
@@ -37,14 +38,11 @@ public:
     TQbMainFrm();
     ~TQbMainFrm() override;
 
-    // Graph of the selected site.
-    enum : uint8_t { ChartDistribution = 1, ChartCumulative = 4, ChartZingg = 8 };
-
     // Window state.
     QbSiteList Sites;
     std::unique_ptr<TQbSite> EditBuffer;
-    uint8_t ChartMode = ChartDistribution;
     SeriesStyles Styles;   // the three site graphs' series, stored in the project file
+    BedloadGraphs *Graphs = nullptr;
     std::unique_ptr<ProjectFileCommands> FileCommands;
     int IndentStep = 0;
 
@@ -74,14 +72,16 @@ public:
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanSphericityLabel = nullptr;
     QLabel *MeanFlatnessLabel = nullptr;
-    // Graphs page.
+    // Graphs page: the graph of the selected site, in the mode of the toggle
+    // that is down (ChartDistribution at start).
+    int ChartMode() const;
     QToolBar *GraphToolbar = nullptr;
     QAction *FormatGraphBtn = nullptr;
     QAction *CopyGraphBtn = nullptr;
     QAction *DistributionBtn = nullptr;
     QAction *CumulativeBtn = nullptr;
     QAction *ZinggBtn = nullptr;
-    QWidget *Chart = nullptr;
+    ChartPanel *Chart = nullptr;
     // Notes page.
     QToolBar *TextToolbar = nullptr;
     QAction *AddPhotoBtn = nullptr;
@@ -97,7 +97,7 @@ public:
     QRadioButton *MeanSizeRB = nullptr;
     QRadioButton *MeanSphericityRB = nullptr;
     QRadioButton *MeanFlatnessRB = nullptr;
-    QWidget *SumChart = nullptr;
+    ChartPanel *SumChart = nullptr;
     DataGrid *SumGrid = nullptr;
     // Main toolbar.
     QToolBar *MainToolbar = nullptr;
@@ -140,7 +140,6 @@ public:
     void RenumberBtnClick();
     void SiteLBClick();
     void MainPCActiveTabChange(int index);
-    void PhiBtnClick(uint8_t mode);
     void ApplicationIdle();
     void Edit1Click();
 
@@ -151,6 +150,8 @@ public:
     void UpdateDeleteRowButton();
     void Copydata1Click();
     void CopyGridText(const DataGrid *grid);
+    void FormatGraphClick();
+    void FormatSummaryGraphClick();
     QColor SieveGridGetDrawInfo(int col) const;
     QColor ZingGridGetDrawInfo(int col) const;
 
@@ -201,6 +202,7 @@ private:
     void createPages();
     QWidget *createSievePage();
     QWidget *createPebblePage();
+    void createGraphs();
     QWidget *createGraphPage();
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
@@ -218,20 +220,24 @@ private:
     void fillZingGrid();
     SiteEntry::EntryTexts typedTexts() const;
 
-    // Seams for the grids, notes, photographs and graphs that plug in later.
+    // Seams for the notes and photographs that plug in later.
     void SetupSpelling() {}
     void LoadNotes(TQbSite *site);
     void StoreNotes(TQbSite *site);
-    void SetupChartMode() {}
-    void FillSiteChart(TQbSite *site, uint8_t mode) { Q_UNUSED(site) Q_UNUSED(mode) }
-    void FillSummary() {}
-    void DrawZinggClassLines() {}
+
+    // The graphs of the selected site and of the study.
+    void SetupChartMode();
+    void FillSiteChart(TQbSite *site, int mode);
+    void FillSummary();
+    void DrawZinggClassLines();
+    void ClearGraphs();
+    std::vector<const TQbBaseSite *> graphSites() const;
+    int residuePhi();
 
     IdleHook *idleHook_ = nullptr;
-    QActionGroup *chartModes_ = nullptr;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;
-    QByteArray shownNotes_;
-    SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it   // the notes bytes of the shown site, until the notes editor exists
+    QByteArray shownNotes_;   // the notes bytes of the shown site, until the notes editor exists
+    SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it
 };

@@ -51,6 +51,7 @@ std::function<int()> TQbMainFrm::readProject(const QByteArray &bytes, const QStr
 void TQbMainFrm::clearStudy()
 {
     ClearSites();
+    ClearGraphs();
 }
 
 void TQbMainFrm::endOpenEdit()

@@ -26,7 +26,7 @@ constexpr int SummaryFontPoints = 8;
 
 struct ToggleSpec {
     const char *text;
-    int image;   // in the 24-pixel toolbar list; -1 for none yet
+    int image;   // in the 24-pixel toolbar list
     int mode;
 };
 
@@ -34,9 +34,9 @@ const std::vector<ToggleSpec> &TogglesOf(BedloadProgram program)
 {
     static const std::vector<ToggleSpec> gravelon = {{"Bar chart", 49, ChartDistribution},
                                                      {"Cumulative graph", 50, ChartCumulative}};
-    static const std::vector<ToggleSpec> siftwell = {{"Distribution graph", -1, ChartDistribution},
-                                                     {"Cumulative frequency graph", -1, ChartCumulative},
-                                                     {"Zingg diagram", -1, ChartZingg}};
+    static const std::vector<ToggleSpec> siftwell = {{"Distribution graph", 49, ChartDistribution},
+                                                     {"Cumulative frequency graph", 50, ChartCumulative},
+                                                     {"Zingg diagram", 58, ChartZingg}};
     return program == BedloadProgram::Gravelon ? gravelon : siftwell;
 }
 
@@ -95,8 +95,7 @@ void BedloadGraphs::createModeToggles()
     toggleGroup_->setExclusive(true);
     for (const ToggleSpec &spec : TogglesOf(policy_.program)) {
         auto *toggle = new QAction(QString::fromLatin1(spec.text), this);
-        if (spec.image >= 0)
-            toggle->setIcon(ToolbarIcon24(spec.image));
+        toggle->setIcon(ToolbarIcon24(spec.image));
         toggle->setCheckable(true);
         toggle->setData(spec.mode);
         applyHint(toggle, QString::fromLatin1(spec.text));

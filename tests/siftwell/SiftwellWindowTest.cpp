@@ -1,9 +1,12 @@
+#include "BedloadGraphs.h"
+#include "ChartPanel.h"
 #include "ClipboardService.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "InfoPagePlaceholder.h"
 #include "Prompter.h"
 #include "QbAConst.h"
+#include "QbGraphProps.h"
 #include "QbMain.h"
 #include "SettingsStore.h"
 #include "SiteListBox.h"
@@ -24,10 +27,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
 #include <QValidator>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +93,33 @@ void addSites(TQbMainFrm &w, int count)
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
     }
     w.FileState = fsNewUnchanged;
+}
+
+// Three sites: the first weighed with nothing on its sieves, the second with
+// 10, 30 and 60 % on phi -1, 0 and 1 and a disc-shaped pebble (30/24/6 mm), the
+// third unweighed with one pebble.
+void addWeighedSites(TQbMainFrm &w)
+{
+    addSites(w, 3);
+    for (int i = 0; i < 10; ++i) {
+        w.Sites.site(0).SetFullWeight(i, 0);
+        w.Sites.site(1).SetFullWeight(i, 0);
+    }
+    w.Sites.site(1).SetFullWeight(3, 10);
+    w.Sites.site(1).SetFullWeight(4, 30);
+    w.Sites.site(1).SetFullWeight(5, 60);
+    w.Sites.site(1).AddZing({30, 24, 6});
+    w.Sites.site(2).AddZing({60, 40, 20});
+}
+
+// Answers the graph-style dialog once it shows.
+void answerStyleDialog(std::function<void(bedloadmodel::TGPropFrm &)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<bedloadmodel::TGPropFrm *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(*dialog);
+    });
 }
 
 void select(TQbMainFrm &w, int index)
@@ -153,7 +191,7 @@ private slots:
             tabs << w.MainPC->tabText(i);
         QCOMPARE(tabs, QStringList({"Information", "Sieve sizes", "Pebble sizes", "Graphs", "Notes", "Summary"}));
         QVERIFY(w.EditBuffer);
-        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartDistribution));
+        QCOMPARE(w.ChartMode(), int(ChartDistribution));
         QVERIFY(w.DistributionBtn->isChecked());
         QCOMPARE(w.IndentStep, 32);
         QCOMPARE(w.StatusLabel->text(), QString());
@@ -393,11 +431,113 @@ private slots:
         addSites(w, 2);
         select(w, 1);
         w.ZinggBtn->trigger();
-        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartZingg));
+        QCOMPARE(w.ChartMode(), int(ChartZingg));
         QVERIFY(w.ZinggBtn->isChecked() && !w.DistributionBtn->isChecked());
         w.CumulativeBtn->trigger();
-        QCOMPARE(w.ChartMode, uint8_t(TQbMainFrm::ChartCumulative));
+        QCOMPARE(w.ChartMode(), int(ChartCumulative));
         QCOMPARE(w.SiteLB->selectedIndex(), 1);
+    }
+
+    // Site 2 holds sediment on phi -1..1 and one disc-shaped pebble.
+    void graphsShowTheSelectedSiteInEachMode()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addWeighedSites(w);
+        select(w, 1);
+        const QList<QPointF> bars = w.Chart->bars().points;
+        QCOMPARE(bars.size(), 10);
+        QCOMPARE(bars[3], QPointF(-1, 10));
+        QCOMPARE(bars[5], QPointF(1, 60));
+
+        w.ZinggBtn->trigger();
+        QVERIFY(!w.Chart->bars().visible);
+        QCOMPARE(w.Graphs->Series5->count(), 1);
+        const QPointF disc = w.Graphs->Series5->at(0);
+        QCOMPARE(disc, QPointF(6.0f / 24.0f, 24.0f / 30.0f));
+        // Left of the c/b line and above the b/a line: the DISC field.
+        QVERIFY(disc.x() < 2.0 / 3 && disc.y() > 2.0 / 3);
+
+        w.CumulativeBtn->trigger();
+        QCOMPARE(w.Graphs->Series1->count(), 10);
+        QCOMPARE(w.Graphs->Series1->at(5), QPointF(1, 100));
+        select(w, 0);
+        QCOMPARE(w.Graphs->Series1->count(), 10);
+        QCOMPARE(w.Graphs->Series1->at(9).y(), 0.0);
+        select(w, -1);
+        QCOMPARE(w.Graphs->Series1->count(), 0);
+    }
+
+    // The last tick of the bottom axis stands for the residue on the last sieve.
+    void residueLabelFollowsTheLastSieve()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("5")), QStringLiteral("> 4"));
+        QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("6")), QString());
+        DefSieves.resize(8);   // phi -4..3
+        addSites(w, 1);
+        InitDefSieves();
+        select(w, 0);
+        QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("3")), QStringLiteral("> 2"));
+        QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("2")), QStringLiteral("2"));
+        select(w, -1);
+        QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("5")), QStringLiteral("> 4"));
+    }
+
+    void formatGraphStylesTheShownModeAndMarksTheStudyChanged()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.ZinggBtn->trigger();
+        answerStyleDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), int(StyleKindPoints));
+            dialog.PtSizeUpDn->setValue(7);
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        });
+        w.FormatGraph1->trigger();
+        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 7);
+        QCOMPARE(w.FileState, uint8_t(fsNewChanged));
+
+        w.FileState = fsSavedUnchanged;
+        w.DistributionBtn->trigger();
+        answerStyleDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), int(StyleKindBars));
+            dialog.BarHsb->setValue(20);
+            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+        });
+        w.FormatGraphBtn->trigger();
+        QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
+        QCOMPARE(w.Chart->bars().widthPercent, 100);
+
+        answerStyleDialog([](bedloadmodel::TGPropFrm &dialog) {
+            QCOMPARE(int(dialog.Record().Kind), 4);
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        });
+        w.FormatSummaryBtn->trigger();
+        QCOMPARE(w.FileState, uint8_t(fsSavedChanged));
+    }
+
+    void summaryFillsWhenShownAndNewEmptiesTheGraphs()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addWeighedSites(w);
+        QCOMPARE(w.SumGrid->gridRowCount(), 1);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        QCOMPARE(w.SumGrid->gridRowCount(), 4);
+        QCOMPARE(w.SumGrid->Cells(1, 2), QStringLiteral("2.00"));
+        // Only the two sites with pebbles have a mean size to plot.
+        QCOMPARE(w.Graphs->Series6->count(), 2);
+        w.MeanFlatnessRB->click();
+        QCOMPARE(w.SumChart->axisY()->titleText(), QStringLiteral("Mean flatness index"));
+
+        w.FileState = fsNewUnchanged;
+        select(w, 1);
+        w.New1Click();
+        QCOMPARE(w.Graphs->Series6->count(), 0);
+        QVERIFY(w.Chart->bars().points.isEmpty());
+        QCOMPARE(w.SumGrid->Cells(1, 2), QString());
     }
 
     void arrangeLayoutSharesTheWidthLeftOfTheSiteList_data()
@@ -562,7 +702,8 @@ private slots:
         addSites(w, 1);
         select(w, 0);
         emit w.Edit1->aboutToShow();
-        QVERIFY(w.CopyData->isEnabled());
+        for (QAction *copy : {w.CopyGraph, w.CopyData, w.CopySummaryGraph, w.CopySummaryData})
+            QVERIFY(copy->isEnabled());
         ClipboardService::setTabbedText(QStringLiteral("before"));
         w.MainPC->setCurrentWidget(w.GraphTab);
         w.CopyData->trigger();
@@ -583,7 +724,10 @@ private slots:
         QCOMPARE(pebbles.count('\t'), 51 * 8);
         select(w, -1);
         emit w.Edit1->aboutToShow();
-        QVERIFY(!w.CopyData->isEnabled());
+        for (QAction *copy : {w.CopyGraph, w.CopyData, w.CopySummaryGraph, w.CopySummaryData})
+            QVERIFY(!copy->isEnabled());
+        // The page toolbars copy whatever is selected.
+        QVERIFY(w.CopyGraphBtn->isEnabled() && w.SummaryCopyBtn->isEnabled());
     }
 
     void filesOpenSaveAndAreRefusedWithNothingChanged()

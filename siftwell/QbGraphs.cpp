@@ -1,0 +1,174 @@
+// The Graphs and Summary pages of the Siftwell window: the selected site's
+// distribution graph, cumulative frequency graph or Zingg diagram, the means
+// of every site against the distance downstream, and the commands that
+// restyle and copy them.
+#include "QbMain.h"
+
+#include "BedloadGraphs.h"
+#include "DataGrid.h"
+#include "Hints.h"
+#include "PageParts.h"
+#include "QbAConst.h"
+#include "QbGraphProps.h"
+#include "SkinColors.h"
+#include "ToolbarIcons.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QtCharts/QLineSeries>
+
+void TQbMainFrm::createGraphs()
+{
+    BedloadGraphs::Host host;
+    host.sites = [this] { return graphSites(); };
+    host.selectedSite = [this]() -> const TQbBaseSite * { return SelectedSite(); };
+    host.lastPhi = [this] { return residuePhi(); };
+    Graphs = new BedloadGraphs(BedloadPolicy::Siftwell(), Styles, host, MainPC);
+    Chart = Graphs->Chart;
+    SumChart = Graphs->SumChart;
+    SumGrid = Graphs->SumGrid;
+    MeanSizeRB = Graphs->SizeBtn;
+    MeanSphericityRB = Graphs->KSIBtn;
+    MeanFlatnessRB = Graphs->FIBtn;
+
+    // The Edit and Graph items were placed, greyed, before the graphs existed.
+    connect(CopyGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copygraph1Click);
+    connect(CopySummaryGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarygraph1Click);
+    connect(CopySummaryData, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarydata1Click);
+    siteCopyCommands_ << CopyGraph << CopySummaryGraph << CopySummaryData;
+    connect(FormatGraph1, &QAction::triggered, this, &TQbMainFrm::FormatGraphClick);
+    FormatGraph1->setEnabled(true);
+}
+
+QWidget *TQbMainFrm::createGraphPage()
+{
+    auto *graphs = new QWidget(MainPC);
+    QVBoxLayout *layout = pageLayout(graphs);
+    GraphToolbar = new QToolBar(graphs);
+    FormatGraphBtn = addButton(GraphToolbar, 42, QStringLiteral("Format graph"),
+                                     QStringLiteral("Format graph|Change the colours and styles of the graph"));
+    CopyGraphBtn = addButton(GraphToolbar, 4, QStringLiteral("Copy graph"),
+                                   QStringLiteral("Copy graph|Copy the graph to the clipboard"));
+    connect(FormatGraphBtn, &QAction::triggered, this, &TQbMainFrm::FormatGraphClick);
+    connect(CopyGraphBtn, &QAction::triggered, Graphs, &BedloadGraphs::Copygraph1Click);
+    GraphToolbar->addSeparator();
+    GraphToolbar->addActions(Graphs->ModeToggles);
+    DistributionBtn = Graphs->ModeToggles[0];
+    CumulativeBtn = Graphs->ModeToggles[1];
+    ZinggBtn = Graphs->ModeToggles[2];
+    // The mode toggles show their pictures alone; their hints name them.
+    const QStringList hints = {
+        QStringLiteral("Distribution graph|Show how the sediment is spread over the sieve sizes"),
+        QStringLiteral("Cumulative frequency graph|Show the cumulative percentage of the sediment"),
+        QStringLiteral("Zingg diagram|Show the shapes of the pebbles")};
+    for (int i = 0; i < hints.size(); ++i) {
+        QAction *toggle = Graphs->ModeToggles[i];
+        if (auto *button = qobject_cast<QToolButton *>(GraphToolbar->widgetForAction(toggle)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        applyHint(toggle, hints[i]);
+    }
+    layout->addWidget(GraphToolbar);
+    Chart->setParent(graphs);
+    layout->addWidget(Chart, 1);
+    return graphs;
+}
+
+QWidget *TQbMainFrm::createSummaryPage()
+{
+    auto *summary = new QWidget(MainPC);
+    QVBoxLayout *layout = pageLayout(summary);
+    auto *toolbar = new QToolBar(summary);
+    FormatSummaryBtn = addButton(toolbar, 42, QStringLiteral("Format summary graph"),
+                                       QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
+    connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
+    SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
+    applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
+    auto *copyMenu = new QMenu(SummaryCopyBtn);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
+            &BedloadGraphs::Copysummarygraph1Click);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
+            &BedloadGraphs::Copysummarydata1Click);
+    SummaryCopyBtn->setMenu(copyMenu);
+    SummaryCopyBtn->setPopupMode(QToolButton::InstantPopup);
+    toolbar->addWidget(SummaryCopyBtn);
+    toolbar->addSeparator();
+    for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB})
+        toolbar->addWidget(radio);
+    layout->addWidget(toolbar);
+    auto *row = new QHBoxLayout;
+    SumChart->setParent(summary);
+    SumGrid->setParent(summary);
+    row->addWidget(SumChart);
+    row->addWidget(SumGrid, 1);
+    layout->addLayout(row, 1);
+    return summary;
+}
+
+int TQbMainFrm::ChartMode() const
+{
+    return Graphs->ChartMode;
+}
+
+std::vector<const TQbBaseSite *> TQbMainFrm::graphSites() const
+{
+    std::vector<const TQbBaseSite *> sites;
+    sites.reserve(size_t(Sites.count()));
+    for (int i = 0; i < Sites.count(); ++i)
+        sites.push_back(&Sites.site(i));
+    return sites;
+}
+
+// The last phi of the selected site's sieves, or of the default set.
+int TQbMainFrm::residuePhi()
+{
+    if (const TQbSite *site = SelectedSite())
+        return site->LastPhi();
+    return DefSieves.empty() ? 0 : DefSieves.back().Phi;
+}
+
+void TQbMainFrm::DrawZinggClassLines()
+{
+    Graphs->DrawZinggClassLines();
+}
+
+void TQbMainFrm::SetupChartMode()
+{
+    Graphs->SetupChartMode(Graphs->ChartMode);
+}
+
+void TQbMainFrm::FillSiteChart(TQbSite *site, int mode)
+{
+    Graphs->FillSiteChart(site, mode);
+}
+
+void TQbMainFrm::FillSummary()
+{
+    Graphs->FillSummary();
+}
+
+// A new study starts with empty graphs and an empty summary.
+void TQbMainFrm::ClearGraphs()
+{
+    FillSiteChart(nullptr, ChartMode());
+    Graphs->Series6->clear();
+    Graphs->ClearSummaryGrid();
+}
+
+void TQbMainFrm::FormatGraphClick()
+{
+    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Siftwell, Graphs->toggles()), this))
+        SetModified();
+}
+
+void TQbMainFrm::FormatSummaryGraphClick()
+{
+    if (bedloadmodel::FormatSummaryGraph(Styles, this))
+        SetModified();
+}
