@@ -22,12 +22,12 @@ ProjectFileCommands::ProjectFileCommands(MainFrame &frame, ProjectStudy &study, 
     : frame_(frame), study_(study), type_(std::move(type))
 {
     QWidget *parent = &frame;
-    const QString filter = type_.filter;
-    FileDialogs.openFileName = [parent, filter](const QString &folder) {
-        return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+    const ProjectFileType dialogType = type_;
+    FileDialogs.openFileName = [parent, dialogType](const QString &folder) {
+        return QFileDialog::getOpenFileName(parent, dialogType.openTitle, folder, dialogType.filter);
     };
-    FileDialogs.saveFileName = [parent, filter](const QString &folder) {
-        return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+    FileDialogs.saveFileName = [parent, dialogType](const QString &folder) {
+        return QFileDialog::getSaveFileName(parent, dialogType.saveTitle, folder, dialogType.filter);
     };
 }
 

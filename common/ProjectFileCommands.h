@@ -54,6 +54,8 @@ struct ProjectFileType {
     // dialog first, list a file once it opened with sites, and Save As moves
     // DataFolder too.
     bool bedloadRules = false;
+    QString openTitle = {};   // the Open and Save As dialogs' captions; "" for the system's own
+    QString saveTitle = {};
 };
 
 class ProjectFileCommands {

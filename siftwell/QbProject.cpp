@@ -13,7 +13,9 @@
 void TQbMainFrm::connectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
-        *this, *this, ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)")});
+        *this, *this,
+        ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)"), true,
+                        QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file")});
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
     connect(NewBtn, &QToolButton::clicked, New1, &QAction::trigger);
     connect(OpenBtn, &QToolButton::clicked, Open1, &QAction::trigger);
