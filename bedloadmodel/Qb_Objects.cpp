@@ -456,6 +456,12 @@ void TQbSite::SaveToStream(BinWriter &writer) const
     writer.writeRawString(FNotes);
 }
 
+qint64 TQbSite::StreamBytes() const
+{
+    const qint64 tables = 4 + qint64(FSieves.size()) * SieveRowBytes + 4 + qint64(FZings.size()) * ZingRowBytes;
+    return tables + FPhoto.blockBytes() + 4 + 4 + FGridRef.size() + 4 + FNotes.size();
+}
+
 void TQbSite::LoadFromStream(BinReader &reader)
 {
     BaseTables tables = ReadBaseTables(reader);

@@ -172,6 +172,8 @@ public:
     // tables; from another site the tables only; nullptr changes nothing.
     void Assign(const TQbBaseSite *source) override;
     void SaveToStream(BinWriter &writer) const override;
+    // The number of bytes SaveToStream writes.
+    qint64 StreamBytes() const;
     // All or nothing, like the base: a short or damaged stream, a site with no
     // sieves or a photograph that does not decode throws EFileFormat.
     void LoadFromStream(BinReader &reader) override;

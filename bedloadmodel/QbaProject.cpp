@@ -59,7 +59,11 @@ QbaProject readQbaProject(const QByteArray &bytes, const QString &fileName)
 
 QByteArray writeQbaProject(const QbaProject &project)
 {
+    qint64 size = 4 + 4 + qint64(project.DefSieves.size()) * 8 + qint64(project.Styles.size()) * TGraphStyleRec::Bytes + 4;
+    for (const TQbSite &site : project.Sites)
+        size += site.StreamBytes();
     BinWriter writer;
+    writer.reserve(size);
     writer.writeInt32(QbaMagic);
     writer.writeInt32(static_cast<int32_t>(project.DefSieves.size()));
     for (const TDefSieveRec &sieve : project.DefSieves) {

@@ -6,6 +6,7 @@
 #include "GeogMain.h"
 
 #include "ContentPaths.h"
+#include "FileCommandsBench.h"
 #include "LargeEwStudy.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
@@ -50,28 +51,8 @@ struct OpenedWindow {
     std::unique_ptr<TGMainFrm> window = StartWindow();
 };
 
-void OpenLargeStudy(benchmark::State &state)
-{
-    OpenedWindow w;
-    for (auto _ : state)
-        w.window->OpenProject(w.path);
-    if (w.window->siteCount() != 1000 || !w.prompter.asked().empty())
-        state.SkipWithError("the study did not open");
-    state.counters["target_ms"] = 250;
-}
-
-void SaveLargeStudy(benchmark::State &state)
-{
-    OpenedWindow w;
-    w.window->OpenProject(w.path);
-    for (auto _ : state)
-        if (!w.window->Save1Click())
-            state.SkipWithError("the study was not saved");
-    state.counters["target_ms"] = 50;
-}
-
-BENCHMARK(OpenLargeStudy)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(SaveLargeStudy)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(OpenLargeStudy, OpenedWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_TEMPLATE(SaveLargeStudy, OpenedWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,6 +44,7 @@ public:
     // The photo block: the kind byte, then for kinds other than 0 an int32
     // byte count and the bytes. A picture that is not stored writes kind 0.
     void writeBlock(BinWriter &writer) const;
+    qint64 blockBytes() const { return kind_ == KindNone ? 1 : 1 + 4 + bytes_.size(); }
     // A count that is negative or beyond the bytes left, or bytes without the
     // header of a picture of their kind, throw EFileFormat. An unknown kind or an empty
     // block reads as no photograph, so a site never claims a photograph it

@@ -86,6 +86,7 @@ TEST_F(SiftwellSite, EmptyTextsAndNoPhotographAddThirteenBytes)
     BinWriter tables;
     site.TQbBaseSite::SaveToStream(tables);
     EXPECT_EQ(Bytes(site).size(), tables.data().size() + 13);
+    EXPECT_EQ(site.StreamBytes(), Bytes(site).size());
 }
 
 TEST_F(SiftwellSite, PhotographsAndTextsRoundTripByteForByte)
@@ -111,6 +112,7 @@ TEST_F(SiftwellSite, PhotographsAndTextsRoundTripByteForByte)
         EXPECT_EQ(read.FGridRef, cafe);
         EXPECT_EQ(read.FNotes, notes);
         ExpectSameSite(read, site);
+        EXPECT_EQ(site.StreamBytes(), Bytes(site).size()) << c.fixture;
     }
 }
 
