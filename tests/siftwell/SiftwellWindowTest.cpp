@@ -791,6 +791,54 @@ private slots:
         InitDefSieves();
     }
 
+    // Stored percentages are shown as stored, styles are applied by their kind
+    // whatever their order, and a study without sites leaves nothing of the
+    // previous one on screen.
+    void filesShowWhatTheyHold()
+    {
+        InitDefSieves();
+        const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
+        const auto readAll = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTemporaryDir folder;
+        QByteArray edited = readAll(fixtures + "golden.qba");
+        const int phi0Percent = 152 + 4 + 4 * 20 + 12;   // site 1, row phi 0
+        edited.replace(phi0Percent, 4, QByteArray::fromHex("0000e841"));   // 29.0
+        QFile file(folder.filePath("edited.qba"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(edited) == edited.size());
+        file.close();
+
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.OpenProject(folder.filePath("edited.qba"));
+        QCOMPARE(w.SieveGrid->Cells(5, 5), QStringLiteral("29.00"));
+
+        w.OpenProject(fixtures + "styles-reordered.qba");
+        QCOMPARE(w.Chart->bars().widthPercent, 50);
+        QCOMPARE(w.Chart->bars().color, QColor(255, 0, 0));
+        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 4);
+        QCOMPARE(w.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
+        w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("styles.qba"); };
+        QVERIFY(w.SaveAs1Click());
+        QCOMPARE(readAll(folder.filePath("styles.qba")), readAll(fixtures + "golden.qba"));
+
+        // New, then New site: the sieves of the file's default set.
+        w.New1Click();
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("100.00"));
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+
+        w.OpenProject(fixtures + "golden.qba");
+        QVERIFY(!w.Chart->bars().points.isEmpty());
+        w.OpenProject(fixtures + "empty.qba");
+        QCOMPARE(w.Sites.count(), 0);
+        QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("0.00"));
+        QVERIFY(w.Chart->bars().points.isEmpty());
+        InitDefSieves();
+    }
+
     void closeWritesShowTipAndFreesTheSites()
     {
         const auto s = start();
