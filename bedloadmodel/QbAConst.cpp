@@ -38,3 +38,9 @@ void InitDefSieves()
     for (int32_t phi = -4; phi <= 5; ++phi)
         DefSieves.push_back({phi, 0.0f});
 }
+
+bool DefSieveWeightsSet()
+{
+    return std::none_of(DefSieves.begin(), DefSieves.end(),
+                        [](const TDefSieveRec &entry) { return std::fabs(entry.EmptyWeight) < 1e-4f; });
+}

@@ -20,3 +20,7 @@ extern TDefSieveArray DefSieves;
 // Fills DefSieves with the start-up set. Each bedload program calls it before
 // any window opens.
 void InitDefSieves();
+
+// Whether every empty weight of the default set has been set: false when any
+// entry's empty weight is within 1e-4 of 0; true for an empty set.
+bool DefSieveWeightsSet();

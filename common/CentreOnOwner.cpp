@@ -1,5 +1,6 @@
 #include "CentreOnOwner.h"
 
+#include <QScreen>
 #include <QWidget>
 
 void CentreOnOwner(QWidget *dialog, const QWidget *owner)
@@ -8,4 +9,12 @@ void CentreOnOwner(QWidget *dialog, const QWidget *owner)
         return;
     const QRect area = owner->frameGeometry();
     dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+void CentreOnScreen(QWidget *dialog)
+{
+    if (const QScreen *screen = dialog->screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
 }

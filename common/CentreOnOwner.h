@@ -3,3 +3,6 @@
 class QWidget;
 
 void CentreOnOwner(QWidget *dialog, const QWidget *owner);
+
+// Dialogs that belong to no window in particular open centred on the screen.
+void CentreOnScreen(QWidget *dialog);

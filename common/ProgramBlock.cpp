@@ -7,6 +7,7 @@
 #include "uAbout.h"
 
 #include <QCursor>
+#include <QFont>
 
 #include <memory>
 
@@ -16,6 +17,8 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
     GuardedApplication app(argc, argv);
     SetProgramVersion(QString::fromLatin1(version));
     UseMessageBoxes();
+    // Dialogs drawn in Tahoma get the metric twin the system has.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     SplashFrm = CreateSplashFrm(profile);
     if (SplashFrm)

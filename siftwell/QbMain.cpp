@@ -14,6 +14,8 @@
 #include "PendingCommand.h"
 #include "Prompter.h"
 #include "QbAConst.h"
+#include "SieveMsg.h"
+#include "SieveSize.h"
 #include "SiteListBox.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
@@ -105,7 +107,8 @@ bool typesText(const QKeyEvent *key)
 TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
 {
     PostSiteEdit = [this] { return PostGrids(); };
-    ShowSieveNotice = [] {};
+    ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
+    ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
     createMenus();
     createMainToolbar();
     createSitesDock();
@@ -143,7 +146,9 @@ void TQbMainFrm::createMenus()
     connect(CopyData, &QAction::triggered, this, &TQbMainFrm::Copydata1Click);
     siteCopyCommands_ << CopyData;
 
-    SetSieveSizes1 = PendingCommand(QStringLiteral("Set sieve sizes"), this);
+    // Available in every edit state.
+    SetSieveSizes1 = new QAction(QStringLiteral("Set sieve sizes"), this);
+    connect(SetSieveSizes1, &QAction::triggered, this, &TQbMainFrm::SetSieves1Click);
     addFrameMenu(QStringLiteral("&Sieves"))->addAction(SetSieveSizes1);
     FormatGraph1 = PendingCommand(QStringLiteral("Format graph"), this);
     addFrameMenu(QStringLiteral("&Graph"))->addAction(FormatGraph1);

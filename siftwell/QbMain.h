@@ -28,6 +28,8 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class SiteListBox;
+class TSMsgFrm;
+class TSieveSizeFrm;
 
 using QbSiteList = SiteListOf<TQbSite>;
 
@@ -50,11 +52,16 @@ public:
     TQbSite *SelectedSite();
     int SelectedIndex() const;
 
-    // Replaceable steps: posting the grids and edits into the selected site
-    // (true: the edit may close; PostGrids by default) and the notice about
-    // unset sieve weights.
+    // Replaceable step: posting the grids and edits into the selected site
+    // (true: the edit may close; PostGrids by default).
     std::function<bool()> PostSiteEdit;
-    std::function<void()> ShowSieveNotice;
+
+    // The default sieve set: the notice while its weights are unset, and its
+    // editor. The dialogs are shown through these, which tests answer.
+    std::function<int(TSMsgFrm &)> ShowNoticeDialog;
+    std::function<int(TSieveSizeFrm &)> ShowSieveEditor;
+    void ShowSieveNotice();
+    void SetSieves1Click();
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
@@ -218,6 +225,7 @@ private:
     void setUpZingGrid();
     void fillSieveGrid();
     void fillZingGrid();
+    void showMatchedSieves(TQbSite scratch);
     SiteEntry::EntryTexts typedTexts() const;
 
     // Seams for the notes and photographs that plug in later.

@@ -42,3 +42,20 @@ TEST(DefSieves, InitGivesPhiMinusFourToFiveUnweighted)
         EXPECT_EQ(DefSieves[i].EmptyWeight, 0.0f);
     }
 }
+
+TEST(DefSieves, WeightsCountAsSetFromOneTenThousandthOfAGram)
+{
+    const struct {
+        float weight;   // of phi 0; the other nine weigh 250 g
+        bool set;
+    } cases[] = {{250, true}, {0, false}, {0.00009f, false}, {-0.00005f, false}, {0.0002f, true}};
+    for (const auto &c : cases) {
+        InitDefSieves();
+        for (TDefSieveRec &entry : DefSieves)
+            entry.EmptyWeight = entry.Phi == 0 ? c.weight : 250;
+        EXPECT_EQ(DefSieveWeightsSet(), c.set) << c.weight;
+    }
+    DefSieves.clear();
+    EXPECT_TRUE(DefSieveWeightsSet());
+    InitDefSieves();
+}

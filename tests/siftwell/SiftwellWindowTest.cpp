@@ -9,6 +9,8 @@
 #include "QbGraphProps.h"
 #include "QbMain.h"
 #include "SettingsStore.h"
+#include "SieveMsg.h"
+#include "SieveSize.h"
 #include "SiteListBox.h"
 
 #include <QAction>
@@ -65,7 +67,10 @@ std::unique_ptr<Started> start()
     TQbMainFrm &w = *s->window;
     w.useSettingsStore(std::make_unique<MemorySettingsStore>());
     Started *raw = s.get();
-    w.ShowSieveNotice = [raw] { raw->noticeStates << raw->window->EditState; };
+    w.ShowNoticeDialog = [raw](TSMsgFrm &) {
+        raw->noticeStates << raw->window->EditState;
+        return int(QDialog::Rejected);
+    };
     w.PostSiteEdit = [raw] {
         ++raw->posts;
         return raw->postAccepts;

@@ -1,0 +1,74 @@
+// The default sieve set of the Siftwell window: the notice while its empty
+// weights are unset, and "Set sieve sizes", which edits the set and matches
+// the current site or every site to it.
+#include "QbMain.h"
+
+#include "DataGrid.h"
+#include "QbAConst.h"
+#include "SieveMsg.h"
+#include "SieveSize.h"
+#include "SkinColors.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+void TQbMainFrm::ShowSieveNotice()
+{
+    if (!ShowTip || DefSieveWeightsSet())
+        return;
+    TSMsgFrm notice(this);
+    const int result = ShowNoticeDialog(notice);
+    ShowTip = !notice.CheckBox1->isChecked();
+    if (result == QDialog::Accepted)
+        SetSieves1Click();
+}
+
+void TQbMainFrm::SetSieves1Click()
+{
+    TSieveSizeFrm editor(this, Sites.count(), DefSieves);
+    editor.Grid->setHeadingColor(SkinColorToQColor(ColorSet.HeadingColor));
+    const int result = ShowSieveEditor(editor);
+    if (result != QDialog::Accepted && result != TSieveSizeFrm::AllSites)
+        return;
+
+    // During an edit the sieve grid keeps the full weights typed into it: a
+    // copy of the edited site takes them before it is matched to the new set.
+    TQbSite *edited = EditState != 0 ? SelectedSite() : nullptr;
+    TQbSite typed;
+    if (edited) {
+        SieveGrid->commitOpenEditor();
+        typed = *edited;
+        for (size_t row = 0; row < shown_.fullWeights.size(); ++row) {
+            const QString text = SieveGrid->Cells(SiteEntry::FullWeightColumn, int(row) + 1);
+            float weight = 0;
+            if (text != shown_.fullWeights[row].text
+                && ReadCell(text, shown_.fullWeights[row], weight) == CellRead::Value)
+                typed.SetFullWeight(int(row), weight);
+        }
+    }
+
+    DefSieves = editor.Table();
+    if (result == TSieveSizeFrm::AllSites) {
+        for (int i = 0; i < Sites.count(); ++i)
+            Sites.site(i).MatchDefSieves();
+    } else if (TQbSite *site = SelectedSite()) {
+        site->MatchDefSieves();
+    }
+    if (edited)
+        showMatchedSieves(std::move(typed));
+    else
+        SiteLBClick();
+    SetModified();
+    MainPC->setCurrentWidget(SieveTab);
+}
+
+// Only the sieve grid is shown again during an edit; the pebbles, notes,
+// photograph, grid reference and distance keep what was typed.
+void TQbMainFrm::showMatchedSieves(TQbSite scratch)
+{
+    scratch.MatchDefSieves();
+    const SiteEntry::SiteView view = SiteEntry::ViewOfSite(&scratch);
+    shown_.sieves = view.sieves;
+    shown_.fullWeights = view.fullWeights;
+    fillSieveGrid();
+}

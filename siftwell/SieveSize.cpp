@@ -1,0 +1,147 @@
+#include "SieveSize.h"
+
+#include "AddSize.h"
+#include "CentreOnOwner.h"
+#include "DataGrid.h"
+#include "NumberValidator.h"
+#include "Prompter.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ClientWidth = 495;
+constexpr int ClientHeight = 288;
+constexpr int GridWidth = 316;
+constexpr int HeadingHeight = 31;
+constexpr int RowHeight = 24;
+constexpr int ButtonWidth = 133;
+constexpr int ButtonHeight = 31;
+
+} // namespace
+
+TSieveSizeFrm::TSieveSizeFrm(QWidget *owner, int siteCount, const TDefSieveArray &set)
+    : QDialog(owner, Qt::Tool), table_(set)
+{
+    setWindowTitle(QStringLiteral("Set the default sieve values"));
+    resize(ClientWidth, ClientHeight);
+    ShowAddSize = [](TAddSizeFrm &dialog) { return dialog.exec(); };
+
+    Grid = new DataGrid(this);
+    Grid->setFixedWidth(GridWidth);
+    Grid->setHeadingRow(SieveSet::Headings());
+    Grid->setGridSize(3, 1);
+    Grid->setGridRowHeight(0, HeadingHeight);
+    Grid->setDefaultRowHeight(RowHeight);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setReadOnlyColumn(SieveSet::MmColumn);
+    Grid->setReadOnlyColumn(SieveSet::PhiColumn);
+    Grid->setColumnValidator(SieveSet::WeightColumn, NumberValidator(Grid));
+    Grid->setEditing(true);
+
+    AddBtn = new QPushButton(QStringLiteral("Add a new size"), this);
+    DeleteBtn = new QPushButton(QStringLiteral("delete a size      "), this);
+    ApplyBtn = new QPushButton(QStringLiteral("Apply to current site"), this);
+    ApplyAllBtn = new QPushButton(QStringLiteral("Apply to all sites"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel changes"), this);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *button : {AddBtn, DeleteBtn, ApplyBtn, ApplyAllBtn, CancelBtn}) {
+        button->setFixedSize(ButtonWidth, ButtonHeight);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        if (button == DeleteBtn)
+            buttons->addStretch(1);
+    }
+    connect(AddBtn, &QPushButton::clicked, this, &TSieveSizeFrm::SpeedButton1Click);
+    connect(DeleteBtn, &QPushButton::clicked, this, &TSieveSizeFrm::DeleteBtnClick);
+    connect(ApplyBtn, &QPushButton::clicked, this, [this] { OKBtnClick(QDialog::Accepted); });
+    connect(ApplyAllBtn, &QPushButton::clicked, this, [this] { OKBtnClick(AllSites); });
+    connect(CancelBtn, &QPushButton::clicked, this, &TSieveSizeFrm::SpeedButton2Click);
+    ApplyAllBtn->setEnabled(siteCount > 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(Grid);
+    layout->addLayout(buttons);
+    fillGrid();
+    CentreOnScreen(this);
+}
+
+// An empty working set leaves the grid as it is, so its last row can be
+// read back on Apply.
+void TSieveSizeFrm::fillGrid()
+{
+    if (table_.empty())
+        return;
+    shown_ = SieveSet::RowsOf(table_);
+    Grid->beginUpdate();
+    Grid->setGridSize(3, 1 + int(shown_.size()));
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const int row = int(i) + 1;
+        Grid->setCell(SieveSet::MmColumn, row, shown_[i].mm);
+        Grid->setCell(SieveSet::PhiColumn, row, shown_[i].phi);
+        Grid->setCell(SieveSet::WeightColumn, row, shown_[i].weight.text);
+    }
+    Grid->endUpdate();
+}
+
+std::vector<SieveSet::RowTexts> TSieveSizeFrm::gridRows() const
+{
+    Grid->commitOpenEditor();
+    std::vector<SieveSet::RowTexts> rows;
+    for (int row = 1; row < Grid->gridRowCount(); ++row)
+        rows.push_back({Grid->Cells(SieveSet::PhiColumn, row), Grid->Cells(SieveSet::WeightColumn, row)});
+    return rows;
+}
+
+// Weights typed but not yet applied survive a refill of the grid.
+void TSieveSizeFrm::takeTypedWeights()
+{
+    SieveSet::TakeTypedWeights(table_, gridRows(), shown_);
+}
+
+void TSieveSizeFrm::SpeedButton1Click()
+{
+    TAddSizeFrm dialog(this);
+    if (ShowAddSize(dialog) != QDialog::Accepted)
+        return;
+    takeTypedWeights();
+    const QString exists = SieveSet::AddSize(table_, dialog.Phi(), dialog.Weight(), dialog.PhiEdit->text());
+    if (!exists.isEmpty()) {
+        CurrentPrompter().ask(MsgType::Information, exists, MsgButtons::Ok);
+        return;
+    }
+    fillGrid();
+}
+
+void TSieveSizeFrm::DeleteBtnClick()
+{
+    const int row = Grid->currentRow() + Grid->firstDataRow();
+    if (row < 1 || row > int(table_.size()))
+        return;
+    const QString question = QStringLiteral("Delete sieve size %1 phi?").arg(table_[size_t(row - 1)].Phi);
+    if (CurrentPrompter().ask(MsgType::Confirmation, question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    takeTypedWeights();
+    table_.erase(table_.begin() + (row - 1));
+    fillGrid();
+}
+
+void TSieveSizeFrm::OKBtnClick(int result)
+{
+    const SieveSet::ReadResult read = SieveSet::ReadGrid(table_, gridRows(), shown_);
+    if (!read.ok) {
+        CurrentPrompter().ask(MsgType::Error, read.message, MsgButtons::Ok);
+        return;
+    }
+    done(result);
+}
+
+void TSieveSizeFrm::SpeedButton2Click()
+{
+    reject();
+}

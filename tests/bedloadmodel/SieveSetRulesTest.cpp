@@ -1,0 +1,135 @@
+#include "QbAConst.h"
+#include "SieveSetRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale English(QLocale::English, QLocale::UnitedKingdom);
+
+TDefSieveArray Set(std::initializer_list<TDefSieveRec> entries)
+{
+    return TDefSieveArray(entries);
+}
+
+// The grid's rows as the editor would hand them over, unchanged.
+std::vector<SieveSet::RowTexts> Texts(const std::vector<SieveSet::Row> &rows)
+{
+    std::vector<SieveSet::RowTexts> texts;
+    for (const SieveSet::Row &row : rows)
+        texts.push_back({row.phi, row.weight.text});
+    return texts;
+}
+
+std::vector<int32_t> Phis(const TDefSieveArray &set)
+{
+    std::vector<int32_t> phis;
+    for (const TDefSieveRec &entry : set)
+        phis.push_back(entry.Phi);
+    return phis;
+}
+
+} // namespace
+
+TEST(SieveSetRules, TheStartSetShowsTenRowsEndingInTheResidue)
+{
+    InitDefSieves();
+    const std::vector<SieveSet::Row> rows = SieveSet::RowsOf(DefSieves, English);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front().mm, "16.000");
+    EXPECT_EQ(rows.front().phi, "-4");
+    EXPECT_EQ(rows.front().weight.text, "0.00");
+    EXPECT_EQ(rows[8].mm, "0.063");
+    EXPECT_EQ(rows.back().mm, "Residue");
+    EXPECT_EQ(rows.back().phi, "5");
+    EXPECT_TRUE(SieveSet::RowsOf({}, English).empty());
+}
+
+TEST(SieveSetRules, AddingASizeRefusesAPhiThatExistsAndKeepsTheSetSorted)
+{
+    TDefSieveArray set = Set({{-1, 400}, {3, 300}, {5, 250}});
+    EXPECT_EQ(SieveSet::AddSize(set, 3, 10, QStringLiteral("03")), "The size phi = 03 already exists");
+    EXPECT_EQ(set.size(), 3u);
+    EXPECT_EQ(set[1].EmptyWeight, 300.0f);
+
+    EXPECT_EQ(SieveSet::AddSize(set, 6, 250, QStringLiteral("6")), QString());
+    EXPECT_EQ(Phis(set), (std::vector<int32_t>{-1, 3, 5, 6}));
+    const std::vector<SieveSet::Row> rows = SieveSet::RowsOf(set, English);
+    EXPECT_EQ(rows[2].mm, "0.031");   // phi 5 is a sieve now; 6 the residue
+    EXPECT_EQ(rows[3].mm, "Residue");
+
+    // A set of one entry, phi 5, and phi 2 added: 2 is a sieve in mm.
+    TDefSieveArray single = Set({{5, 250}});
+    EXPECT_EQ(SieveSet::AddSize(single, 2, 300, QStringLiteral("2")), QString());
+    EXPECT_EQ(Phis(single), (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(SieveSet::RowsOf(single, English)[0].mm, "0.250");
+    EXPECT_EQ(SieveSet::RowsOf(single, English)[1].mm, "Residue");
+}
+
+TEST(SieveSetRules, ReadingTheGridChecksEachRowAndChangesNothingWhenRefused)
+{
+    const TDefSieveArray start = Set({{0, 391.25f}, {1, 341}, {2, 303.5f}});
+    const std::vector<SieveSet::Row> shown = SieveSet::RowsOf(start, English);
+    const struct {
+        const char *name;
+        int row;
+        const char *phi;
+        const char *weight;
+        QString message;
+    } refused[] = {
+        {"weight cleared", 1, "1", "", SieveSet::MissingWeightMessage},
+        {"phi without weight", 2, "2", " ", SieveSet::MissingWeightMessage},
+        {"weight without phi", 0, "", "12", SieveSet::MissingPhiMessage},
+        {"letters", 0, "0", "x", SieveSet::NonNumericMessage},
+        {"group separator", 0, "0", "1,391.25", SieveSet::NonNumericMessage},
+    };
+    for (const auto &c : refused) {
+        std::vector<SieveSet::RowTexts> texts = Texts(shown);
+        texts[size_t(c.row)] = {QString::fromLatin1(c.phi), QString::fromLatin1(c.weight)};
+        TDefSieveArray set = start;
+        const SieveSet::ReadResult result = SieveSet::ReadGrid(set, texts, shown, English);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(result.message, c.message) << c.name;
+        EXPECT_EQ(Phis(set), Phis(start)) << c.name;
+        EXPECT_EQ(set[0].EmptyWeight, 391.25f) << c.name;
+    }
+
+    // Unchanged texts keep the exact weights; a typed one is read; an empty
+    // row is passed over and the set is never shortened.
+    std::vector<SieveSet::RowTexts> texts = Texts(SieveSet::RowsOf(Set({{0, 391.125f}, {1, 341}}), English));
+    texts[1].weight = QStringLiteral("340.5");
+    texts.insert(texts.begin(), SieveSet::RowTexts{});
+    TDefSieveArray set = Set({{0, 391.125f}, {1, 341}, {7, 100}});
+    std::vector<SieveSet::Row> shownWithBlank = SieveSet::RowsOf(set, English);
+    shownWithBlank.insert(shownWithBlank.begin(), SieveSet::Row{});
+    ASSERT_TRUE(SieveSet::ReadGrid(set, texts, shownWithBlank, English).ok);
+    EXPECT_EQ(Phis(set), (std::vector<int32_t>{0, 1, 7}));
+    EXPECT_EQ(set[0].EmptyWeight, 391.125f);
+    EXPECT_EQ(set[1].EmptyWeight, 340.5f);
+    EXPECT_EQ(set[2].EmptyWeight, 100.0f);
+}
+
+// The only entry deleted: the working set is empty while the grid keeps the
+// row, and reading it back gives the entry again.
+TEST(SieveSetRules, AnEmptiedSetIsReadBackFromTheGridAndSorted)
+{
+    TDefSieveArray set;
+    ASSERT_TRUE(SieveSet::ReadGrid(set, {{"5", "250"}, {"2", "300"}}, {}, English).ok);
+    EXPECT_EQ(Phis(set), (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(set[0].EmptyWeight, 300.0f);
+}
+
+TEST(SieveSetRules, TypedWeightsAreTakenWhereTheyParse)
+{
+    TDefSieveArray set = Set({{0, 391.125f}, {1, 341}, {2, 303}});
+    const std::vector<SieveSet::Row> shown = SieveSet::RowsOf(set, English);
+    std::vector<SieveSet::RowTexts> texts = Texts(shown);
+    texts[1].weight = QStringLiteral("340.5");
+    texts[2].weight = QStringLiteral("x");
+    texts.push_back({QStringLiteral("9"), QStringLiteral("1")});   // beyond the set
+    SieveSet::TakeTypedWeights(set, texts, shown, English);
+    EXPECT_EQ(set.size(), 3u);
+    EXPECT_EQ(set[0].EmptyWeight, 391.125f);   // "391.13" as shown keeps its exact value
+    EXPECT_EQ(set[1].EmptyWeight, 340.5f);
+    EXPECT_EQ(set[2].EmptyWeight, 303.0f);
+}
