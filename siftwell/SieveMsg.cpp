@@ -37,10 +37,10 @@ TSMsgFrm::TSMsgFrm(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Information"));
     setFixedSize(ClientWidth, ClientHeight);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // White under any skin: the skins' style sheet outranks a palette, so the
+    // dialog has a rule of its own.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("TSMsgFrm { background-color: white; }"));
     setFont(Tahoma(8));
 
     Image1 = new QLabel(this);

@@ -17,6 +17,7 @@ namespace {
 constexpr int ClientWidth = 495;
 constexpr int ClientHeight = 288;
 constexpr int GridWidth = 316;
+constexpr int ColumnWidths[] = {90, 80, 125};   // the weight's heading whole, no sideways scrolling
 constexpr int HeadingHeight = 31;
 constexpr int RowHeight = 24;
 constexpr int ButtonWidth = 133;
@@ -42,6 +43,8 @@ TSieveSizeFrm::TSieveSizeFrm(QWidget *owner, int siteCount, const TDefSieveArray
     Grid->setReadOnlyColumn(SieveSet::MmColumn);
     Grid->setReadOnlyColumn(SieveSet::PhiColumn);
     Grid->setColumnValidator(SieveSet::WeightColumn, NumberValidator(Grid));
+    for (int col = 0; col < 3; ++col)
+        Grid->setColumnWidth(col, ColumnWidths[col]);
     Grid->setEditing(true);
 
     AddBtn = new QPushButton(QStringLiteral("Add a new size"), this);
