@@ -1,10 +1,11 @@
 #pragma once
 // The sieve page's animation loops run on the user-interface thread with a
 // fixed number of steps. Each step gets a slot of its own: the step draws,
-// the events already pending other than user input are handled, so that the
-// frame reaches the screen, and the rest of the slot is waited out. A step
-// that overran its slot is followed at once by the next. Clicks and keys stay
-// queued until the loop has ended.
+// the events already pending are handled, so that the frame reaches the
+// screen, and the rest of the slot is waited out. A step that overran its
+// slot is followed at once by the next. The loops take no input: clicks,
+// keys and the wheel that arrive while a loop runs are dropped, not kept for
+// its end, where they would act on a state the pupil never saw.
 //
 // Tests replace the pump, the wait and the clock, and set the slot to 0, so
 // that the steps follow each other without waiting.

@@ -268,6 +268,9 @@ void PebbleScene::SetUpCamera()
 
 void PebbleScene::ResetCamera()
 {
+    // A pan moves the rock and caliper, not the camera: undo it too, or a
+    // later rock could stay out of sight until the program is restarted.
+    SceneBase->position = QVector3D();
     GLCamera->setOffsetFromTarget(QVector3D(0, 0, GLCamera->distanceToTarget()));
 }
 

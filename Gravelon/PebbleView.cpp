@@ -7,8 +7,11 @@
 #include "ToolbarIcons.h"
 
 #include <QActionGroup>
-#include <QMouseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -57,23 +60,57 @@ TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distance
     connect(CameraResetBtn, &QAction::triggered, this, &TPebbleView::CameraResetBtnClick);
     layout->addWidget(RockToolBar);
 
-    if (SceneOpenGLAvailable()) {
-        GLViewer = new SceneViewer(this);
-        GLViewer->setScene(&Scene.GLScene, Scene.GLCamera, &Scene.MatLib);
-        applyHint(GLViewer, QStringLiteral("Use the left mouse button to rotate the view: use the right button to pan"));
-        connect(GLViewer, &SceneViewer::mousePressed, this, &TPebbleView::GLViewerMouseDown);
-        connect(GLViewer, &SceneViewer::mouseMoved, this, &TPebbleView::GLViewerMouseMove);
-        connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
-        layout->addWidget(GLViewer, 1);
-    } else {
-        layout->addStretch(1);   // the scene and its commands still work, unseen
-    }
+    // The 3-D view itself comes after the window is on the screen: making an
+    // OpenGL context is the slowest part of a start, and nothing needs it sooner.
+    ViewArea = new QWidget(this);
+    auto *viewLayout = new QVBoxLayout(ViewArea);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ViewArea, 1);
 
     RulePic = new TRulePic(this);
     layout->addWidget(RulePic);
 }
 
 TPebbleView::~TPebbleView() = default;
+
+void TPebbleView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (viewerAsked_)
+        return;
+    viewerAsked_ = true;
+    QMetaObject::invokeMethod(this, &TPebbleView::createViewer, Qt::QueuedConnection);
+}
+
+void TPebbleView::createViewer()
+{
+    if (!SceneOpenGLAvailable()) {
+        auto *missing = new QLabel(QStringLiteral("3-D view not available: OpenGL could not be started"), ViewArea);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        ViewArea->layout()->addWidget(missing);
+        return;
+    }
+    GLViewer = new SceneViewer;
+    GLViewer->setScene(&Scene.GLScene, Scene.GLCamera, &Scene.MatLib);
+    GLContainer = QWidget::createWindowContainer(GLViewer, ViewArea);
+    GLContainer->setFocusPolicy(Qt::StrongFocus);
+    applyHint(GLContainer, QStringLiteral("Use the left mouse button to rotate the view: use the right button to pan"));
+    connect(GLViewer, &SceneViewer::mousePressed, this, &TPebbleView::GLViewerMouseDown);
+    connect(GLViewer, &SceneViewer::mouseMoved, this, &TPebbleView::GLViewerMouseMove);
+    connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
+    // The native window takes the pointer from the form, so the status line's
+    // hint is shown from here.
+    connect(GLViewer, &SceneViewer::pointerEntered, this, [this] { showViewerHint(GLContainer->statusTip()); });
+    connect(GLViewer, &SceneViewer::pointerLeft, this, [this] { showViewerHint(QString()); });
+    ViewArea->layout()->addWidget(GLContainer);
+}
+
+void TPebbleView::showViewerHint(const QString &text)
+{
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(GLContainer, &tip);
+}
 
 QAction *TPebbleView::addButton(const QString &text, int imageIndex, const QString &hint)
 {
@@ -112,7 +149,9 @@ bool TPebbleView::ShowStoredRock(const TRockInfo &info)
 
 void TPebbleView::freeViewer()
 {
-    delete GLViewer;
+    viewerAsked_ = true;   // none is made after this
+    delete GLContainer;    // and the viewer window with it
+    GLContainer = nullptr;
     GLViewer = nullptr;
 }
 
@@ -156,8 +195,8 @@ void TPebbleView::GLViewerMouseDown(QMouseEvent *event)
 
 void TPebbleView::GLViewerMouseMove(QMouseEvent *event)
 {
-    if (GLViewer)
-        GLViewer->setFocus();
+    if (GLContainer)
+        GLContainer->setFocus();
     const float x = float(event->position().x()), y = float(event->position().y());
     if (event->buttons() & Qt::LeftButton)
         Scene.orbit(LastMouseY - y, LastMouseX - x);

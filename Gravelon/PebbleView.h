@@ -11,6 +11,7 @@
 class QAction;
 class QActionGroup;
 class QMouseEvent;
+class QShowEvent;
 class QToolBar;
 class QWheelEvent;
 class SceneViewer;
@@ -35,7 +36,9 @@ public:
     QAction *ZoomOutBtn = nullptr;
     QAction *AxisBtn = nullptr;
     QAction *CameraResetBtn = nullptr;
-    SceneViewer *GLViewer = nullptr;   // none where the platform has no OpenGL
+    QWidget *ViewArea = nullptr;        // holds the viewer, or the word that there is none
+    SceneViewer *GLViewer = nullptr;    // made after the first showing; none without OpenGL
+    QWidget *GLContainer = nullptr;     // the viewer's place in the form
     TRulePic *RulePic = nullptr;
     float LastMouseX = 0;
     float LastMouseY = 0;
@@ -59,7 +62,12 @@ public:
     void GLViewerMouseMove(QMouseEvent *event);
     void GLViewerMouseWheel(QWheelEvent *event);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void createViewer();
+    void showViewerHint(const QString &text);
     QAction *addButton(const QString &text, int imageIndex, const QString &hint);
     // Shows the scene's state: the ticked axis button, the scale and the view.
     void showScene();
@@ -67,4 +75,5 @@ private:
 
     std::function<float()> distanceKm_;
     QActionGroup *axisGroup_ = nullptr;
+    bool viewerAsked_ = false;
 };

@@ -3,17 +3,21 @@
 // blue skin), and with the plain look or a skin stored by an earlier run. Run it under
 // an X server without a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_ProgramStartup
-// The figure to reach is 400 ms per program.
+// The figure to reach is 400 ms per program; the reference in the same run is
+// a bare Qt main window loading the same Qt modules (BareWindow). Each
+// variant is started seven times; compare the medians.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -35,34 +39,67 @@ pid_t launch(const std::string &path, const std::string &configFolder)
     return pid;
 }
 
-bool hasTitlePrefix(Display *display, Window window, const std::string &prefix)
+// The window's title, from _NET_WM_NAME (UTF-8) or else WM_NAME; empty when
+// it has none or is gone.
+std::string windowTitle(Display *display, Window window)
 {
+    std::string title;
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        title.assign(reinterpret_cast<char *>(data), count);
+        XFree(data);
+    }
     char *name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
-        return false;
-    const bool match = std::string(name).rfind(prefix, 0) == 0;
-    XFree(name);
-    return match;
+    if (title.empty() && XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
 }
 
+// A window that closes between its map and our question is no error here.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+enum class Appeared { Mapped, Ended, TimedOut };
+
 // Waits for a top-level window whose title begins with prefix to be mapped.
-bool waitForMappedWindow(Display *display, const std::string &prefix, double timeoutSeconds)
+// A window mapped before its title is set is asked again until it has one.
+Appeared waitForMappedWindow(Display *display, pid_t pid, const std::string &prefix, double timeoutSeconds,
+                             std::string &seen)
 {
     const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    std::vector<Window> mapped;
     while (Clock::now() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && hasTitlePrefix(display, event.xmap.window, prefix))
-                return true;
+            if (event.type == MapNotify)
+                mapped.push_back(event.xmap.window);
         }
+        for (Window window : mapped)
+            if (windowTitle(display, window).rfind(prefix, 0) == 0)
+                return Appeared::Mapped;
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return Appeared::Ended;
         fd_set fds;
         FD_ZERO(&fds);
         FD_SET(ConnectionNumber(display), &fds);
-        timeval wait{0, 20000};
+        timeval wait{0, 5000};
         select(ConnectionNumber(display) + 1, &fds, nullptr, nullptr, &wait);
     }
-    return false;
+    for (Window window : mapped)
+        seen += " \"" + windowTitle(display, window) + "\"";
+    return Appeared::TimedOut;
 }
 
 // What earlier runs leave behind: the plain look, the reference for what
@@ -77,9 +114,9 @@ void storeSettings(const std::string &configFolder, const char *settings)
     std::ofstream(folder / "Tidemark.conf") << settings;
 }
 
-void startUntilMapped(benchmark::State &state, const char *folder, const char *file, const char *storedSettings)
+void startUntilMapped(benchmark::State &state, const std::string &path, const std::string &prefix,
+                      const char *storedSettings)
 {
-    const std::string path = std::string(TIDEMARK_PROGRAMS_DIR) + "/" + folder + "/" + file;
     if (access(path.c_str(), X_OK) != 0) {
         state.SkipWithError("the program is not built");
         return;
@@ -89,9 +126,9 @@ void startUntilMapped(benchmark::State &state, const char *folder, const char *f
         state.SkipWithError("needs an X server: run under xvfb-run");
         return;
     }
+    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
-    const std::string prefix = std::string(folder) + " - ";
     for (auto _ : state) {
         // A settings folder of its own, so the user's stay untouched.
         char config[] = "/tmp/tidemark-startup-XXXXXX";
@@ -103,26 +140,48 @@ void startUntilMapped(benchmark::State &state, const char *folder, const char *f
             storeSettings(config, storedSettings);
         const auto start = Clock::now();
         const pid_t pid = launch(path, config);
-        const bool mapped = waitForMappedWindow(display, prefix, 10.0);
+        std::string seen;
+        const Appeared appeared = waitForMappedWindow(display, pid, prefix, 10.0, seen);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        std::filesystem::remove_all(config);
-        if (!mapped) {
-            state.SkipWithError("the main window did not appear within 10 s");
-            break;
+        if (appeared != Appeared::Ended) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
         }
+        std::filesystem::remove_all(config);
+        // Reported, not skipped: a skipped repetition would stop the medians.
+        if (appeared == Appeared::Ended)
+            std::fprintf(stderr, "%s: the program ended before its main window appeared\n", path.c_str());
+        else if (appeared == Appeared::TimedOut)
+            std::fprintf(stderr, "%s: the main window did not appear within 10 s; windows mapped:%s\n",
+                         path.c_str(), seen.c_str());
+        state.counters["failed"] += appeared == Appeared::Mapped ? 0 : 1;
     }
     XCloseDisplay(display);
+}
+
+void startProgram(benchmark::State &state, const char *folder, const char *file, const char *storedSettings)
+{
+    startUntilMapped(state, std::string(TIDEMARK_PROGRAMS_DIR) + "/" + folder + "/" + file,
+                     std::string(folder) + " - ", storedSettings);
 }
 
 } // namespace
 
 #define STARTUP(name, folder, file, stored)                                                                \
-    BENCHMARK_CAPTURE(startUntilMapped, name, folder, file, stored)                                       \
+    BENCHMARK_CAPTURE(startProgram, name, folder, file, stored)                                           \
         ->UseManualTime()                                                                                   \
-        ->Iterations(5)                                                                                     \
+        ->Iterations(1)                                                                                     \
+        ->Repetitions(7)                                                                                    \
+        ->ReportAggregatesOnly(true)                                                                        \
         ->Unit(benchmark::kMillisecond)
+#ifdef TIDEMARK_BARE_WINDOW
+BENCHMARK_CAPTURE(startUntilMapped, BareWindow, std::string(TIDEMARK_BARE_WINDOW), std::string("Bare - "), nullptr)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+#endif
 STARTUP(Eddyworks, "Eddyworks", "eddyworks", nullptr);
 STARTUP(Gaugeline, "Gaugeline", "gaugeline", nullptr);
 STARTUP(Gravelon, "Gravelon", "gravelon", nullptr);

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -350,18 +351,56 @@ void MainFrame::placeWindow()
 
 void MainFrame::setWindowBounds(const WinRect &bounds)
 {
-    // The frame margins are what the outer frame adds to the client window;
-    // before the first showing they are not known yet and count as none.
+    applyOuterBounds(bounds);
+    // Until the window manager has framed the window its margins count as
+    // none, and the bounds are applied again once they are known.
+    if (frameKnown())
+        pendingBounds_.reset();
+    else
+        pendingBounds_ = bounds;
+}
+
+void MainFrame::applyOuterBounds(const WinRect &bounds)
+{
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     move(bounds.Left, bounds.Top);
     resize(bounds.width() - (outer.width() - inner.width()), bounds.height() - (outer.height() - inner.height()));
-    if (!shown_)
-        pendingBounds_ = bounds;
+}
+
+bool MainFrame::frameKnown() const
+{
+    return frameGeometry() != geometry();
+}
+
+void MainFrame::waitForFrame()
+{
+    // The window manager frames the window some moments after it is mapped,
+    // and says nothing when it has; without one the frame never comes.
+    constexpr int pollMs = 20;
+    constexpr int pollsBeforeGivingUp = 75;
+    if (!frameTimer_) {
+        frameTimer_ = new QTimer(this);
+        frameTimer_->setInterval(pollMs);
+        connect(frameTimer_, &QTimer::timeout, this, [this] {
+            if (!pendingBounds_ || ++framePolls_ >= pollsBeforeGivingUp) {
+                frameTimer_->stop();
+                pendingBounds_.reset();
+            } else if (frameKnown()) {
+                frameTimer_->stop();
+                setWindowBounds(*pendingBounds_);
+            }
+        });
+    }
+    framePolls_ = 0;
+    frameTimer_->start();
 }
 
 WinRect MainFrame::windowBounds() const
 {
+    // Bounds still waiting for the frame are what the window is about to be.
+    if (pendingBounds_)
+        return *pendingBounds_;
     return WinRect::fromQRect(frameGeometry());
 }
 
@@ -409,7 +448,8 @@ void MainFrame::showEvent(QShowEvent *event)
     QGuiApplication::restoreOverrideCursor();
     if (pendingBounds_) {
         setWindowBounds(*pendingBounds_);
-        pendingBounds_.reset();
+        if (pendingBounds_)
+            waitForFrame();
     }
     onFirstShow();
 }

@@ -67,6 +67,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class MediaLauncher;
 class QMenu;
 class RunMarker;
@@ -229,6 +230,9 @@ private:
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
+    void applyOuterBounds(const WinRect &bounds);
+    bool frameKnown() const;
+    void waitForFrame();
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;
@@ -242,5 +246,7 @@ private:
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
     std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
+    QTimer *frameTimer_ = nullptr;
+    int framePolls_ = 0;
     bool shown_ = false;
 };

@@ -492,7 +492,55 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         emit characterTypedWhileBrowsing(text);
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (editing_ && enter && !shortcut && state() != QAbstractItemView::EditingState) {
+        event->accept();
+        moveDown();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate ends an edit by Enter with SubmitModelCache.
+    const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, hint);
+    if (byEnter && editing_)
+        moveDown();
+}
+
+void DataGrid::moveDown()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < model()->rowCount())
+        setCurrentIndex(model()->index(current.row() + 1, current.column()));
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction == MoveNext || cursorAction == MovePrevious) {
+        const QModelIndex next = nextEditable(currentIndex(), cursorAction == MoveNext ? 1 : -1);
+        if (next.isValid())
+            return next;
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+QModelIndex DataGrid::nextEditable(const QModelIndex &current, int step) const
+{
+    const int cols = model()->columnCount(), rows = model()->rowCount();
+    if (!current.isValid() || cols == 0)
+        return {};
+    const int cells = cols * rows;
+    int at = current.row() * cols + current.column();
+    for (int i = 1; i < cells; ++i) {
+        at = (at + step + cells) % cells;
+        const QModelIndex index = model()->index(at / cols, at % cols);
+        if (!isColumnHidden(index.column()) && (model()->flags(index) & Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
 }
 
 Qt::ItemFlags DataGrid::flagsFor(int col, int row) const

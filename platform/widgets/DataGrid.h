@@ -97,6 +97,9 @@ public:
     // Browse mode (the start): nothing is edited, and a printable character
     // typed into the grid is reported by characterTypedWhileBrowsing and goes
     // no further. Arrows, Tab, Enter and shortcuts keep their effect.
+    // While editing, as in a spreadsheet, Enter puts what was typed into the
+    // cell and goes to the cell below (the last row stays); Tab and
+    // Shift+Tab, here and in browse mode, pass over cells that take no typing.
     void setEditing(bool editing);
     bool isEditing() const { return editing_; }
     // Puts the text of a cell still being typed into the cell, before the
@@ -121,8 +124,13 @@ signals:
 protected:
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void moveDown();
+    // The next cell that takes typing, row by row, from current; current when none.
+    QModelIndex nextEditable(const QModelIndex &current, int step) const;
     int columnEdgeNear(QPoint pos) const;   // column whose right edge is at pos, or -1
     friend class DataGridCells;
     Qt::ItemFlags flagsFor(int col, int row) const;

@@ -12,6 +12,7 @@
 #include "WinColor.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,7 @@ FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
     StatGrid->setDrawCellHook([this](QPainter &painter, const QRect &rect, const DataGrid::CellInfo &cell) {
         StatGridDrawCell(painter, rect, cell, StatGrid->rowCount() - 1, headingColor_);
     });
+    StatGrid->installEventFilter(this);
 
     CorrLabel = new QLabel(owner);
     CorrLabel->hide();
@@ -160,18 +164,35 @@ void FlowGraph::SetupStatGrid(int referenceWidth, const QFont &font)
     StatGrid->setFont(font);
     const QFontMetrics metrics(font);
     StatGrid->setRowHeight(0, 3 * metrics.height());
+    StatGrid->setCell(0, 0, QStringLiteral("Site"));
+    StatGrid->setCell(3, 0, QStringLiteral("Rank 1"));
+    StatGrid->setCell(4, 0, QStringLiteral("Rank 2"));
+    fitStatColumns(referenceWidth);
+}
+
+void FlowGraph::fitStatColumns(int referenceWidth)
+{
+    const QFontMetrics metrics(StatGrid->font());
     const int site = metrics.horizontalAdvance(QStringLiteral("Sitem"));
     const int rank1 = metrics.horizontalAdvance(QStringLiteral("Rank 1m"));
     const int rank2 = metrics.horizontalAdvance(QStringLiteral("Rank 2m"));
-    const int quantity = (referenceWidth - site - rank1 - rank2 - 40) / 2;
+    // Never narrower than the coefficient's caption with a margin each side.
+    const int least = metrics.horizontalAdvance(QStringLiteral("mSpearman's rankm"));
+    const int quantity = std::max(least, (referenceWidth - site - rank1 - rank2 - 40) / 2);
     StatGrid->setColumnWidth(0, site);
     StatGrid->setColumnWidth(1, quantity);
     StatGrid->setColumnWidth(2, quantity);
     StatGrid->setColumnWidth(3, rank1);
     StatGrid->setColumnWidth(4, rank2);
-    StatGrid->setCell(0, 0, QStringLiteral("Site"));
-    StatGrid->setCell(3, 0, QStringLiteral("Rank 1"));
-    StatGrid->setCell(4, 0, QStringLiteral("Rank 2"));
+}
+
+bool FlowGraph::eventFilter(QObject *watched, QEvent *event)
+{
+    // The page's width is known only once it is laid out, and it changes
+    // with the window: the quantity columns follow the grid's own width.
+    if (watched == StatGrid && event->type() == QEvent::Resize)
+        fitStatColumns(StatGrid->width());
+    return QObject::eventFilter(watched, event);
 }
 
 void FlowGraph::SetColors(const TSkinColors &colors)

@@ -60,7 +60,8 @@ public:
     void DrawBestFit(int32_t Terms);
     void ShowStatistics();
     // Header texts and column widths, measured with font; columns 1 and 2 share
-    // what referenceWidth leaves.
+    // what referenceWidth leaves, and later what the grid's own width leaves
+    // whenever it is resized.
     void SetupStatGrid(int referenceWidth, const QFont &font);
     // The skin's heading colour for the grid and background for the chart.
     void SetColors(const TSkinColors &colors);
@@ -71,8 +72,12 @@ public:
     QScatterSeries *Series1;   // the sites' points
     QLineSeries *Series2;      // the best-fit curve
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void ShowCorrLabel(bool visible);
+    void fitStatColumns(int referenceWidth);
     // What the statistics grid shows in a cell below its heading row.
     QString StatCellText(int col, int row) const;
 

@@ -4,15 +4,18 @@
 #include "InfoPagePlaceholder.h"
 #include "MapStrip.h"
 #include "Numeric.h"
+#include "PebbleView.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "RandomSource.h"
+#include "SceneViewer.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +111,27 @@ private slots:
         QCOMPARE(pixel(map, 1, 62), QColor(Qt::black));   // the box's top edge
         QCOMPARE(pixel(map, 2, 70), QColor(Qt::white));
         QCOMPARE(pixel(map, 0, 70), QColor(0x80, 0x80, 0x80));   // the frame over the box's left edge
+    }
+
+    void theThreeDViewIsMadeOnlyAfterTheWindowIsShown()
+    {
+        const auto s = start(LargeScreen);
+        TGravelonFrm &w = *s->window;
+        QVERIFY(!w.PebbleView->GLViewer);
+        QVERIFY(w.PebbleView->ViewArea->findChildren<QWidget *>().isEmpty());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(!w.PebbleView->ViewArea->findChildren<QWidget *>().isEmpty());
+        if (SceneOpenGLAvailable()) {
+            QVERIFY(w.PebbleView->GLViewer);
+        } else {
+            // The ruler and the buttons work as ever; the view area says why it is empty.
+            const auto *missing = w.PebbleView->ViewArea->findChild<QLabel *>();
+            QVERIFY(missing);
+            QTRY_VERIFY(missing->isVisible());
+            QCOMPARE(missing->text(), QStringLiteral("3-D view not available: OpenGL could not be started"));
+            w.PebbleView->NewRockBtnClick();
+        }
     }
 
     void layoutFollowsTheScreenWidth_data()

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -389,6 +390,41 @@ private slots:
         QCOMPARE(prompter.asked[0].first, QStringLiteral("Exit program"));
         QCOMPARE(prompter.asked[0].second, size_t(263));
         QVERIFY(!w.isVisible());
+    }
+
+    void inputDuringALoopIsDropped()
+    {
+        // What Add leaves when nobody touches anything.
+        int quietState = 0;
+        {
+            Started s(Small);
+            s.window->AddBtnClick();
+            quietState = s.sim().State();
+        }
+        Started s(Small);
+        TGravelonFrm &w = *s.window;
+        QWidget *shake = w.SieveSimToolbar->widgetForAction(w.ShakeBtn);
+        QVERIFY(shake);
+        int pumps = 0;
+        w.SieveLoop.pump = [&] {
+            if (++pumps != 50)
+                return;
+            QTest::mouseClick(shake, Qt::LeftButton);
+            w.RiverHsb->setFocus();
+            QTest::keyClick(w.RiverHsb, Qt::Key_PageUp);
+            QTest::keyClick(w.RiverHsb, Qt::Key_End);
+            QWheelEvent wheel(QPointF(5, 5), w.RiverHsb->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w.RiverHsb, &wheel);
+        };
+        w.AddBtnClick();
+        QCoreApplication::processEvents();
+        QCOMPARE(s.sim().State(), quietState);
+        QCOMPARE(w.RiverHsb->value(), Small.fiveKm);
+        QCOMPARE(buttons(w), (QVector<bool>{false, true, true}));
+        // Afterwards the track bar takes keys again.
+        QTest::keyClick(w.RiverHsb, Qt::Key_Right);
+        QCOMPARE(w.RiverHsb->value(), Small.fiveKm + 1);
     }
 
     void eachStepWaitsOutTheRestOfItsSlot()

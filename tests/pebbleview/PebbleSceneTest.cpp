@@ -136,12 +136,22 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     EXPECT_NEAR(scene.GLCamera->distanceToTarget(), 3 * L * 1.05f, 1e-3f);
     scene.orbit(30, 50);
     scene.pan(20, -10);
-    const QVector3D panned = scene.SceneBase->position;
+    ASSERT_NE(scene.SceneBase->position, QVector3D());
     scene.ResetCamera();
     EXPECT_NEAR(scene.GLCamera->position.x(), 0, 1e-5f);
     EXPECT_NEAR(scene.GLCamera->position.y(), 0, 1e-5f);
     EXPECT_NEAR(scene.GLCamera->position.z(), 3 * L * 1.05f, 1e-3f);
-    EXPECT_EQ(scene.SceneBase->position, panned);   // Reset moves only the camera
+
+    // The same as a fresh view zoomed alike and reset: the pan is undone too.
+    Rng().setClock([] { return 12345u; });
+    TRockInfo freshRock;
+    PebbleScene fresh(freshRock);
+    fresh.startUp(0);
+    fresh.wheel(120);
+    fresh.ResetCamera();
+    EXPECT_EQ(scene.SceneBase->position, fresh.SceneBase->position);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(scene.GLCamera->position[i], fresh.GLCamera->position[i]);
     EXPECT_TRUE(prompter.asked().empty());
 }
 

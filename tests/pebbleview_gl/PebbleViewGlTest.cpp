@@ -26,7 +26,7 @@ private:
 
     QImage frame()
     {
-        return view_->GLViewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        return view_->GLViewer->renderFrame().convertToFormat(QImage::Format_RGB32);
     }
     // Where a point of the scene lands in the frame.
     QPoint project(const QVector3D &world)
@@ -51,8 +51,11 @@ private slots:
         view_ = std::make_unique<TPebbleView>(currentRock_, [] { return 0.0f; });
         view_->resize(540, 450 + view_->RockToolBar->sizeHint().height() + 50);
         view_->startUp();
+        QVERIFY(!view_->GLViewer);   // nothing of OpenGL before the view is shown
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+        QTRY_VERIFY(view_->GLViewer);
+        QVERIFY(QTest::qWaitForWindowExposed(view_->GLViewer));
         QCOMPARE(view_->GLViewer->size(), QSize(540, 450));
         Rng().setClock(nullptr);
     }

@@ -132,6 +132,73 @@ private slots:
         QCOMPARE(grid->Cells(0, 2), QStringLiteral("123"));
     }
 
+    void enterGoesDownAColumnAsInASpreadsheet()
+    {
+        const auto grid = entryGrid();
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(true);
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        // A column typed as a pupil types it: each value in its own row, the
+        // last row staying put when Enter is pressed there.
+        for (const char *value : {"0", "0.2", "0.3", "0.4", "0.5"}) {
+            QTest::keyClicks(grid.get(), QString::fromLatin1(value).left(1));
+            QLineEdit *editor = openEditor(*grid);
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QString::fromLatin1(value).mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!openEditor(*grid));
+        }
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("0"));
+        QCOMPARE(grid->Cells(1, 2), QStringLiteral("0.2"));
+        QCOMPARE(grid->Cells(1, 3), QStringLiteral("0.3"));
+        QCOMPARE(grid->Cells(1, 4), QStringLiteral("0.5"));
+        QCOMPARE(grid->currentRow(), 3);
+        // Enter on a cell not being typed in also goes down.
+        grid->setCurrentCell(1, 0);
+        QTest::keyClick(grid.get(), Qt::Key_Enter);
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->currentColumn(), 0);
+        // Browsing, Enter moves nothing.
+        grid->setEditing(false);
+        QTest::keyClick(grid.get(), Qt::Key_Return);
+        QCOMPARE(grid->currentRow(), 2);
+    }
+
+    void tabPassesOverCellsThatTakeNoTyping()
+    {
+        const auto grid = entryGrid();   // column 2 read-only
+        grid->setReadOnlyCell(0, 3);    // and the first cell of data row 2
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(true);
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        struct Cell { int row, col; };
+        const Cell forward[] = {{1, 0}, {1, 1}, {2, 1}, {3, 0}};
+        for (const Cell &cell : forward) {
+            QTest::keyClick(grid.get(), Qt::Key_Tab);
+            QCOMPARE(grid->currentRow(), cell.row);
+            QCOMPARE(grid->currentColumn(), cell.col);
+        }
+        for (const Cell &cell : {Cell{2, 1}, Cell{1, 1}, Cell{1, 0}}) {
+            QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(grid->currentRow(), cell.row);
+            QCOMPARE(grid->currentColumn(), cell.col);
+        }
+        // Tab out of a cell being typed in keeps the value and opens the next
+        // cell that takes typing.
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid.get(), Qt::Key_7);
+        QLineEdit *editor = openEditor(*grid);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("7"));
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 0);
+    }
+
     void updatesAreBracketedAndSeparatorWidthIsReported()
     {
         const auto grid = entryGrid();

@@ -27,6 +27,7 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -225,7 +226,16 @@ void FlowGraphTest::statisticsGrid()
     QCOMPARE(grid->rowHeight(0), 3 * metrics.height());
     const int fixedWidths = metrics.horizontalAdvance("Sitem") + metrics.horizontalAdvance("Rank 1m")
         + metrics.horizontalAdvance("Rank 2m");
-    QCOMPARE(grid->columnWidth(1), (400 - fixedWidths - 40) / 2);
+    const int least = metrics.horizontalAdvance("mSpearman's rankm");
+    QCOMPARE(grid->columnWidth(1), std::max(least, (400 - fixedWidths - 40) / 2));
+    // Shown, the quantity columns share the grid's own width, whenever it changes.
+    grid->show();
+    owner_->show();
+    for (int width : {700, 1100, 250}) {
+        grid->resize(width, 300);
+        QCOMPARE(grid->columnWidth(1), std::max(least, (width - fixedWidths - 40) / 2));
+        QCOMPARE(grid->columnWidth(2), grid->columnWidth(1));
+    }
 
     // The owner drawing: heading colour in fixed cells, pale yellow last row.
     flow_->SetColors(GetSkinColors(1));

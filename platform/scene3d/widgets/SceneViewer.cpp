@@ -3,6 +3,7 @@
 #include "SceneCamera.h"
 
 #include <QMouseEvent>
+#include <QEvent>
 #include <QOpenGLContext>
 #include <QWheelEvent>
 
@@ -25,15 +26,14 @@ bool SceneOpenGLAvailable()
     return available;
 }
 
-SceneViewer::SceneViewer(QWidget *parent) : QOpenGLWidget(parent)
+SceneViewer::SceneViewer() : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate)
 {
     setFormat(SceneSurfaceFormat());
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 SceneViewer::~SceneViewer()
 {
-    // The GPU textures belong to this widget's context.
+    // The GPU textures belong to this window's context.
     makeCurrent();
     renderer_.release();
     doneCurrent();
@@ -45,6 +45,15 @@ void SceneViewer::setScene(SceneNode *root, SceneCamera *camera, const SceneMate
     camera_ = camera;
     materials_ = materials;
     update();
+}
+
+QImage SceneViewer::renderFrame()
+{
+    if (!isValid())
+        return {};
+    makeCurrent();
+    paintGL();
+    return grabFramebuffer();
 }
 
 void SceneViewer::paintGL()
@@ -69,4 +78,13 @@ void SceneViewer::wheelEvent(QWheelEvent *event)
 {
     emit wheelTurned(event);
     event->accept();
+}
+
+bool SceneViewer::event(QEvent *event)
+{
+    if (event->type() == QEvent::Enter)
+        emit pointerEntered();
+    else if (event->type() == QEvent::Leave)
+        emit pointerLeft();
+    return QOpenGLWindow::event(event);
 }
