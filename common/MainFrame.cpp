@@ -3,15 +3,18 @@
 #include "MediaLauncher.h"
 
 #include "ContentPaths.h"
+#include "FrameBounds.h"
 #include "GuardedCommands.h"
 #include "IniFile.h"
 #include "PendingCommand.h"
+#include "PrinterService.h"
 #include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
 #include "Splash.h"
 #include "ToolbarIcons.h"
 #include "uAbout.h"
+#include "UserNameUtils.h"
 #include "ViewerDefaults.h"
 #include "WindowPlacement.h"
 
@@ -134,7 +137,8 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     for (const QString &text : spec.printItems)
         items.printItems << PendingCommand(text, this);
     items.print->addActions(items.printItems);
-    items.printSetup = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    items.printSetup = new QAction(QStringLiteral("P&rint Setup..."), this);
+    connect(items.printSetup, &QAction::triggered, this, &MainFrame::PrintSetup1Click);
     items.menu->addAction(items.printSetup);
     items.menu->addSeparator();
     items.menu->addAction(exitAction_);
@@ -215,6 +219,16 @@ void MainFrame::MRUListClick(const QString &fileName)
     addRecentFile(fileName);
     if (CheckSaveChanges())
         openProject(fileName);
+}
+
+void MainFrame::takeLoginName()
+{
+    UserName = GetWindowsUserName();
+}
+
+void MainFrame::PrintSetup1Click()
+{
+    PrinterService::instance().SetupDialog(this);
 }
 
 void MainFrame::About1Click()
@@ -351,21 +365,13 @@ void MainFrame::placeWindow()
 
 void MainFrame::setWindowBounds(const WinRect &bounds)
 {
-    applyOuterBounds(bounds);
+    SetFrameBounds(*this, bounds);
     // Until the window manager has framed the window its margins count as
     // none, and the bounds are applied again once they are known.
     if (frameKnown())
         pendingBounds_.reset();
     else
         pendingBounds_ = bounds;
-}
-
-void MainFrame::applyOuterBounds(const WinRect &bounds)
-{
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    move(bounds.Left, bounds.Top);
-    resize(bounds.width() - (outer.width() - inner.width()), bounds.height() - (outer.height() - inner.height()));
 }
 
 bool MainFrame::frameKnown() const
