@@ -15,7 +15,8 @@
 
 class DataGrid;
 class IdleHook;
-class InfoPagePlaceholder;
+class FrameInfoHost;
+class InformationPage;
 class QActionGroup;
 class QDockWidget;
 class QLabel;
@@ -62,7 +63,7 @@ public:
     QDockWidget *SitesDock = nullptr;
     SiteListBox *SiteLB = nullptr;
     QTabWidget *MainPC = nullptr;
-    InfoPagePlaceholder *InfoTab = nullptr;
+    InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
     QWidget *PebbleTab = nullptr;
     QWidget *GraphTab = nullptr;
@@ -124,6 +125,9 @@ public:
     QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
+    QMenu *Infocolour1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
@@ -189,7 +193,9 @@ protected:
     void loadHomePage(const QString &path) override;
     void createEditBuffer() override;
     void beforeCommandLine() override;
+    void setUpHelp() override;
     void beforeCloseWrites() override;
+    ViewerDefaults &viewerDefaults() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
@@ -228,6 +234,7 @@ private:
     void DrawZinggClassLines() {}
 
     IdleHook *idleHook_ = nullptr;
+    std::unique_ptr<FrameInfoHost> infoHost_;
     QActionGroup *chartModes_ = nullptr;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.

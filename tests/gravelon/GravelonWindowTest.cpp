@@ -1,7 +1,8 @@
 #include "BedLoad.h"
 #include "ContentPaths.h"
 #include "GravelonDistance.h"
-#include "InfoPagePlaceholder.h"
+#include "HelpWindow.h"
+#include "InformationPage.h"
 #include "MapStrip.h"
 #include "Numeric.h"
 #include "PictureHost.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -319,12 +321,31 @@ private slots:
                                     "P&rint Setup...", "E&xit"}));
         for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
-        for (QAction *item : {w.PrintSetup1, w.PrintInfoText, w.Contents1})
+        for (QAction *item : {w.PrintSetup1, w.PrintInfoText})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandomPos1->isEnabled());
         QVERIFY(w.exitAction()->isEnabled());
         emit w.Edit1->aboutToShow();
         QVERIFY(!w.CopyInfoText->isEnabled());
+    }
+
+    void helpOpensFromTheMenuAndNotFromF1()
+    {
+        const auto s = start(LargeScreen);
+        TGravelonFrm &w = *s->window;
+        w.show();
+        w.RiverHsb->setFocus();
+        QTest::keyClick(w.RiverHsb, Qt::Key_F1);
+        QVERIFY(w.findChildren<HelpWindow *>().isEmpty());
+        w.SearchHelp1->trigger();
+        const QList<HelpWindow *> help = w.findChildren<HelpWindow *>();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help[0]->tabs()->currentIndex(), 1);
+        QVERIFY(help[0]->filter()->text().isEmpty());
+        help[0]->close();
+        for (QWidget *control : w.findChildren<QWidget *>())
+            if (control->property("helpContext").isValid())
+                QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
     }
 
     void closingFreesTheSimulationAndTheEditBuffer()
