@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBlock>
 
 namespace {
@@ -18,13 +17,6 @@ namespace {
 constexpr qint64 PageSizeLimit = 4 * 1024 * 1024;
 
 const QString LinkStyle = QStringLiteral("a { color: blue; text-decoration: none; } pre { font-family: 'Courier New'; }");
-
-QString decodePage(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? Cp1252ToUnicode(bytes) : text;
-}
 
 // The pages' default font is not part of Debian; its free look-alike stands
 // in. The stored name stays the one chosen.
@@ -70,7 +62,7 @@ bool InfoViewer::loadFile(const QString &fileName)
     }
     currentFile_ = fileName;
     document()->setBaseUrl(QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/')));
-    html_ = decodePage(file.readAll());
+    html_ = Utf8OrCp1252ToUnicode(file.readAll());
     showText(html_);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -189,6 +190,27 @@ TEST(InformationPages, NoFolderHoldsNamesThatDifferOnlyInCase)
                 seen << name.toLower();
             }
         }
+}
+
+// The inspect tool routes the links as the programs do: in the built
+// folders every link leads somewhere.
+TEST(InformationPages, InspectLinksFindsNoMissingOrRefusedTarget)
+{
+    for (const ProgramPages &program : AllPages) {
+        QProcess inspect;
+        inspect.start(QStringLiteral(INSPECT_PROGRAM), {"links", program.program, programFolder(program.program)});
+        ASSERT_TRUE(inspect.waitForFinished(60000));
+        ASSERT_EQ(inspect.exitCode(), 0) << program.program;
+        const QStringList rows = QString::fromUtf8(inspect.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GT(rows.size(), 5) << program.program;
+        EXPECT_EQ(rows[0], "page\ttarget\troute\tfile");
+        for (const QString &row : rows.mid(1)) {
+            const QStringList cells = row.split('\t');
+            ASSERT_EQ(cells.size(), 4) << qPrintable(row);
+            EXPECT_NE(cells[2], "refused") << qPrintable(row);
+            EXPECT_NE(cells[3], "missing") << qPrintable(row);
+        }
+    }
 }
 
 } // namespace
