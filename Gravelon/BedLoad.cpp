@@ -2,24 +2,29 @@
 
 #include "BedloadChartData.h"
 #include "ContentPaths.h"
-#include "MediaLauncher.h"
+#include "DataGrid.h"
+#include "FrameInfoHost.h"
 #include "GravelonDistance.h"
+#include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
-#include "InfoPagePlaceholder.h"
+#include "InfoViewer.h"
 #include "MapStrip.h"
+#include "MediaLauncher.h"
 #include "PebbleView.h"
 #include "PendingCommand.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "RandomSource.h"
 #include "ScreenWidth.h"
+#include "SiteListBox.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
@@ -100,8 +105,7 @@ void TGravelonFrm::createMenus()
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);
-    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
-    CopyInfoText->setIcon(ToolbarIcon16(4));
+    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
     CopySiteData = new QAction(QStringLiteral("Copy data for current site"), this);
     connect(CopySiteData, &QAction::triggered, this, &TGravelonFrm::Copydata1Click);
     CopySiteGraph = PendingCommand(QStringLiteral("Copy graph for current site"), this);
@@ -118,16 +122,13 @@ void TGravelonFrm::createMenus()
     addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction());
 
     InfoColour1 = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
-    InfoColour1->addActions({PendingCommand(QStringLiteral("White"), this),
-                             PendingCommand(QStringLiteral("Pale yellow"), this),
-                             PendingCommand(QStringLiteral("Pale blue"), this)});
 
     Appearance1 = appearanceMenu();
     menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
-    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    Contents1 = new QAction(QStringLiteral("&Contents"), this);
+    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
     About1 = new QAction(QStringLiteral("&About..."), this);
     connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
@@ -201,7 +202,10 @@ void TGravelonFrm::createRightSide()
     RightPC = new QTabWidget(Splitter1);
     RightPC->setIconSize(QSize(24, 24));
 
-    InfoTab = new InfoPagePlaceholder(RightPC);
+    infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
+    InfoTab = infoHost_->createPage(RightPC);
+    InfoTab->fillBackgroundMenu(InfoColour1);
+    connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
     RockPanel = emptyPage(DataTab);
@@ -256,7 +260,27 @@ void TGravelonFrm::afterReadIniSettings()
 
 void TGravelonFrm::loadHomePage(const QString &path)
 {
-    InfoTab->load(path);
+    InfoTab->loadPage(path);
+}
+
+void TGravelonFrm::setUpHelp()
+{
+    AssignHelpContexts({{SiteLB, 30},
+                        {ZingGrid, 31},
+                        {SieveGrid, 32},
+                        {RiverHsb, 33},
+                        {PebbleView, 34},
+                        {SivPic, 35},
+                        {InfoTab->Viewer, 36},
+                        {AEdit, 37},
+                        {BEdit, 37},
+                        {CEdit, 37}});
+    infoHost_->SetupHelp(Contents1, SearchHelp1);
+}
+
+ViewerDefaults &TGravelonFrm::viewerDefaults()
+{
+    return *InfoTab->Viewer;
 }
 
 void TGravelonFrm::createEditBuffer()
@@ -394,7 +418,7 @@ void TGravelonFrm::ApplicationIdle()
 
 void TGravelonFrm::Edit1Click()
 {
-    CopyInfoText->setEnabled(informationCopyAvailable());
+    CopyInfoText->setEnabled(InfoTab->copyAvailable());
 }
 
 void TGravelonFrm::File1Click()

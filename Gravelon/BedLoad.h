@@ -22,7 +22,8 @@
 class BedloadGraphs;
 class DataGrid;
 class IdleHook;
-class InfoPagePlaceholder;
+class FrameInfoHost;
+class InformationPage;
 class MapStripWidget;
 class PictureHost;
 class QAction;
@@ -71,7 +72,7 @@ public:
     // Right side.
     QSplitter *Splitter1 = nullptr;
     QTabWidget *RightPC = nullptr;
-    InfoPagePlaceholder *InfoTab = nullptr;
+    InformationPage *InfoTab = nullptr;
     QWidget *DataTab = nullptr;
     QWidget *RockPanel = nullptr;
     QStackedWidget *DataPC = nullptr;
@@ -235,6 +236,8 @@ protected:
     void afterReadIniSettings() override;
     void loadHomePage(const QString &path) override;
     void createEditBuffer() override;
+    void setUpHelp() override;
+    ViewerDefaults &viewerDefaults() override;
     void beforeCloseWrites() override;
     void betweenCloseWrites() override;
     void closeEvent(QCloseEvent *event) override;
@@ -262,7 +265,6 @@ private:
     std::vector<const TQbBaseSite *> graphSites() const;
     const TQbBaseSite *selectedSite() const;
     bool cumulativeGraphShown() const;
-    bool informationCopyAvailable() const { return false; }
     void FillSiteChart(int mode);
     void FillSummary();
     void DrawZinggClassLines();
@@ -284,6 +286,7 @@ private:
     void freeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
+    std::unique_ptr<FrameInfoHost> infoHost_;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
     // What column 4 of the sieve grid showed of the selected site's full weights.
     std::vector<ShownCell> shownFullWeights_;

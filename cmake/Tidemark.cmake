@@ -188,3 +188,34 @@ function(tidemark_clips target folder)
   add_custom_target(${target}_clips DEPENDS ${stamp})
   add_dependencies(${target} ${target}_clips)
 endfunction()
+
+# The program's help collection: the sources of content/help compiled by Qt's
+# qhelpgenerator into Help/<base>.qhc and Help/<base>.qch of its program folder.
+function(tidemark_help target folder base)
+  # Qt's tools package knows where qhelpgenerator is; its imported target is
+  # seen only in this folder, so the path itself is kept.
+  if(NOT TIDEMARK_QHELPGENERATOR_PATH)
+    find_package(Qt6 QUIET COMPONENTS ToolsTools)
+    if(TARGET Qt6::qhelpgenerator)
+      get_target_property(generator Qt6::qhelpgenerator LOCATION)
+    else()
+      find_program(generator qhelpgenerator REQUIRED
+        PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} /usr/lib/qt6/libexec NO_DEFAULT_PATH)
+    endif()
+    set(TIDEMARK_QHELPGENERATOR_PATH ${generator} CACHE INTERNAL "qhelpgenerator")
+  endif()
+  set(source ${CMAKE_SOURCE_DIR}/content/help)
+  set(work ${CMAKE_BINARY_DIR}/help/${base})
+  set(out ${TIDEMARK_PROGRAMS_DIR}/${folder}/Help)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*)
+  add_custom_command(OUTPUT ${out}/${base}.qhc ${out}/${base}.qch
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${work}
+    COMMAND ${TIDEMARK_QHELPGENERATOR_PATH} ${work}/${base}.qhcp -o ${work}/${base}.qhc
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${work}/${base}.qhc ${work}/${base}.qch ${out}
+    DEPENDS ${sources}
+    COMMENT "Compiling the ${folder} help collection")
+  add_custom_target(${target}_help DEPENDS ${out}/${base}.qhc ${out}/${base}.qch)
+  add_dependencies(${target} ${target}_help)
+endfunction()

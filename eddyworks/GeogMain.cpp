@@ -1,17 +1,22 @@
 #include "GeogMain.h"
 
+#include "ChartPanel.h"
 #include "ContentPaths.h"
-#include "MediaLauncher.h"
+#include "DataGrid.h"
+#include "FlowSitesPage.h"
+#include "FrameInfoHost.h"
+#include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
-#include "InfoPagePlaceholder.h"
+#include "InfoViewer.h"
 #include "MapStrip.h"
+#include "MediaLauncher.h"
 #include "PendingCommand.h"
 #include "PictureHost.h"
 #include "RandomSource.h"
 #include "RiverPosition.h"
 #include "ScreenWidth.h"
-#include "FlowSitesPage.h"
+#include "SiteListBox.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 #include "ZoomCursor.h"
@@ -105,8 +110,9 @@ void TGMainFrm::createMenus()
     PrintSetup1 = file.printSetup;
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
-    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
-    CopyInfoText->setIcon(ToolbarIcon16(4));
+    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
+    // The menu item owns Ctrl+C; a focused grid or viewer copies its own selection first.
+    CopyInfoText->setShortcut(QKeySequence::Copy);
     CopyGraph1 = PendingCommand(QStringLiteral("Copy graph"), this);
     CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
     CopySection1 = PendingCommand(QStringLiteral("Copy river section diagram"), this);
@@ -141,8 +147,6 @@ void TGMainFrm::createMenus()
     options->addAction(SetOptions1);
     options->addAction(saveOnPostAction());
     InfoColour1 = options->addMenu(QStringLiteral("Information text background colour"));
-    for (const char *colour : {"White", "Pale yellow", "Pale blue"})
-        InfoColour1->addAction(PendingCommand(QString::fromLatin1(colour), this));
 
     GraphOptions1 = PendingCommand(QStringLiteral("Graph options"), this);
     addFrameMenu(QStringLiteral("Graph"))->addAction(GraphOptions1);
@@ -151,8 +155,8 @@ void TGMainFrm::createMenus()
     menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
-    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    Contents1 = new QAction(QStringLiteral("&Contents"), this);
+    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
     About1 = new QAction(QStringLiteral("&About..."), this);
     connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
@@ -268,8 +272,15 @@ void TGMainFrm::createRightSide()
     RightPC = new QTabWidget(Splitter1);
     RightPC->setIconSize(QSize(24, 24));
 
-    InfoPage = new InfoPagePlaceholder(RightPC);
+    infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::eddyworks());
+    infoHost_->trackPosition = [this] { return RiverPosTB->value(); };
+    infoHost_->riverPicture = [this](int number) { ShowRiverPicture(number); };
+    infoHost_->syncView = [this](const QString &target) { SyncViewToPage(target); };
+    InfoPage = infoHost_->createPage(RightPC);
     HTMLTab = InfoPage;
+    InfoPage->fillBackgroundMenu(InfoColour1);
+    connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
+    connect(InfoPage, &InformationPage::copyAvailableChanged, CopyInfoText, &QAction::setEnabled);
 
     GridTab = createSitesPage();
     createGraphPages();
@@ -343,8 +354,18 @@ void TGMainFrm::beforeCommandLine()
 
 void TGMainFrm::setUpHelp()
 {
-    // Help arrives with the help files; the plan view's toolbars are the ones shown at start.
+    // The plan view's toolbars are the ones shown at start.
     SectTBar->hide();
+    AssignHelpContexts({{SitesPage->SectionLB, 10},
+                        {SitesPage->RGrid, 11},
+                        {SitesPage->Grid, 12},
+                        {RiverPosTB, 13},
+                        {RiverPic, 14},
+                        {BallPosHsb, 15},
+                        {Flow->Chart, 16},
+                        {Flow->StatGrid, 17},
+                        {InfoPage->Viewer, 18}});
+    infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
 void TGMainFrm::afterStartup()
@@ -367,7 +388,12 @@ void TGMainFrm::beforeCloseWrites()
 
 void TGMainFrm::loadInformationPage(const QString &fileName)
 {
-    InfoPage->load(fileName);
+    InfoPage->loadPage(fileName);
+}
+
+ViewerDefaults &TGMainFrm::viewerDefaults()
+{
+    return *InfoPage->Viewer;
 }
 
 // Views and menus.

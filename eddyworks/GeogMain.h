@@ -21,7 +21,8 @@
 #include <memory>
 
 class IdleHook;
-class InfoPagePlaceholder;
+class FrameInfoHost;
+class InformationPage;
 class MapStripWidget;
 class PictureHost;
 class QAction;
@@ -83,7 +84,7 @@ public:
     QSplitter *Splitter1 = nullptr;
     QTabWidget *RightPC = nullptr;
     QWidget *HTMLTab = nullptr;
-    InfoPagePlaceholder *InfoPage = nullptr;   // until the information-text browser takes its place
+    InformationPage *InfoPage = nullptr;
     QWidget *GridTab = nullptr;
     FlowSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
     QWidget *GraphTab = nullptr;
@@ -225,6 +226,7 @@ protected:
     void onFirstShow() override;
     void beforeCloseWrites() override;
     void ApplyPanelColors(const TSkinColors &colors) override;
+    ViewerDefaults &viewerDefaults() override;
 
 private:
     void createMenus();
@@ -241,6 +243,7 @@ private:
     int resultsPageWidth() const;
 
     IdleHook *idleHook_ = nullptr;
+    std::unique_ptr<FrameInfoHost> infoHost_;
 
     void connectFileCommands();
 

@@ -3,11 +3,13 @@
 #include "ChartPanel.h"
 #include "ClipboardService.h"
 #include "Cp1252.h"
-#include "GnProject.h"
 #include "DataGrid.h"
+#include "FrameInfoHost.h"
+#include "GnProject.h"
+#include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
-#include "InfoPagePlaceholder.h"
+#include "InfoViewer.h"
 #include "PendingCommand.h"
 #include "Numeric.h"
 #include "PictureHost.h"
@@ -103,7 +105,12 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     PageControl = new QStackedWidget(central);
-    InfoPage = new InfoPagePlaceholder(PageControl);
+    infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
+    InfoPage = infoHost_->createPage(PageControl);
+    InfoPage->fillBackgroundMenu(InfoColour1);
+    connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
+    connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
+    connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
     ResultsPage = createResultsPage();
     GraphsPage = createGraphsPage();
     for (QWidget *page : {static_cast<QWidget *>(InfoPage), ResultsPage, GraphsPage})
@@ -140,8 +147,13 @@ void TDataMainFrm::createMenus()
     PrintSetup1 = file.printSetup;
 
     QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
-    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
-    CopyInfoText->setIcon(ToolbarIcon16(4));
+    // The menu item shows Ctrl+C; the separate copy command owns it, so that
+    // two actions never compete for the key.
+    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text\tCtrl+C"), this);
+    EditCopy1 = new QAction(QStringLiteral("Copy"), this);
+    EditCopy1->setShortcut(QKeySequence::Copy);
+    EditCopy1->setEnabled(false);
+    addAction(EditCopy1);
     CopyData1 = new QAction(QStringLiteral("Copy data"), this);
     connect(CopyData1, &QAction::triggered, this, &TDataMainFrm::Copydata1Click);
     CopySection1 = new QAction(QStringLiteral("Copy cross section diagram"), this);
@@ -154,9 +166,7 @@ void TDataMainFrm::createMenus()
     connect(CalcOptions1, &QAction::triggered, this, &TDataMainFrm::acCalcOptionsExecute);
     options->addAction(saveOnPostAction());
 
-    QMenu *colours = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
-    colours->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale blue"), this),
-                         PendingCommand(QStringLiteral("Pale yellow"), this)});
+    InfoColour1 = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
 
     GraphOptions1 = addFrameMenu(QStringLiteral("Graph"))->addAction(QStringLiteral("Graph options"));
     connect(GraphOptions1, &QAction::triggered, this, &TDataMainFrm::Graphtype1Click);
@@ -165,8 +175,8 @@ void TDataMainFrm::createMenus()
     menuBar()->addMenu(Appearance1);
 
     QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = PendingCommand(QStringLiteral("&Contents"), this);
-    SearchHelp1 = PendingCommand(QStringLiteral("&Search for Help On..."), this);
+    Contents1 = new QAction(QStringLiteral("&Contents"), this);
+    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
     About1 = new QAction(QStringLiteral("&About..."), this);
     connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
     help->addActions({Contents1, SearchHelp1, About1});
@@ -206,8 +216,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    InfoTBar = new QToolBar(row);
-    InfoTBar->addAction(CopyInfoText);
+    InfoTBar = InfoPage->takeToolBar(row);
 
     SiteTBar = new QToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -370,7 +379,12 @@ void TDataMainFrm::afterHintRouting()
 
 void TDataMainFrm::loadHomePage(const QString &path)
 {
-    InfoPage->load(path);
+    InfoPage->loadPage(path);
+}
+
+ViewerDefaults &TDataMainFrm::viewerDefaults()
+{
+    return *InfoPage->Viewer;
 }
 
 void TDataMainFrm::createEditBuffer()
@@ -398,6 +412,17 @@ void TDataMainFrm::afterCommandLine()
 void TDataMainFrm::setUpHelp()
 {
     ShowPage(0);
+    AssignHelpContexts({{SitesPage->SectionLB, 20},
+                        {SitesPage->RGrid, 21},
+                        {SitesPage->Grid, 22},
+                        {Flow->Chart, 23},
+                        {Flow->StatGrid, 24},
+                        {NotesEditor, 25},
+                        {InfoPage->Viewer, 26},
+                        {GridRefEdit, 27},
+                        {CameraDirEdit, 28},
+                        {FlowDirEdit, 29}});
+    infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
 void TDataMainFrm::beforeCloseWrites()

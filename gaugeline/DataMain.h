@@ -13,7 +13,8 @@
 
 #include <stdexcept>
 
-class InfoPagePlaceholder;
+class FrameInfoHost;
+class InformationPage;
 class WinCanvas;
 struct WinRect;
 
@@ -56,7 +57,7 @@ public:
     QToolButton *ResultsPageBtn = nullptr;
     QToolButton *GraphsPageBtn = nullptr;
     QStackedWidget *PageControl = nullptr;
-    InfoPagePlaceholder *InfoPage = nullptr;
+    InformationPage *InfoPage = nullptr;
     QWidget *ResultsPage = nullptr;
     QWidget *GraphsPage = nullptr;
     // The second toolbar row.
@@ -94,6 +95,8 @@ public:
     QAction *SaveAs1 = nullptr;
     QAction *PrintSetup1 = nullptr;
     QAction *CopyInfoText = nullptr;
+    QAction *EditCopy1 = nullptr;   // owns Ctrl+C; enabled while the page has a selection
+    QMenu *InfoColour1 = nullptr;
     QAction *CopyData1 = nullptr;
     QAction *CopySection1 = nullptr;
     QAction *CopyGraph1 = nullptr;
@@ -198,6 +201,7 @@ protected:
     void onFirstShow() override;
     void ApplyPanelColors(const TSkinColors &colors) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    ViewerDefaults &viewerDefaults() override;
 
 private:
     void createMenus();
@@ -209,6 +213,7 @@ private:
     void updateCommands();
     void placeLeftPanel();
     void connectFileCommands();
+    std::unique_ptr<FrameInfoHost> infoHost_;
     bool startingUp_ = false;   // the command-line file leaves the Information page shown
     int leftPanelWidth_ = 0;    // the grids' columns and a margin
 };

@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -50,4 +52,11 @@ QByteArray UnicodeToCp1252(const QString &text)
         bytes.append(static_cast<char>(b < 0 ? '?' : b));
     }
     return bytes;
+}
+
+QString Utf8OrCp1252ToUnicode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? Cp1252ToUnicode(bytes) : text;
 }

@@ -5,10 +5,12 @@
 #include "ClipboardService.h"
 #include "DataGrid.h"
 #include "DocumentPrompts.h"
+#include "FrameInfoHost.h"
 #include "GravelonDistance.h"
+#include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
-#include "InfoPagePlaceholder.h"
+#include "InfoViewer.h"
 #include "NumberValidator.h"
 #include "PageParts.h"
 #include "PendingCommand.h"
@@ -50,7 +52,7 @@ constexpr int SieveHeadingHeight = 35;
 constexpr int ZingHeadingHeight = 48;
 constexpr int GridRowHeight = 20;
 // The pages of MainPC, in order.
-constexpr int InformationPage = 0;
+constexpr int InformationTabIndex = 0;
 constexpr int SievePage = 1;
 
 // Idle moments come often: a control is touched only when its state changes.
@@ -136,8 +138,7 @@ void TQbMainFrm::createMenus()
 
     Edit1 = addFrameMenu(QStringLiteral("&Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TQbMainFrm::Edit1Click);
-    CopyInfoText = PendingCommand(QStringLiteral("Copy information text"), this);
-    CopyInfoText->setIcon(ToolbarIcon16(4));
+    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
     CopyGraph = PendingCommand(QStringLiteral("Copy graph"), this);
     CopyData = PendingCommand(QStringLiteral("Copy data"), this);
     CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
@@ -153,17 +154,14 @@ void TQbMainFrm::createMenus()
     FormatGraph1 = PendingCommand(QStringLiteral("Format graph"), this);
     addFrameMenu(QStringLiteral("&Graph"))->addAction(FormatGraph1);
     addFrameMenu(QStringLiteral("&Options"))->addAction(saveOnPostAction());
-    addFrameMenu(QStringLiteral("&View"))
-        ->addMenu(QStringLiteral("Information text background colour"))
-        ->addActions({PendingCommand(QStringLiteral("White"), this), PendingCommand(QStringLiteral("Pale yellow"), this),
-                      PendingCommand(QStringLiteral("Pale blue"), this)});
+    Infocolour1 = addFrameMenu(QStringLiteral("&View"))->addMenu(QStringLiteral("Information text background colour"));
     appearanceMenu()->setTitle(QStringLiteral("&Appearance"));
     menuBar()->addMenu(appearanceMenu());
     About1 = new QAction(QStringLiteral("&About..."), this);
     connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
-    addFrameMenu(QStringLiteral("&Help"))
-        ->addActions({PendingCommand(QStringLiteral("&Contents"), this),
-                      PendingCommand(QStringLiteral("&Search for Help On..."), this), About1});
+    Contents1 = new QAction(QStringLiteral("&Contents"), this);
+    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
+    addFrameMenu(QStringLiteral("&Help"))->addActions({Contents1, SearchHelp1, About1});
 }
 
 void TQbMainFrm::createMainToolbar()
@@ -227,7 +225,10 @@ void TQbMainFrm::createPages()
 {
     MainPC = new QTabWidget(this);
     createGraphs();
-    InfoTab = new InfoPagePlaceholder(MainPC);
+    infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
+    InfoTab = infoHost_->createPage(MainPC);
+    InfoTab->fillBackgroundMenu(Infocolour1);
+    connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
     GraphTab = createGraphPage();
@@ -348,7 +349,25 @@ void TQbMainFrm::afterHintRouting()
 
 void TQbMainFrm::loadHomePage(const QString &path)
 {
-    InfoTab->load(path);
+    InfoTab->loadPage(path);
+}
+
+void TQbMainFrm::setUpHelp()
+{
+    AssignHelpContexts({{SiteLB, 40},
+                        {SieveGrid, 41},
+                        {ZingGrid, 42},
+                        {GREdit, 43},
+                        {DSEdit, 44},
+                        {SumGrid, 45},
+                        {Editor, 46},
+                        {InfoTab->Viewer, 47}});
+    infoHost_->SetupHelp(Contents1, SearchHelp1);
+}
+
+ViewerDefaults &TQbMainFrm::viewerDefaults()
+{
+    return *InfoTab->Viewer;
 }
 
 void TQbMainFrm::createEditBuffer()
@@ -360,7 +379,7 @@ void TQbMainFrm::beforeCommandLine()
 {
     SetEditMode(false);
     ShowEditStatus(0);
-    MainPC->setCurrentIndex(InformationPage);
+    MainPC->setCurrentIndex(InformationTabIndex);
     DrawZinggClassLines();
     SetupChartMode();
     SiteLBClick();
@@ -472,7 +491,7 @@ void TQbMainFrm::SetEditMode(bool editing)
 
 void TQbMainFrm::showSievePageFromInformation()
 {
-    if (MainPC->currentIndex() == InformationPage)
+    if (MainPC->currentIndex() == InformationTabIndex)
         MainPC->setCurrentIndex(SievePage);
 }
 
@@ -766,10 +785,12 @@ void TQbMainFrm::ApplicationIdle()
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);
     UpdateDeleteRowButton();
+    InfoTab->idleUpdate();
 }
 
 void TQbMainFrm::Edit1Click()
 {
+    CopyInfoText->setEnabled(InfoTab->copyAvailable());
     const bool selected = SelectedSite() != nullptr;
     for (QAction *copy : siteCopyCommands_)
         copy->setEnabled(selected);

@@ -17,7 +17,8 @@ class BedloadGraphs;
 class ChartPanel;
 class DataGrid;
 class IdleHook;
-class InfoPagePlaceholder;
+class FrameInfoHost;
+class InformationPage;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
@@ -67,7 +68,7 @@ public:
     QDockWidget *SitesDock = nullptr;
     SiteListBox *SiteLB = nullptr;
     QTabWidget *MainPC = nullptr;
-    InfoPagePlaceholder *InfoTab = nullptr;
+    InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
     QWidget *PebbleTab = nullptr;
     QWidget *GraphTab = nullptr;
@@ -131,6 +132,9 @@ public:
     QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
+    QMenu *Infocolour1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
@@ -197,7 +201,9 @@ protected:
     void loadHomePage(const QString &path) override;
     void createEditBuffer() override;
     void beforeCommandLine() override;
+    void setUpHelp() override;
     void beforeCloseWrites() override;
+    ViewerDefaults &viewerDefaults() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
@@ -243,6 +249,7 @@ private:
     int residuePhi();
 
     IdleHook *idleHook_ = nullptr;
+    std::unique_ptr<FrameInfoHost> infoHost_;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -78,77 +79,138 @@ Page readPage(const char *program, const QString &name)
     return page;
 }
 
-// The viewer compares a page link's raw target with the page names, so a
-// target works only as a plain file name; "$" opens a picture of images/, a
-// pound sign a clip of the program's Video/, and "*" the photograph of the
-// current position.
-TEST(EddyworksPages, LinksAreBareNamesOfFilesThatExist)
+struct ProgramPages {
+    const char *program;
+    QStringList pages;   // the home page first
+    bool pagesLinkPictures;   // every page has a "$" link
+};
+
+const ProgramPages AllPages[] = {
+    {"Eddyworks", EddyworksPages, false},
+    {"Gaugeline", {"Gn_Index.htm", "Gn_Fieldwork.htm", "Gn_Velocity.htm", "Gn_Results.htm", "Gn_Graphs.htm"}, true},
+    {"Gravelon", {"QbS_Index.htm", "QbS_Pebbles.htm", "QbS_Shape.htm", "QbS_Sieving.htm", "QbS_Downstream.htm"}, true},
+    {"Siftwell", {"QbA_Index.htm", "QbA_Fieldwork.htm", "QbA_Sieves.htm", "QbA_Pebbles.htm", "QbA_Graphs.htm"}, true},
+};
+
+// The viewer routes a link by its raw target, so a target works only as a
+// plain file name; "$" opens a picture of images/, a pound sign a clip of the
+// program's Video/, and "*" (Eddyworks alone) the photograph of the current
+// position.
+TEST(InformationPages, LinksAreBareNamesOfFilesThatExist)
 {
-    const QDir html(programFolder("Eddyworks") + "/HTML");
-    const QDir video(programFolder("Eddyworks") + "/Video");
     const QChar pound(0xA3);
-    int clips = 0;
-    for (const QString &name : EddyworksPages) {
-        const Page page = readPage("Eddyworks", name);
-        for (const QString &target : page.linkTargets()) {
-            SCOPED_TRACE(qPrintable(name + " -> " + target));
-            EXPECT_FALSE(target.contains('#') || target.contains("..") || target.contains('/')
-                         || target.contains('\\') || target.lastIndexOf(pound) > 0);
-            if (target == "*")
-                continue;
-            if (target.startsWith('$'))
-                EXPECT_TRUE(QFileInfo::exists(html.filePath("images/" + target.mid(1))));
-            else if (target.startsWith(pound)) {
-                ++clips;
-                EXPECT_TRUE(video.entryList(QDir::Files).contains(target.mid(1)));
-            } else {
-                EXPECT_TRUE(html.entryList(QDir::Files).contains(target));
+    for (const ProgramPages &program : AllPages) {
+        const QDir html(programFolder(program.program) + "/HTML");
+        const QDir video(programFolder(program.program) + "/Video");
+        for (const QString &name : program.pages) {
+            const Page page = readPage(program.program, name);
+            for (const QString &target : page.linkTargets()) {
+                SCOPED_TRACE(qPrintable(name + " -> " + target));
+                EXPECT_FALSE(target.contains('#') || target.contains("..") || target.contains('/')
+                             || target.contains('\\') || target.lastIndexOf(pound) > 0);
+                if (target == "*")
+                    EXPECT_STREQ(program.program, "Eddyworks");
+                else if (target.startsWith('$'))
+                    EXPECT_TRUE(QFileInfo::exists(html.filePath("images/" + target.mid(1))));
+                else if (target.startsWith(pound))
+                    EXPECT_TRUE(video.entryList(QDir::Files).contains(target.mid(1)));
+                else
+                    EXPECT_TRUE(html.entryList(QDir::Files).contains(target));
             }
         }
     }
-    EXPECT_EQ(clips, 2);
 }
 
-TEST(EddyworksPages, EachIsAShortUtf8PageWithOnePicture)
+// The reader's font and background come from the viewer, so a page sets
+// neither; each shows one picture of images/.
+TEST(InformationPages, EachIsAShortUtf8PageWithOnePicture)
 {
-    const QDir html(programFolder("Eddyworks") + "/HTML");
-    for (const QString &name : EddyworksPages) {
-        const Page page = readPage("Eddyworks", name);
-        SCOPED_TRACE(qPrintable(name));
-        EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)"));
-        EXPECT_GE(page.words(), 150);
-        EXPECT_LE(page.words(), 400);
-        const QStringList pictures = page.pictures();
-        ASSERT_EQ(pictures.size(), 1);
-        EXPECT_TRUE(pictures[0].startsWith("images/"));
-        EXPECT_TRUE(QFileInfo::exists(html.filePath(pictures[0])));
+    for (const ProgramPages &program : AllPages) {
+        const QDir html(programFolder(program.program) + "/HTML");
+        for (const QString &name : program.pages) {
+            const Page page = readPage(program.program, name);
+            SCOPED_TRACE(qPrintable(name));
+            EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)"));
+            EXPECT_GE(page.words(), 150);
+            EXPECT_LE(page.words(), 400);
+            for (const char *styling : {"font-family", "font-size", "<font", "background", "bgcolor", "<style"})
+                EXPECT_FALSE(page.text.contains(QLatin1String(styling), Qt::CaseInsensitive)) << styling;
+            const QStringList pictures = page.pictures();
+            ASSERT_EQ(pictures.size(), 1);
+            EXPECT_TRUE(pictures[0].startsWith("images/"));
+            EXPECT_TRUE(QFileInfo::exists(html.filePath(pictures[0])));
+            if (program.pagesLinkPictures) {
+                EXPECT_FALSE(page.linkTargets().filter(QRegularExpression("^\\$")).isEmpty());
+            }
+        }
     }
 }
 
-TEST(EddyworksPages, HomeLinksToTheOthersAndPlanShowsThePhotograph)
+TEST(InformationPages, HomeLinksToTheOthers)
 {
-    const QStringList home = readPage("Eddyworks", "Ew_Index.htm").linkTargets();
-    for (const QString &name : EddyworksPages.mid(1))
-        EXPECT_TRUE(home.contains(name)) << qPrintable(name);
-    EXPECT_EQ(readPage("Eddyworks", "Ew_Plan.htm").linkTargets().count("*"), 1);
+    for (const ProgramPages &program : AllPages) {
+        const QStringList home = readPage(program.program, program.pages[0]).linkTargets();
+        for (const QString &name : program.pages.mid(1))
+            EXPECT_TRUE(home.contains(name)) << program.program << ": " << qPrintable(name);
+    }
 }
 
-TEST(BedloadPages, HomePagesAreTitledUtf8PagesWithoutLinks)
+TEST(InformationPages, ClipsAndPhotographsWhereTheTopicNeedsThem)
 {
+    const QString pound(QChar(0xA3));
     const struct {
         const char *program;
         const char *page;
-    } homes[] = {{"Gravelon", "QbS_Index.htm"}, {"Siftwell", "QbA_Index.htm"}};
-    for (const auto &home : homes) {
-        SCOPED_TRACE(home.program);
-        const Page page = readPage(home.program, home.page);
-        EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)"));
-        EXPECT_TRUE(page.text.contains(QStringLiteral("<title>%1</title>").arg(home.program)));
-        EXPECT_TRUE(page.linkTargets().isEmpty());
+        QString target;
+    } links[] = {
+        {"Eddyworks", "Ew_Plan.htm", "*"},
+        {"Gaugeline", "Gn_Velocity.htm", pound + "Float.ogv"},
+        {"Gaugeline", "Gn_Results.htm", pound + "Flood.ogv"},
+        {"Gravelon", "QbS_Pebbles.htm", pound + "Caliper.ogv"},
+        {"Gravelon", "QbS_Sieving.htm", pound + "Sieving.ogv"},
+        {"Gravelon", "QbS_Downstream.htm", "$River_0.jpg"},
+        {"Gravelon", "QbS_Downstream.htm", "$River_10.jpg"},
+        {"Siftwell", "QbA_Sieves.htm", pound + "Sieving.ogv"},
+        {"Siftwell", "QbA_Pebbles.htm", pound + "Caliper.ogv"},
+    };
+    for (const auto &link : links)
+        EXPECT_EQ(readPage(link.program, link.page).linkTargets().count(link.target), 1)
+            << link.page << ": " << qPrintable(link.target);
+}
+
+// The content names are found letter case aside, so two names that differ
+// only in case would make one of them unreachable.
+TEST(InformationPages, NoFolderHoldsNamesThatDifferOnlyInCase)
+{
+    for (const ProgramPages &program : AllPages)
+        for (const char *folder : {"HTML", "HTML/images", "Video"}) {
+            QStringList seen;
+            for (const QString &name : QDir(programFolder(program.program) + "/" + folder).entryList(QDir::Files)) {
+                EXPECT_FALSE(seen.contains(name.toLower())) << program.program << "/" << folder << "/" << qPrintable(name);
+                seen << name.toLower();
+            }
+        }
+}
+
+// The inspect tool routes the links as the programs do: in the built
+// folders every link leads somewhere.
+TEST(InformationPages, InspectLinksFindsNoMissingOrRefusedTarget)
+{
+    for (const ProgramPages &program : AllPages) {
+        QProcess inspect;
+        inspect.start(QStringLiteral(INSPECT_PROGRAM), {"links", program.program, programFolder(program.program)});
+        ASSERT_TRUE(inspect.waitForFinished(60000));
+        ASSERT_EQ(inspect.exitCode(), 0) << program.program;
+        const QStringList rows = QString::fromUtf8(inspect.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GT(rows.size(), 5) << program.program;
+        EXPECT_EQ(rows[0], "page\ttarget\troute\tfile");
+        for (const QString &row : rows.mid(1)) {
+            const QStringList cells = row.split('\t');
+            ASSERT_EQ(cells.size(), 4) << qPrintable(row);
+            EXPECT_NE(cells[2], "refused") << qPrintable(row);
+            EXPECT_NE(cells[3], "missing") << qPrintable(row);
+        }
     }
-    const int siftwellWords = readPage("Siftwell", "QbA_Index.htm").words();
-    EXPECT_GE(siftwellWords, 150);
-    EXPECT_LE(siftwellWords, 400);
 }
 
 } // namespace

@@ -21,9 +21,13 @@ int runGenerator(const QStringList &args)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QStringList expectedNames()
+const QStringList FlowFigures{"FloatRun.png", "Scatter.png", "Section.png"};
+const QStringList BedloadFigures{"Axes.png", "Sieves.png", "Zingg.png"};
+
+QStringList expectedNames(const QStringList &figures)
 {
     QStringList names{"Map420.png", "Map520.png", "Splash.png"};
+    names << figures;
     for (int km = 0; km <= 10; ++km)
         names << QStringLiteral("River_%1.jpg").arg(km) << QStringLiteral("WRiver_%1.jpg").arg(km);
     names.sort();
@@ -46,6 +50,7 @@ bool isWater(QRgb pixel)
 struct PictureSet {
     const char *program;   // program folder
     const char *set;       // the generator's name for its pictures
+    QStringList figures;   // the information pages' figures beside the river pictures
 };
 
 void PrintTo(const PictureSet &set, std::ostream *out)
@@ -67,8 +72,8 @@ TEST_P(RiverPictures, AnotherRunGivesIdenticalBytes)
     QTemporaryDir dir;
     const QString again = dir.path() + "/made/on/demand";
     ASSERT_EQ(runGenerator({GetParam().set, again}), 0);
-    EXPECT_EQ(QDir(again).entryList(QDir::Files, QDir::Name), expectedNames());
-    for (const QString &name : expectedNames()) {
+    EXPECT_EQ(QDir(again).entryList(QDir::Files, QDir::Name), expectedNames(GetParam().figures));
+    for (const QString &name : expectedNames(GetParam().figures)) {
         QFile built(images().filePath(name));
         QFile rerun(QDir(again).filePath(name));
         ASSERT_TRUE(built.open(QIODevice::ReadOnly) && rerun.open(QIODevice::ReadOnly)) << qPrintable(name);
@@ -78,7 +83,7 @@ TEST_P(RiverPictures, AnotherRunGivesIdenticalBytes)
 
 TEST_P(RiverPictures, PhotographsDecodeAsJpegAt640By480)
 {
-    for (const QString &name : expectedNames().filter(".jpg")) {
+    for (const QString &name : expectedNames({}).filter(".jpg")) {
         QImageReader reader(images().filePath(name));
         EXPECT_EQ(reader.format(), QByteArray("jpeg")) << qPrintable(name);
         const QImage image = reader.read();
@@ -160,11 +165,12 @@ TEST_P(RiverPictures, RiverWindsThroughTheUpperHalfAndWidensDownstream)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RiverPictures,
-                         testing::Values(PictureSet{"Eddyworks", "eddyworks"}, PictureSet{"Gravelon", "gravelon"}),
+                         testing::Values(PictureSet{"Eddyworks", "eddyworks", {}},
+                                         PictureSet{"Gravelon", "gravelon", BedloadFigures}),
                          [](const auto &info) { return std::string(info.param.set); });
 
 // Every program starts with its own 400 x 300 splash picture; the field-data
-// programs have no simulated river, so it is their only generated picture.
+// programs have no simulated river: besides it they get only their pages' figures.
 TEST(SplashPictures, EachProgramHasItsOwn)
 {
     const char *const programs[] = {"Eddyworks", "Gaugeline", "Gravelon", "Siftwell"};
@@ -180,12 +186,19 @@ TEST(SplashPictures, EachProgramHasItsOwn)
     }
 }
 
-TEST(SplashPictures, FieldDataSetsHoldTheSplashAloneWithTheSameBytes)
+TEST(SplashPictures, FieldDataSetsHoldTheSplashAndTheFiguresWithTheSameBytes)
 {
-    for (const char *set : {"gaugeline", "siftwell"}) {
+    const struct {
+        const char *set;
+        QStringList figures;
+    } sets[] = {{"gaugeline", FlowFigures}, {"siftwell", BedloadFigures}};
+    for (const auto &[set, figures] : sets) {
         QTemporaryDir dir;
         ASSERT_EQ(runGenerator({set, dir.path()}), 0) << set;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Splash.png"}) << set;
+        QStringList expected = figures;
+        expected << "Splash.png";
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected) << set;
         QString program = QString::fromLatin1(set);
         program[0] = program[0].toUpper();
         QFile built(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/%1/HTML/images/Splash.png").arg(program));

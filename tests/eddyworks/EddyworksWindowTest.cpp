@@ -1,6 +1,7 @@
 #include "GeogMain.h"
 
-#include "InfoPagePlaceholder.h"
+#include "HelpWindow.h"
+#include "InformationPage.h"
 
 #include "BinStream.h"
 #include "ChartPanel.h"
@@ -591,11 +592,30 @@ private slots:
     {
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
-        for (QAction *item : {w.CopyInfoText, w.Contents1})
+        for (QAction *item : {w.CopyInfoText})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandSite1->isEnabled());
         QVERIFY(w.PrintSetup1->isEnabled());
         QVERIFY(w.exitAction()->isEnabled());
+    }
+
+    void everyNumberedControlHasItsPopup()
+    {
+        const auto s = start(LargeScreen);
+        TGMainFrm &w = *s->window;
+        QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
+        for (QWidget *control : w.findChildren<QWidget *>())
+            if (control->property("helpContext").isValid())
+                QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
+        // F1 from wherever the focus is opens the contents.
+        w.show();
+        w.RiverPosTB->setFocus();
+        QTest::keyClick(w.RiverPosTB, Qt::Key_F1);
+        const QList<HelpWindow *> help = w.findChildren<HelpWindow *>();
+        QCOMPARE(help.size(), 1);
+        QVERIFY(help[0]->isVisible());
+        QCOMPARE(help[0]->tabs()->currentIndex(), 0);
+        help[0]->close();
     }
 };
 

@@ -7,7 +7,7 @@
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "GraphProps.h"
-#include "InfoPagePlaceholder.h"
+#include "InformationPage.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
@@ -192,6 +192,15 @@ private slots:
         QVERIFY(w->InfoPageBtn->isChecked());
         QCOMPARE(visibleToolbars(*w), QStringList{"info"});
         QCOMPARE(w->InfoPage->pageName(), QStringLiteral("Gn_Index.htm"));
+        // The menu item shows Ctrl+C; the separate copy command owns it and
+        // waits for a selection.
+        QVERIFY(w->CopyInfoText->isEnabled() && w->CopyInfoText->shortcut().isEmpty());
+        QVERIFY(!w->EditCopy1->isEnabled());
+        QCOMPARE(w->EditCopy1->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(w->Contents1->isEnabled() && w->SearchHelp1->isEnabled());
+        for (QWidget *control : w->findChildren<QWidget *>())
+            if (control->property("helpContext").isValid())
+                QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
         QVERIFY(dynamic_cast<TExRiverSite *>(w->Study.EditBuffer.get()));
         QCOMPARE(w->CalcOptions.AreaMethod, 0);
         QCOMPARE(w->CalcOptions.PerimeterMethod, 0);

@@ -1,7 +1,8 @@
 #include "BedLoad.h"
 #include "ContentPaths.h"
 #include "GravelonDistance.h"
-#include "InfoPagePlaceholder.h"
+#include "HelpWindow.h"
+#include "InformationPage.h"
 #include "MapStrip.h"
 #include "Numeric.h"
 #include "PebbleView.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -343,12 +345,31 @@ private slots:
                                     "P&rint Setup...", "E&xit"}));
         for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1, w.PrintSetup1})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
-        for (QAction *item : {w.PrintInfoText, w.Contents1})
+        for (QAction *item : {w.PrintInfoText})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandomPos1->isEnabled());
         QVERIFY(w.exitAction()->isEnabled());
         emit w.Edit1->aboutToShow();
         QVERIFY(!w.CopyInfoText->isEnabled());
+    }
+
+    void helpOpensFromTheMenuAndNotFromF1()
+    {
+        const auto s = start(LargeScreen);
+        TGravelonFrm &w = *s->window;
+        w.show();
+        w.RiverHsb->setFocus();
+        QTest::keyClick(w.RiverHsb, Qt::Key_F1);
+        QVERIFY(w.findChildren<HelpWindow *>().isEmpty());
+        w.SearchHelp1->trigger();
+        const QList<HelpWindow *> help = w.findChildren<HelpWindow *>();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help[0]->tabs()->currentIndex(), 1);
+        QVERIFY(help[0]->filter()->text().isEmpty());
+        help[0]->close();
+        for (QWidget *control : w.findChildren<QWidget *>())
+            if (control->property("helpContext").isValid())
+                QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
     }
 
     void closingFreesTheSimulationAndTheEditBuffer()

@@ -3,7 +3,7 @@
 #include "ClipboardService.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
-#include "InfoPagePlaceholder.h"
+#include "InformationPage.h"
 #include "Prompter.h"
 #include "QbAConst.h"
 #include "QbGraphProps.h"
@@ -191,6 +191,10 @@ private slots:
         QVERIFY(w.windowTitle().contains(QStringLiteral("untitled")));
         QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
         QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
+        QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
+        for (QWidget *control : w.findChildren<QWidget *>())
+            if (control->property("helpContext").isValid())
+                QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
         QStringList tabs;
         for (int i = 0; i < w.MainPC->count(); ++i)
             tabs << w.MainPC->tabText(i);

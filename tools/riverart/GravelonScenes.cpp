@@ -197,5 +197,7 @@ SceneSet GravelonScenes()
         return bedPhoto(bed, km, winter);
     });
     set.push_back(SplashScene(QStringLiteral("Gravelon")));
+    for (NamedPicture &figure : BedloadFigures())
+        set.push_back(std::move(figure));
     return set;
 }

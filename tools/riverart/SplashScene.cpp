@@ -153,10 +153,14 @@ NamedPicture SplashScene(const QString &programName)
 
 SceneSet GaugelineScenes()
 {
-    return {SplashScene(QStringLiteral("Gaugeline"))};
+    SceneSet set = FlowFigures();
+    set.push_back(SplashScene(QStringLiteral("Gaugeline")));
+    return set;
 }
 
 SceneSet SiftwellScenes()
 {
-    return {SplashScene(QStringLiteral("Siftwell"))};
+    SceneSet set = BedloadFigures();
+    set.push_back(SplashScene(QStringLiteral("Siftwell")));
+    return set;
 }
