@@ -3,15 +3,18 @@
 #include "MediaLauncher.h"
 
 #include "ContentPaths.h"
+#include "FrameBounds.h"
 #include "GuardedCommands.h"
 #include "IniFile.h"
 #include "PendingCommand.h"
+#include "PrinterService.h"
 #include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
 #include "Splash.h"
 #include "ToolbarIcons.h"
 #include "uAbout.h"
+#include "UserNameUtils.h"
 #include "ViewerDefaults.h"
 #include "WindowPlacement.h"
 
@@ -133,7 +136,8 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     for (const QString &text : spec.printItems)
         items.printItems << PendingCommand(text, this);
     items.print->addActions(items.printItems);
-    items.printSetup = PendingCommand(QStringLiteral("P&rint Setup..."), this);
+    items.printSetup = new QAction(QStringLiteral("P&rint Setup..."), this);
+    connect(items.printSetup, &QAction::triggered, this, &MainFrame::PrintSetup1Click);
     items.menu->addAction(items.printSetup);
     items.menu->addSeparator();
     items.menu->addAction(exitAction_);
@@ -214,6 +218,16 @@ void MainFrame::MRUListClick(const QString &fileName)
     addRecentFile(fileName);
     if (CheckSaveChanges())
         openProject(fileName);
+}
+
+void MainFrame::takeLoginName()
+{
+    UserName = GetWindowsUserName();
+}
+
+void MainFrame::PrintSetup1Click()
+{
+    PrinterService::instance().SetupDialog(this);
 }
 
 void MainFrame::About1Click()
@@ -350,12 +364,7 @@ void MainFrame::placeWindow()
 
 void MainFrame::setWindowBounds(const WinRect &bounds)
 {
-    // The frame margins are what the outer frame adds to the client window;
-    // before the first showing they are not known yet and count as none.
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    move(bounds.Left, bounds.Top);
-    resize(bounds.width() - (outer.width() - inner.width()), bounds.height() - (outer.height() - inner.height()));
+    SetFrameBounds(*this, bounds);
     if (!shown_)
         pendingBounds_ = bounds;
 }

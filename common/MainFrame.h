@@ -109,6 +109,9 @@ public:
     // A re-open entry: moves it to the top, asks CheckSaveChanges, then opens.
     void MRUListClick(const QString &fileName);
     void Exit1Click();
+    // File > Print Setup...: paper and orientation of the printer of all
+    // later printing.
+    void PrintSetup1Click();
     // Help > About...: the About box, modal over this window.
     void About1Click();
 
@@ -147,8 +150,8 @@ public:
 
     // The File menu as a program lists it: New, Open..., Re-open, Save,
     // Save As..., the Print submenu with the program's printouts, Print
-    // Setup..., Exit. The commands are disabled until the program connects
-    // them; Open and Save carry the desktop's shortcuts. New, Open, Save and
+    // Setup..., Exit. Print Setup... works at once; the other commands are
+    // disabled until the program connects them; Open and Save carry the desktop's shortcuts. New, Open, Save and
     // Print show their pictures of the menu image list.
     struct FileMenuSpec {
         QString printTitle;        // "&Print" or "&Print..."
@@ -205,7 +208,8 @@ protected:
     virtual void beforeCommandLine() {}
     virtual void afterCommandLine() {}
     virtual void setUpHelp() {}
-    virtual void takeLoginName() {}
+    // Fills UserName with the login name (GetWindowsUserName).
+    virtual void takeLoginName();
     virtual void afterStartup() {}
     virtual void onFirstShow() {}
     // Close hooks, after a positive close answer.

@@ -115,8 +115,8 @@ struct PainterCanvas::Cache {
     std::optional<WinBrush> brush;
 };
 
-PainterCanvas::PainterCanvas(QPainter &painter, int ppiX, int ppiY)
-    : WinCanvas(ppiX, ppiY), painter_(painter), cache_(std::make_unique<Cache>())
+PainterCanvas::PainterCanvas(QPainter &painter, int ppiX, int ppiY, TextMeasure measure)
+    : WinCanvas(ppiX, ppiY), painter_(painter), measure_(measure), cache_(std::make_unique<Cache>())
 {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -136,9 +136,9 @@ const QFont &PainterCanvas::qfont()
     if (cache_->font != shape) {
         cache_->font = shape;
         cache_->qfont = QFontForWinFont(shape, PpiY());
-        const QFontMetrics metrics(cache_->qfont, painter_.device());
-        cache_->ascent = metrics.ascent();
-        cache_->cell = metrics.ascent() + metrics.descent();
+        const QFontMetrics fm = metrics(cache_->qfont);
+        cache_->ascent = fm.ascent();
+        cache_->cell = fm.ascent() + fm.descent();
     }
     return cache_->qfont;
 }
@@ -172,9 +172,14 @@ void PainterCanvas::useBrush()
     painter_.setBrush(Brush.isClear() ? QBrush(Qt::NoBrush) : QBrush(Brush.Color));
 }
 
+QFontMetrics PainterCanvas::metrics(const QFont &font) const
+{
+    return measure_ == TextMeasure::Font ? QFontMetrics(font) : QFontMetrics(font, painter_.device());
+}
+
 int PainterCanvas::TextWidth(const QString &text)
 {
-    return QFontMetrics(qfont(), painter_.device()).horizontalAdvance(text);
+    return metrics(qfont()).horizontalAdvance(text);
 }
 
 int PainterCanvas::TextHeight(const QString &)
@@ -255,6 +260,16 @@ void PainterCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
     useBrush();
     // Qt takes sixteenths of a degree.
     painter_.drawPie(box, static_cast<int>(Round(from * 16)), static_cast<int>(Round(span * 16)));
+}
+
+void PainterCanvas::DrawEmbedded(const WinRect &r, const QString &, const EmbeddedRoutine &paint)
+{
+    if (r.isEmpty())
+        return;
+    painter_.save();
+    painter_.setClipRect(r.toQRect(), Qt::IntersectClip);
+    paint(painter_);
+    painter_.restore();
 }
 
 void PainterCanvas::ClipToEllipse(const WinRect &r)
@@ -351,6 +366,11 @@ void RecordingCanvas::Polyline(const std::vector<QPoint> &points)
 void RecordingCanvas::Draw(int x, int y, const QImage &image)
 {
     record(Op::Draw, WinRect(x, y, x + image.width(), y + image.height()));
+}
+
+void RecordingCanvas::DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &)
+{
+    record(Op::Embedded, r, {}, tag);
 }
 
 void RecordingCanvas::Pie(const WinRect &r, QPoint start, QPoint end)

@@ -23,10 +23,12 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QFont;
+class QFontMetrics;
 class QImage;
 class QPainter;
 
@@ -117,6 +119,11 @@ public:
     // until RemoveClip.
     virtual void ClipToEllipse(const WinRect &r) = 0;
     virtual void RemoveClip() = 0;
+    // A picture made by other code (a chart, a photograph, notes) drawn into
+    // r: the routine paints on a painter clipped to r, in the canvas's
+    // coordinates. tag names what is drawn, for canvases that only record.
+    using EmbeddedRoutine = std::function<void(QPainter &painter)>;
+    virtual void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) = 0;
 
     void Rectangle(int left, int top, int right, int bottom) { Rectangle(WinRect(left, top, right, bottom)); }
     void Ellipse(int left, int top, int right, int bottom) { Ellipse(WinRect(left, top, right, bottom)); }
@@ -143,12 +150,17 @@ private:
 // height convention resolved to a pixel size.
 QFont QFontForWinFont(const WinFont &font, int ppiY);
 
+// How a PainterCanvas measures text. Device: against its painter's device,
+// as the device will draw it. Font: from the font at its pixel size alone,
+// so that a page measures alike on a preview panel and on the printer.
+enum class TextMeasure { Device, Font };
+
 // Draws through any QPainter: on a QImage, a QSvgGenerator or a printer page
 // opened by the printing code. The painter must stay active while the canvas
 // is used; the canvas leaves the painter's state as it found it.
 class PainterCanvas : public WinCanvas {
 public:
-    PainterCanvas(QPainter &painter, int ppiX, int ppiY);
+    PainterCanvas(QPainter &painter, int ppiX, int ppiY, TextMeasure measure = TextMeasure::Device);
     ~PainterCanvas() override;
 
     int TextWidth(const QString &text) override;
@@ -164,6 +176,7 @@ public:
     void Pie(const WinRect &r, QPoint start, QPoint end) override;
     void ClipToEllipse(const WinRect &r) override;
     void RemoveClip() override;
+    void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 
@@ -172,11 +185,13 @@ protected:
 
 private:
     struct Cache;
+    QFontMetrics metrics(const QFont &font) const;
     const QFont &qfont();
     void usePen();
     void useBrush();
 
     QPainter &painter_;
+    TextMeasure measure_;
     std::unique_ptr<Cache> cache_;
 };
 
@@ -189,12 +204,12 @@ public:
     static constexpr int CellHeight = 13;
 
     enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo, Draw, Pie, ClipToEllipse,
-                    RemoveClip };
+                    RemoveClip, Embedded };
     struct Call {
         Op op;
         WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse, Pie, ClipToEllipse; Draw: the image's place
         std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y); Pie: start, end
-        QString text;                 // TextOut
+        QString text;                 // TextOut; Embedded: the tag
         WinPen pen;
         WinBrush brush;
         WinFont font;
@@ -215,6 +230,8 @@ public:
     void Pie(const WinRect &r, QPoint start, QPoint end) override;
     void ClipToEllipse(const WinRect &r) override;
     void RemoveClip() override;
+    // Records the tag and the rectangle without running the routine.
+    void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
     using WinCanvas::Ellipse;
     using WinCanvas::Rectangle;
 

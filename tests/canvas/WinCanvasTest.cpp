@@ -405,3 +405,50 @@ TEST(PainterCanvas, CopyPenAfterAnXorLineDrawsNormally)
     EXPECT_EQ(picture.pixel(2, 3), qRgb(128, 128, 128));
     EXPECT_EQ(picture.pixel(2, 5), qRgb(255, 0, 0));
 }
+
+TEST(PainterCanvas, EmbeddedPictureIsClippedToItsRectangle)
+{
+    bool ran = false;
+    const QImage image = paint(20, 20, [&](WinCanvas &c) {
+        c.DrawEmbedded(WinRect(5, 5, 10, 10), QStringLiteral("chart"), [&](QPainter &painter) {
+            ran = true;
+            painter.fillRect(QRect(0, 0, 20, 20), Qt::blue);
+        });
+        c.Brush.Color = Qt::red;
+        c.FillRect(WinRect(0, 0, 2, 2));   // the clip is gone afterwards
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(10, 10), White);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST(RecordingCanvas, EmbeddedPictureIsRecordedNotRun)
+{
+    RecordingCanvas canvas;
+    bool ran = false;
+    canvas.DrawEmbedded(WinRect(1, 2, 3, 4), QStringLiteral("photo"), [&](QPainter &) { ran = true; });
+    ASSERT_EQ(canvas.callsOf(RecordingCanvas::Op::Embedded).size(), 1u);
+    EXPECT_EQ(canvas.calls()[0].rect, WinRect(1, 2, 3, 4));
+    EXPECT_EQ(canvas.calls()[0].text, QStringLiteral("photo"));
+    EXPECT_FALSE(ran);
+}
+
+TEST(PainterCanvas, FontMeasureIgnoresTheDevice)
+{
+    // A page measured on a screen panel and on a 600-ppi printer gives the same
+    // widths when both canvases measure from the font alone.
+    QImage screen(10, 10, QImage::Format_ARGB32);
+    QImage printer(10, 10, QImage::Format_ARGB32);
+    printer.setDotsPerMeterX(23622);
+    printer.setDotsPerMeterY(23622);
+    QPainter onScreen(&screen);
+    QPainter onPrinter(&printer);
+    PainterCanvas a(onScreen, 600, 600, TextMeasure::Font);
+    PainterCanvas b(onPrinter, 600, 600, TextMeasure::Font);
+    a.Font.Height = b.Font.Height = -83;
+    const QString text = QStringLiteral("Average velocity x 0.85 (m/s)");
+    EXPECT_EQ(a.TextWidth(text), b.TextWidth(text));
+    EXPECT_EQ(a.TextHeight(text), b.TextHeight(text));
+    EXPECT_GT(a.TextWidth(text), 600);
+}

@@ -1,0 +1,226 @@
+#include "../platform/A4Metrics.h"
+#include "DataPreviewFrame.h"
+#include "PdfProbe.h"
+#include "PrinterService.h"
+#include "Prompter.h"
+#include "WinCanvas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Pages that say which they are, with the title and the printing flag.
+class NumberedPages : public PageSource {
+public:
+    NumberedPages(DataPreviewFrame &frame, int pages, bool landscape) : frame_(frame), pages_(pages), landscape_(landscape) {}
+    int PageCount() override { return pages_; }
+    int FirstPage() override { return first; }
+    bool Landscape() const override { return landscape_; }
+    void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override
+    {
+        ++drawn;
+        lastRect = R;
+        canvas.Font.Height = -MulDivSafe(canvas.PpiY());
+        if (!frame_.Title.isEmpty())
+            canvas.TextOut(R.Left + 400, R.Top + 400, frame_.Title);
+        canvas.TextOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
+    }
+    static int MulDivSafe(int ppi) { return ppi / 6; }
+
+    int first = 1;
+    int drawn = 0;
+    WinRect lastRect;
+
+private:
+    DataPreviewFrame &frame_;
+    int pages_;
+    bool landscape_;
+};
+
+// Gives the frame's scroll box a client height of height pixels.
+void setViewportHeight(DataPreviewFrame &frame, int height)
+{
+    frame.resize(900, frame.height() + height - frame.SB->viewport()->height());
+    QTRY_COMPARE(frame.SB->viewport()->height(), height);
+}
+
+PrintChoice Pages(int first, int last, int copies, bool collate,
+                  PrintChoice::Range range = PrintChoice::Range::Pages)
+{
+    PrintChoice choice;
+    choice.range = range;
+    choice.first = first;
+    choice.last = last;
+    choice.copies = copies;
+    choice.collate = collate;
+    return choice;
+}
+
+QStringList sheetsIn(const QString &pdf)
+{
+    QStringList sheets;
+    for (int page = 1; page <= PdfProbe::pageCount(pdf); ++page) {
+        const QString text = PdfProbe::text(pdf, page);
+        const int at = text.indexOf(QStringLiteral("Sheet "));
+        sheets << (at < 0 ? QString() : text.mid(at + 6, 1));
+    }
+    return sheets;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PrintChoice)
+
+class DataPreviewFrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    int files_ = 0;
+
+    QString nextPdf()
+    {
+        const QString pdf = folder_.filePath(QStringLiteral("out%1.pdf").arg(++files_));
+        PrinterService::instance().usePdfFile(pdf);
+        return pdf;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder_.isValid());
+    }
+
+    void panelFitsTheHeightOrShowsScreenSize()
+    {
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 1, false);
+        frame.useMetrics(A4Offset100);
+        frame.setPageSource(&pages);
+        frame.show();
+        setViewportHeight(frame, 600);
+        QCOMPARE(frame.PageRect, WinRect(0, 0, 762, 1091));
+        QCOMPARE(frame.PagePnl->geometry(), QRect(0, 0, 405, 580));
+        QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        frame.SB->verticalScrollBar()->setValue(200);
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(405, 580));
+        QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(pages.drawn > 0);
+        QCOMPARE(pages.lastRect, WinRect(0, 0, 4760, 6816));
+    }
+
+    void pageSelectorFollowsTheSource()
+    {
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 4, true);
+        pages.first = 3;
+        frame.useMetrics(A4Offset100);
+        frame.setPageSource(&pages);
+        QCOMPARE(frame.PageUpDn->maximum(), 4);
+        QCOMPARE(frame.PageUpDn->minimum(), 1);
+        QCOMPARE(frame.PageLabel->text(), QStringLiteral("of 4"));
+        QCOMPARE(frame.currentPage(), 3);
+        QCOMPARE(frame.PageRect, WinRect(0, 0, 1091, 762));
+        QCOMPARE(frame.printerPageRect(), WinRect(0, 0, 6816, 4760));
+    }
+
+    void titleInput()
+    {
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 1, false);
+        frame.useMetrics(A4Offset100);
+        frame.setPageSource(&pages);
+        frame.show();
+        QTRY_VERIFY(pages.drawn > 0);
+        QString shownCurrent;
+        std::optional<QString> answer = QStringLiteral("River trip");
+        SetTitleAsker([&](QWidget *, const QString &current) {
+            shownCurrent = current;
+            return answer;
+        });
+        const int before = pages.drawn;
+        frame.TitleBtn->trigger();
+        QCOMPARE(frame.Title, QStringLiteral("River trip"));
+        QTRY_VERIFY(pages.drawn > before);
+        answer.reset();
+        frame.TitleBtn->trigger();
+        QCOMPARE(shownCurrent, QStringLiteral("River trip"));
+        QCOMPARE(frame.Title, QStringLiteral("River trip"));
+        SetTitleAsker({});
+    }
+
+    void boundsAreTheWorkAreaUntilACommandGivesOthers()
+    {
+        DataPreviewFrame frame;
+        QCOMPARE(frame.windowBounds().toQRect(), QGuiApplication::primaryScreen()->availableGeometry());
+        frame.setWindowBounds(WinRect(10, 20, 610, 520));
+        frame.show();
+        QTRY_COMPARE(frame.windowBounds(), WinRect(10, 20, 610, 520));
+    }
+
+    void printsTheChosenSheets_data()
+    {
+        QTest::addColumn<PrintChoice>("choice");
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("collated") << Pages(1, 2, 2, true) << QStringList{"1", "2", "1", "2"};
+        QTest::newRow("uncollated") << Pages(1, 2, 2, false) << QStringList{"1", "1", "2", "2"};
+        QTest::newRow("current page") << Pages(2, 2, 1, true, PrintChoice::Range::CurrentPage) << QStringList{"2"};
+    }
+
+    void printsTheChosenSheets()
+    {
+        QFETCH(PrintChoice, choice);
+        QFETCH(QStringList, sheets);
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 3, true);
+        frame.setPageSource(&pages);
+        frame.Title = QStringLiteral("Test");
+        frame.PageUpDn->setValue(2);
+        const QString pdf = nextPdf();
+        PrinterService::instance().printer().setPageOrientation(QPageLayout::Portrait);
+        ScriptedPrintDialog dialog;
+        dialog.push(choice);
+        frame.PrintBtn->trigger();
+        QCOMPARE(dialog.requests().size(), size_t(1));
+        const PrintRequest &asked = dialog.requests()[0];
+        QCOMPARE(asked.maxPage, 3);
+        QCOMPARE(asked.toPage, 3);
+        QCOMPARE(asked.currentPage, 2);
+        QVERIFY(asked.allowRange && asked.allowCurrentPage);
+        QCOMPARE(sheetsIn(pdf), sheets);
+        for (int page = 1; page <= sheets.size(); ++page) {
+            QVERIFY(PdfProbe::text(pdf, page).contains(QStringLiteral("Test")));
+            QVERIFY(PdfProbe::text(pdf, page).contains(QStringLiteral("paper")));
+            QCOMPARE(PdfProbe::orientation(pdf, page), QStringLiteral("landscape"));
+        }
+        QCOMPARE(PrinterService::instance().printer().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void aSinglePageOffersNoRange()
+    {
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 1, false);
+        frame.setPageSource(&pages);
+        nextPdf();
+        ScriptedPrintDialog dialog;   // cancels
+        frame.PrintBtn->trigger();
+        QCOMPARE(dialog.requests().size(), size_t(1));
+        QVERIFY(!dialog.requests()[0].allowRange && !dialog.requests()[0].allowCurrentPage);
+        QCOMPARE(dialog.requests()[0].maxPage, 1);
+    }
+};
+
+QTEST_MAIN(DataPreviewFrameTest)
+#include "DataPreviewFrameTest.moc"

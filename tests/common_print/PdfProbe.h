@@ -1,0 +1,58 @@
+#pragma once
+// Reads printed PDF files back through poppler's command-line tools, so that
+// print tests check what went on paper.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace PdfProbe {
+
+inline QString run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int pageCount(const QString &pdf)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// "portrait" or "landscape" for a 1-based page, from its size in points.
+inline QString orientation(const QString &pdf, int page)
+{
+    const QString info = run(QStringLiteral("pdfinfo"),
+                             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf});
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(1).toDouble() > match.captured(2).toDouble() ? QStringLiteral("landscape")
+                                                                        : QStringLiteral("portrait");
+}
+
+// The text of one 1-based page, or of all pages for page 0.
+inline QString text(const QString &pdf, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << pdf << QStringLiteral("-");
+    return run(QStringLiteral("pdftotext"), arguments);
+}
+
+// The rows of "pdfimages -list" after its two heading lines.
+inline QStringList images(const QString &pdf)
+{
+    QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+    return lines.mid(2);
+}
+
+} // namespace PdfProbe

@@ -1,0 +1,198 @@
+#include "MainFrame.h"
+#include "PdfProbe.h"
+#include "PrinterService.h"
+#include "Prompter.h"
+#include "UserInfo.h"
+#include "UserNameUtils.h"
+#include "WinCanvas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class LoginFrame : public MainFrame {
+public:
+    explicit LoginFrame(const ProgramProfile &profile) : MainFrame(profile) {}
+    using MainFrame::takeLoginName;
+};
+
+// Runs act on the name dialog once it is open.
+void whenNameDialogShown(QObject *context, std::function<void(TTitleFrm *)> act)
+{
+    QTimer::singleShot(0, context, [act] {
+        auto *dialog = qobject_cast<TTitleFrm *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+} // namespace
+
+class PrintServiceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    PrinterService &service() { return PrinterService::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder_.isValid());
+    }
+
+    void nameDialogAcceptsOnlyATypedName()
+    {
+        TTitleFrm dialog;
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Name"));
+        QVERIFY(!dialog.OKBtn->isEnabled());
+        QVERIFY(!dialog.OKBtn->isDefault() && !dialog.CancelBtn->isDefault());
+        QTest::keyClick(dialog.NameEdit, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTest::keyClick(dialog.NameEdit, Qt::Key_A);
+        QVERIFY(dialog.OKBtn->isEnabled());
+        QTest::keyClick(dialog.NameEdit, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void nameDialogRejects_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("escape") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void nameDialogRejects()
+    {
+        QFETCH(int, way);
+        TTitleFrm dialog;
+        dialog.show();
+        QTest::keyClicks(dialog.NameEdit, QStringLiteral("Ann"));
+        if (way == 0)
+            dialog.CancelBtn->click();
+        else if (way == 1)
+            QTest::keyClick(dialog.NameEdit, Qt::Key_Escape);
+        else
+            dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void nameRule()
+    {
+        LoginFrame frame(ProgramProfile::gaugeline());
+        int asked = 0;
+        std::optional<QString> answer;
+        SetNameAsker([&](const QWidget *) {
+            ++asked;
+            return answer;
+        });
+        frame.UserName = QStringLiteral("alice");
+        QVERIFY(EnsurePrintoutName(frame));
+        QCOMPARE(asked, 0);
+
+        frame.UserName.clear();
+        QVERIFY(!EnsurePrintoutName(frame));
+        QVERIFY(frame.UserName.isEmpty());
+        answer = QStringLiteral("Ann");
+        QVERIFY(EnsurePrintoutName(frame));
+        QCOMPARE(asked, 2);
+        QCOMPARE(frame.UserName, QStringLiteral("Ann"));
+        SetNameAsker({});
+    }
+
+    void nameRuleThroughTheDialog()
+    {
+        LoginFrame frame(ProgramProfile::gaugeline());
+        whenNameDialogShown(this, [](TTitleFrm *dialog) {
+            QTest::keyClicks(dialog->NameEdit, QStringLiteral("Bo"));
+            dialog->OKBtn->click();
+        });
+        QVERIFY(EnsurePrintoutName(frame));
+        QCOMPARE(frame.UserName, QStringLiteral("Bo"));
+    }
+
+    void loginName()
+    {
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+        QVERIFY(id.waitForFinished());
+        const QString expected = QString::fromLocal8Bit(id.readAllStandardOutput()).chopped(1);
+        QCOMPARE(GetWindowsUserName(), expected);
+
+        LoginFrame eddyworks(ProgramProfile::eddyworks());
+        eddyworks.takeLoginName();
+        QCOMPARE(eddyworks.UserName, expected);
+    }
+
+    void printsSheetsInOrderAndRestoresOrientation()
+    {
+        const QString pdf = folder_.filePath(QStringLiteral("sheets.pdf"));
+        service().usePdfFile(pdf);
+        service().printer().setPageOrientation(QPageLayout::Portrait);
+        service().printer().setCopyCount(1);
+        QList<int> drawn;
+        bool busyInside = false;
+        ScriptedPrompter prompter;
+        const bool ok = service().PrintSheets(QPageLayout::Landscape, {1, 2, 1}, [&](QPainter &, WinCanvas &canvas, int page) {
+            drawn << page;
+            canvas.TextOut(100, 100, QStringLiteral("Sheet of page %1").arg(page));
+            busyInside = service().busy();
+            // A second job while this one runs is refused with the busy message.
+            QVERIFY(!service().PrintSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &, int) {}));
+        });
+        QVERIFY(ok);
+        QVERIFY(busyInside);
+        QCOMPARE(drawn, QList<int>({1, 2, 1}));
+        QCOMPARE(prompter.texts().count(PrinterBusyText()), 3);
+        QCOMPARE(service().printer().pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(PdfProbe::pageCount(pdf), 3);
+        QCOMPARE(PdfProbe::orientation(pdf, 1), QStringLiteral("landscape"));
+        QVERIFY(PdfProbe::text(pdf, 2).contains(QStringLiteral("Sheet of page 2")));
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        service().usePdfFile(folder_.filePath(QStringLiteral("no such folder/out.pdf")));
+        service().printer().setPageOrientation(QPageLayout::Portrait);
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        int drawn = 0;
+        QVERIFY(!service().PrintSheets(QPageLayout::Landscape, {1}, [&](QPainter &, WinCanvas &, int) { ++drawn; }));
+        QCOMPARE(drawn, 0);
+        QCOMPARE(prompter.asked().size(), size_t(1));
+        QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+        QVERIFY(prompter.asked()[0].text.contains(QStringLiteral("out.pdf")));
+        QCOMPARE(service().printer().pageLayout().orientation(), QPageLayout::Portrait);
+        QVERIFY(!service().busy());
+    }
+
+    void metricsOfThePdfPrinter()
+    {
+        service().usePdfFile(folder_.filePath(QStringLiteral("m.pdf")));
+        service().printer().setPageSize(QPageSize(QPageSize::A4));
+        service().printer().setPageOrientation(QPageLayout::Portrait);
+        const PrinterMetrics m = service().Metrics();
+        QCOMPARE(m.PpiX, 600);
+        QCOMPARE(m.PpiY, 600);
+        QCOMPARE(m.OffX, 0);
+        QCOMPARE(m.W, m.PaperWidth);
+        QVERIFY2(qAbs(m.PaperWidth - 4960) <= 3, qPrintable(QString::number(m.PaperWidth) + " x " + QString::number(m.PaperHeight) + " at " + QString::number(m.PpiX)));
+        QVERIFY(qAbs(m.PaperHeight - 7016) <= 3);
+        QVERIFY(!m.Landscape);
+    }
+};
+
+QTEST_MAIN(PrintServiceTest)
+#include "PrintServiceTest.moc"
