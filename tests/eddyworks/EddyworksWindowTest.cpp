@@ -591,9 +591,10 @@ private slots:
     {
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
-        for (QAction *item : {w.PrintSetup1, w.CopyInfoText, w.Contents1})
+        for (QAction *item : {w.CopyInfoText, w.Contents1})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandSite1->isEnabled());
+        QVERIFY(w.PrintSetup1->isEnabled());
         QVERIFY(w.exitAction()->isEnabled());
     }
 };

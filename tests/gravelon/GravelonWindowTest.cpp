@@ -317,9 +317,9 @@ private slots:
                 file << item->text();
         QCOMPARE(file, (QStringList{"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...",
                                     "P&rint Setup...", "E&xit"}));
-        for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1})
+        for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1, w.PrintSetup1})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
-        for (QAction *item : {w.PrintSetup1, w.PrintInfoText, w.Contents1})
+        for (QAction *item : {w.PrintInfoText, w.Contents1})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandomPos1->isEnabled());
         QVERIFY(w.exitAction()->isEnabled());
