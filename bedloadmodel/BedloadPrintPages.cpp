@@ -218,7 +218,7 @@ WinRect BelowReserve(WinRect P, int titleReserve)
 // Rows that fit between y and P's bottom.
 int RowsBelow(const WinRect &P, int y, int ppiY)
 {
-    return std::max(0, (P.Bottom - y - TableHeaderHeight(ppiY)) / TableRowHeight(ppiY));
+    return std::max(0, (P.Bottom - y - TableHeaderHeight(ppiY)) / std::max(TableRowHeight(ppiY), 1));
 }
 
 // A page with a half-width square graph a quarter inch below its top.
