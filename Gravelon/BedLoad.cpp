@@ -102,6 +102,7 @@ void TGravelonFrm::createMenus()
     PrintAllSites = file.printItems[2];
     PrintSummary = file.printItems[3];
     PrintSetup1 = file.printSetup;
+    connectPrintCommands();
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);

@@ -166,6 +166,9 @@ public:
     void ApplicationIdle();
     void Edit1Click();
     void File1Click();
+    // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
+    void Print1Click();
+    void Data1Click(QAction *sender);
     void ClearSites();
 
     // Sites: the site toolbar's commands, told apart by the button.
@@ -244,6 +247,7 @@ protected:
     void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
+    void connectPrintCommands();
     void createMenus();
     void connectFileCommands();
     void createLeftPanel();

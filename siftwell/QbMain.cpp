@@ -134,6 +134,9 @@ void TQbMainFrm::createMenus()
     Save1 = file.saveItem;
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
+    Summary1 = file.printItems[3];
+    connect(Print1, &QMenu::aboutToShow, this, &TQbMainFrm::Print1Click);
+    connect(Summary1, &QAction::triggered, this, &TQbMainFrm::Summary1Click);
     PrintSetup1 = file.printSetup;
 
     Edit1 = addFrameMenu(QStringLiteral("&Edit"));

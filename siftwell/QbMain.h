@@ -130,6 +130,7 @@ public:
     QAction *SaveAs1 = nullptr;
     QMenu *Print1 = nullptr;
     QAction *PrintSetup1 = nullptr;
+    QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
@@ -153,6 +154,9 @@ public:
     void MainPCActiveTabChange(int index);
     void ApplicationIdle();
     void Edit1Click();
+    // Print menu and the toolbar's Print drop-down: the summary printout.
+    void Print1Click();
+    void Summary1Click();
 
     // The grids and the Notes page's edits.
     void ShowSiteData(TQbSite *site);

@@ -29,3 +29,13 @@ inline TQbSimSite PebbleSite(float km, std::initializer_list<TZingRec> pebbles)
         site.AddZing(zing);
     return site;
 }
+
+// count pebbles of 60/40/20 mm at km.
+inline TQbSimSite SamePebbles(int count, float km = 1)
+{
+    TQbSimSite site;
+    site.SetDistance(km);
+    for (int i = 0; i < count; ++i)
+        site.AddZing(Pebble604020);
+    return site;
+}

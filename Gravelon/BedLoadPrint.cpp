@@ -1,0 +1,45 @@
+// Gravelon's print commands: the data and summary printouts through the
+// bedload print preview.
+#include "BedLoad.h"
+
+#include "BedloadGraphs.h"
+#include "QbS_DataPreview.h"
+#include "UserInfo.h"
+
+#include <QAction>
+#include <QMenu>
+
+void TGravelonFrm::connectPrintCommands()
+{
+    // The toolbar's Print button drops down this same menu, so one handler
+    // serves both.
+    connect(Print1, &QMenu::aboutToShow, this, &TGravelonFrm::Print1Click);
+    for (QAction *item : {PrintSiteData, PrintAllSites, PrintSummary})
+        connect(item, &QAction::triggered, this, [this, item] { Data1Click(item); });
+}
+
+void TGravelonFrm::Print1Click()
+{
+    const TQbSimSite *site = selectedSite();
+    const bool siteData = site && (site->ZingCount() > 0 || site->SieveCount() > 0);
+    for (QAction *item : {PrintSiteData, PrintAllSites, PrintSummary})
+        item->setEnabled(siteData);
+}
+
+void TGravelonFrm::Data1Click(QAction *sender)
+{
+    if (!EnsurePrintoutName(*this))
+        return;
+    int kind = 0;
+    int index = -1;
+    if (sender == PrintSummary) {
+        kind = SummaryKindOf(*Graphs);
+        index = 0;
+    } else if (sender == PrintSiteData) {
+        index = selectedSiteIndex();
+    }
+    TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Styles, graphSites(), index, kind);
+    preview.UserName = UserName;
+    preview.setWindowBounds(windowBounds());
+    ShowPreviewModal(preview);
+}

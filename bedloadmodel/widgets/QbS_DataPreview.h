@@ -1,0 +1,67 @@
+#pragma once
+// The print preview of both bedload programs: site-data pages (kind 0: the
+// sieve page with the distribution and cumulative graphs, or the pebble page
+// with the Zingg diagram and the means) and the summary (kinds 1 to 3: one
+// mean against the distance downstream, with the table of the three means).
+// The page content comes from BedloadPrintPages; the graphs are drawn by a
+// hidden copy of the programs' own graphs, so they look as on screen.
+#include "BedloadPrintPages.h"
+#include "DataPreviewFrame.h"
+
+#include <functional>
+#include <vector>
+
+class BedloadGraphs;
+class SeriesStyles;
+class TQbBaseSite;
+
+class TQbS_DataPrevFrm : public DataPreviewFrame, private PageSource {
+    Q_OBJECT
+public:
+    // sites are lent by the main window and must outlive the preview;
+    // siteIndex is a list index or -1 for every site (summaries pass 0).
+    TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &styles, std::vector<const TQbBaseSite *> sites,
+                     int siteIndex, int kind, QWidget *parent = nullptr);
+    ~TQbS_DataPrevFrm() override;
+
+    const int Kind;
+    const bool SingleSite;
+
+    // The pages as the printer lays them out now.
+    std::vector<BedloadPage> Pages() const;
+    // The graphs drawn into the pages (hidden; laid out at 500 x 500).
+    BedloadGraphs *HiddenGraphs() const { return graphs_; }
+    void SetupChart(int chartKind);
+    void FillChart(const TQbBaseSite *site, int chartKind);
+
+    static const char *const PageHint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int PageCount() override;
+    bool Landscape() const override { return false; }
+    void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
+    void drawChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex);
+
+    const BedloadPolicy &policy_;
+    std::vector<const TQbBaseSite *> sites_;
+    int siteIndex_;
+    int lastPhi_ = 5;
+    QWidget *chartHolder_ = nullptr;
+    BedloadGraphs *graphs_ = nullptr;
+};
+
+// The residue phi of a site's stack: Siftwell's own last phi, Gravelon's 5.
+int PrintedLastPhi(const TQbBaseSite *site);
+
+// Shows a preview modally; tests install their own runner (an empty function
+// restores exec).
+using PreviewRunner = std::function<void(TQbS_DataPrevFrm &preview)>;
+void SetPreviewRunner(PreviewRunner runner);
+void ShowPreviewModal(TQbS_DataPrevFrm &preview);
+
+// The summary kind the Summary page's radio buttons choose: 1 mean size,
+// 2 mean sphericity, else 3.
+int SummaryKindOf(const BedloadGraphs &graphs);
