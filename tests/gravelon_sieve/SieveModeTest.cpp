@@ -356,6 +356,23 @@ private slots:
         QCOMPARE(s.reading(), QStringLiteral("893.00"));
     }
 
+    // Opening a study whose first site is a sieve site at 5 km moves the track
+    // bar there, and the next sample is distributed by that distance, not by
+    // the one the track bar showed before.
+    void aSampleAfterOpeningASieveSiteFollowsItsDistance()
+    {
+        Started s(Small);
+        TGravelonFrm &w = *s.window;
+        w.RiverHsb->setValue(Small.fiveKm * 2);   // 10 km
+        w.OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/gravelon/older-sieves.qbs"));
+        QCOMPARE(w.Sites.count(), 1);
+        QCOMPARE(w.RiverHsb->value(), Small.fiveKm);
+        w.AddBtnClick();
+        w.ShakeBtnClick();
+        drag(w.SivPic, s.restCentre(SieveOfPhi(-2)), Small.onBalance);
+        QCOMPARE(s.reading(), QStringLiteral("893.00"));
+    }
+
     // A sample added and not yet shaken is shaken by the new distance.
     void aDistanceChangeBetweenAddAndShake()
     {
