@@ -2,6 +2,8 @@
 
 #include "WinCanvas.h"
 
+#include <QPainter>
+
 PrintablePhoto::PrintablePhoto(const SitePhoto &photo) : kind_(photo.kind())
 {
     if (kind_ == SitePhoto::KindNone)
@@ -23,8 +25,10 @@ WinRect PrintPhoto(WinCanvas &canvas, const PrintablePhoto &photo, const WinRect
     const WinRect drawn = FitPhoto(a, photo.width(), photo.height());
     if (drawn.isEmpty())
         return drawn;
-    canvas.Draw(drawn.Left, drawn.Top,
-                photo.picture().scaled(drawn.width(), drawn.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    canvas.DrawEmbedded(drawn, QStringLiteral("photo"), [picture = photo.picture(), drawn](QPainter &painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(drawn.toQRect(), picture);
+    });
     return drawn;
 }
 

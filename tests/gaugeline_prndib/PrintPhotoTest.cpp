@@ -14,11 +14,11 @@ SitePhoto Fixture(const char *name)
     return SitePhoto::fromBytes(file.readAll());
 }
 
-std::vector<RecordingCanvas::Call> Draws(const RecordingCanvas &canvas)
+std::vector<RecordingCanvas::Call> Photos(const RecordingCanvas &canvas)
 {
     std::vector<RecordingCanvas::Call> draws;
     for (const RecordingCanvas::Call &call : canvas.calls())
-        if (call.op == RecordingCanvas::Op::Draw)
+        if (call.op == RecordingCanvas::Op::Embedded && call.text == QLatin1String("photo"))
             draws.push_back(call);
     return draws;
 }
@@ -37,7 +37,7 @@ TEST(PrintPhoto, FitsEachStoredKindIntoTheBox)
     for (const Case &c : cases) {
         RecordingCanvas canvas(600, 600);
         EXPECT_EQ(PrintPhoto(canvas, Fixture(c.file), Box), c.drawn) << c.file;
-        const auto draws = Draws(canvas);
+        const auto draws = Photos(canvas);
         ASSERT_EQ(draws.size(), 1u) << c.file;
         EXPECT_EQ(draws[0].rect, c.drawn) << c.file;
     }

@@ -1,0 +1,242 @@
+#include "ExRiverSite.h"
+#include "GeogConst.h"
+#include "SitePages.h"
+#include "WinCanvas.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Call = RecordingCanvas::Call;
+using Op = RecordingCanvas::Op;
+
+// A4 at 600 pixels per inch inside margins of 0.7 inch.
+constexpr int Ppi = 600;
+const WinRect P(420, 420, 4540, 6596);
+
+QByteArray FixtureBytes(const char *name)
+{
+    QFile file(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/photos/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+std::unique_ptr<TExRiverSite> Site(float width, float depth)
+{
+    auto site = std::make_unique<TExRiverSite>();
+    site->DistanceDownstream = 1.5f;
+    site->Width = width;
+    site->MarkerDistance = 10;
+    site->Times = {20, 22};
+    site->Gradient = 2;
+    site->Points = {{0, 0}, {width / 2, depth}, {width, 0}};
+    site->GridRef = "SK 123 456";
+    site->CameraDirection = "Upstream";
+    site->FlowDirection = "S\xe9";   // Windows-1252 e acute
+    return site;
+}
+
+struct Study {
+    SiteList sites;
+    TExRiverSite &add(std::unique_ptr<TExRiverSite> site)
+    {
+        return static_cast<TExRiverSite &>(sites.append(QStringLiteral("Site %1").arg(sites.count() + 1), std::move(site)));
+    }
+};
+
+std::vector<Call> Ops(const RecordingCanvas &canvas, Op op)
+{
+    std::vector<Call> found;
+    for (const Call &call : canvas.calls())
+        if (call.op == op)
+            found.push_back(call);
+    return found;
+}
+
+std::vector<Call> Embedded(const RecordingCanvas &canvas, const char *tag)
+{
+    std::vector<Call> found;
+    for (const Call &call : canvas.calls())
+        if (call.op == Op::Embedded && call.text == QLatin1String(tag))
+            found.push_back(call);
+    return found;
+}
+
+const Call *TextCall(const RecordingCanvas &canvas, const QString &text)
+{
+    for (const Call &call : canvas.calls())
+        if (call.op == Op::TextOut && call.text == text)
+            return &call;
+    return nullptr;
+}
+
+TEST(SitePages, DataBoxRowsValuesAndOutline)
+{
+    Study study;
+    TExRiverSite &site = study.add(Site(4, 0.5f));
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    const WinRect B(420, 3000, 2480, 6596);
+    const int valueX = B.Left + 240 + RecordingCanvas::CharWidth * int(ParameterCaption(3).size());
+    for (const TExRiverSite *shown : {&site, static_cast<TExRiverSite *>(nullptr)}) {
+        RecordingCanvas canvas(Ppi, Ppi);
+        WinRect T;
+        pages.DrawSiteDataBox(canvas, shown, B, Ppi, Ppi, T);
+        const auto texts = Ops(canvas, Op::TextOut);
+        ASSERT_EQ(texts.size(), shown ? 24u : 12u);
+        int line = 0;
+        for (const Call &text : texts) {
+            const bool label = text.points[0].x() == B.Left + 120;
+            EXPECT_TRUE(label || (shown && text.points[0].x() == valueX)) << text.text.toStdString();
+            EXPECT_EQ(text.points[0].y(), B.Top + 10 + 20 * line) << text.text.toStdString();
+            if (!shown || !label)
+                ++line;
+        }
+        const auto outlines = Ops(canvas, Op::Rectangle);
+        ASSERT_EQ(outlines.size(), 1u);
+        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 1, B.Top + 261)) << (shown ? "site" : "no site");
+        EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi, B.Top + 260));
+    }
+    RecordingCanvas canvas(Ppi, Ppi);
+    WinRect T;
+    pages.DrawSiteDataBox(canvas, &site, B, Ppi, Ppi, T);
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Grid reference")));
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("SK 123 456")));
+    EXPECT_TRUE(TextCall(canvas, QString::fromUtf8("S\u00e9"))) << "field texts are Windows-1252";
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("4.00"))) << "the width with two decimals";
+}
+
+TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
+{
+    Study study;
+    TExRiverSite &site = study.add(Site(4, 0.5f));
+    site.Picture = SitePhoto::fromBytes(FixtureBytes("site-12x16.jpg"));
+    site.Notes = "{\\rtf1 Some notes.\\par}";
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+
+    const auto rectangles = Ops(canvas, Op::Rectangle);
+    ASSERT_GE(rectangles.size(), 3u);
+    const WinRect outline = rectangles[rectangles.size() - 2].rect;   // the data box
+    const WinRect T(outline.Left, outline.Top, outline.Right - 1, outline.Bottom - 1);
+    const auto photos = Embedded(canvas, "photo");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].rect.Left, T.Right + 120);
+    EXPECT_EQ(photos[0].rect.Top, T.Top);
+    EXPECT_EQ(photos[0].rect.height(), T.height()) << "a portrait photograph is as high as the box";
+    EXPECT_EQ(photos[0].rect.width(), (T.height() * 12 + 8) / 16);
+
+    const WinRect notesBox(P.Left, T.Bottom + 120, P.Right, P.Bottom);
+    EXPECT_EQ(rectangles.back().rect, notesBox);
+    const auto embedded = Embedded(canvas, "notes");
+    ASSERT_EQ(embedded.size(), 1u);
+    EXPECT_EQ(embedded[0].text, QStringLiteral("notes"));
+    EXPECT_EQ(embedded[0].rect.Left, notesBox.Left + 120);
+    EXPECT_EQ(embedded[0].rect.Top, notesBox.Top + 120);
+    EXPECT_EQ(embedded[0].rect.Right, notesBox.Right - 120);
+    EXPECT_LE(embedded[0].rect.Bottom, notesBox.Bottom - 120);
+}
+
+TEST(SitePages, SiteWithoutPhotographOrNotesDrawsOnlyTheBox)
+{
+    Study study;
+    study.add(Site(4, 0.5f));
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+    EXPECT_TRUE(Embedded(canvas, "photo").empty());
+    EXPECT_TRUE(Embedded(canvas, "notes").empty());
+    EXPECT_EQ(Ops(canvas, Op::Rectangle).size(), 2u) << "the diagram frame and the data box";
+}
+
+TEST(SitePages, PhotographThatCannotBeConvertedLeavesItsSpaceEmpty)
+{
+    Study study;
+    TExRiverSite &site = study.add(Site(4, 0.5f));
+    site.Picture = SitePhoto::fromBytes(FixtureBytes("site-16x12.jpg").left(40));
+    site.Notes = "{\\rtf1 Notes.\\par}";
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+    EXPECT_TRUE(Embedded(canvas, "photo").empty());
+    EXPECT_EQ(Embedded(canvas, "notes").size(), 1u) << "the notes still print";
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Grid reference")));
+}
+
+// The water outline's extent across the frame drawn on a page.
+struct Section {
+    WinRect frame;
+    int waterWidth;
+};
+
+Section SectionOnPage(SitePages &pages, int index)
+{
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, index, Ppi, Ppi, P);
+    const auto water = Ops(canvas, Op::Polygon);
+    EXPECT_EQ(water.size(), 1u);
+    const auto xs = std::minmax_element(water[0].points.begin(), water[0].points.end(),
+                                        [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const WinRect frame = Ops(canvas, Op::Rectangle).front().rect;
+    return {frame, xs.second->x() - xs.first->x()};
+}
+
+TEST(SitePages, EverySiteUsesTheScaleOfTheWholeStudy)
+{
+    Study study;
+    study.add(Site(2, 0.4f));
+    study.add(Site(6, 0.8f));
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    float maxWidth = 0;
+    float maxDepth = 0;
+    pages.GetDrawingScale(maxWidth, maxDepth);
+    EXPECT_FLOAT_EQ(maxWidth, 6);
+    EXPECT_FLOAT_EQ(maxDepth, 1) << "raised to 1";
+
+    const Section narrow = SectionOnPage(pages, 0);
+    const Section wide = SectionOnPage(pages, 1);
+    EXPECT_EQ(narrow.frame, wide.frame);
+    EXPECT_EQ(wide.waterWidth, wide.frame.width() - 1);
+    EXPECT_NEAR(narrow.waterWidth, wide.waterWidth / 3.0, 1);
+}
+
+TEST(SitePages, HeadingNumbersSitesByListPosition)
+{
+    Study study;
+    for (int i = 0; i < 3; ++i)
+        study.add(Site(3, 0.5f));
+    study.sites.swap(0, 2);
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    EXPECT_EQ(pages.SitePageCount(), 3);
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 2, Ppi, Ppi, P);
+    const Call *heading = TextCall(canvas, QStringLiteral("Site 3"));
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->font.Underline);
+    EXPECT_EQ(heading->points[0], QPoint(P.Left, P.Top));
+}
+
+TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
+{
+    Study study;
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    pages.Title = QStringLiteral("River Wey");
+    EXPECT_EQ(pages.SitePageCount(), 0);
+    float maxWidth = 0;
+    float maxDepth = 0;
+    pages.GetDrawingScale(maxWidth, maxDepth);
+    EXPECT_FLOAT_EQ(maxWidth, 4);
+    EXPECT_FLOAT_EQ(maxDepth, 1);
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Site 1")));
+    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Direction of flow")));
+    EXPECT_TRUE(Ops(canvas, Op::Polygon).empty()) << "no water in the empty frame";
+    EXPECT_EQ(Ops(canvas, Op::Rectangle).size(), 2u);
+}
+
+} // namespace
