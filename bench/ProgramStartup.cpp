@@ -5,11 +5,12 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_ProgramStartup
 // The figure to reach is 400 ms per program; the reference in the same run is
 // a bare Qt main window loading the same Qt modules (BareWindow). Each
-// variant is started seven times; compare the medians.
+// variant is started seven times; compare the medians (median_ms).
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -129,6 +130,7 @@ void startUntilMapped(benchmark::State &state, const std::string &path, const st
     XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+    std::vector<double> times;
     for (auto _ : state) {
         // A settings folder of its own, so the user's stay untouched.
         char config[] = "/tmp/tidemark-startup-XXXXXX";
@@ -142,7 +144,8 @@ void startUntilMapped(benchmark::State &state, const std::string &path, const st
         const pid_t pid = launch(path, config);
         std::string seen;
         const Appeared appeared = waitForMappedWindow(display, pid, prefix, 10.0, seen);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(times.back());
         if (appeared != Appeared::Ended) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
@@ -157,6 +160,10 @@ void startUntilMapped(benchmark::State &state, const std::string &path, const st
         state.counters["failed"] += appeared == Appeared::Mapped ? 0 : 1;
     }
     XCloseDisplay(display);
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = 1000 * times[times.size() / 2];
+    }
 }
 
 void startProgram(benchmark::State &state, const char *folder, const char *file, const char *storedSettings)
@@ -170,16 +177,12 @@ void startProgram(benchmark::State &state, const char *folder, const char *file,
 #define STARTUP(name, folder, file, stored)                                                                \
     BENCHMARK_CAPTURE(startProgram, name, folder, file, stored)                                           \
         ->UseManualTime()                                                                                   \
-        ->Iterations(1)                                                                                     \
-        ->Repetitions(7)                                                                                    \
-        ->ReportAggregatesOnly(true)                                                                        \
+        ->Iterations(7)                                                                                     \
         ->Unit(benchmark::kMillisecond)
 #ifdef TIDEMARK_BARE_WINDOW
 BENCHMARK_CAPTURE(startUntilMapped, BareWindow, std::string(TIDEMARK_BARE_WINDOW), std::string("Bare - "), nullptr)
     ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 #endif
 STARTUP(Eddyworks, "Eddyworks", "eddyworks", nullptr);
