@@ -3,6 +3,7 @@
 // apply, the site list, the first site, the graph and the statistics; target
 // 250 ms or less. Save writes through a file renamed into place; target 50 ms
 // or less.
+#include "GuiBenchmarkMain.h"
 #include "GeogMain.h"
 
 #include "ContentPaths.h"
@@ -56,14 +57,4 @@ BENCHMARK_TEMPLATE(SaveLargeStudy, OpenedWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The window needs a GUI application for the whole run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TIDEMARK_GUI_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // first site, the graph and the statistics; target 600 ms or less. Save
 // writes through a file renamed into place; target 100 ms or less. The same
 // sites without photographs are the reference.
+#include "GuiBenchmarkMain.h"
 #include "DataMain.h"
 #include "../tests/gaugeline/GaugelineTestWindow.h"
 
@@ -115,14 +116,4 @@ BENCHMARK(SaveSameStudyWithoutPhotosReference)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-// The window needs a GUI application for the whole run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TIDEMARK_GUI_BENCHMARK_MAIN()

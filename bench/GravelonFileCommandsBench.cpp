@@ -4,6 +4,7 @@
 // summary; target 250 ms or less. Save writes through a file renamed into
 // place; target 50 ms or less. The references read and write the same bytes
 // as a plain file.
+#include "GuiBenchmarkMain.h"
 #include "BedLoad.h"
 #include "LargeQbsStudy.h"
 
@@ -92,14 +93,4 @@ BENCHMARK(SaveSameBytesReference)->Unit(benchmark::kMillisecond)->Iterations(1)-
 
 } // namespace
 
-// The window needs a GUI application for the whole run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TIDEMARK_GUI_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 //     place with a sync; reference writing and syncing the same bytes.
 //   Open, Save, DrawGraph: the commands on an offscreen main window.
 // The report gives the median of the repetitions of each stage.
+#include "GuiBenchmarkMain.h"
 #include "GeogMain.h"
 
 #include "ContentPaths.h"
@@ -202,14 +203,4 @@ BENCHMARK(Open)->Apply(Sizes);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(DrawGraph)->Apply(Sizes);
 
-// The window needs a GUI application for the whole run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TIDEMARK_GUI_BENCHMARK_MAIN()
