@@ -33,5 +33,5 @@ void TGMainFrm::PrintResults1Click(uint8_t kind)
     TDataPrevFrm preview(*this, *Flow, kind, SitesPage->SectionLB->selectedIndex());
     preview.UserName = UserName;
     preview.setWindowBounds(windowBounds());
-    preview.exec();
+    FlowPreviewShow::modal(preview);
 }

@@ -56,3 +56,5 @@ private:
 // The statistics grid as the screen shows it.
 class DataGrid;
 StatGridSnapshot SnapshotOf(const DataGrid &grid);
+
+using FlowPreviewShow = PreviewShow<FlowResultsPreview>;

@@ -1,12 +1,24 @@
 #include "../common_print/PdfProbe.h"
+#include "ChartPanel.h"
+#include "ContentPaths.h"
 #include "DataPreview.h"
 #include "FlowGraph.h"
+#include "FlowSitesPage.h"
+#include "GeogMain.h"
 #include "PrinterService.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+#include "SiteListBox.h"
+#include "UserInfo.h"
 #include "WinCanvas.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,6 +62,26 @@ struct Study {
     FlowGraph graph;
 };
 
+std::unique_ptr<TGMainFrm> StartEddyworks()
+{
+    SetScreenWidthSource([] { return 1280; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
+    auto window = std::make_unique<TGMainFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->resize(1000, 700);
+    window->FormCreate({QStringLiteral("eddyworks")});
+    window->saveOnPostAction()->setChecked(false);
+    return window;
+}
+
+// What a print command showed.
+struct Opened {
+    int kind = -1;
+    int pages = 0;
+    QString userName;
+    WinRect bounds;
+};
+
 PrintChoice AllPages(int last, int copies = 1)
 {
     PrintChoice choice;
@@ -90,11 +122,13 @@ private slots:
         // The columns a page holds, from a one-site preview.
         Study probe(1);
         TDataPrevFrm one(probe.host, probe.graph, FlowResultsPreview::SummaryKind, 0);
-        QImage scratch(1, 1, QImage::Format_ARGB32);
-        QPainter painter(&scratch);
-        PainterCanvas canvas(painter, 600, 600, TextMeasure::Font);
-        const int C = ColumnsPerPage(canvas, one.printout());
-        painter.end();
+        int C = 0;
+        {
+            QImage scratch(1, 1, QImage::Format_ARGB32);
+            QPainter painter(&scratch);
+            PainterCanvas canvas(painter, 600, 600, TextMeasure::Font);
+            C = ColumnsPerPage(canvas, one.printout());
+        }
 
         Study study(C + 1);
         TDataPrevFrm preview(study.host, study.graph, FlowResultsPreview::SummaryKind, 0);
@@ -139,6 +173,53 @@ private slots:
         QVERIFY2(text.simplified().contains(yTitle.simplified().left(12)), qPrintable(yTitle));
         QVERIFY(text.contains(QStringLiteral("Spearman's rank")));
         QVERIFY(PdfProbe::images(pdf).isEmpty());
+    }
+
+    void eddyworksCommandsOpenThePreviewOverTheWindow()
+    {
+        std::optional<Opened> opened;
+        FlowPreviewShow::install([&opened](FlowResultsPreview &preview) {
+            opened = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.windowBounds()};
+        });
+        auto w = StartEddyworks();
+        w->OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/eddyworks/golden.ew"));
+        w->SitesPage->SectionLB->selectIndex(-1);
+        emit w->Print1->aboutToShow();
+        for (QAction *item : {w->Summaryofresults1, w->Graphandstatistics1, w->Dataforcurrentsite1, w->Dataforallsites1})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+
+        w->SitesPage->SectionLB->selectIndex(0);
+        emit w->Print1->aboutToShow();
+        QVERIFY(w->Summaryofresults1->isEnabled());
+        QVERIFY(w->Graphandstatistics1->isEnabled());
+
+        w->UserName = QStringLiteral("Ann");
+        struct Case {
+            QAction *item;
+            int kind;
+        };
+        for (const Case c : {Case{w->Summaryofresults1, 0}, Case{w->Graphandstatistics1, 1}}) {
+            opened.reset();
+            c.item->trigger();
+            QVERIFY(opened);
+            QCOMPARE(opened->kind, c.kind);
+            QCOMPARE(opened->pages, 1);
+            QCOMPARE(opened->userName, QStringLiteral("Ann"));
+            QCOMPARE(opened->bounds, w->windowBounds());
+        }
+
+        // Without a name the command asks for one; Cancel ends it.
+        w->UserName.clear();
+        SetNameAsker([](const QWidget *) { return std::optional<QString>(); });
+        opened.reset();
+        w->Summaryofresults1->trigger();
+        QVERIFY(!opened);
+        SetNameAsker([](const QWidget *) { return std::optional<QString>(QStringLiteral("Bo")); });
+        w->Summaryofresults1->trigger();
+        QVERIFY(opened);
+        QCOMPARE(opened->userName, QStringLiteral("Bo"));
+        SetNameAsker({});
+        FlowPreviewShow::install({});
     }
 };
 
