@@ -1,5 +1,4 @@
-#include "../common_print/PdfProbe.h"
-#include "ChartPanel.h"
+#include "ChartAboveTable.h"
 #include "ContentPaths.h"
 #include "DataPreview.h"
 #include "FlowGraph.h"
@@ -12,7 +11,6 @@
 #include "UserInfo.h"
 #include "WinCanvas.h"
 
-#include <QAbstractAxis>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -166,12 +164,8 @@ private slots:
         QCOMPARE(dialog.requests().at(0).allowRange, false);
         QCOMPARE(PdfProbe::pageCount(pdf), 1);
         QCOMPARE(PdfProbe::orientation(pdf, 1), QStringLiteral("portrait"));
-        const QString text = PdfProbe::text(pdf);
-        const QString xTitle = study.graph.Chart->chart()->axes(Qt::Horizontal).at(0)->titleText();
-        const QString yTitle = study.graph.Chart->chart()->axes(Qt::Vertical).at(0)->titleText();
-        QVERIFY2(text.simplified().contains(xTitle.simplified().left(12)), qPrintable(xTitle));
-        QVERIFY2(text.simplified().contains(yTitle.simplified().left(12)), qPrintable(yTitle));
-        QVERIFY(text.contains(QStringLiteral("Spearman's rank")));
+        QCOMPARE(AxisTitlesMissingAboveTable(pdf, *study.graph.Chart), QStringList());
+        QVERIFY(PdfProbe::text(pdf).contains(QStringLiteral("Spearman's rank")));
         QVERIFY(PdfProbe::images(pdf).isEmpty());
     }
 
