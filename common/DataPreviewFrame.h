@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class FrameBoundsKeeper;
 class QAction;
 class QLabel;
 class QScrollArea;
@@ -139,5 +140,5 @@ private:
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;
-    std::optional<WinRect> pendingBounds_;
+    FrameBoundsKeeper *bounds_;
 };
