@@ -45,7 +45,8 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); })
+    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
+      bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -117,18 +118,18 @@ void DataPreviewFrame::placeOnWorkArea()
 
 void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
 {
-    bounds_.set(*this, bounds);
+    bounds_->apply(bounds);
 }
 
 WinRect DataPreviewFrame::windowBounds() const
 {
-    return bounds_.bounds(*this);
+    return bounds_->bounds();
 }
 
 void DataPreviewFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    bounds_.applyOnShow(*this);
+    bounds_->shown();
     SBResize();
 }
 

@@ -1,5 +1,6 @@
 #include "FrameBounds.h"
 
+#include <QTimer>
 #include <QWidget>
 
 void SetFrameBounds(QWidget &window, const WinRect &bounds)
@@ -11,23 +12,54 @@ void SetFrameBounds(QWidget &window, const WinRect &bounds)
                   bounds.height() - (outer.height() - inner.height()));
 }
 
-void PendingFrameBounds::set(QWidget &window, const WinRect &bounds)
+FrameBoundsKeeper::FrameBoundsKeeper(QWidget &window) : QObject(&window), window_(window) {}
+
+void FrameBoundsKeeper::apply(const WinRect &bounds)
 {
-    SetFrameBounds(window, bounds);
-    if (!window.isVisible())
+    SetFrameBounds(window_, bounds);
+    if (frameKnown())
+        pending_.reset();
+    else
         pending_ = bounds;
 }
 
-WinRect PendingFrameBounds::bounds(const QWidget &window) const
-{
-    return pending_ && !window.isVisible() ? *pending_ : WinRect::fromQRect(window.frameGeometry());
-}
-
-void PendingFrameBounds::applyOnShow(QWidget &window)
+void FrameBoundsKeeper::shown()
 {
     if (!pending_)
         return;
-    const WinRect bounds = *pending_;
-    pending_.reset();
-    SetFrameBounds(window, bounds);
+    apply(*pending_);
+    if (pending_)
+        waitForFrame();
+}
+
+WinRect FrameBoundsKeeper::bounds() const
+{
+    // Bounds still waiting for the frame are what the window is about to be.
+    return pending_ ? *pending_ : WinRect::fromQRect(window_.frameGeometry());
+}
+
+bool FrameBoundsKeeper::frameKnown() const
+{
+    return window_.frameGeometry() != window_.geometry();
+}
+
+void FrameBoundsKeeper::waitForFrame()
+{
+    constexpr int pollMs = 20;
+    constexpr int pollsBeforeGivingUp = 75;
+    if (!timer_) {
+        timer_ = new QTimer(this);
+        timer_->setInterval(pollMs);
+        connect(timer_, &QTimer::timeout, this, [this] {
+            if (!pending_ || ++polls_ >= pollsBeforeGivingUp) {
+                timer_->stop();
+                pending_.reset();
+            } else if (frameKnown()) {
+                timer_->stop();
+                apply(*pending_);
+            }
+        });
+    }
+    polls_ = 0;
+    timer_->start();
 }

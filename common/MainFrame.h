@@ -67,7 +67,7 @@
 
 class QAction;
 class QLabel;
-class QTimer;
+class FrameBoundsKeeper;
 class MediaLauncher;
 class QMenu;
 class RunMarker;
@@ -236,8 +236,6 @@ private:
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
-    bool frameKnown() const;
-    void waitForFrame();
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;
@@ -251,8 +249,6 @@ private:
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
     FileMenuItems fileMenu_;
-    std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
-    QTimer *frameTimer_ = nullptr;
-    int framePolls_ = 0;
+    FrameBoundsKeeper *bounds_;
     bool shown_ = false;
 };

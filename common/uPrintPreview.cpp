@@ -51,7 +51,8 @@ std::unique_ptr<TPrntPrevFrm> TPrntPrevFrm::CreateForViewer(QWidget *owner, Info
     return std::unique_ptr<TPrntPrevFrm>(new TPrntPrevFrm(owner, viewer));
 }
 
-TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer) : QDialog(owner), viewer_(viewer)
+TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
+    : QDialog(owner), viewer_(viewer), bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -270,18 +271,18 @@ void TPrntPrevFrm::releaseBusyCursor()
 
 void TPrntPrevFrm::setWindowBounds(const WinRect &bounds)
 {
-    bounds_.set(*this, bounds);
+    bounds_->apply(bounds);
 }
 
 WinRect TPrntPrevFrm::windowBounds() const
 {
-    return bounds_.bounds(*this);
+    return bounds_->bounds();
 }
 
 void TPrntPrevFrm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    bounds_.applyOnShow(*this);
+    bounds_->shown();
     ScrollBox1Resize();
     FormShow();
 }

@@ -84,7 +84,7 @@ private:
 
     InfoViewer &viewer_;
     std::unique_ptr<DocumentPager> pager_;
-    PendingFrameBounds bounds_;
+    FrameBoundsKeeper *bounds_;
     bool busyCursor_ = false;
 };
 
