@@ -12,15 +12,19 @@ class QWidget;
 void SetFrameBounds(QWidget &window, const WinRect &bounds);
 
 // The bounds of a dialog placed before its first showing: set at once, and
-// again when it shows, with the frame's margins known by then.
+// again once it shows and the window manager has framed it, which happens
+// some moments after it is mapped (never without a window manager).
 class PendingFrameBounds {
 public:
     void set(QWidget &window, const WinRect &bounds);
-    // The bounds asked for until the window shows, then its own.
+    // The bounds asked for while they wait for the frame, then the window's own.
     WinRect bounds(const QWidget &window) const;
     // From the window's show event.
     void applyOnShow(QWidget &window);
 
 private:
+    void waitForFrame(QWidget &window);
+
     std::optional<WinRect> pending_;
+    int polls_ = 0;
 };
