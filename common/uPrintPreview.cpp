@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,15 +36,11 @@ PrintPreviewRunner &installedRunner()
 WinRect CentredBounds(const QWidget &owner, QSize clientSize)
 {
     const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
-    QRect bounds(QPoint(), clientSize + frame);
+    const QRect area = owner.screen()->availableGeometry();
+    QRect bounds(QPoint(), (clientSize + frame).boundedTo(area.size()));
     bounds.moveCenter(owner.frameGeometry().center());
-    if (const QScreen *screen = owner.screen()) {
-        const QRect area = screen->availableGeometry();
-        bounds.setSize(bounds.size().boundedTo(area.size()));
-        bounds.moveCenter(owner.frameGeometry().center());
-        bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
-        bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
-    }
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
     return WinRect::fromQRect(bounds);
 }
 
