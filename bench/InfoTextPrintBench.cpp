@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -20,13 +21,32 @@ constexpr int Ppi = 600;
 const QSize Panel(600, 850);
 constexpr int ViewerWidth = 700;
 
+const QUrl PhotoUrl(QStringLiteral("images/river.jpg"));
+
+// A river photograph as the pages show them.
+const QImage &Photo()
+{
+    static const QImage photo = [] {
+        QImage image(640, 480, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 640, 480);
+        gradient.setColorAt(0, QColor(90, 140, 200));
+        gradient.setColorAt(1, QColor(80, 150, 60));
+        painter.fillRect(image.rect(), gradient);
+        return image;
+    }();
+    return photo;
+}
+
 // About twenty A4 pages in the viewer's 14-point font: headings, paragraphs
-// and a shaded table in every section.
+// and a shaded table in every section, and a photograph in every sixth.
 QString TwentyPageHtml()
 {
     QString html = QStringLiteral("<html><body>");
     for (int section = 1; section <= 40; ++section) {
         html += QStringLiteral("<h2>Section %1: pools, riffles and the load of the bed</h2>").arg(section);
+        if (section % 6 == 1)
+            html += QStringLiteral("<p><img src=\"%1\"></p>").arg(PhotoUrl.toString());
         for (int paragraph = 0; paragraph < 3; ++paragraph)
             html += QStringLiteral(
                 "<p>Downstream the channel widens and deepens, the water flows faster and the pebbles on the bed "
@@ -42,6 +62,7 @@ std::unique_ptr<QTextDocument> Page()
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 14));
+    document->addResource(QTextDocument::ImageResource, PhotoUrl, Photo());
     document->setHtml(TwentyPageHtml());
     return document;
 }
@@ -59,6 +80,11 @@ QPrinter &Printer()
     return printer;
 }
 
+QImage Resolver(const QUrl &)
+{
+    return Photo();
+}
+
 PrinterMetrics A4()
 {
     PrinterMetrics m;
@@ -74,7 +100,7 @@ void LayOutForPrinter(benchmark::State &state)
     const std::unique_ptr<QTextDocument> page = Page();
     int pages = 0;
     for (auto _ : state) {
-        DocumentPager pager(*page, {}, Printer(), A4());
+        DocumentPager pager(*page, Resolver, Printer(), A4());
         pages = pager.pageCount();
         benchmark::DoNotOptimize(pages);
     }
@@ -96,14 +122,14 @@ void PaintPreviewPage(benchmark::State &state)
 {
     OffscreenApp();
     const std::unique_ptr<QTextDocument> page = Page();
-    const DocumentPager pager(*page, {}, Printer(), A4());
+    const DocumentPager pager(*page, Resolver, Printer(), A4());
     QImage panel(Panel, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         panel.fill(Qt::white);
         QPainter painter(&panel);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(qreal(Panel.width()) / A4().PaperWidth, qreal(Panel.height()) / A4().PaperHeight);
-        pager.drawPage(painter, 1);
+        pager.drawPage(painter, 0);
     }
 }
 

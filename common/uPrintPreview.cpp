@@ -1,6 +1,5 @@
 #include "uPrintPreview.h"
 
-#include "CentreOnOwner.h"
 #include "FrameBounds.h"
 #include "InfoViewer.h"
 #include "MainFrame.h"
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +29,19 @@ PrintPreviewRunner &installedRunner()
 {
     static PrintPreviewRunner runner;
     return runner;
+}
+
+// The designed size centred on the owner, kept on the owner's screen. The
+// preview's frame is taken to be the owner's, which is known already.
+WinRect CentredBounds(const QWidget &owner, QSize clientSize)
+{
+    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+    const QRect area = owner.screen()->availableGeometry();
+    QRect bounds(QPoint(), (clientSize + frame).boundedTo(area.size()));
+    bounds.moveCenter(owner.frameGeometry().center());
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
+    return WinRect::fromQRect(bounds);
 }
 
 bool samePaper(const PrinterMetrics &a, const PrinterMetrics &b)
@@ -307,13 +318,9 @@ bool TPrntPrevFrm::eventFilter(QObject *watched, QEvent *event)
 void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlacement placement)
 {
     const std::unique_ptr<TPrntPrevFrm> preview = TPrntPrevFrm::CreateForViewer(nullptr, viewer);
-    if (placement == PreviewPlacement::MainWindowBounds) {
-        preview->setWindowBounds(mainWindow.windowBounds());
-    } else {
-        if (const QScreen *screen = mainWindow.screen())
-            preview->resize(preview->size().boundedTo(screen->availableGeometry().size()));
-        CentreOnOwner(preview.get(), &mainWindow);
-    }
+    preview->setWindowBounds(placement == PreviewPlacement::MainWindowBounds
+                                 ? mainWindow.windowBounds()
+                                 : CentredBounds(mainWindow, DesignedSize));
     if (installedRunner())
         installedRunner()(*preview);
     else

@@ -6,6 +6,7 @@
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,7 +35,9 @@ private slots:
         w->FormCreate({QStringLiteral("gaugeline")});
         QCOMPARE(InformationTextItem(*w)->text(), QStringLiteral("Information text"));
         QVERIFY(EnabledAsMenuOpens(*w));
-        w->setWindowBounds(WinRect(100, 50, 1100, 850));
+        // The whole of the offscreen screen, which the preview cannot outgrow.
+        const QRect screen = w->screen()->availableGeometry();
+        w->setWindowBounds(WinRect::fromQRect(screen));
         PreviewCatcher catcher;
         InformationTextItem(*w)->trigger();
         QVERIFY(catcher.opened);
@@ -42,6 +45,7 @@ private slots:
         const WinRect main = w->windowBounds();
         const WinRect preview = catcher.opened->bounds;
         QVERIFY(catcher.opened->size.width() < main.width());
+        QVERIFY(screen.contains(preview.toQRect()));
         QVERIFY(qAbs((preview.Left + preview.Right) - (main.Left + main.Right)) <= 2);
         QVERIFY(qAbs((preview.Top + preview.Bottom) - (main.Top + main.Bottom)) <= 2);
     }
