@@ -57,8 +57,21 @@ int TQbA_DataPrevFrm::PageCount()
 
 void TQbA_DataPrevFrm::SetupChart(int chartKind)
 {
+    HiddenGraphs()->SetupChartMode(chartKind);
+    applyPrintedLooks(chartKind);
+}
+
+void TQbA_DataPrevFrm::FillChart(const TQbSite *site, int chartKind)
+{
+    SetupChart(chartKind);
+    HiddenGraphs()->FillSiteChart(site, chartKind);
+    // Filling may set the chart up again in the screen's looks.
+    applyPrintedLooks(chartKind);
+}
+
+void TQbA_DataPrevFrm::applyPrintedLooks(int chartKind)
+{
     BedloadGraphs &graphs = *HiddenGraphs();
-    graphs.SetupChartMode(chartKind);
     if (chartKind == ChartZingg) {
         ChartPanel::MarkerStyle marker = graphs.Chart->markerStyle(graphs.Series5);
         marker.style = psSquare;
@@ -67,12 +80,6 @@ void TQbA_DataPrevFrm::SetupChart(int chartKind)
     } else {
         graphs.Chart->setWholeNumberLabels([this](const QString &label) { return ChartGetAxisLabel(label); });
     }
-}
-
-void TQbA_DataPrevFrm::FillChart(const TQbSite *site, int chartKind)
-{
-    SetupChart(chartKind);
-    HiddenGraphs()->FillSiteChart(site, chartKind);
 }
 
 QString TQbA_DataPrevFrm::ChartGetAxisLabel(const QString &label) const

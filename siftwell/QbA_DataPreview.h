@@ -36,6 +36,9 @@ private:
     bool Landscape() const override { return false; }
     void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
     void drawChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site);
+    // Paper's differences from the screen: green square Zingg points, and
+    // the sieve graphs' bottom labels from the page being drawn.
+    void applyPrintedLooks(int chartKind);
 };
 
 // Shows the preview modally; tests install their own runner (an empty
