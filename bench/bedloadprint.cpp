@@ -7,6 +7,7 @@
 #include "GraphStyles.h"
 #include "PerCall.h"
 #include "PreviewPageBench.h"
+#include "PreviewPaint.h"
 #include "QbS_DataPreview.h"
 #include "Qb_Objects.h"
 
@@ -19,15 +20,6 @@ namespace {
 
 const float Weights5km[] = {480.00f, 476.53f, 557.32f, 893.00f, 787.31f, 505.20f,
                             365.62f, 310.65f, 297.59f, 287.50f, 268.50f};
-
-PrinterMetrics A4()
-{
-    PrinterMetrics m;
-    m.PaperWidth = m.W = 4960;
-    m.PaperHeight = m.H = 7016;
-    m.PpiX = m.PpiY = 600;
-    return m;
-}
 
 TQbSimSite Stack()
 {
@@ -58,7 +50,7 @@ void DrawPages(benchmark::State &state, const std::vector<TQbSimSite> &sites, in
     for (const TQbSimSite &site : sites)
         list.push_back(&site);
     TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles, list, 0, kind);
-    preview.useMetrics(A4);
+    preview.useMetrics(A4At600());
     PaintPreviewPage(state, preview);
 }
 

@@ -135,7 +135,11 @@ void TQbMainFrm::createMenus()
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
     Summary1 = file.printItems[3];
+    Data1 = file.printItems[1];
+    Data2 = file.printItems[2];
     connect(Print1, &QMenu::aboutToShow, this, &TQbMainFrm::Print1Click);
+    for (QAction *item : {Data1, Data2})
+        connect(item, &QAction::triggered, this, [this, item] { Data1Click(item); });
     connect(Summary1, &QAction::triggered, this, &TQbMainFrm::Summary1Click);
     PrintSetup1 = file.printSetup;
 

@@ -134,6 +134,8 @@ public:
     QMenu *Print1 = nullptr;
     QAction *PrintSetup1 = nullptr;
     QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
+    QAction *Data1 = nullptr;      // "Data for current site"
+    QAction *Data2 = nullptr;      // "Data for all sites"
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
@@ -157,8 +159,10 @@ public:
     void MainPCActiveTabChange(int index);
     void ApplicationIdle();
     void Edit1Click();
-    // Print menu and the toolbar's Print drop-down: the summary printout.
+    // Print menu and the toolbar's Print drop-down (one menu): the site-data
+    // printouts and the summary printout.
     void Print1Click();
+    void Data1Click(QAction *sender);
     void Summary1Click();
 
     // The grids and the Notes page's edits.
