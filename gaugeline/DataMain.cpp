@@ -13,10 +13,13 @@
 #include "InfoViewer.h"
 #include "PendingCommand.h"
 #include "Numeric.h"
+#include "NotesEditor.h"
+#include "PhotoView.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SiteListBox.h"
+#include "SiteNotes.h"
 #include "SkinColors.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
@@ -83,6 +86,22 @@ QLineEdit *labelledEdit(QVBoxLayout *layout, const QString &caption, QWidget *pa
     layout->addWidget(edit);
     return edit;
 }
+
+// The notes and photograph of a Gaugeline site as the notes editor sees them.
+// A view of a const site is itself const, so it is only ever read.
+class ExSiteNotes : public INotesPhotoSite {
+public:
+    explicit ExSiteNotes(TExRiverSite &site) : site_(site) {}
+    static const ExSiteNotes view(const TExRiverSite &site) { return ExSiteNotes(const_cast<TExRiverSite &>(site)); }
+
+    QByteArray notes() const override { return site_.Notes; }
+    void setNotes(const QByteArray &notes) override { site_.Notes = notes; }
+    const SitePhoto &photo() const override { return site_.Picture; }
+    void setPhoto(const SitePhoto *photo) override { site_.SetPicture(photo); }
+
+private:
+    TExRiverSite &site_;
+};
 
 void showBrowseLook(QWidget *control, bool editing)
 {
@@ -282,18 +301,20 @@ QWidget *TDataMainFrm::createResultsPage()
     left->setStretchFactor(1, 1);
     ResultsSplitter->setStretchFactor(1, 1);
 
+    Notes = new SiteNotes(NotesProfile::gaugeline(), {Updating, FirstIndent, IndentStep, PhotoFolder}, page);
+    Notes->EditedSite = [this]() -> std::unique_ptr<INotesPhotoSite> {
+        TRiverSite *site = EditState != 0 ? SitesPage->SelectedSite() : nullptr;
+        return site ? std::make_unique<ExSiteNotes>(static_cast<TExRiverSite &>(*site)) : nullptr;
+    };
     PhotoSplitter = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     PhotoSplitter->addWidget(SitesPage->SectionPic);
     PhotoPanel = createPhotoPanel(PhotoSplitter);
     auto *notes = new QWidget(PhotoSplitter);
     auto *notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(0, 0, 0, 0);
-    NotesTBar = new QToolBar(notes);
-    toolbarCommand(NotesTBar, QStringLiteral("Bold"), QStringLiteral("Bold"), 27);
-    toolbarCommand(NotesTBar, QStringLiteral("Italic"), QStringLiteral("Italic"), 31);
-    toolbarCommand(NotesTBar, QStringLiteral("Underline"), QStringLiteral("Underline"), 34);
+    NotesTBar = Notes->TextToolbar;
     NotesPanel = new QLabel(QStringLiteral("Enter any additional information in the space below"), notes);
-    NotesEditor = new QTextEdit(notes);
+    NotesEditor = Notes->Editor;
     notesLayout->addWidget(NotesTBar);
     notesLayout->addWidget(NotesPanel);
     notesLayout->addWidget(NotesEditor, 1);
@@ -318,17 +339,19 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     fieldsLayout->setContentsMargins(2, 2, 2, 2);
     auto *buttons = new QToolBar(fields);
     buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AddPictureBtn = toolbarCommand(buttons, QStringLiteral("Add a picture"), QString(), 25);
-    RemovePictureBtn = toolbarCommand(buttons, QStringLiteral("Remove the picture"), QString(), 26);
+    AddPictureBtn = Notes->AddPicBtn;
+    RemovePictureBtn = Notes->DeletePicBtn;
+    buttons->addAction(AddPictureBtn);
+    buttons->addAction(RemovePictureBtn);
     fieldsLayout->addWidget(buttons);
-    PhotoSizeLabel = new QLabel(fields);
+    PhotoSizeLabel = Notes->PicSizeLabel;
     fieldsLayout->addWidget(PhotoSizeLabel);
     GridRefEdit = labelledEdit(fieldsLayout, QStringLiteral("Grid reference"), fields);
     CameraDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Camera direction"), fields);
     FlowDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Direction of flow"), fields);
     fieldsLayout->addStretch(1);
     layout->addWidget(fields);
-    layout->addWidget(new PictureHost(panel), 1);   // the photograph, once photographs are shown
+    layout->addWidget(Notes->Image32, 1);
     return panel;
 }
 
@@ -495,7 +518,6 @@ void TDataMainFrm::updateCommands()
     for (QAction *command : {New1, NewBtn, Open1, OpenBtn, SaveAs1, SaveBtn})
         command->setEnabled(browsing);
     Save1->setEnabled(browsing && FileState != fsSavedUnchanged);
-    NotesTBar->setVisible(!browsing);
     NotesPanel->setVisible(browsing);
 }
 
@@ -505,7 +527,7 @@ void TDataMainFrm::setEditing(bool editing)
         edit->setReadOnly(!editing);
         showBrowseLook(edit, editing);
     }
-    NotesEditor->setReadOnly(!editing);
+    Notes->SetEditing(editing);
     showBrowseLook(NotesEditor, editing);
     updateCommands();
 }
@@ -740,8 +762,7 @@ void TDataMainFrm::storeOwnFields(TRiverSite &site)
     ex.GridRef = UnicodeToCp1252(GridRefEdit->text());
     ex.CameraDirection = UnicodeToCp1252(CameraDirEdit->text());
     ex.FlowDirection = UnicodeToCp1252(FlowDirEdit->text());
-    const SitePhoto noNewPicture;   // keeps the site's photograph
-    ex.SetPicture(&noNewPicture);
+    ex.SetPicture(&Notes->SitePic);   // an empty holder keeps the site's photograph
     StoreNotes(ex);
 }
 
@@ -751,24 +772,34 @@ void TDataMainFrm::showOwnFields(const TRiverSite *site)
     GridRefEdit->setText(ex ? Cp1252ToUnicode(ex->GridRef) : QString());
     CameraDirEdit->setText(ex ? Cp1252ToUnicode(ex->CameraDirection) : QString());
     FlowDirEdit->setText(ex ? Cp1252ToUnicode(ex->FlowDirection) : QString());
-    PhotoSizeLabel->setText(ex && !ex->Picture.isEmpty()
-                                ? QStringLiteral("%1 KB").arg((ex->Picture.bytes().size() + 1023) / 1024)
-                                : QString());
+    if (ex) {
+        const ExSiteNotes shown = ExSiteNotes::view(*ex);
+        Notes->ShowPhoto(&shown);
+    } else {
+        Notes->ShowPhoto(nullptr);
+    }
     LoadNotes(ex);
 }
 
-void TDataMainFrm::SetupSpelling() {}
+void TDataMainFrm::SetupSpelling()
+{
+    Notes->SetupSpelling();
+}
 
-// Until the notes editor exists the notes travel as the site holds them.
 void TDataMainFrm::LoadNotes(const TExRiverSite *site)
 {
-    Q_UNUSED(site)
-    NotesEditor->clear();
+    if (!site) {
+        Notes->LoadNotes(nullptr);
+        return;
+    }
+    const ExSiteNotes notes = ExSiteNotes::view(*site);
+    Notes->LoadNotes(&notes);
 }
 
 void TDataMainFrm::StoreNotes(TExRiverSite &site)
 {
-    Q_UNUSED(site)
+    ExSiteNotes notes(site);
+    Notes->StoreNotes(notes);
 }
 
 void TDataMainFrm::drawGraph()

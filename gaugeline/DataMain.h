@@ -15,6 +15,7 @@
 
 class FrameInfoHost;
 class InformationPage;
+class SiteNotes;
 class WinCanvas;
 struct WinRect;
 
@@ -46,6 +47,9 @@ public:
     TCalcOptions &CalcOptions = Study.Options;
     TGraphOptions &GraphOptions = Study.GraphOptions;
     bool GraphDialogPending = true;   // the Graphs page has not been shown yet
+    // The notes editor's shared state: the toolbar is being set from the
+    // selection; the first-line indent last applied and its step.
+    bool Updating = false;
     int32_t FirstIndent = 0;
     int32_t IndentStep = 0;
     // The Gaugeline fields of a site of the list.
@@ -80,6 +84,7 @@ public:
     QLineEdit *GridRefEdit = nullptr;
     QLineEdit *CameraDirEdit = nullptr;
     QLineEdit *FlowDirEdit = nullptr;
+    SiteNotes *Notes = nullptr;     // the notes editor, its toolbar and the photograph
     QToolBar *NotesTBar = nullptr;
     QLabel *NotesPanel = nullptr;   // "Enter any additional information in the space below"
     QTextEdit *NotesEditor = nullptr;
@@ -152,7 +157,7 @@ public:
     // File > Print > Information text and the information toolbar's Print.
     void Informationtext1Click();
 
-    // Notes, spelling and photographs until their editor exists.
+    // Notes, spelling and photographs.
     void SetupSpelling();
     void LoadNotes(const TExRiverSite *site);
     void StoreNotes(TExRiverSite &site);

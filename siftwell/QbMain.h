@@ -24,11 +24,13 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class PhotoView;
 class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
 class SiteListBox;
+class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
@@ -47,7 +49,11 @@ public:
     SeriesStyles Styles;   // the three site graphs' series, stored in the project file
     BedloadGraphs *Graphs = nullptr;
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    int IndentStep = 0;
+    // The notes editor's shared state: the toolbar is being set from the
+    // selection; the first-line indent last applied and its step.
+    bool Updating = false;
+    int32_t FirstIndent = 0;
+    int32_t IndentStep = 0;
 
     // The selected site, or nullptr.
     TQbSite *SelectedSite();
@@ -94,13 +100,14 @@ public:
     QAction *ZinggBtn = nullptr;
     ChartPanel *Chart = nullptr;
     // Notes page.
+    SiteNotes *Notes = nullptr;   // the notes editor, its toolbar and the photograph
     QToolBar *TextToolbar = nullptr;
     QAction *AddPhotoBtn = nullptr;
     QAction *DeletePhotoBtn = nullptr;
     QLineEdit *GREdit = nullptr;
     QLineEdit *DSEdit = nullptr;
     QLabel *PicSizeLabel = nullptr;
-    QLabel *Image32 = nullptr;
+    PhotoView *Image32 = nullptr;
     QTextEdit *Editor = nullptr;
     // Summary page.
     QAction *FormatSummaryBtn = nullptr;
@@ -245,8 +252,8 @@ private:
     void showMatchedSieves(TQbSite scratch);
     SiteEntry::EntryTexts typedTexts() const;
 
-    // Seams for the notes and photographs that plug in later.
-    void SetupSpelling() {}
+    // The notes and photograph of the shown site.
+    void SetupSpelling();
     void LoadNotes(TQbSite *site);
     void StoreNotes(TQbSite *site);
 
@@ -264,6 +271,5 @@ private:
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;
-    QByteArray shownNotes_;   // the notes bytes of the shown site, until the notes editor exists
     SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it
 };
