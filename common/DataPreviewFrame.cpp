@@ -45,8 +45,7 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
-      bounds_(new FrameBoundsKeeper(*this))
+    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); })
 {
     setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -118,18 +117,25 @@ void DataPreviewFrame::placeOnWorkArea()
 
 void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
 {
-    bounds_->apply(bounds);
+    SetFrameBounds(*this, bounds);
+    if (!isVisible())
+        pendingBounds_ = bounds;
 }
 
 WinRect DataPreviewFrame::windowBounds() const
 {
-    return bounds_->bounds();
+    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
 }
 
 void DataPreviewFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    bounds_->shown();
+    // The frame's margins are known once it is shown.
+    if (pendingBounds_) {
+        const WinRect bounds = *pendingBounds_;
+        pendingBounds_.reset();
+        setWindowBounds(bounds);
+    }
     SBResize();
 }
 

@@ -17,7 +17,6 @@
 #include <functional>
 #include <optional>
 
-class FrameBoundsKeeper;
 class QAction;
 class QLabel;
 class QScrollArea;
@@ -140,5 +139,5 @@ private:
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;
-    FrameBoundsKeeper *bounds_;
+    std::optional<WinRect> pendingBounds_;
 };

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -59,8 +60,7 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
     : QMainWindow(parent),
       profile_(profile),
       viewerStandIn_(std::make_unique<ViewerDefaultsStandIn>()),
-      media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; })),
-      bounds_(new FrameBoundsKeeper(*this))
+      media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; }))
 {
     // The skin manager keeps the platform's look before any skin is drawn.
     ProgramSkins::instance();
@@ -365,12 +365,49 @@ void MainFrame::placeWindow()
 
 void MainFrame::setWindowBounds(const WinRect &bounds)
 {
-    bounds_->apply(bounds);
+    SetFrameBounds(*this, bounds);
+    // Until the window manager has framed the window its margins count as
+    // none, and the bounds are applied again once they are known.
+    if (frameKnown())
+        pendingBounds_.reset();
+    else
+        pendingBounds_ = bounds;
+}
+
+bool MainFrame::frameKnown() const
+{
+    return frameGeometry() != geometry();
+}
+
+void MainFrame::waitForFrame()
+{
+    // The window manager frames the window some moments after it is mapped,
+    // and says nothing when it has; without one the frame never comes.
+    constexpr int pollMs = 20;
+    constexpr int pollsBeforeGivingUp = 75;
+    if (!frameTimer_) {
+        frameTimer_ = new QTimer(this);
+        frameTimer_->setInterval(pollMs);
+        connect(frameTimer_, &QTimer::timeout, this, [this] {
+            if (!pendingBounds_ || ++framePolls_ >= pollsBeforeGivingUp) {
+                frameTimer_->stop();
+                pendingBounds_.reset();
+            } else if (frameKnown()) {
+                frameTimer_->stop();
+                setWindowBounds(*pendingBounds_);
+            }
+        });
+    }
+    framePolls_ = 0;
+    frameTimer_->start();
 }
 
 WinRect MainFrame::windowBounds() const
 {
-    return bounds_->bounds();
+    // Bounds still waiting for the frame are what the window is about to be.
+    if (pendingBounds_)
+        return *pendingBounds_;
+    return WinRect::fromQRect(frameGeometry());
 }
 
 void MainFrame::useSettingsStore(std::unique_ptr<SettingsStore> store)
@@ -415,7 +452,11 @@ void MainFrame::showEvent(QShowEvent *event)
     delete SplashFrm.data();
     SplashFrm = nullptr;
     QGuiApplication::restoreOverrideCursor();
-    bounds_->shown();
+    if (pendingBounds_) {
+        setWindowBounds(*pendingBounds_);
+        if (pendingBounds_)
+            waitForFrame();
+    }
     onFirstShow();
 }
 

@@ -67,7 +67,7 @@
 
 class QAction;
 class QLabel;
-class FrameBoundsKeeper;
+class QTimer;
 class MediaLauncher;
 class QMenu;
 class RunMarker;
@@ -234,6 +234,8 @@ private:
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
+    bool frameKnown() const;
+    void waitForFrame();
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;
@@ -246,6 +248,8 @@ private:
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
-    FrameBoundsKeeper *bounds_;
+    std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
+    QTimer *frameTimer_ = nullptr;
+    int framePolls_ = 0;
     bool shown_ = false;
 };
