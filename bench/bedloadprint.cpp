@@ -6,7 +6,6 @@
 // the same run to compare machines.
 #include "GraphStyles.h"
 #include "PerCall.h"
-#include "PreviewPageBench.h"
 #include "QbS_DataPreview.h"
 #include "Qb_Objects.h"
 
@@ -59,7 +58,14 @@ void DrawPages(benchmark::State &state, const std::vector<TQbSimSite> &sites, in
         list.push_back(&site);
     TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles, list, 0, kind);
     preview.useMetrics(A4);
-    PaintPreviewPage(state, preview);
+    const WinRect page = preview.printerPageRect();
+    QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.scale(700.0 / page.width(), 990.0 / page.height());
+        preview.paintPage(painter);
+    }
 }
 
 void BM_SievePage(benchmark::State &state)
@@ -77,7 +83,14 @@ void BM_SummaryPage200Sites(benchmark::State &state)
 
 void BM_Reference(benchmark::State &state)
 {
-    PaintReference(state);
+    OffscreenApp();
+    QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        for (int i = 0; i < 1000; ++i)
+            painter.drawLine(0, i % 990, 699, (i * 7) % 990);
+    }
 }
 
 } // namespace
