@@ -247,6 +247,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
     PrintBtn = SiteTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print"));
     PrintBtn->setMenu(PrintPopup);
+    applyHint(PrintBtn, QStringLiteral("Print"));
     // New, Open and Save show their pictures alone.
     for (QAction *command : {NewBtn, OpenBtn, SaveBtn})
         if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(command)))

@@ -83,6 +83,8 @@ private slots:
         for (QAction *item : {w->PrintBtn, w->PrintResults2, w->PrintGraphBtn})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QCOMPARE(w->PrintGraphBtn->toolTip(), QStringLiteral("Print graph"));
+        QCOMPARE(w->PrintBtn->menu(), w->PrintPopup);
+        QCOMPARE(w->PrintPopup->actions(), (QList<QAction *>{w->PrintResults2, w->PrintSite2}));
     }
 
     void everyPrintCommandOpensItsKind()
