@@ -117,18 +117,25 @@ void DataPreviewFrame::placeOnWorkArea()
 
 void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
 {
-    bounds_.set(*this, bounds);
+    SetFrameBounds(*this, bounds);
+    if (!isVisible())
+        pendingBounds_ = bounds;
 }
 
 WinRect DataPreviewFrame::windowBounds() const
 {
-    return bounds_.bounds(*this);
+    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
 }
 
 void DataPreviewFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    bounds_.applyOnShow(*this);
+    // The frame's margins are known once it is shown.
+    if (pendingBounds_) {
+        const WinRect bounds = *pendingBounds_;
+        pendingBounds_.reset();
+        setWindowBounds(bounds);
+    }
     SBResize();
 }
 

@@ -8,7 +8,6 @@
 // in printer pixels on a WinCanvas whose resolution is the printer's, and the
 // preview maps the page onto the panel. Text is measured from the font alone,
 // so the preview and the paper lay out alike.
-#include "FrameBounds.h"
 #include "PageGeometry.h"
 #include "WinRect.h"
 
@@ -116,5 +115,5 @@ private:
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;
-    PendingFrameBounds bounds_;
+    std::optional<WinRect> pendingBounds_;
 };

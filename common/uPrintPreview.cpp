@@ -281,18 +281,25 @@ void TPrntPrevFrm::releaseBusyCursor()
 
 void TPrntPrevFrm::setWindowBounds(const WinRect &bounds)
 {
-    bounds_.set(*this, bounds);
+    SetFrameBounds(*this, bounds);
+    if (!isVisible())
+        pendingBounds_ = bounds;
 }
 
 WinRect TPrntPrevFrm::windowBounds() const
 {
-    return bounds_.bounds(*this);
+    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
 }
 
 void TPrntPrevFrm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    bounds_.applyOnShow(*this);
+    // The frame's margins are known once it is shown.
+    if (pendingBounds_) {
+        const WinRect bounds = *pendingBounds_;
+        pendingBounds_.reset();
+        SetFrameBounds(*this, bounds);
+    }
     ScrollBox1Resize();
     FormShow();
 }
