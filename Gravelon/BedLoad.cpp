@@ -1,6 +1,7 @@
 #include "BedLoad.h"
 
 #include "BedloadChartData.h"
+#include "BigPic.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "FrameInfoHost.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -378,15 +378,10 @@ int32_t TGravelonFrm::GridLineAt(int x) const
 void TGravelonFrm::ShowRiverPicture(int number)
 {
     const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
-    QString file = ContentPaths::find(HtmlFolder, name);
-    if (file.isEmpty())
-        file = HtmlFolder + QStringLiteral("images/River_%1.jpg").arg(number);
+    const QString file = ContentPaths::locate(HtmlFolder, name);
     // Read first, so that a missing or damaged photograph is reported here.
-    QImageReader reader(file);
-    if (reader.read().isNull()) {
-        CurrentPrompter().error(file + QLatin1Char('\r') + reader.errorString());
+    if (file.isEmpty() || TBigPicFrm::ReadPicture(file).isNull())
         return;
-    }
     if (ShowPicture)
         ShowPicture(file, number, true);
 }
