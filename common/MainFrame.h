@@ -245,12 +245,12 @@ private:
     std::unique_ptr<ViewerDefaults> viewerStandIn_;
     std::unique_ptr<MediaLauncher> media_;
     RecentFiles recent_;
-    FileMenuItems fileMenu_;
     QLabel *hintLabel_ = nullptr;
     QAction *exitAction_ = nullptr;
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
+    FileMenuItems fileMenu_;
     std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
     QTimer *frameTimer_ = nullptr;
     int framePolls_ = 0;

@@ -281,25 +281,18 @@ void TPrntPrevFrm::releaseBusyCursor()
 
 void TPrntPrevFrm::setWindowBounds(const WinRect &bounds)
 {
-    SetFrameBounds(*this, bounds);
-    if (!isVisible())
-        pendingBounds_ = bounds;
+    bounds_.set(*this, bounds);
 }
 
 WinRect TPrntPrevFrm::windowBounds() const
 {
-    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
+    return bounds_.bounds(*this);
 }
 
 void TPrntPrevFrm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The frame's margins are known once it is shown.
-    if (pendingBounds_) {
-        const WinRect bounds = *pendingBounds_;
-        pendingBounds_.reset();
-        SetFrameBounds(*this, bounds);
-    }
+    bounds_.applyOnShow(*this);
     ScrollBox1Resize();
     FormShow();
 }

@@ -7,7 +7,7 @@
 // Pages are drawn by the DocumentPager for both screen and paper, so the
 // preview shows exactly what the printer gets, at its place on the paper.
 #include "DocumentPager.h"
-#include "WinRect.h"
+#include "FrameBounds.h"
 
 #include <QDialog>
 
@@ -84,7 +84,7 @@ private:
 
     InfoViewer &viewer_;
     std::unique_ptr<DocumentPager> pager_;
-    std::optional<WinRect> pendingBounds_;
+    PendingFrameBounds bounds_;
     bool busyCursor_ = false;
 };
 
