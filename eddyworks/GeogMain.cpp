@@ -108,6 +108,7 @@ void TGMainFrm::createMenus()
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
     PrintSetup1 = file.printSetup;
+    createPrintCommands(file.printItems);
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
