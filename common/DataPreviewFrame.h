@@ -8,6 +8,7 @@
 // in printer pixels on a WinCanvas whose resolution is the printer's, and the
 // preview maps the page onto the panel. Text is measured from the font alone,
 // so the preview and the paper lay out alike.
+#include "FrameBounds.h"
 #include "PageGeometry.h"
 #include "WinRect.h"
 
@@ -139,5 +140,5 @@ private:
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;
-    std::optional<WinRect> pendingBounds_;
+    PendingFrameBounds bounds_;
 };

@@ -138,6 +138,8 @@ public:
     void MarkerBtnClick();
     void ResetOrgBtnClick();
     void loadInformationPage(const QString &fileName);
+    // File > Print > Information text and the information toolbar's Print.
+    void Informationtext1Click();
 
     // Map and position.
     void RiverPosTBChange(int position);

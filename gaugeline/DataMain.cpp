@@ -108,6 +108,7 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
     InfoPage = infoHost_->createPage(PageControl);
     InfoPage->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
@@ -392,6 +393,11 @@ void TDataMainFrm::loadHomePage(const QString &path)
 ViewerDefaults &TDataMainFrm::viewerDefaults()
 {
     return *InfoPage->Viewer;
+}
+
+void TDataMainFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TDataMainFrm::createEditBuffer()

@@ -149,6 +149,8 @@ public:
     // Edit > Copy data and Copy cross section diagram.
     void Copydata1Click();
     void CopyXsection1Click();
+    // File > Print > Information text and the information toolbar's Print.
+    void Informationtext1Click();
 
     // Notes, spelling and photographs until their editor exists.
     void SetupSpelling();
