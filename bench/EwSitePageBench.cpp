@@ -18,7 +18,7 @@ const QSize Panel(700, 990);
 
 struct Study {
     SiteList sites;
-    SitePrintout out;
+    FlowPrintout out;
 
     explicit Study(int count)
     {

@@ -16,6 +16,8 @@ void TGMainFrm::createPrintCommands(const QList<QAction *> &items)
     Dataforallsites1 = items.at(4);
     connect(Summaryofresults1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::SummaryKind); });
     connect(Graphandstatistics1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
+    connect(Dataforcurrentsite1, &QAction::triggered, this, [this] { PrintResults1Click(TDataPrevFrm::CurrentSiteKind); });
+    connect(Dataforallsites1, &QAction::triggered, this, [this] { PrintResults1Click(TDataPrevFrm::AllSitesKind); });
     connect(Print1, &QMenu::aboutToShow, this, &TGMainFrm::PrintAction1Execute);
 }
 
@@ -24,6 +26,8 @@ void TGMainFrm::PrintAction1Execute()
     const bool siteSelected = SitesPage->SectionLB->selectedIndex() >= 0;
     Summaryofresults1->setEnabled(siteSelected);
     Graphandstatistics1->setEnabled(siteSelected);
+    Dataforcurrentsite1->setEnabled(siteSelected);
+    Dataforallsites1->setEnabled(siteSelected);
 }
 
 void TGMainFrm::PrintResults1Click(uint8_t kind)

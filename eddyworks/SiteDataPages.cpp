@@ -21,33 +21,7 @@ void UsePlainFont(WinCanvas &canvas, bool underline = false)
     canvas.Font.Underline = underline;
 }
 
-// The page's frame: the outline in the preview and the title; answers the
-// printable rectangle below the title.
-WinRect BeginSitePage(WinCanvas &canvas, const SitePrintout &out, bool Printing, const WinRect &R)
-{
-    WinRect P = PrintableRect(out.Metrics, false, out.Margins);
-    canvas.Pen = WinPen();
-    canvas.Brush.Style = WinBrushStyle::Clear;
-    if (!Printing)
-        canvas.Rectangle(R);
-    canvas.Font = WinFont();
-    if (!out.Title.isEmpty()) {
-        canvas.Font.Height = FontHeightForPoints(canvas, 12);
-        canvas.Font.Bold = true;
-        canvas.TextOut(Div(P.Left + P.Right - canvas.TextWidth(out.Title), 2), P.Top, out.Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
-    }
-    return P;
-}
-
-// The user name at the foot, in the font last set.
-void EndSitePage(WinCanvas &canvas, const SitePrintout &out, const WinRect &P)
-{
-    canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.TextOut(P.Left, P.Bottom, out.UserName);
-}
-
-const TRiverSite *SiteAt(const SitePrintout &out, int index)
+const TRiverSite *SiteAt(const FlowPrintout &out, int index)
 {
     if (!out.Sites || index < 0 || index >= out.Sites->count())
         return nullptr;
@@ -55,7 +29,7 @@ const TRiverSite *SiteAt(const SitePrintout &out, int index)
 }
 
 // The diagram at P's top, a fifth of an inch of space, then the table.
-void DrawSiteBlock(WinCanvas &canvas, const TRiverSite *site, const WinRect &P, const SitePrintout &out)
+void DrawSiteBlock(WinCanvas &canvas, const TRiverSite *site, const WinRect &P, const FlowPrintout &out)
 {
     WinRect D;
     DrawSectionDiagram(site, canvas, P, PrintedWidth, PrintedDepth, canvas.Font.Height, D);
@@ -85,17 +59,17 @@ int AllSitesPageCount(int sites)
     return sites / 2 + sites % 2;
 }
 
-void DrawCurrentSitePage(WinCanvas &canvas, const SitePrintout &out, int siteIndex, const WinRect &R, bool Printing)
+void DrawCurrentSitePage(WinCanvas &canvas, const FlowPrintout &out, int siteIndex, const WinRect &R, bool Printing)
 {
-    const WinRect P = BeginSitePage(canvas, out, Printing, R);
+    const WinRect P = BeginFlowPage(canvas, out, false, Printing, R);
     UsePlainFont(canvas);
     DrawSiteBlock(canvas, SiteAt(out, siteIndex), P, out);
-    EndSitePage(canvas, out, P);
+    EndFlowPage(canvas, out, P);
 }
 
-void DrawAllSitesPage(WinCanvas &canvas, const SitePrintout &out, const WinRect &R, bool Printing, int page)
+void DrawAllSitesPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &R, bool Printing, int page)
 {
-    WinRect P = BeginSitePage(canvas, out, Printing, R);
+    WinRect P = BeginFlowPage(canvas, out, false, Printing, R);
     const int n = out.Sites ? out.Sites->count() : 0;
     const int i = 2 * (page - 1);
     if (i < n) {
@@ -108,7 +82,7 @@ void DrawAllSitesPage(WinCanvas &canvas, const SitePrintout &out, const WinRect 
         DrawSiteHeading(canvas, i + 1, P);
         DrawSiteBlock(canvas, SiteAt(out, i + 1), P, out);
     }
-    EndSitePage(canvas, out, P);
+    EndFlowPage(canvas, out, P);
 }
 
 void DrawSiteTable(WinCanvas &canvas, const TRiverSite *site, const WinRect &D, const TCalcOptions &options)

@@ -2,6 +2,9 @@
 
 #include "ChartPanel.h"
 #include "FlowGraph.h"
+#include "SitePages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,7 +18,31 @@ QSizeF OnScreenSquare(const FlowGraph &graph)
 
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, OnScreenSquare(graph), parent), CalcOptions(calcOptions)
+    : FlowResultsPreview(host, graph, kind, siteIndex, OnScreenSquare(graph), parent), CalcOptions(calcOptions),
+      sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
 {
     start();
+}
+
+TDataPPFrm::~TDataPPFrm() = default;
+
+int TDataPPFrm::sitePageCount(WinCanvas &canvas)
+{
+    Q_UNUSED(canvas)
+    // A study without sites still shows the one page of no site.
+    return std::max(sitePages_->SitePageCount(), 1);
+}
+
+int TDataPPFrm::siteFirstPage()
+{
+    return SiteIndex >= 0 && SiteIndex < sitePages_->SitePageCount() ? SiteIndex + 1 : 1;
+}
+
+void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
+{
+    sitePages_->Title = Title;
+    sitePages_->UserName = UserName;
+    sitePages_->Metrics = metrics();
+    sitePages_->Margins = Margins;
+    sitePages_->DrawSitePage(canvas, R, Printing, page);
 }

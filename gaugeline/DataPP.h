@@ -1,20 +1,35 @@
 #pragma once
-// Gaugeline's results print preview: the summary of results and graph and
-// statistics of the study, with the calculation options as they were when
-// the preview opened.
+// Gaugeline's results print preview: the summary of results, graph and
+// statistics, and the data for sites, one page each with its photograph and
+// notes, with the calculation options as they were when the preview opened.
 #include "FlowResultsPreview.h"
+
+#include <memory>
+
+class SitePages;
 
 class TDataPPFrm : public FlowResultsPreview {
     Q_OBJECT
 
 public:
+    enum : uint8_t { SitesKind = 2 };
+
     // The chart is laid out as a square as wide as it is on screen before it
     // is scaled onto the page.
     TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                int32_t siteIndex, QWidget *parent = nullptr);
+    ~TDataPPFrm() override;
 
     const TCalcOptions CalcOptions;
 
 protected:
     TCalcOptions calcOptions() const override { return CalcOptions; }
+    // One page per site, opening at the selected site's.
+    int sitePageCount(WinCanvas &canvas) override;
+    int siteFirstPage() override;
+    void drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
+
+private:
+    // Kept while the preview is open, so each photograph is prepared once.
+    std::unique_ptr<SitePages> sitePages_;
 };

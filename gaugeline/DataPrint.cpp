@@ -1,7 +1,6 @@
 // File > Print and the toolbars' print commands: the printouts of the study.
 #include "DataMain.h"
 #include "DataPP.h"
-#include "PendingCommand.h"
 #include "SiteListBox.h"
 #include "UserInfo.h"
 
@@ -16,11 +15,12 @@ void TDataMainFrm::createPrintCommands(const QList<QAction *> &menuItems)
     PrintSite1 = menuItems.at(3);
     PrintPopup = new QMenu(this);
     PrintResults2 = PrintPopup->addAction(QStringLiteral("Summary of results"));
-    PrintSite2 = PendingCommand(QStringLiteral("Data for sites"), PrintPopup);
-    PrintPopup->addAction(PrintSite2);
+    PrintSite2 = PrintPopup->addAction(QStringLiteral("Data for sites"));
     for (QAction *item : {PrintResults1, PrintResults2})
         connect(item, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::SummaryKind); });
     connect(PrintGraph1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
+    for (QAction *item : {PrintSite1, PrintSite2})
+        connect(item, &QAction::triggered, this, [this] { PrintResults1Click(TDataPPFrm::SitesKind); });
     connect(Print1, &QMenu::aboutToShow, this, &TDataMainFrm::PrintAction1Execute);
 }
 
@@ -29,6 +29,7 @@ void TDataMainFrm::PrintAction1Execute()
     const bool browsingASite = SitesPage->SectionLB->selectedIndex() >= 0 && EditState == 0;
     PrintResults1->setEnabled(browsingASite);
     PrintGraph1->setEnabled(browsingASite);
+    PrintSite1->setEnabled(browsingASite);
 }
 
 void TDataMainFrm::PrintResults1Click(uint8_t kind)

@@ -80,14 +80,6 @@ int DataRowHeight(const StatGridSnapshot &grid, int PpiY)
     return grid.rowCount() > 1 ? MulDiv(grid.rowHeights[1], PpiY, ScreenPpi) : HeaderHeight(grid, PpiY);
 }
 
-struct SummaryFormat {
-    int quantity;
-    const char *format;
-};
-// Rows 1 to 9 of a site's column; row 0 is its number.
-const SummaryFormat SummaryQuantities[] = {{0, "%f"}, {7, "%f"}, {4, "%f"}, {1, "%3.3f"}, {8, "%f"},
-                                           {2, "%f"}, {3, "%3.3f"}, {5, "%3.3f"}, {6, "%f"}};
-
 int SummaryRowHeight(WinCanvas &canvas)
 {
     return 2 * canvas.TextHeight(QStringLiteral("M"));
@@ -148,8 +140,8 @@ void DrawSummaryHeadings(WinCanvas &canvas, const WinRect &P, int &HeadingRight)
     canvas.Rectangle(WinRect(P.Left, P.Top, HeadingRight + 1, P.Top + SummaryRows * RowH + 1));
     ClearBrush(canvas);
     QStringList texts{QStringLiteral("Site number")};
-    for (const SummaryFormat &row : SummaryQuantities)
-        texts << ParameterCaption(row.quantity);
+    for (int quantity : PrintedQuantities)
+        texts << ParameterCaption(quantity);
     for (int i = 0; i < SummaryRows; ++i) {
         const WinRect cell(P.Left, P.Top + i * RowH, HeadingRight + 1, P.Top + (i + 1) * RowH + 1);
         canvas.Rectangle(cell);
@@ -179,8 +171,8 @@ int SummaryPageCount(int sites, int columnsPerPage)
 QStringList SummaryColumn(const TRiverSite &site, int index, const TCalcOptions &options)
 {
     QStringList texts{FormatInt(index + 1)};
-    for (const SummaryFormat &row : SummaryQuantities)
-        texts << FormatNumber(row.format, QuantityValue(site, row.quantity, options));
+    for (int quantity : PrintedQuantities)
+        texts << PrintedQuantityText(site, quantity, options);
     return texts;
 }
 

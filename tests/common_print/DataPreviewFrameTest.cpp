@@ -1,6 +1,7 @@
 #include "../platform/A4Metrics.h"
 #include "DataPreviewFrame.h"
 #include "PdfProbe.h"
+#include "PrintScript.h"
 #include "PrinterService.h"
 #include "Prompter.h"
 #include "WinCanvas.h"
@@ -50,29 +51,6 @@ void setViewportHeight(DataPreviewFrame &frame, int height)
 {
     frame.resize(900, frame.height() + height - frame.SB->viewport()->height());
     QTRY_COMPARE(frame.SB->viewport()->height(), height);
-}
-
-PrintChoice Pages(int first, int last, int copies, bool collate,
-                  PrintChoice::Range range = PrintChoice::Range::Pages)
-{
-    PrintChoice choice;
-    choice.range = range;
-    choice.first = first;
-    choice.last = last;
-    choice.copies = copies;
-    choice.collate = collate;
-    return choice;
-}
-
-QStringList sheetsIn(const QString &pdf)
-{
-    QStringList sheets;
-    for (int page = 1; page <= PdfProbe::pageCount(pdf); ++page) {
-        const QString text = PdfProbe::text(pdf, page);
-        const int at = text.indexOf(QStringLiteral("Sheet "));
-        sheets << (at < 0 ? QString() : text.mid(at + 6, 1));
-    }
-    return sheets;
 }
 
 } // namespace
@@ -199,7 +177,7 @@ private slots:
         QCOMPARE(asked.toPage, 3);
         QCOMPARE(asked.currentPage, 2);
         QVERIFY(asked.allowRange && asked.allowCurrentPage);
-        QCOMPARE(sheetsIn(pdf), sheets);
+        QCOMPARE(SheetsIn(pdf, QStringLiteral("Sheet ")), sheets);
         for (int page = 1; page <= sheets.size(); ++page) {
             QVERIFY(PdfProbe::text(pdf, page).contains(QStringLiteral("Test")));
             QVERIFY(PdfProbe::text(pdf, page).contains(QStringLiteral("paper")));

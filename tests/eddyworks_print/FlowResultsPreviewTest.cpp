@@ -1,3 +1,4 @@
+#include "../eddyworks/EddyworksTestWindow.h"
 #include "ChartAboveTable.h"
 #include "ContentPaths.h"
 #include "DataPreview.h"
@@ -59,18 +60,6 @@ struct Study {
     std::unique_ptr<QWidget> owner;
     FlowGraph graph;
 };
-
-std::unique_ptr<TGMainFrm> StartEddyworks()
-{
-    SetScreenWidthSource([] { return 1280; });
-    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
-    auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
-    window->resize(1000, 700);
-    window->FormCreate({QStringLiteral("eddyworks")});
-    window->saveOnPostAction()->setChecked(false);
-    return window;
-}
 
 // What a print command showed.
 struct Opened {

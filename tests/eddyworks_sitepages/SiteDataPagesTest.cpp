@@ -49,7 +49,7 @@ std::unique_ptr<TRiverSite> VSection(float width)
 
 struct Study {
     SiteList sites;
-    SitePrintout out;
+    FlowPrintout out;
 
     explicit Study(int n)
     {

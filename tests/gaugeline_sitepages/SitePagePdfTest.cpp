@@ -6,6 +6,7 @@
 #include "WinCanvas.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,26 @@ std::vector<Word> Words(const QString &pdf)
     return words;
 }
 
+constexpr int SheetDpi = 100;
+
+// The strongly coloured part of the sheet rendered by pdftoppm: the
+// photograph (the water and the text are pale or grey).
+QRect PhotoOnSheet(const QString &pdf, const QString &stem)
+{
+    PdfProbe::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(SheetDpi), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    const QImage sheet(stem + QStringLiteral(".png"));
+    QRect found;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QColor c = sheet.pixelColor(x, y);
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            if (spread > 100)
+                found |= QRect(x, y, 1, 1);
+        }
+    return found;
+}
+
 QByteArray LongNotes()
 {
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ";
@@ -80,6 +103,7 @@ TEST(SitePagePdf, PhotographAndNotesThatEndOnAWholeLine)
     SitePages pages(sites, TCalcOptions::GaugelineDefaults());
 
     WinRect notesBox;
+    WinRect dataBox;
     {
         QPdfWriter writer(pdf);
         writer.setResolution(Ppi);
@@ -87,13 +111,22 @@ TEST(SitePagePdf, PhotographAndNotesThatEndOnAWholeLine)
         QPainter painter(&writer);
         OutlineProbe canvas(painter, Ppi, Ppi, TextMeasure::Font);
         pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
-        ASSERT_FALSE(canvas.outlines.empty());
+        ASSERT_GE(canvas.outlines.size(), 3u) << "diagram frame, data box, notes box";
         notesBox = canvas.outlines.back();
+        dataBox = canvas.outlines[canvas.outlines.size() - 2];
     }
     ASSERT_EQ(PdfProbe::pageCount(pdf), 1);
     const QStringList images = PdfProbe::images(pdf);
     ASSERT_EQ(images.size(), 1) << "the photograph, once";
     EXPECT_TRUE(images[0].contains(QRegularExpression(QStringLiteral("\\s12\\s+16\\s")))) << images[0].toStdString();
+
+    // On the rendered sheet the photograph stands a fifth of an inch right of
+    // the data box and is as high as it.
+    const QRect shown = PhotoOnSheet(pdf, dir.filePath(QStringLiteral("sheet")));
+    const double toSheet = double(SheetDpi) / Ppi;
+    EXPECT_NEAR(shown.left(), (dataBox.Right - 1 + Ppi / 5) * toSheet, 1.5);
+    EXPECT_NEAR(shown.top(), dataBox.Top * toSheet, 1.5);
+    EXPECT_NEAR(shown.height(), (dataBox.height() - 1) * toSheet, 2);
 
     const QString text = PdfProbe::text(pdf);
     for (const char *expected : {"Site 1", "Grid reference", "SK 123 456", "4.00"})

@@ -1,0 +1,22 @@
+#pragma once
+// An Eddyworks main window started as the program starts it, offscreen, with
+// settings kept in memory, on a 1280-pixel screen, saving on post off.
+#include "GeogMain.h"
+
+#include "ContentPaths.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <memory>
+
+inline std::unique_ptr<TGMainFrm> StartEddyworks()
+{
+    SetScreenWidthSource([] { return 1280; });
+    ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
+    auto window = std::make_unique<TGMainFrm>();
+    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->resize(1000, 700);
+    window->FormCreate({QStringLiteral("eddyworks")});
+    window->saveOnPostAction()->setChecked(false);
+    return window;
+}
