@@ -47,13 +47,11 @@ QList<QPointF> ToPoints(const std::vector<ChartPoint> &points)
     return list;
 }
 
-}   // namespace
+// Gravelon's stack ends in the pan at phi 5 (Siftwell prints its site data
+// through its own preview).
+constexpr int PanPhi = 5;
 
-int PrintedLastPhi(const TQbBaseSite *site)
-{
-    const auto *fieldSite = dynamic_cast<const TQbSite *>(site);
-    return fieldSite ? fieldSite->LastPhi() : 5;
-}
+}   // namespace
 
 TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &styles,
                                    std::vector<const TQbBaseSite *> sites, int siteIndex, int kind, QWidget *parent)
@@ -74,7 +72,7 @@ BedloadGraphs::Host TQbS_DataPrevFrm::GraphsHost(TQbS_DataPrevFrm *preview)
 {
     BedloadGraphs::Host host;
     host.sites = [preview] { return preview->sites_; };
-    host.lastPhi = [preview] { return preview->lastPhi_; };
+    host.lastPhi = [] { return PanPhi; };
     return host;
 }
 
@@ -111,7 +109,6 @@ void TQbS_DataPrevFrm::FillChart(const TQbBaseSite *site, int chartKind)
         graphs->SumChart->fitAxes();
         return;
     }
-    lastPhi_ = PrintedLastPhi(site);
     graphs->FillSiteChart(site, chartKind);
 }
 
@@ -146,8 +143,7 @@ void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
         };
         const BedloadPage &shown = pages[size_t(page - 1)];
         if (Kind == 0) {
-            const TQbBaseSite *site = sites_[size_t(shown.site)];
-            DrawSiteDataPage(canvas, sites_, shown, P, m.PpiY, PrintedLastPhi(site), chart);
+            DrawSiteDataPage(canvas, sites_, shown, P, m.PpiY, PanPhi, chart);
         } else {
             DrawSummaryDataPage(canvas, PrintedSummary(sites_, SummaryMeanOfKind(Kind), policy_), shown, P, m.PpiY,
                                 SummaryChartKind(Kind), chart);

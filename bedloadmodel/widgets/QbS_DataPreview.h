@@ -1,8 +1,9 @@
 #pragma once
-// The print preview of both bedload programs: site-data pages (kind 0: the
-// sieve page with the distribution and cumulative graphs, or the pebble page
-// with the Zingg diagram and the means) and the summary (kinds 1 to 3: one
-// mean against the distance downstream, with the table of the three means).
+// The bedload print preview of Gravelon's site data (kind 0: the sieve page
+// with the distribution and cumulative graphs, or the pebble page with the
+// Zingg diagram and the means) and of both programs' summaries (kinds 1 to 3:
+// one mean against the distance downstream, with the table of the three
+// means).
 // The page content comes from BedloadPrintPages; the graphs are drawn by a
 // hidden copy of the programs' own graphs, so they look as on screen.
 #include "BedloadPreview.h"
@@ -40,11 +41,7 @@ private:
 
     std::vector<const TQbBaseSite *> sites_;
     int siteIndex_;
-    int lastPhi_ = 5;
 };
-
-// The residue phi of a site's stack: Siftwell's own last phi, Gravelon's 5.
-int PrintedLastPhi(const TQbBaseSite *site);
 
 // Shows a preview modally; tests install their own runner (an empty function
 // restores exec).
