@@ -16,6 +16,7 @@
 #include "SieveSize.h"
 #include "SiteListBox.h"
 #include "SiteNotes.h"
+#include "SpellSetup.h"
 #include "SpellHighlighter.h"
 
 #include <QAction>
@@ -384,7 +385,8 @@ private slots:
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
             w.Notes->BoldBtn->trigger();
             w.Editor->textCursor().insertText(QStringLiteral("colour colr"));
-            w.Notes->Editor->highlighter()->recheckAll();
+            // The real British dictionary, with a custom dictionary of the test's own.
+            w.Notes->SetupSpelling({{QStringLiteral("/usr/share/hunspell")}, folder.path(), QStringLiteral("pupil")});
             const QTextBlock block = w.Editor->document()->firstBlock();
             QVERIFY(!w.Notes->Editor->highlighter()->isMarked(block, 2));
             QVERIFY(w.Notes->Editor->highlighter()->isMarked(block, 9));
