@@ -1,21 +1,14 @@
 #include "PhotoFile.h"
 
 #include "BinStream.h"
-#include "WholeFile.h"
-
-namespace {
-
-// Far beyond any school photograph, and well inside a study file.
-constexpr int64_t PhotoFileLimit = int64_t(64) << 20;
-
-} // namespace
+#include "PictureFile.h"
 
 PhotoFile ReadPhotoFile(const QString &fileName)
 {
     PhotoFile file;
     QByteArray bytes;
     try {
-        bytes = ReadWholeFile(fileName, PhotoFileLimit);
+        bytes = ReadPictureBytes(fileName);
     } catch (const EFileFormat &error) {
         file.error = error.message();
         return file;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -137,7 +138,11 @@ SiteNotes::SiteNotes(const NotesProfile &profile, WindowFields fields, QWidget *
     SetEditing(false);
 }
 
-SiteNotes::~SiteNotes() = default;
+SiteNotes::~SiteNotes()
+{
+    if (loader_.joinable())
+        loader_.join();
+}
 
 QAction *SiteNotes::addButton(const QString &text, const QString &hint, int image, bool toggles)
 {
@@ -204,12 +209,31 @@ void SiteNotes::createToolbar(QWidget *parent)
 
 void SiteNotes::SetupSpelling()
 {
-    SetupSpelling(SystemSpellPlaces(QCoreApplication::applicationDirPath()));
+    SetupSpelling(SystemSpellPlaces(QCoreApplication::applicationDirPath()), Loading::InBackground);
 }
 
-void SiteNotes::SetupSpelling(const SpellPlaces &places)
+void SiteNotes::SetupSpelling(const SpellPlaces &places, Loading loading)
 {
-    setSpellService(std::make_unique<HunspellService>(SetupSpellFiles(profile_.dictionaries, places)));
+    waitForSpelling();   // an earlier load never replaces this one
+    const SpellFiles files = SetupSpellFiles(profile_.dictionaries, places);
+    if (loading == Loading::Now) {
+        setSpellService(std::make_unique<HunspellService>(files));
+        return;
+    }
+    // The service is handed to this thread through a queued call; the
+    // destructor joins the worker first, so the call never outlives this.
+    loader_ = std::thread([this, files] {
+        auto loaded = std::make_shared<std::unique_ptr<SpellService>>(std::make_unique<HunspellService>(files));
+        QMetaObject::invokeMethod(this, [this, loaded] { setSpellService(std::move(*loaded)); }, Qt::QueuedConnection);
+    });
+}
+
+void SiteNotes::waitForSpelling()
+{
+    if (!loader_.joinable())
+        return;
+    loader_.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void SiteNotes::setSpellService(std::unique_ptr<SpellService> service)

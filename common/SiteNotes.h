@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class NotesEditor;
 class PhotoView;
@@ -77,8 +78,13 @@ public:
 
     // The dictionaries of the profile, the user's custom dictionary and
     // learned replacements; with no dictionary checking is off, silently.
+    // At start-up the dictionaries load on a worker thread, so the window
+    // shows without waiting for them; checking starts once they are read.
+    enum class Loading { Now, InBackground };
     void SetupSpelling();
-    void SetupSpelling(const SpellPlaces &places);
+    void SetupSpelling(const SpellPlaces &places, Loading loading = Loading::Now);
+    // Until a background load has been applied.
+    void waitForSpelling();
     void setSpellService(std::unique_ptr<SpellService> service);
     SpellService *spellService() const { return spell_.get(); }
 
@@ -121,4 +127,5 @@ private:
     NotesProfile profile_;
     WindowFields fields_;
     std::unique_ptr<SpellService> spell_;
+    std::thread loader_;
 };

@@ -529,7 +529,7 @@ void TDataMainFrm::setEditing(bool editing)
         showBrowseLook(edit, editing);
     }
     Notes->SetEditing(editing);
-    showBrowseLook(NotesEditor, editing);
+    showBrowseLook(NotesEditor->viewport(), editing);   // the editor's text area paints with its own palette
     updateCommands();
 }
 

@@ -116,6 +116,9 @@ void GaugelineNotesTest::notesAndPhotographSurviveSavingAndReopening()
     QCOMPARE(w->Notes->Image32->picture().size(), QSize(640, 480));
     QVERIFY(RtfReader::read(RtfCodec::write(*w->NotesEditor->document())) == typed);
     QVERIFY(w->NotesEditor->isReadOnly());
+    // Browsing: pale yellow, like the three text fields.
+    const QImage shown = w->NotesEditor->viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(255, 255, 224));
 
     // Notes cleared and posted: stored as nothing at all.
     w->SitesPage->EditSection1Execute();

@@ -4,14 +4,20 @@
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "InformationPage.h"
+#include "NotesEditor.h"
 #include "Prompter.h"
 #include "QbAConst.h"
 #include "QbGraphProps.h"
 #include "QbMain.h"
+#include "RtfCodec.h"
+#include "RtfReader.h"
 #include "SettingsStore.h"
 #include "SieveMsg.h"
 #include "SieveSize.h"
 #include "SiteListBox.h"
+#include "SiteNotes.h"
+#include "SpellSetup.h"
+#include "SpellHighlighter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QRadioButton>
@@ -349,6 +356,77 @@ private slots:
         QCOMPARE(w.Sites.site(1).ZingCount(), 0);
         QCOMPARE(w.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
+    }
+
+    // Notes typed with the toolbar and a photograph added reach the site on
+    // Save changes and come back from the saved study; Cancel edit undoes
+    // Remove and Add; British spelling alone is right.
+    void notesAndPhotographTravelWithTheSite()
+    {
+        QTemporaryDir folder;
+        ScriptedPrompter prompter;
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString jpeg = folder.filePath("site.jpg");
+        const QString bitmap = folder.filePath("other.bmp");
+        picture.save(jpeg, "JPG");
+        picture.scaled(200, 300).save(bitmap, "BMP");
+        const auto readAll = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QByteArray stored;
+        {
+            const auto s = start();
+            TQbMainFrm &w = *s->window;
+            QCOMPARE(w.Editor->font().pixelSize(), 13);
+            addSites(w, 1);
+            QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.Notes->BoldBtn->trigger();
+            w.Editor->textCursor().insertText(QStringLiteral("colour colr"));
+            // The real British dictionary, with a custom dictionary of the test's own.
+            w.Notes->SetupSpelling({{QStringLiteral("/usr/share/hunspell")}, folder.path(), QStringLiteral("pupil")});
+            const QTextBlock block = w.Editor->document()->firstBlock();
+            QVERIFY(!w.Notes->Editor->highlighter()->isMarked(block, 2));
+            QVERIFY(w.Notes->Editor->highlighter()->isMarked(block, 9));
+            w.Notes->PictureDialog = [&](QWidget *, const QString &) { return jpeg; };
+            w.AddPhotoBtn->trigger();
+            QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            stored = w.Sites.site(0).FNotes;
+            QVERIFY(stored.startsWith("{\\rtf1"));
+            QVERIFY(RtfReader::read(stored).paragraphs[0].runs[0].format.bold);
+            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.DeletePhotoBtn->trigger();
+            QVERIFY(w.Sites.site(0).Photo().isEmpty());
+            QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.Notes->PictureDialog = [&](QWidget *, const QString &) { return bitmap; };
+            w.AddPhotoBtn->trigger();
+            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+
+            w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("notes.qba"); };
+            QVERIFY(w.SaveAs1Click());
+        }
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.OpenProject(folder.filePath("notes.qba"));
+        QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+        QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
+        QVERIFY(RtfReader::read(RtfCodec::write(*w.Editor->document())) == RtfReader::read(stored));
+        // Cleared notes are stored as nothing.
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.Editor->clear();
+        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        QVERIFY(w.Sites.site(0).FNotes.isEmpty());
+        QCOMPARE(prompter.unexpected(), 0);
     }
 
     void idleButtons_data()
