@@ -74,6 +74,30 @@ double WholeNumberStep(double span)
     return span <= MostWholeNumberLabels ? 1 : std::ceil(TickStep(span));
 }
 
+// Room past the largest value, as a share of it, so that a point shape near
+// the axis end is drawn whole rather than cut by the plot area's edge.
+constexpr double EndClearance = 0.03;
+
+// Where an axis from 0 ends: at the first tick beyond the largest value and
+// its clearance, with the ticks the axis will lay out for that end (the step
+// follows the end, so a few rounds settle on an end that is a tick of its own
+// step).
+double AxisEnd(double largest, double (*stepOf)(double span))
+{
+    const double reach = largest * (1 + EndClearance);
+    if (!std::isfinite(reach))
+        return largest;
+    double end = largest;
+    for (int round = 0; round < 4; ++round) {
+        const double step = stepOf(end);
+        const double next = (std::floor(reach / step) + 1) * step;
+        if (next == end)
+            break;
+        end = next;
+    }
+    return end;
+}
+
 // The axis lays its ticks out at once with the step it has at that moment:
 // the coarser of the old and the new step goes first, so that no moment
 // lays out more than a few ticks, whatever the old and the new range.
@@ -457,8 +481,8 @@ void ChartPanel::fitAxes()
                 maxY = std::max(maxY, p.y());
         }
     }
-    fullX_ = maxX > 0 ? maxX : 1;
-    fullY_ = maxY > 0 ? maxY : 1;
+    fullX_ = maxX > 0 ? AxisEnd(maxX, labelHook_ ? WholeNumberStep : TickStep) : 1;
+    fullY_ = maxY > 0 ? AxisEnd(maxY, TickStep) : 1;
     showFullRange();
 }
 

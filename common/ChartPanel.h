@@ -1,8 +1,8 @@
 #pragma once
 // The programs' chart: a QChartView with the look of the graphs (white plot
 // area on the skin's background, no legend, bold black title, hidden axis
-// lines, "arial" 13-pixel axis texts, both axes from 0 to the largest value
-// plotted), mouse zoom and pan, and a vector twin for copies and printouts.
+// lines, "arial" 13-pixel axis texts, both axes from 0 to the tick beyond the
+// largest value plotted), mouse zoom and pan, and a vector twin for copies and printouts.
 //
 // Point series draw their shapes with PointMarker: on screen as an image of
 // the shape, in the twin as vectors, so a copy or a printed page stays sharp.
@@ -92,8 +92,9 @@ public:
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
 
-    // Both axes from 0 to the largest finite value of every series, or to 1
-    // where nothing is above 0. Also what a zoom-out returns to.
+    // Both axes from 0 to the first tick beyond the largest finite value of
+    // every series (with room for the point shapes), or to 1 where nothing is
+    // above 0. Also what a zoom-out returns to.
     void fitAxes();
 
     // An off-screen twin with the same series, styles, title and current axis

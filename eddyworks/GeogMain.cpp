@@ -193,14 +193,14 @@ QToolBar *TGMainFrm::createSectionToolBar()
     ResetOrgBtn = toolbar->addAction(ToolbarIcon24(12), QStringLiteral("Reset"));
     connect(ResetOrgBtn, &QAction::triggered, this, &TGMainFrm::ResetOrgBtnClick);
 
-    toolbar->addSeparator();
-    toolbar->addWidget(new QLabel(QStringLiteral("Distance from bank (m)"), toolbar));
+    sectionReadOuts_ << toolbar->addSeparator();
+    sectionReadOuts_ << toolbar->addWidget(new QLabel(QStringLiteral("Distance from bank (m)"), toolbar));
     Xst = readOut(toolbar);
-    toolbar->addWidget(Xst);
-    toolbar->addSeparator();
-    toolbar->addWidget(new QLabel(QStringLiteral("Depth (m)"), toolbar));
+    sectionReadOuts_ << toolbar->addWidget(Xst);
+    sectionReadOuts_ << toolbar->addSeparator();
+    sectionReadOuts_ << toolbar->addWidget(new QLabel(QStringLiteral("Depth (m)"), toolbar));
     Yst = readOut(toolbar);
-    toolbar->addWidget(Yst);
+    sectionReadOuts_ << toolbar->addWidget(Yst);
     return toolbar;
 }
 
@@ -312,7 +312,30 @@ void TGMainFrm::arrangeLayout()
     RiverPic->setFixedSize(view.width(), view.height());
     BallPosHsb->setFixedWidth(view.width());
     SitesPage->SetSectionPictureHeight(resultsPageWidth() / 3);
+    if (!layout.large)
+        wrapSectionToolbar();
     DrawMap();
+}
+
+void TGMainFrm::wrapSectionToolbar()
+{
+    // The read-outs go on a row of their own under the cross-section's buttons.
+    SectReadTBar = new QToolBar(LeftPanel);
+    for (QAction *action : std::as_const(sectionReadOuts_)) {
+        SectTBar->removeAction(action);
+        if (!action->isSeparator() || action != sectionReadOuts_.first())
+            SectReadTBar->addAction(action);
+    }
+    auto *panelLayout = static_cast<QBoxLayout *>(LeftPanel->layout());
+    panelLayout->insertWidget(panelLayout->indexOf(SectTBar) + 1, SectReadTBar);
+    SectReadTBar->setVisible(!SectTBar->isHidden());
+}
+
+void TGMainFrm::showSectionToolbar(bool shown)
+{
+    SectTBar->setVisible(shown);
+    if (SectReadTBar)
+        SectReadTBar->setVisible(shown);
 }
 
 void TGMainFrm::afterHintRouting()
@@ -357,7 +380,7 @@ void TGMainFrm::beforeCommandLine()
 void TGMainFrm::setUpHelp()
 {
     // The plan view's toolbars are the ones shown at start.
-    SectTBar->hide();
+    showSectionToolbar(false);
     AssignHelpContexts({{SitesPage->SectionLB, 10},
                         {SitesPage->RGrid, 11},
                         {SitesPage->Grid, 12},
@@ -470,7 +493,7 @@ void TGMainFrm::ShowViewToolbars(int32_t view)
         return;
     BallPosHsb->setVisible(view == 0);
     PlanTBar->setVisible(view == 0);
-    SectTBar->setVisible(view == 1);
+    showSectionToolbar(view == 1);
 }
 
 void TGMainFrm::SyncViewToPage(const QString &page)

@@ -74,6 +74,9 @@ public:
     QAction *ResetOrgBtn = nullptr;
     QLabel *Xst = nullptr;
     QLabel *Yst = nullptr;
+    // The small layout's second row of the cross-section toolbar, holding the
+    // two read-outs; none in the large layout.
+    QToolBar *SectReadTBar = nullptr;
     QToolBar *PlanTBar = nullptr;
     QAction *StartBtn = nullptr;
     QAction *StopBtn = nullptr;
@@ -247,6 +250,9 @@ private:
     void createGraphPages();
     QToolBar *createSectionToolBar();
     QToolBar *createPlanToolBar();
+    // The small layout: the section toolbar's read-outs go on a second row.
+    void wrapSectionToolbar();
+    void showSectionToolbar(bool shown);
     QAction *taggedItem(QMenu *menu, const QString &text, int tag);
     void setView(int32_t view);
     void tickByTag(QMenu *menu, int value, bool skipLast);
@@ -256,6 +262,7 @@ private:
 
     IdleHook *idleHook_ = nullptr;
     std::unique_ptr<FrameInfoHost> infoHost_;
+    QList<QAction *> sectionReadOuts_;   // the read-outs' labels and separators in SectTBar
 
     void connectFileCommands();
 

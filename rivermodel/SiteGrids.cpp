@@ -8,11 +8,18 @@
 namespace SiteGrids {
 
 const QString NonNumericMessage = QStringLiteral("You have some non-numeric values in the data");
+const QString ZeroTimeMessage = QStringLiteral("A float time must be more than 0 seconds");
 
 namespace {
 
 // Below this the wetted perimeter counts as none and the hydraulic radius shows 0.
 constexpr float NoPerimeter = 0.0001f;
+
+// The refusal names the cell, so a pupil finds it among twenty rows.
+QString TimeRefusedMessage(int row)
+{
+    return ZeroTimeMessage + QStringLiteral("\r(row %1 of \"%2\")").arg(row + 1).arg(DataHeadings()[3]);
+}
 
 } // namespace
 
@@ -141,6 +148,8 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
         const CellRead read = ReadCell(typed.times[row], shown.times[row], time, locale);
         if (read == CellRead::NotNumeric)
             return refused;
+        if (read == CellRead::Value && !(time >= ShortestTime))
+            return {std::nullopt, TimeRefusedMessage(row), row};
         if (read == CellRead::Value)
             times.push_back(time);
     }

@@ -62,16 +62,21 @@ Texts TextsOf(const Shown &shown);
 struct PostResult {
     std::optional<TRiverSite> site;   // the complete new site; empty when refused
     QString error;                    // why it was refused
+    int timeRow = -1;                 // the refused time cell's row from 0, -1 when another cell
 };
 
 // Reads the typed grids over a copy of site: an empty results cell keeps the
 // site's value, the profile becomes the non-empty rows (a lone depth at
 // distance 0, a lone distance at depth 0) sorted by distance, and the times
-// become the non-empty time cells in row order.
+// become the non-empty time cells in row order. A time shorter than
+// ShortestTime is refused: the float cannot have crossed the markers in no
+// time, and a zero would double the velocity of the site's average.
 PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown,
                          const QLocale &locale = QLocale());
 
 extern const QString NonNumericMessage;
+extern const QString ZeroTimeMessage;
+constexpr float ShortestTime = 0.01f;   // seconds
 
 // A site within the sizes the drawings are scaled for: greatest depth and
 // width rounded (halves to even) at most 1 m and 4 m. A value that is not a

@@ -359,6 +359,7 @@ void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 void TQbMainFrm::beforeReadSettings()
 {
     SetupSpelling();
+    idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
 void TQbMainFrm::arrangeLayout()
@@ -366,14 +367,10 @@ void TQbMainFrm::arrangeLayout()
     ArrangeLayout();
 }
 
-void TQbMainFrm::afterHintRouting()
-{
-    idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
-}
-
 void TQbMainFrm::loadHomePage(const QString &path)
 {
-    InfoTab->loadPage(path);
+    // Shown once the window has shown its empty site (beforeCommandLine).
+    homePage_ = path;
 }
 
 void TQbMainFrm::setUpHelp()
@@ -412,6 +409,8 @@ void TQbMainFrm::beforeCommandLine()
     DrawZinggClassLines();
     SetupChartMode();
     SiteLBClick();
+    if (!homePage_.isEmpty())
+        InfoTab->loadPage(homePage_);
     IndentStep = 32;
 }
 

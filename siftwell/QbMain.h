@@ -215,7 +215,6 @@ public:
 protected:
     void beforeReadSettings() override;
     void arrangeLayout() override;
-    void afterHintRouting() override;
     void loadHomePage(const QString &path) override;
     void createEditBuffer() override;
     void beforeCommandLine() override;
@@ -267,6 +266,7 @@ private:
     int residuePhi();
 
     IdleHook *idleHook_ = nullptr;
+    QString homePage_;   // found by the frame at start-up, shown after the empty site
     std::unique_ptr<FrameInfoHost> infoHost_;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.

@@ -1,12 +1,15 @@
 #include "DataGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 // The grid's cells: the heading texts, the data cells that were set (by the
 // program or typed), and the source for the others. Flags follow the grid's
@@ -206,6 +209,27 @@ public:
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->setValidator(grid_->columnValidator(index.column()));
         return editor;
+    }
+
+    // A value cut short by its column shows whole in the cell's tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QWidget *widget = shown.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
+        // The style leaves a margin either side of the text inside its rectangle.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (shown.fontMetrics.horizontalAdvance(text) > textRect.width() - 2 * margin)
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        else
+            QToolTip::hideText();
+        return true;
     }
 
 protected:

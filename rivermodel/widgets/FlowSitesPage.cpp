@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,6 +33,7 @@ namespace {
 constexpr int ValueColumnWidth = 60;
 constexpr int SeparatorColumn = 2;   // the narrow column between profile and times
 constexpr int SeparatorWidth = 14;
+constexpr int TimeColumn = 3;
 constexpr int VelocityColumn = 4;
 constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in Cells rows 4..9
 
@@ -53,6 +55,16 @@ QAction *siteButton(QToolBar *toolbar, const QString &caption, const QString &hi
     button->setToolTip(hint);
     button->setStatusTip(hint);
     return button;
+}
+
+// Wide enough for "Site 10" with the list's frame, the item's margins and a
+// vertical scroll bar.
+int SiteListWidthFor(const QListWidget &list)
+{
+    constexpr int ItemMargins = 12;
+    const int text = list.fontMetrics().horizontalAdvance(QStringLiteral("Site 10"));
+    const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return text + ItemMargins + 2 * list.frameWidth() + scrollBar;
 }
 
 } // namespace
@@ -128,6 +140,36 @@ QToolBar *FlowSitesPage::createToolBar()
     return toolbar;
 }
 
+void FlowSitesPage::FitToolBar(int width)
+{
+    SitesTBar->ensurePolished();
+    if (SitesTBar2 || SitesTBar->sizeHint().width() <= width)
+        return;
+    SitesTBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The toolbar's layout measures its buttons again only when told to.
+    SitesTBar->layout()->invalidate();
+    if (SitesTBar->sizeHint().width() > width)
+        wrapToolBar();
+}
+
+void FlowSitesPage::wrapToolBar()
+{
+    SitesTBar2 = new QToolBar(this);
+    for (QAction *button : {DeleteBtn, MoveUpBtn, MoveDnBtn, RenumberBtn}) {
+        SitesTBar->removeAction(button);
+        SitesTBar2->addAction(button);
+    }
+    // Captions under smaller pictures: four commands to a row, each row no
+    // taller than one of captions beside the pictures.
+    for (QToolBar *row : {SitesTBar, SitesTBar2}) {
+        row->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        row->setIconSize(QSize(16, 16));
+        row->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 0px; } QToolButton { padding: 0px 1px; }"));
+    }
+    auto *pageLayout = static_cast<QBoxLayout *>(layout());
+    pageLayout->insertWidget(pageLayout->indexOf(SitesTBar) + 1, SitesTBar2);
+}
+
 void FlowSitesPage::createGrids()
 {
     QValidator *validator = NumberValidator(this);
@@ -156,7 +198,7 @@ void FlowSitesPage::createGrids()
     Grid->horizontalHeader()->setHighlightSections(false);
     Grid->setReadOnlyColumn(SeparatorColumn);
     Grid->setReadOnlyColumn(VelocityColumn);
-    for (int col : {0, 1, 3})
+    for (int col : {0, 1, TimeColumn})
         Grid->setColumnValidator(col, validator);
     Grid->setCellColorHook([](int col, int) {
         return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white);
@@ -315,6 +357,7 @@ void FlowSitesPage::Delete1Execute()
     removeSite(index);
     RenumberSites();
     ShowSiteData();
+    ShowEditStatus(0);
     study_.announceModified();
     host_.drawGraph();
 }
@@ -332,6 +375,7 @@ void FlowSitesPage::MoveUpBtnClick(QAction *sender)
         SelectSite(other);
     }
     ShowSiteData();
+    ShowEditStatus(0);
     study_.announceModified();
     host_.drawGraph();
 }
@@ -339,6 +383,7 @@ void FlowSitesPage::MoveUpBtnClick(QAction *sender)
 void FlowSitesPage::RenumberBtnClick()
 {
     RenumberSites();
+    ShowEditStatus(document_.EditState);
 }
 
 void FlowSitesPage::RenumberSites()
@@ -425,7 +470,7 @@ void FlowSitesPage::fillGrids(const SiteGrids::SiteView &view)
     for (int row = 0; row < SiteGrids::DataRows; ++row) {
         Grid->setCell(0, row + 1, view.typed.distances[row].text);
         Grid->setCell(1, row + 1, view.typed.depths[row].text);
-        Grid->setCell(3, row + 1, view.typed.times[row].text);
+        Grid->setCell(TimeColumn, row + 1, view.typed.times[row].text);
         Grid->setCell(VelocityColumn, row + 1, view.velocities[row]);
     }
     Grid->endUpdate();
@@ -439,7 +484,7 @@ SiteGrids::Texts FlowSitesPage::GridTexts() const
     for (int row = 0; row < SiteGrids::DataRows; ++row) {
         texts.distances[row] = Grid->Cells(0, row + 1);
         texts.depths[row] = Grid->Cells(1, row + 1);
-        texts.times[row] = Grid->Cells(3, row + 1);
+        texts.times[row] = Grid->Cells(TimeColumn, row + 1);
     }
     return texts;
 }
@@ -454,6 +499,8 @@ bool FlowSitesPage::PostSiteEdit()
     SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, GridTexts(), shown_);
     if (!post.site) {
         CurrentPrompter().error(post.error);
+        if (post.timeRow >= 0)
+            Grid->setCurrentCell(post.timeRow, TimeColumn);
         return false;
     }
     if (!host_.checkOwnFields(*post.site))
@@ -500,13 +547,14 @@ void FlowSitesPage::ApplyColors(const TSkinColors &colors)
 
 void FlowSitesPage::LayoutGrids(int rightWidth)
 {
+    FitToolBar(rightWidth);
     const QFontMetrics metrics(Grid->font());
     const int h = metrics.height();
     const int dataColumn = Div(rightWidth - 54, 4);
     for (int col : {0, 1, 3, 4})
         Grid->setColumnWidth(col, dataColumn);
     Grid->setColumnWidth(SeparatorColumn, SeparatorWidth);
-    Grid->setGridRowHeight(0, MulDiv(h, 5, 2));
+    Grid->setGridRowHeight(0, std::max(MulDiv(h, 5, 2), tallestHeading(dataColumn)));
     Grid->setDefaultRowHeight(MulDiv(h, 5, 4));
 
     const int resultRow = MulDiv(h, 5, 4);
@@ -514,8 +562,27 @@ void FlowSitesPage::LayoutGrids(int rightWidth)
     RGrid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral(" Distance between markers (m)m")));
     RGrid->setColumnWidth(1, ValueColumnWidth);
     RGrid->setFixedWidth(RGrid->columnWidth(0) + RGrid->columnWidth(1) + 2 * RGrid->frameWidth());
-    SectionLB->setFixedWidth(std::max(0, rightWidth - RGrid->columnWidth(0) - RGrid->columnWidth(1) - 45));
+    // On a narrow page the list takes some of the room right of the results
+    // grid, so that a two-digit site name shows whole.
+    const int listWidth = rightWidth - RGrid->columnWidth(0) - RGrid->columnWidth(1) - 45;
+    const int roomLeft = rightWidth - RGrid->width() - 6;
+    SectionLB->setFixedWidth(std::max(0, std::max(listWidth, std::min(roomLeft, SiteListWidthFor(*SectionLB)))));
     RGrid->parentWidget()->setFixedHeight(SiteGrids::ResultRows * resultRow + 5);
+}
+
+// The height the data grid's headings take when they wrap within columns
+// columnWidth wide, with the header's padding.
+int FlowSitesPage::tallestHeading(int columnWidth) const
+{
+    constexpr int Padding = 4;   // the text's margins inside its section
+    const QFontMetrics metrics(Grid->horizontalHeader()->font());
+    int tallest = 0;
+    for (const QString &heading : SiteGrids::DataHeadings()) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, columnWidth - 2 * Padding), 1000),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, heading);
+        tallest = std::max(tallest, wrapped.height() + 2 * Padding);
+    }
+    return tallest;
 }
 
 void FlowSitesPage::SetSectionPictureHeight(int height)

@@ -85,6 +85,7 @@ public:
     FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSitesHost &host, QWidget *parent);
 
     QToolBar *SitesTBar;
+    QToolBar *SitesTBar2 = nullptr;   // the second row of a wrapped toolbar
     QAction *NewSectionBtn;
     QAction *EditSectionBtn;
     QAction *PostBtn;
@@ -129,6 +130,10 @@ public:
     void SetGridEditMode(bool editing);
     // Leaves an open edit without storing it, as Cancel edit does, then browses.
     void EndOpenEdit();
+    // Every command shows on a page width wide without an overflow button:
+    // captions beside the pictures where they fit, else under them, else on
+    // two rows with the list commands on the second.
+    void FitToolBar(int width);
     // Column widths, row heights and captions, for a Results page rightWidth wide.
     void LayoutGrids(int rightWidth);
     void SetSectionPictureHeight(int height);
@@ -165,6 +170,8 @@ private:
     void createGrids();
     void fillGrids(const SiteGrids::SiteView &view);
     void removeSite(int index);
+    int tallestHeading(int columnWidth) const;
+    void wrapToolBar();
     void afterCancel();
     void setEditState(uint8_t state);
 

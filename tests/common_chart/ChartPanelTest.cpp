@@ -66,7 +66,7 @@ private slots:
 
         points->replace({QPointF(largest, largest), QPointF(largest / 2, 5)});
         chart.fitAxes();
-        QCOMPARE(chart.axisX()->max(), largest);
+        QVERIFY(chart.axisX()->max() > largest);
         QVERIFY(tickCount(chart.axisX()) <= MostTicks);
         QVERIFY(tickCount(chart.axisY()) <= MostTicks);
         drawn(chart);
@@ -76,6 +76,45 @@ private slots:
         chart.fitAxes();
         QVERIFY(tickCount(chart.axisX()) <= MostTicks);
         drawn(chart);
+    }
+
+    // Each axis ends at a tick beyond its largest value, with room enough
+    // that the outermost point shape is drawn whole.
+    void axesEndAtTheTickBeyondTheLargestValue_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("end");
+        QTest::newRow("0.5") << 0.5 << 0.6;
+        QTest::newRow("8") << 8.0 << 10.0;
+        QTest::newRow("8.5") << 8.5 << 10.0;
+        QTest::newRow("14: the step grows with the end") << 14.0 << 15.0;
+        QTest::newRow("99.9: a tick too close to the point") << 99.9 << 120.0;
+        QTest::newRow("1e6") << 1e6 << 1.2e6;
+    }
+    void axesEndAtTheTickBeyondTheLargestValue()
+    {
+        QFETCH(double, largest);
+        QFETCH(double, end);
+        ChartPanel chart;
+        chart.resize(500, 400);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const ChartPanel::MarkerStyle marker{psSquare, 4, Qt::red};
+        QScatterSeries *points = chart.addPointSeries(marker);
+        points->append({QPointF(largest / 3, largest), QPointF(largest, largest / 4)});
+        chart.fitAxes();
+        drawn(chart);
+        for (const QValueAxis *axis : {chart.axisX(), chart.axisY()}) {
+            QCOMPARE(axis->min(), 0.0);
+            QVERIFY2(qFuzzyCompare(axis->max(), end), qPrintable(QString::number(axis->max())));
+            const double ticks = axis->max() / axis->tickInterval();
+            QVERIFY2(qFuzzyCompare(ticks, std::round(ticks)), "the end is a tick");
+        }
+        const QRectF plot = chart.chart()->plotArea();
+        const QPointF right = chart.scenePosition({largest, largest / 4});
+        const QPointF top = chart.scenePosition({largest / 3, largest});
+        QVERIFY(right.x() + marker.size < plot.right());
+        QVERIFY(top.y() - marker.size > plot.top());
     }
 
     // Points that are not finite stay out of the drawing, the axes and the
@@ -93,8 +132,8 @@ private slots:
         QCOMPARE(points->count(), values.size());
         line->replace({{NaN, 1}, {1, 3}, {3, Inf}, {3, 1}});
         chart.fitAxes();
-        QCOMPARE(chart.axisX()->max(), 4.0);
-        QCOMPARE(chart.axisY()->max(), 4.0);
+        QCOMPARE(chart.axisX()->max(), 5.0);   // the tick beyond the largest finite value
+        QCOMPARE(chart.axisY()->max(), 5.0);
 
         const QImage image = drawn(chart);
         const QPoint at = chart.mapFromScene(chart.scenePosition({2, 2}));

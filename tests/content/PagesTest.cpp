@@ -178,6 +178,31 @@ TEST(InformationPages, ClipsAndPhotographsWhereTheTopicNeedsThem)
             << link.page << ": " << qPrintable(link.target);
 }
 
+// The simulated float moves at the speed the site and the season set, so
+// every run at a site takes the same time. Where a page says that runs differ,
+// the sentence must be about real rivers, and the float page says what the
+// program does.
+TEST(InformationPages, EddyworksPagesDoNotSayRepeatedRunsDiffer)
+{
+    const QRegularExpression runsDiffer(
+        R"((no two runs|runs? (are|is|be) (slower|faster)|runs? (differ|vary)))",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression aboutRealRivers(R"((in the field|real river))", QRegularExpression::CaseInsensitiveOption);
+    for (const QString &name : EddyworksPages) {
+        QString body = readPage("Eddyworks", name).text;
+        body = body.mid(body.indexOf("<body"));
+        body.replace(QRegularExpression("<[^>]*>|&[a-z]+;"), " ");
+        for (const QString &sentence : body.split(QRegularExpression("[.?!:]\\s"), Qt::SkipEmptyParts)) {
+            if (sentence.contains(runsDiffer)) {
+                EXPECT_TRUE(sentence.contains(aboutRealRivers))
+                    << qPrintable(name) << ": " << qPrintable(sentence.simplified());
+            }
+        }
+    }
+    const QString plan = readPage("Eddyworks", "Ew_Plan.htm").text.simplified();
+    EXPECT_TRUE(plan.contains("a repeated run at the same site gives the same time")) << "the float page says what Eddyworks does";
+}
+
 // The content names are found letter case aside, so two names that differ
 // only in case would make one of them unreachable.
 TEST(InformationPages, NoFolderHoldsNamesThatDifferOnlyInCase)

@@ -1,4 +1,5 @@
 #include "GeogMain.h"
+#include "FlowSitesPage.h"
 
 #include "HelpWindow.h"
 #include "InfoViewer.h"
@@ -192,6 +193,51 @@ private slots:
         BinWriter writer;
         WriteGraphOptions(writer, s->window->Study.GraphOptions);
         QCOMPARE(writer.data().toHex(' '), QByteArray("00 03 01 00 03 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00"));
+    }
+
+    // The cross-section toolbar shows both read-outs without an overflow
+    // button: on the small screen on a second row that shows and hides with
+    // it, and the Results page wraps its commands too. (The Results page's own
+    // test fits its toolbar at other widths.)
+    void sectionToolbarShowsBothReadOuts_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("small") << SmallScreen;
+        QTest::newRow("large") << LargeScreen;
+    }
+    void sectionToolbarShowsBothReadOuts()
+    {
+        QFETCH(int, screen);
+        const auto s = start(screen);
+        TGMainFrm &w = *s->window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ShowViewToolbars(1);
+        w.RightPC->setCurrentWidget(w.GridTab);
+        QApplication::processEvents();
+        const bool small = screen == SmallScreen;
+        QCOMPARE(w.SectReadTBar != nullptr, small);
+        std::vector<QToolBar *> toolbars{w.SectTBar};
+        if (small)
+            toolbars.insert(toolbars.end(), {w.SectReadTBar, w.SitesPage->SitesTBar, w.SitesPage->SitesTBar2});
+        for (QToolBar *toolbar : toolbars) {
+            QVERIFY(toolbar && toolbar->isVisible());
+            const auto *overflow = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(!overflow || !overflow->isVisible());
+            for (QAction *action : toolbar->actions()) {
+                if (action->isSeparator())
+                    continue;
+                QWidget *shown = toolbar->widgetForAction(action);
+                QVERIFY2(shown && shown->isVisible(), qPrintable(action->text()));
+                QVERIFY2(toolbar->rect().contains(shown->geometry()), qPrintable(action->text()));
+            }
+        }
+        QVERIFY(w.Xst->isVisible() && w.Yst->isVisible());
+        // Back to the plan view: both rows of the section toolbar go.
+        w.ShowViewToolbars(0);
+        QVERIFY(w.SectTBar->isHidden());
+        QVERIFY(!w.SectReadTBar || w.SectReadTBar->isHidden());
+        QVERIFY(!w.Xst->isVisible());
     }
 
     void layoutFollowsTheScreenWidth_data()

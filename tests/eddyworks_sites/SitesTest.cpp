@@ -334,20 +334,29 @@ private slots:
         QCOMPARE(p.Grid->Cells(3, 3), QString());
     }
 
-    // A lone decimal separator is the only non-number the validator lets in.
-    void nonNumericCellRefusesThePostWhole_data()
+    // A lone decimal separator is the only non-number the validator lets in;
+    // a time of nothing is a number but no float run.
+    void refusedCellRefusesThePostWhole_data()
     {
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
-        QTest::newRow("time") << 3 << 2;
-        QTest::newRow("profile distance") << 0 << 3;
-        QTest::newRow("profile depth") << 1 << 1;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString nonNumeric = QStringLiteral("You have some non-numeric values in the data");
+        const QString zeroTime = QStringLiteral("A float time must be more than 0 seconds");
+        QTest::newRow("time") << 3 << 2 << "." << nonNumeric;
+        QTest::newRow("profile distance") << 0 << 3 << "." << nonNumeric;
+        QTest::newRow("profile depth") << 1 << 1 << "." << nonNumeric;
+        QTest::newRow("time of 0") << 3 << 2 << "0" << zeroTime;
+        QTest::newRow("time under a hundredth") << 3 << 1 << "0.004" << zeroTime;
     }
 
-    void nonNumericCellRefusesThePostWhole()
+    void refusedCellRefusesThePostWhole()
     {
         QFETCH(int, col);
         QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         const auto w = startWindow();
         FlowSitesPage &p = *w->SitesPage;
         addSite(*w, goldenSite());
@@ -355,9 +364,16 @@ private slots:
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
         p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // converted before the bad cell
-        p.Grid->setCell(col, row, QStringLiteral("."));
+        p.Grid->setCell(col, row, text);
         p.UpdateEdit1Execute();
-        QCOMPARE(prompter.texts(), QStringList({"You have some non-numeric values in the data"}));
+        QCOMPARE(prompter.texts().size(), 1);
+        QVERIFY2(prompter.texts()[0].startsWith(message), qPrintable(prompter.texts()[0]));
+        if (message != QStringLiteral("You have some non-numeric values in the data")) {
+            // The message and the grid's cursor point at the time cell.
+            QVERIFY(prompter.texts()[0].contains(QStringLiteral("row %1").arg(row)));
+            QCOMPARE(p.Grid->currentRow(), row - 1);
+            QCOMPARE(p.Grid->currentColumn(), col);
+        }
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
@@ -380,6 +396,10 @@ private slots:
         site->Width = 2.005f;
         site->Times = {10.337f, 0};
         addSite(*w, std::move(site));
+        // A stored time of 0 shows a velocity of 0, never inf (posting refuses it).
+        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.00"));
+        w->Study.Sites.site(0).Times[1] = 12.125f;
+        w->ShowSiteData();
         const QByteArray before = streamOf(w->Study.Sites.site(0));
         const int track = w->RiverPosTB->value();
         ScriptedPrompter prompter;
@@ -388,8 +408,6 @@ private slots:
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
         QCOMPARE(w->RiverPosTB->value(), track);
         QCOMPARE(prompter.unexpected(), 0);
-        // A time of 0 shows a velocity of 0, never inf.
-        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.00"));
     }
 
     void cancelRestoresTheSite()
@@ -562,6 +580,19 @@ private slots:
         QCOMPARE(prompter.asked().size(), std::size_t(2));
     }
 
+    void statusFollowsTheSelectionAfterDeletingTheLastSite()
+    {
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        for (int i = 0; i < 3; ++i)
+            addSite(*w, goldenSite());
+        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 3"));
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        p.Delete1Execute();
+        QCOMPARE(p.SelectedIndex(), 1);
+        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+    }
+
     void moveSwapsSitesWithTheirNames()
     {
         const auto w = startWindow();
@@ -578,7 +609,7 @@ private slots:
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
-        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 2"));   // status untouched by Move
+        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));   // follows the moved site
         QVERIFY(w->isChanged());
         p.RenumberBtn->trigger();
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));

@@ -353,21 +353,21 @@ private slots:
             {"edit", {}, 1, two, 1, "Editing data for site 2", fsSavedUnchanged, 2},
             {"post refused", {MsgAnswer::Ok}, 1, two, 1, "Editing data for site 2", fsSavedUnchanged, 2},
             {"cancel", {}, 0, two, 1, browsing2, fsSavedUnchanged, 2},
-            // Move and Delete leave the status text as it was.
-            {"up", {}, 0, {"Site 2", "Site 1"}, 0, browsing2, fsSavedChanged, 2},
-            {"renumber", {}, 0, two, 0, browsing2, fsSavedChanged, 2},
+            // The status text follows the selection after Move, Renumber and Delete.
+            {"up", {}, 0, {"Site 2", "Site 1"}, 0, browsing1, fsSavedChanged, 2},
+            {"renumber", {}, 0, two, 0, browsing1, fsSavedChanged, 2},
             {"select 0", {}, 0, two, 0, browsing1, fsSavedChanged, 2},
             {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"up", {}, 0, two, 0, browsing1, fsSavedChanged, 2},   // nothing moved, still changed
             {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"delete", {MsgAnswer::Cancel}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"delete", {esc}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
-            {"down", {}, 0, {"Site 2", "Site 1"}, 1, browsing1, fsSavedChanged, 2},
+            {"down", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 1", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 0", {}, 0, {"Site 2", "Site 1"}, 0, browsing1, fsSavedChanged, 2},
-            {"delete", {MsgAnswer::Ok}, 0, one, -1, browsing1, fsSavedChanged, 1},   // the first: nothing selected
+            {"delete", {MsgAnswer::Ok}, 0, one, -1, "", fsSavedChanged, 1},   // the first: nothing selected
             {"select 0", {}, 0, one, 0, browsing1, fsSavedChanged, 1},
-            {"delete", {MsgAnswer::Ok}, 0, none, -1, browsing1, fsSavedChanged, 0},   // the only site
+            {"delete", {MsgAnswer::Ok}, 0, none, -1, "", fsSavedChanged, 0},   // the only site
         };
         for (const EditStep &step : steps) {
             const QByteArray where = QByteArray("after ") + step.command;

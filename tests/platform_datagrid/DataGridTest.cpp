@@ -6,6 +6,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <cstdlib>
 
@@ -197,6 +199,31 @@ private slots:
         QCOMPARE(grid->Cells(1, 1), QStringLiteral("7"));
         QCOMPARE(grid->currentRow(), 1);
         QCOMPARE(grid->currentColumn(), 0);
+    }
+
+    // A value its column cuts short can still be read whole.
+    void cutValuesShowWholeInTheirTooltip()
+    {
+        const auto grid = entryGrid();
+        grid->setCell(0, 1, QStringLiteral("1.5"));
+        grid->setCell(0, 2, QStringLiteral("100000.0000"));
+        grid->setColumnWidth(0, 40);
+        grid->resize(300, 200);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        const auto tooltipAt = [&grid](int dataRow) {
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+                return QStringLiteral("(a tooltip stayed up)");
+            const QPoint pos = grid->visualRect(grid->model()->index(dataRow, 0)).center();
+            QHelpEvent help(QEvent::ToolTip, pos, grid->viewport()->mapToGlobal(pos));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tooltipAt(1), QStringLiteral("100000.0000"));
+        QCOMPARE(tooltipAt(0), QString());   // it fits: no tooltip
+        grid->setColumnWidth(0, 200);
+        QCOMPARE(tooltipAt(1), QString());
     }
 
     void updatesAreBracketedAndSeparatorWidthIsReported()

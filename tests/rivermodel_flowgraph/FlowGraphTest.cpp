@@ -149,8 +149,8 @@ void FlowGraphTest::pointsFollowTheSitesAndOptions()
     QCOMPARE(flow_->Chart->axisX()->titleText(), ParameterCaption(0));
     QCOMPARE(flow_->Chart->axisY()->titleText(), ParameterCaption(7));
     QCOMPARE(flow_->Chart->axisX()->min(), 0.0);
-    QCOMPARE(flow_->Chart->axisX()->max(), 8.0);
-    QCOMPARE(flow_->Chart->axisY()->max(), double(0.78f));
+    QCOMPARE(flow_->Chart->axisX()->max(), 10.0);   // the ticks beyond 8 and 0.78
+    QCOMPARE(flow_->Chart->axisY()->max(), 1.0);
     const ChartPanel::MarkerStyle marker = flow_->Chart->markerStyle(flow_->Series1);
     QCOMPARE(marker.style, int(psDiamond));
     QCOMPARE(marker.size, 10);
@@ -322,15 +322,15 @@ void FlowGraphTest::mouseZoomsAndPans()
 
     Drag(viewport, Qt::LeftButton, to, from);
     QCOMPARE(x->min(), 0.0);
-    QCOMPARE(x->max(), 8.0);
+    QCOMPARE(x->max(), 10.0);
     QCOMPARE(y->min(), 0.0);
-    QCOMPARE(y->max(), double(0.78f));
+    QCOMPARE(y->max(), 1.0);
 
     Drag(viewport, Qt::RightButton, to, to + QPoint(60, -40));
     QVERIFY(x->min() < -0.1);
-    QVERIFY(qAbs((x->max() - x->min()) - 8.0) < 1e-9);
+    QVERIFY(qAbs((x->max() - x->min()) - 10.0) < 1e-9);
     QVERIFY(y->min() < -0.01);
-    QVERIFY(qAbs((y->max() - y->min()) - double(0.78f)) < 1e-6);
+    QVERIFY(qAbs((y->max() - y->min()) - 1.0) < 1e-6);
 }
 
 void FlowGraphTest::graphOptionsCommand()

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -162,6 +164,42 @@ TEST(SiteGridsPost, ReadsTheTypedGridsIntoACopy)
         }
         ASSERT_TRUE(post.site);
         c.check(*post.site);
+    }
+}
+
+// A time under a hundredth of a second would make the float impossibly fast
+// (a 0 beside 16.2 doubles the site's velocity): the post names the cell.
+TEST(SiteGridsPost, TimesTooShortAreRefusedNamingTheRow)
+{
+    struct TimeCase {
+        std::vector<QString> times;
+        int refusedRow;   // -1: accepted
+    };
+    const std::vector<TimeCase> cases = {
+        {{"0"}, 0},
+        {{"16.2", "0"}, 1},
+        {{"10", "", "0.009"}, 2},
+        {{"-3"}, 0},
+        {{"0", "0", "0"}, 0},
+        {{"0.01", "", "8.1"}, -1},
+        {{"", ""}, -1},   // empty cells are no time at all
+    };
+    const TRiverSite fixture = Fixture();
+    const SiteGrids::SiteView view = SiteGrids::ViewOfSite(fixture, Methods(0, 0), C);
+    for (const TimeCase &c : cases) {
+        SCOPED_TRACE(c.times.front().toStdString() + " ... refused row " + std::to_string(c.refusedRow));
+        SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
+        typed.times = {};
+        std::copy(c.times.begin(), c.times.end(), typed.times.begin());
+        const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(fixture, typed, view.typed, C);
+        EXPECT_EQ(post.timeRow, c.refusedRow);
+        if (c.refusedRow < 0) {
+            EXPECT_TRUE(post.site);
+            continue;
+        }
+        EXPECT_FALSE(post.site);
+        EXPECT_TRUE(post.error.startsWith(SiteGrids::ZeroTimeMessage));
+        EXPECT_TRUE(post.error.contains(QStringLiteral("row %1 of").arg(c.refusedRow + 1))) << post.error.toStdString();
     }
 }
 

@@ -5,9 +5,14 @@
 
 #include "DocumentPrompts.h"
 #include "Prompter.h"
+#include "DataGrid.h"
 #include "SiteListBox.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -199,6 +204,58 @@ private slots:
         QCOMPARE(f.study.Sites.site(2).DistanceDownstream, 3.0f);
         QCOMPARE(f.page.SelectedIndex(), 2);
         QCOMPARE(f.modified.count(), 2);
+    }
+
+    // However narrow the page, every command shows without an overflow
+    // button (two rows when one does not hold them), "Site 10" fits the list
+    // and the data grid's headings wrap within their height; a wide page
+    // keeps the toolbar as it is made.
+    void layoutShowsEveryCommandAndWholeTexts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("800 x 600 screen") << 360;
+        QTest::newRow("1024 x 768 screen") << 480;
+        QTest::newRow("1280 x 1024 screen") << 735;
+        QTest::newRow("wide") << 1000;
+    }
+    void layoutShowsEveryCommandAndWholeTexts()
+    {
+        QFETCH(int, width);
+        Fixture f;
+        FlowSitesPage &p = f.page;
+        p.resize(width, 700);
+        p.LayoutGrids(width);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        int commands = 0;
+        for (QToolBar *toolbar : {p.SitesTBar, p.SitesTBar2}) {
+            if (!toolbar)
+                continue;
+            const auto *overflow = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(!overflow || !overflow->isVisible());
+            for (QAction *action : toolbar->actions()) {
+                QWidget *shown = toolbar->widgetForAction(action);
+                QVERIFY2(shown && shown->isVisible(), qPrintable(action->text()));
+                QVERIFY2(toolbar->rect().contains(shown->geometry()), qPrintable(action->text()));
+                ++commands;
+            }
+        }
+        QCOMPARE(commands, 8);
+        if (width >= 1000) {
+            QVERIFY(!p.SitesTBar2);
+            QCOMPARE(p.SitesTBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        }
+
+        const QFontMetrics list(p.SectionLB->font());
+        QVERIFY(p.SectionLB->width() - 2 * p.SectionLB->frameWidth() - p.SectionLB->verticalScrollBar()->sizeHint().width()
+                > list.horizontalAdvance(QStringLiteral("Site 10")));
+        QVERIFY(p.SectionLB->width() + p.RGrid->width() <= width);
+        const QFontMetrics heading(p.Grid->horizontalHeader()->font());
+        for (int col : {0, 1, 3, 4}) {
+            const QRect wrapped = heading.boundingRect(QRect(0, 0, p.Grid->columnWidth(col) - 8, 1000),
+                                                       Qt::AlignCenter | Qt::TextWordWrap, p.Grid->Cells(col, 0));
+            QVERIFY2(wrapped.height() <= p.Grid->gridRowHeight(0), qPrintable(p.Grid->Cells(col, 0)));
+        }
     }
 
     void typingWhileBrowsingAsksTheWindow()

@@ -3,6 +3,8 @@
 #include "ClipboardService.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
+#include "IdleHook.h"
+#include "InfoViewer.h"
 #include "InformationPage.h"
 #include "NotesEditor.h"
 #include "Prompter.h"
@@ -48,6 +50,8 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -174,6 +178,101 @@ void expectEditMode(TQbMainFrm &w, bool editing)
 
 enum class Cmd { New, Edit, Save, SaveRefused, Cancel, Delete, Up, Down, Renumber };
 
+// Settings that report each read, so a start-up spy can place the first one.
+class ReportingSettingsStore : public MemorySettingsStore {
+public:
+    explicit ReportingSettingsStore(std::function<void()> onRead) : onRead_(std::move(onRead)) {}
+
+protected:
+    std::optional<QString> rawValue(const QString &key) const override
+    {
+        onRead_();
+        return MemorySettingsStore::rawValue(key);
+    }
+
+private:
+    std::function<void()> onRead_;
+};
+
+// The window with a spy on its start-up: at every hook, every settings read
+// and whenever the class lines, the sieve grid or the viewer change, it looks
+// at what start-up has done so far and notes each step the first time it sees
+// it done. The steps are listed in the order the window must take them.
+class StartupSpyFrm : public TQbMainFrm {
+public:
+    StartupSpyFrm()
+    {
+        steps_ = {
+            {"spelling", [this] { return spellingDone_; }},
+            {"idle", [this] { return findChild<IdleHook *>() != nullptr; }},
+            {"settings", [this] { return settingsRead_; }},
+            {"layout",
+             [this] { return SumChart->minimumWidth() > 0 && SumChart->minimumWidth() == SumChart->maximumWidth(); }},
+            {"edit buffer", [this] { return EditBuffer != nullptr; }},
+            {"caption", [this] { return windowTitle() == QStringLiteral("Siftwell - untitled"); }},
+            {"edit status", [this] { return StatusLabel->text().isEmpty(); }},
+            {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
+            {"site shown", [this] { return !SieveGrid->Cells(0, 1).isEmpty(); }},
+            {"home page", [this] { return !InfoTab->pageName().isEmpty(); }},
+            {"indent", [this] { return IndentStep == 32; }},
+            {"help", [this] { return SiteLB->property("helpContext").isValid(); }},
+            {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
+            {"login name", [this] { return loginAsked_; }},
+        };
+        useSettingsStore(std::make_unique<ReportingSettingsStore>([this] {
+            settingsRead_ = true;
+            look();
+        }));
+        connect(Graphs->Series3, &QXYSeries::pointsReplaced, this, [this] { look(); });
+        connect(SieveGrid->model(), &QAbstractItemModel::dataChanged, this, [this] { look(); });
+        connect(InfoTab->Viewer, &QTextEdit::textChanged, this, [this] { look(); });
+        ShowNoticeDialog = [](TSMsgFrm &) { return int(QDialog::Rejected); };
+    }
+
+    QStringList seen;
+
+protected:
+    void beforeReadSettings() override
+    {
+        look();
+        TQbMainFrm::beforeReadSettings();
+        spellingDone_ = true;
+        look();
+    }
+    void arrangeLayout() override { around([this] { TQbMainFrm::arrangeLayout(); }); }
+    void afterHintRouting() override { around([this] { TQbMainFrm::afterHintRouting(); }); }
+    void loadHomePage(const QString &path) override { around([this, path] { TQbMainFrm::loadHomePage(path); }); }
+    void createEditBuffer() override { around([this] { TQbMainFrm::createEditBuffer(); }); }
+    void beforeCommandLine() override { around([this] { TQbMainFrm::beforeCommandLine(); }); }
+    void setUpHelp() override { around([this] { TQbMainFrm::setUpHelp(); }); }
+    void takeLoginName() override
+    {
+        look();
+        TQbMainFrm::takeLoginName();
+        loginAsked_ = true;
+        look();
+    }
+
+private:
+    void around(const std::function<void()> &hook)
+    {
+        look();
+        hook();
+        look();
+    }
+    void look()
+    {
+        for (const auto &[name, done] : steps_)
+            if (!seen.contains(name) && done())
+                seen << name;
+    }
+
+    std::vector<std::pair<QString, std::function<bool()>>> steps_;
+    bool spellingDone_ = false;
+    bool settingsRead_ = false;
+    bool loginAsked_ = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Cmd>)
@@ -219,6 +318,18 @@ private slots:
         QVERIFY(!w.DeleteBtn->isEnabled());
         // The dock cannot be closed or floated away.
         QCOMPARE(w.SitesDock->features(), QDockWidget::DockWidgetMovable);
+    }
+
+    // Start-up runs its steps in the window's order: the spelling and idle
+    // hooks before the settings, the home page once the empty site is shown.
+    void startupTakesItsStepsInOrder()
+    {
+        ContentPaths::setProgramFolder(builtProgramFolder());
+        StartupSpyFrm w;
+        w.FormCreate({QStringLiteral("siftwell")});
+        QCOMPARE(w.seen, QStringList({"spelling", "idle", "settings", "layout", "edit buffer", "caption",
+                                      "edit status", "chart", "site shown", "home page", "indent", "help",
+                                      "skins", "login name"}));
     }
 
     void siteCommands_data()
