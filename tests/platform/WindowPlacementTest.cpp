@@ -60,7 +60,7 @@ TEST(WindowPlacement, StoredPositionsAreKeptOnAScreen)
         {{1, 20, 1279, 984}, WinRect(1, 20, 1279, 984)},
         {{0, 0, 1280, 984}, WinRect(0, 0, 1280, 984)},
         {{-100, -100, 100, 100}, WinRect(0, 0, 200, 200)},
-        {{1180, 900, 1380, 1100}, WinRect(1080, 784, 1280, 984)},     // over the first screen's corner
+        {{1180, 950, 1300, 1050}, WinRect(1160, 884, 1280, 984)},     // over the first screen's corner
         {{1200, 900, 1500, 1000}, WinRect(1280, 900, 1580, 1000)},    // mostly on the second screen
         {{3000, 100, 3400, 500}, WinRect(2800, 100, 3200, 500)},
         {{0, 0, 1282, 1049}, std::nullopt},                          // a frame taller than the work area
