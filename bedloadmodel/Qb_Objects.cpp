@@ -320,6 +320,11 @@ void TQbBaseSite::WriteBaseTables(BinWriter &writer) const
     WriteTable(writer, FZings, WriteZing);
 }
 
+qint64 TQbBaseSite::BaseTableBytes() const
+{
+    return 4 + qint64(FSieves.size()) * SieveRowBytes + 4 + qint64(FZings.size()) * ZingRowBytes;
+}
+
 void TQbBaseSite::TakeBaseTables(BaseTables &&tables)
 {
     FSieves.swap(tables.Sieves);
@@ -371,6 +376,11 @@ void TQbSimSite::SaveToStream(BinWriter &writer) const
     WriteBaseTables(writer);
     writer.writeSingle(FDistance);
     WriteTable(writer, FRocks, WriteRock);
+}
+
+qint64 TQbSimSite::StreamBytes() const
+{
+    return BaseTableBytes() + 4 + 4 + qint64(FRocks.size()) * RockRowBytes;
 }
 
 void TQbSimSite::LoadFromStream(BinReader &reader)
@@ -458,8 +468,7 @@ void TQbSite::SaveToStream(BinWriter &writer) const
 
 qint64 TQbSite::StreamBytes() const
 {
-    const qint64 tables = 4 + qint64(FSieves.size()) * SieveRowBytes + 4 + qint64(FZings.size()) * ZingRowBytes;
-    return tables + FPhoto.blockBytes() + 4 + 4 + FGridRef.size() + 4 + FNotes.size();
+    return BaseTableBytes() + FPhoto.blockBytes() + 4 + 4 + FGridRef.size() + 4 + FNotes.size();
 }
 
 void TQbSite::LoadFromStream(BinReader &reader)

@@ -101,6 +101,7 @@ protected:
     };
     static BaseTables ReadBaseTables(BinReader &reader);
     void WriteBaseTables(BinWriter &writer) const;
+    qint64 BaseTableBytes() const;   // the bytes WriteBaseTables writes
     void TakeBaseTables(BaseTables &&tables);
 
     TSieveArray FSieves;
@@ -127,6 +128,8 @@ public:
 
     void Assign(const TQbBaseSite *source) override;
     void SaveToStream(BinWriter &writer) const override;
+    // The number of bytes SaveToStream writes.
+    qint64 StreamBytes() const;
     void LoadFromStream(BinReader &reader) override;
 
 private:

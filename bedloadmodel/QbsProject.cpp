@@ -38,7 +38,13 @@ QbsProject readQbsProject(const QByteArray &bytes, const QString &fileName)
 
 QByteArray writeQbsProject(const QbsProject &project, const std::vector<TGraphStyleRec> &styleRecords)
 {
+    // One buffer of the final size: grown a few bytes at a time, it would be
+    // copied again and again.
+    qint64 size = 4 + qint64(styleRecords.size()) * TGraphStyleRec::Bytes + 4;
+    for (const TQbSimSite &site : project.sites)
+        size += site.StreamBytes();
     BinWriter writer;
+    writer.reserve(size);
     writer.writeInt32(QbsMagic);
     for (const TGraphStyleRec &rec : styleRecords)
         WriteGraphStyleRec(writer, rec);

@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "SkinManager.h"
 #include "ViewerDefaults.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ void selectDefaultSkin(SkinManager &skins, FrameSettings &settings)
     skins.selectSkin(QStringLiteral("Office 2007 blue"));
     settings.ColorSet = GetSkinColors(2);
     settings.colorSetApplied = true;
-}
-
-bool reachable(const WinRect &bounds, const std::vector<WinRect> &availableAreas)
-{
-    if (bounds.isEmpty())
-        return false;
-    for (const WinRect &area : availableAreas)
-        if (bounds.toQRect().intersects(area.toQRect()))
-            return true;
-    return false;
 }
 
 WinRect rectFromBytes(const QByteArray &bytes)
@@ -82,9 +73,7 @@ bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, Vie
 
     settings.position.reset();
     if (const auto bytes = store.readBinary(kPosition)) {
-        const WinRect bounds = rectFromBytes(*bytes);
-        if (reachable(bounds, availableAreas))
-            settings.position = bounds;
+        settings.position = storedBoundsOnScreen(rectFromBytes(*bytes), availableAreas);
     }
     if (profile.storesShowTip)
         settings.ShowTip = store.readBool(kShowTip).value_or(settings.ShowTip);

@@ -18,14 +18,15 @@ struct ProgramProfile;
 struct FrameSettings {
     TSkinColors ColorSet;
     bool colorSetApplied = false;      // reading chose colours that are to be shown
-    std::optional<WinRect> position;   // reading: a stored, reachable position; writing: the window's bounds
+    std::optional<WinRect> position;   // reading: a stored position, on a screen; writing: the window's bounds
     bool SaveOnPost = true;            // "Save file on update"
     bool ShowTip = true;               // Siftwell's notice about unset sieve weights
 };
 
 // Reads into settings, the viewer and the skin manager. A stored position is
 // used only when it is a real rectangle overlapping one of the screens'
-// available areas. True when a stored position was taken.
+// available areas and no larger than it, and then moved inside that area.
+// True when a stored position was taken.
 bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, ViewerDefaults &viewer,
                   SkinManager &skins, const std::vector<WinRect> &availableAreas, FrameSettings &settings);
 // Writes them back; a store that cannot be written is passed over in silence.

@@ -4,6 +4,9 @@
 // width; otherwise it takes the work area. Bounds are the outer frame.
 #include "WinRect.h"
 
+#include <optional>
+#include <vector>
+
 struct WindowPlacement {
     bool maximise = false;   // the work area could not be had
     WinRect bounds;          // when not maximised
@@ -14,3 +17,10 @@ struct WindowPlacement {
 // not wide). An empty work area counts as a failed query.
 bool IsWideScreen(int screenWidth, int screenHeight);
 WindowPlacement placeWindow(int screenWidth, int screenHeight, const WinRect &workArea);
+
+// Where a stored position may be applied, given the work areas of the
+// screens: moved inside the work area it overlaps most when it lies partly
+// outside. Nothing when it is empty, overlaps no work area, or is wider or
+// higher than that work area (a damaged value would otherwise open a window
+// of gigabytes at every start): the placement rule applies instead.
+std::optional<WinRect> storedBoundsOnScreen(const WinRect &stored, const std::vector<WinRect> &workAreas);

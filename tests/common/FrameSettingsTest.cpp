@@ -81,31 +81,30 @@ TEST(FrameSettings, SkinAndColorsByTable)
     }
 }
 
-TEST(FrameSettings, PositionIsUsedOnlyWhenReachable)
+TEST(FrameSettings, PositionIsUsedOnlyWhenItFitsAScreen)
 {
     struct Case {
         const char *name;
         QString hex;
-        bool applied;
+        std::optional<WinRect> applied;
     };
     const Case cases[] = {
-        {"on screen", "f0000000000000009006000038040000", true},
-        {"partly on screen", "9cffffff9cffffff6400000064000000", true},   // (-100,-100,100,100)
-        {"off every screen", "88130000000000007017000038040000", false},  // Left 5000
-        {"degenerate", "64000000640000006400000064000000", false},
-        {"upside down", "f0000000380400009006000000000000", false},
-        {"not 16 bytes", "f00000000000000090060000380400", false},
+        {"on screen", "0a000000000000009a06000010040000", WinRect(10, 0, 1690, 1040)},
+        {"partly on screen", "9cffffff9cffffff6400000064000000", WinRect(0, 0, 200, 200)},   // (-100,-100,100,100)
+        {"off every screen", "88130000000000007017000038040000", std::nullopt},            // Left 5000
+        {"higher than the work area", "f0000000000000009006000038040000", std::nullopt},   // 240,0,1680,1080
+        {"the largest integers", "0000000000000000ffffff7fffffff7f", std::nullopt},
+        {"degenerate", "64000000640000006400000064000000", std::nullopt},
+        {"upside down", "f0000000380400009006000000000000", std::nullopt},
+        {"not 16 bytes", "f00000000000000090060000380400", std::nullopt},
     };
     for (const Case &c : cases) {
         MemorySettingsStore store;
         store.setText("position", c.hex);
         const Reading r(store);
-        EXPECT_EQ(r.positionApplied, c.applied) << c.name;
-        EXPECT_EQ(r.settings.position.has_value(), c.applied) << c.name;
+        EXPECT_EQ(r.positionApplied, c.applied.has_value()) << c.name;
+        EXPECT_EQ(r.settings.position, c.applied) << c.name;
     }
-    MemorySettingsStore store;
-    store.setText("position", "f0000000000000009006000038040000");
-    EXPECT_EQ(Reading(store).settings.position, WinRect(240, 0, 1680, 1080));
 }
 
 TEST(FrameSettings, ProgramValuesAndShowTip)

@@ -306,6 +306,45 @@ private slots:
         QCOMPARE(frame.ClipsByShell, 0);
     }
 
+    // A damaged or outgrown stored position never opens a window larger
+    // than the screen, and what is written back is the sane one.
+    void storedPositionsLargerThanTheScreenOrOffItAreMadeToFit_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("placedByRule");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("largest integers") << QByteArray::fromHex("0000000000000000ffffff7fffffff7f") << true << QRect();
+        QTest::newRow("100000 square") << QByteArray::fromHex("0000000000000000a0860100a0860100") << true << QRect();
+        QTest::newRow("hanging over the top left") << QByteArray::fromHex("9cffffff9cffffff2c0100002c010000") << false
+                                                   << QRect(0, 0, 400, 400);
+    }
+
+    void storedPositionsLargerThanTheScreenOrOffItAreMadeToFit()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, placedByRule);
+        QFETCH(QRect, expected);
+        auto owned = std::make_unique<MemorySettingsStore>();
+        owned->writeBinary("position", stored);
+        MemorySettingsStore *store = owned.get();
+        TestFrame frame(ProgramProfile::eddyworks());
+        frame.useSettingsStore(std::move(owned));
+        frame.FormCreate({"eddyworks"});
+        frame.show();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (placedByRule)
+            expected = placeWindow(screen.width(), screen.height(), WinRect::fromQRect(work)).bounds.toQRect();
+        QCOMPARE(frame.windowBounds().toQRect(), expected);
+        QVERIFY(work.contains(frame.frameGeometry()));
+        frame.WriteSettings();
+        const WinRect written = frame.windowBounds();
+        QByteArray bytes;
+        for (const int32_t v : {written.Left, written.Top, written.Right, written.Bottom})
+            bytes.append(reinterpret_cast<const char *>(&v), 4);   // little-endian on every machine we build for
+        QCOMPARE(store->readBinary("position"), std::optional<QByteArray>(bytes));
+    }
+
     void storedPositionIsAppliedElseThePlacementRule()
     {
         auto owned = std::make_unique<MemorySettingsStore>();

@@ -6,14 +6,18 @@
 #include "FlowSitesPage.h"
 
 #include "BinStream.h"
+#include "ChartPanel.h"
 #include "CalcOptions.h"
 #include "ContentPaths.h"
+#include "GeogConst.h"
 #include "DataGrid.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QSlider>
@@ -23,6 +27,8 @@
 #include <QtEndian>
 #include <QtCharts/QScatterSeries>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -91,6 +97,7 @@ private slots:
     void emptyStudyBlanksGridsAndGraph();
     void newDuringAnUnpostedSiteLeavesAnEmptyStudy();
     void cancelledSaveStopsTheOpen();
+    void nonFiniteValuesAreDrawnCopiedAndSavedBack();
 };
 
 void ProjectTest::fileCommandsAreEnabled()
@@ -438,3 +445,58 @@ void ProjectTest::cancelledSaveStopsTheOpen()
 
 QTEST_MAIN(ProjectTest)
 #include "ProjectTest.moc"
+
+// golden.ew with NaN or an infinity in each single of its site in turn (the
+// profile's points, the float times, distance, marker distance, width and
+// gradient): every pair of quantities is drawn on the Graph page, the
+// Statistics page shows, the graph is copied, and the study saves back
+// byte for byte.
+void ProjectTest::nonFiniteValuesAreDrawnCopiedAndSavedBack()
+{
+    const QByteArray golden = readFile(Fixtures + QStringLiteral("golden.ew"));
+    const int firstSingle = 57;   // after the site's point count at 53
+    const int singles = (golden.size() - firstSingle) / 4;
+    QCOMPARE(firstSingle + 4 * singles, golden.size());
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    auto w = startWindow();
+    w->GraphDialogPending = false;
+    w->show();
+    for (int field = 0; field < singles; ++field) {
+        if (firstSingle + 4 * field == 81)
+            continue;   // the float-time count between the points and the times
+        for (const float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity()}) {
+            const QString label = QStringLiteral("offset %1, %2").arg(firstSingle + 4 * field).arg(double(value));
+            QByteArray bytes = golden;
+            std::memcpy(bytes.data() + firstSingle + 4 * field, &value, 4);   // little-endian machines only
+            const QString path = dir.filePath(QStringLiteral("odd.ew"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            const std::size_t asked = prompter.asked().size();
+            w->OpenProject(path);
+            QVERIFY2(prompter.asked().size() == asked, qPrintable(label + ": " + prompter.texts().join(' ')));
+            const TGraphOptions stored = w->WindowGraphOptions();
+
+            w->RightPC->setCurrentWidget(w->GraphTab);
+            for (int q = 0; q < QuantityCount; ++q) {
+                w->WindowGraphOptions().XQuantity = uint8_t(q);
+                w->WindowGraphOptions().YQuantity = uint8_t((q + 1) % QuantityCount);
+                w->DrawGraph();
+                QApplication::processEvents();
+                QVERIFY2(!w->GraphTab->grab().isNull(), qPrintable(label));
+            }
+            w->Flow->acCopyGraphExecute();
+            QVERIFY2(!QGuiApplication::clipboard()->image().isNull(), qPrintable(label));
+            w->RightPC->setCurrentWidget(w->StatsTab);
+            QVERIFY2(!w->StatsTab->grab().isNull(), qPrintable(label));
+
+            w->WindowGraphOptions() = stored;
+            w->SetModified();
+            QVERIFY2(w->Save1Click(), qPrintable(label));
+            QVERIFY2(readFile(path) == bytes, qPrintable(label));
+        }
+    }
+}

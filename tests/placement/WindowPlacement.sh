@@ -1,7 +1,8 @@
 #!/bin/bash
 # Each program started three times with a fresh settings folder on an X
 # server with a window manager, at two screen sizes: the outer frame lies
-# inside the screen every time, and the stored "position" never changes.
+# inside the screen every time, and the stored "position" never changes; a
+# damaged stored position gives the frame of a first start.
 # Arguments: the inspect tool, then the programs.
 set -u
 inspect=$1; shift
@@ -50,6 +51,27 @@ close_program() {
   kill "$pid"; return 1
 }
 
+# One start and close of $program: checks the frame and adds the stored
+# position to the array stored.
+start_once() {
+  local label=$1 pid wid i left top right bottom
+  "$program" > "$work/$name.log" 2>&1 &
+  pid=$!
+  wid=""
+  for i in $(seq 1 100); do
+    wid=$(xdotool search --all --onlyvisible --pid "$pid" --name " - " 2>/dev/null | head -1)
+    [ -n "$wid" ] && break; sleep 0.1
+  done
+  [ -z "$wid" ] && { fail "$name at $screen: no main window"; kill "$pid"; return; }
+  read -r left top right bottom <<< "$(outer_frame "$wid")"
+  if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
+    fail "$name at $screen, $label: outer frame $left $top $right $bottom leaves the screen"
+  fi
+  close_program "$pid" "$wid" || fail "$name at $screen: did not close"
+  stored+=("$("$inspect" settings | awk -F'\t' '$1 == "position" { print $2 }')")
+  echo "$name $screen $label: frame $left $top $right $bottom, stored ${stored[-1]}"
+}
+
 for screen in 1280x1024 800x600; do
   width=${screen%x*}; height=${screen#*x}
   exec 3> "$work/display"
@@ -66,24 +88,16 @@ for screen in 1280x1024 800x600; do
     export XDG_CONFIG_HOME="$work/config-$name-$width"
     stored=()
     for cycle in 1 2 3; do
-      "$program" > "$work/$name.log" 2>&1 &
-      pid=$!
-      wid=""
-      for i in $(seq 1 100); do
-        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name " - " 2>/dev/null | head -1)
-        [ -n "$wid" ] && break; sleep 0.1
-      done
-      [ -z "$wid" ] && { fail "$name at $screen: no main window"; kill "$pid"; continue; }
-      read -r left top right bottom <<< "$(outer_frame "$wid")"
-      if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
-        fail "$name at $screen, start $cycle: outer frame $left $top $right $bottom leaves the screen"
-      fi
-      close_program "$pid" "$wid" || fail "$name at $screen: did not close"
-      stored+=("$("$inspect" settings | awk -F'\t' '$1 == "position" { print $2 }')")
-      echo "$name $screen start $cycle: frame $left $top $right $bottom, stored ${stored[-1]}"
+      start_once "start $cycle"
     done
     [ "${stored[0]}" = "${stored[1]}" ] && [ "${stored[1]}" = "${stored[2]}" ] && [ -n "${stored[0]}" ] \
       || fail "$name at $screen: stored positions differ: ${stored[*]}"
+    # A damaged position as large as the integers go: placed as at the first
+    # start, and that is what is stored again.
+    settings="$XDG_CONFIG_HOME/Harwick/Tidemark.conf"
+    sed -i 's/^position=.*/position=0000000000000000ffffff7fffffff7f/' "$settings"
+    start_once "damaged position"
+    [ "${stored[3]:-}" = "${stored[0]}" ] || fail "$name at $screen: after a damaged position stored ${stored[3]:-none}"
   done
   kill $wm $xserver 2>/dev/null; wait $wm $xserver 2>/dev/null
 done
