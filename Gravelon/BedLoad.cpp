@@ -1,6 +1,7 @@
 #include "BedLoad.h"
 
 #include "BedloadChartData.h"
+#include "BigPic.h"
 #include "ContentPaths.h"
 #include "DataGrid.h"
 #include "FrameInfoHost.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,6 +206,7 @@ void TGravelonFrm::createRightSide()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
     InfoTab = infoHost_->createPage(RightPC);
     InfoTab->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -282,6 +283,11 @@ void TGravelonFrm::setUpHelp()
 ViewerDefaults &TGravelonFrm::viewerDefaults()
 {
     return *InfoTab->Viewer;
+}
+
+void TGravelonFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TGravelonFrm::createEditBuffer()
@@ -372,15 +378,10 @@ int32_t TGravelonFrm::GridLineAt(int x) const
 void TGravelonFrm::ShowRiverPicture(int number)
 {
     const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
-    QString file = ContentPaths::find(HtmlFolder, name);
-    if (file.isEmpty())
-        file = HtmlFolder + QStringLiteral("images/River_%1.jpg").arg(number);
+    const QString file = ContentPaths::locate(HtmlFolder, name);
     // Read first, so that a missing or damaged photograph is reported here.
-    QImageReader reader(file);
-    if (reader.read().isNull()) {
-        CurrentPrompter().error(file + QLatin1Char('\r') + reader.errorString());
+    if (file.isEmpty() || TBigPicFrm::ReadPicture(file).isNull())
         return;
-    }
     if (ShowPicture)
         ShowPicture(file, number, true);
 }

@@ -3,6 +3,7 @@
 #include "CaliperPlacement.h"
 #include "ContentPaths.h"
 #include "Numeric.h"
+#include "PictureFile.h"
 #include "PebbleCamera.h"
 #include "Prompter.h"
 #include "RockDraw.h"
@@ -143,7 +144,7 @@ void PebbleScene::LoadRockModel(int32_t index)
 void PebbleScene::SetRockTexture(int32_t index)
 {
     const QString path = ContentPaths::findInProgram(RockTextureFile(index));
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
+    const QImage image = PictureOrNull(path);
     if (!image.isNull()) {
         MatLib.at(2).setTexture(image);
         Rock->libraryMaterial = 2;

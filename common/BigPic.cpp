@@ -1,14 +1,15 @@
 #include "BigPic.h"
 
 #include "CentreOnOwner.h"
+#include "BinStream.h"
 #include "ClipboardService.h"
 #include "ContentPaths.h"
+#include "PictureFile.h"
 #include "Prompter.h"
+#include "WholeFile.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -56,17 +57,18 @@ TBigPicFrm::TBigPicFrm(QWidget *owner) : QDialog(owner), owner_(owner)
 
 QImage TBigPicFrm::ReadPicture(const QString &fileName)
 {
-    QImageReader reader(fileName);
-    QImage image = reader.read();
-    if (image.isNull())
-        CurrentPrompter().error(fileName + QLatin1Char('\r') + reader.errorString());
-    return image;
+    try {
+        return ReadPictureFile(fileName);
+    } catch (const EFileFormat &error) {
+        CurrentPrompter().error(error.message());
+        return QImage();
+    }
 }
 
 void TBigPicFrm::LoadPicture(const QString &fileName, bool showSeasons)
 {
     setSeasonBarShown(showSeasons);
-    if (!QFileInfo(fileName).isFile())
+    if (!IsRegularFile(fileName))
         return;
     const QImage image = ReadPicture(fileName);
     if (image.isNull())

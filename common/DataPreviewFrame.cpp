@@ -117,25 +117,18 @@ void DataPreviewFrame::placeOnWorkArea()
 
 void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
 {
-    SetFrameBounds(*this, bounds);
-    if (!isVisible())
-        pendingBounds_ = bounds;
+    bounds_.set(*this, bounds);
 }
 
 WinRect DataPreviewFrame::windowBounds() const
 {
-    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
+    return bounds_.bounds(*this);
 }
 
 void DataPreviewFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The frame's margins are known once it is shown.
-    if (pendingBounds_) {
-        const WinRect bounds = *pendingBounds_;
-        pendingBounds_.reset();
-        setWindowBounds(bounds);
-    }
+    bounds_.applyOnShow(*this);
     SBResize();
 }
 

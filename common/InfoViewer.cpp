@@ -1,12 +1,14 @@
 #include "InfoViewer.h"
 
+#include "BinStream.h"
 #include "ContentPaths.h"
 #include "Cp1252.h"
+#include "PictureFile.h"
 #include "Prompter.h"
+#include "WholeFile.h"
 #include "WinColor.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -47,22 +49,16 @@ InfoViewer::InfoViewer(QWidget *parent) : QTextBrowser(parent)
 
 bool InfoViewer::loadFile(const QString &fileName)
 {
-    QFile file(fileName);
-    const QFileInfo info(fileName);
-    QString reason;
-    if (!info.isFile())
-        reason = QStringLiteral("File not found");
-    else if (info.size() > PageSizeLimit)
-        reason = QStringLiteral("The file is too large");
-    else if (!file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    if (!reason.isEmpty()) {
-        CurrentPrompter().error(fileName + QLatin1Char('\r') + reason);
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(fileName, PageSizeLimit);
+    } catch (const EFileFormat &error) {
+        CurrentPrompter().error(error.message());
         return false;
     }
     currentFile_ = fileName;
-    document()->setBaseUrl(QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/')));
-    html_ = Utf8OrCp1252ToUnicode(file.readAll());
+    document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
+    html_ = Utf8OrCp1252ToUnicode(bytes);
     showText(html_);
     return true;
 }
@@ -90,7 +86,7 @@ QString InfoViewer::insideContent(const QUrl &name) const
 QImage InfoViewer::resolveImage(const QUrl &name) const
 {
     const QString file = insideContent(name);
-    return file.isEmpty() ? QImage() : QImage(file);
+    return PictureOrNull(file);
 }
 
 QVariant InfoViewer::loadResource(int type, const QUrl &name)

@@ -142,6 +142,7 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     items.menu->addAction(items.printSetup);
     items.menu->addSeparator();
     items.menu->addAction(exitAction_);
+    fileMenu_ = items;
     return items;
 }
 

@@ -169,6 +169,8 @@ public:
         QAction *printSetup = nullptr;
     };
     FileMenuItems buildFileMenu(const FileMenuSpec &spec);
+    // The File menu's items as buildFileMenu made them (none before).
+    const FileMenuItems &fileMenuItems() const { return fileMenu_; }
 
     // Where a river photograph goes: the picture window (tests replace it).
     // Arguments: the file, the river number and whether the season bar shows.
@@ -248,6 +250,7 @@ private:
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
+    FileMenuItems fileMenu_;
     std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
     QTimer *frameTimer_ = nullptr;
     int framePolls_ = 0;

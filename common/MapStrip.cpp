@@ -1,6 +1,7 @@
 #include "MapStrip.h"
 
 #include "NumberFormat.h"
+#include "PictureFile.h"
 #include "WinCanvas.h"
 
 #include <QMouseEvent>
@@ -79,7 +80,7 @@ void MapStripWidget::setMapSize(int width, int height)
 
 void MapStripWidget::loadPicture(const QString &fileName)
 {
-    picture_ = fileName.isEmpty() ? QImage() : QImage(fileName);
+    picture_ = PictureOrNull(fileName);
     redraw();
 }
 

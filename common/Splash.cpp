@@ -1,10 +1,10 @@
 #include "Splash.h"
 
 #include "ContentPaths.h"
+#include "PictureFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -15,11 +15,7 @@ QPointer<QWidget> SplashFrm;
 
 QImage SplashPicture()
 {
-    const QString path = ContentPaths::findInProgram(QStringLiteral("HTML\\images\\Splash.png"));
-    // Only a regular file: a pipe or device by that name would block the start.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return QImage();
-    return QImage(path);
+    return PictureOrNull(ContentPaths::findInProgram(QStringLiteral("HTML\\images\\Splash.png")));
 }
 
 // Not a QSplashScreen, which a mouse click hides: this window stays until the

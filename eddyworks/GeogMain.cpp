@@ -108,6 +108,7 @@ void TGMainFrm::createMenus()
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
     PrintSetup1 = file.printSetup;
+    createPrintCommands(file.printItems);
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
@@ -279,6 +280,7 @@ void TGMainFrm::createRightSide()
     InfoPage = infoHost_->createPage(RightPC);
     HTMLTab = InfoPage;
     InfoPage->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::copyAvailableChanged, CopyInfoText, &QAction::setEnabled);
 
@@ -419,6 +421,11 @@ ViewerDefaults &TGMainFrm::viewerDefaults()
     return *InfoPage->Viewer;
 }
 
+void TGMainFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
+}
+
 // Views and menus.
 
 void TGMainFrm::BuildZoomMenu()
@@ -474,8 +481,10 @@ void TGMainFrm::ProfileBtnClick(QAction *sender)
         return;
     const int view = tagOf(sender);
     setView(view);
-    const QString page = ContentPaths::find(HtmlFolder, QString::fromLatin1(ViewPages[view]));
-    loadInformationPage(page.isEmpty() ? HtmlFolder + QString::fromLatin1(ViewPages[view]) : page);
+    // A missing page is handed to the viewer, which reports it; a refused one is not shown.
+    const QString page = ContentPaths::locate(HtmlFolder, QString::fromLatin1(ViewPages[view]));
+    if (!page.isEmpty())
+        loadInformationPage(page);
 }
 
 void TGMainFrm::ShowViewToolbars(int32_t view)
@@ -551,9 +560,8 @@ void TGMainFrm::ShowRiverPicture(int32_t number)
 {
     // The picture window reports a photograph it cannot read.
     const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
-    const QString found = ContentPaths::find(HtmlFolder, name);
-    const QString file = found.isEmpty() ? HtmlFolder + QStringLiteral("images/River_%1.jpg").arg(number) : found;
-    if (ShowPicture)
+    const QString file = ContentPaths::locate(HtmlFolder, name);
+    if (!file.isEmpty() && ShowPicture)
         ShowPicture(file, number, true);
 }
 

@@ -4,6 +4,7 @@
 #include "ClipboardService.h"
 #include "Cp1252.h"
 #include "DataGrid.h"
+#include "DataPP.h"
 #include "FrameInfoHost.h"
 #include "GnProject.h"
 #include "HelpService.h"
@@ -53,7 +54,6 @@ constexpr int SeparatorColumn = 2;
 constexpr float DeepRiver = 5.0f;
 constexpr int PictureFontHeight = -11;
 constexpr int CopyFontHeight = 10;
-constexpr int ScreenPpi = 96;
 
 const QString DeepRiverQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
 const QString NarrowRiverMessage =
@@ -108,6 +108,7 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
     InfoPage = infoHost_->createPage(PageControl);
     InfoPage->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
@@ -144,7 +145,9 @@ void TDataMainFrm::createMenus()
     Open1 = file.openItem;
     Save1 = file.saveItem;
     SaveAs1 = file.saveAsItem;
+    Print1 = file.print;
     PrintSetup1 = file.printSetup;
+    createPrintCommands(file.printItems);
 
     QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
     // The menu item shows Ctrl+C; the separate copy command owns it, so that
@@ -223,11 +226,14 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     NewBtn = toolbarCommand(SiteTBar, QStringLiteral("New"), QStringLiteral("New|Start a new file"), NewImage);
     OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
     SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
-    PrintBtn = toolbarCommand(SiteTBar, QStringLiteral("Print"), QStringLiteral("Print"), PrintImage);
+    PrintBtn = SiteTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print"));
+    PrintBtn->setMenu(PrintPopup);
     // New, Open and Save show their pictures alone.
     for (QAction *command : {NewBtn, OpenBtn, SaveBtn})
         if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(command)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(PrintBtn)))
+        button->setPopupMode(QToolButton::InstantPopup);
     SiteTBar->addSeparator();
     SiteTBar->addActions(SitesPage->SitesTBar->actions());
     SiteTBar->addWidget(SitesPage->StatusLabel);
@@ -236,7 +242,9 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     GraphTBar = new QToolBar(row);
     GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
-    toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
+    PrintGraphBtn = toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
+    PrintGraphBtn->setEnabled(true);
+    connect(PrintGraphBtn, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
 
     for (QToolBar *toolbar : {InfoTBar, SiteTBar, GraphTBar})
         layout->addWidget(toolbar);
@@ -385,6 +393,11 @@ void TDataMainFrm::loadHomePage(const QString &path)
 ViewerDefaults &TDataMainFrm::viewerDefaults()
 {
     return *InfoPage->Viewer;
+}
+
+void TDataMainFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TDataMainFrm::createEditBuffer()

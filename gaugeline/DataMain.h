@@ -93,7 +93,22 @@ public:
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *Informationtext1 = nullptr;
+    QAction *PrintResults1 = nullptr;
+    QAction *PrintGraph1 = nullptr;
+    QAction *PrintSite1 = nullptr;
     QAction *PrintSetup1 = nullptr;
+    // The site toolbar's Print drop-down and the graph toolbar's button.
+    QMenu *PrintPopup = nullptr;
+    QAction *PrintResults2 = nullptr;
+    QAction *PrintSite2 = nullptr;
+    QAction *PrintGraphBtn = nullptr;
+    // File > Print and the toolbars' print commands (DataPrint.cpp): the
+    // submenu enables what the study allows as it opens; the toolbar items are
+    // always there; each printout runs its preview modally.
+    void PrintAction1Execute();
+    void PrintResults1Click(uint8_t kind);
     QAction *CopyInfoText = nullptr;
     QAction *EditCopy1 = nullptr;   // owns Ctrl+C; enabled while the page has a selection
     QMenu *InfoColour1 = nullptr;
@@ -134,6 +149,8 @@ public:
     // Edit > Copy data and Copy cross section diagram.
     void Copydata1Click();
     void CopyXsection1Click();
+    // File > Print > Information text and the information toolbar's Print.
+    void Informationtext1Click();
 
     // Notes, spelling and photographs until their editor exists.
     void SetupSpelling();
@@ -207,6 +224,7 @@ private:
     void createMenus();
     void createPageButtons();
     void createToolbarRow(QWidget *parent);
+    void createPrintCommands(const QList<QAction *> &menuItems);
     QWidget *createResultsPage();
     QWidget *createPhotoPanel(QWidget *parent);
     QWidget *createGraphsPage();

@@ -31,6 +31,21 @@ QString childNamed(const QDir &dir, const QString &name)
     return {};
 }
 
+// The name's parts below its folder; empty when the name is absolute, names
+// a drive, or holds "." or ".." parts.
+QStringList partsInside(const QString &name)
+{
+    QString normalised = name;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (normalised.startsWith(QLatin1Char('/')) || normalised.contains(QLatin1Char(':')))
+        return {};
+    const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return {};
+    return parts;
+}
+
 } // namespace
 
 QString ContentPaths::programFolder()
@@ -47,23 +62,43 @@ void ContentPaths::setProgramFolder(const QString &folder)
 
 QString ContentPaths::find(const QString &base, const QString &name)
 {
-    if (base.isEmpty() || name.isEmpty())
+    if (base.isEmpty())
         return {};
-    QString normalised = name;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (normalised.startsWith(QLatin1Char('/')) || normalised.contains(QLatin1Char(':')))
+    const QStringList parts = partsInside(name);
+    if (parts.isEmpty())
         return {};
     QString current = base;
-    const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return {};
         current = childNamed(QDir(current), part);
         if (current.isEmpty())
             return {};
     }
     // A link inside the folder must not lead out of it either.
     return isInside(current, base) ? current : QString();
+}
+
+QString ContentPaths::locate(const QString &base, const QString &name)
+{
+    const QString found = find(base, name);
+    if (!found.isEmpty())
+        return found;
+    const QStringList parts = partsInside(name);
+    if (base.isEmpty() || parts.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + parts.join(QLatin1Char('/')));
+    // Something that find refused, a dangling link included, stays refused,
+    // and so does a missing name below a folder that leads out.
+    const QFileInfo standing(path);
+    if (standing.exists() || standing.isSymLink())
+        return {};
+    // In a folder that is not there, every name is missing.
+    const QFileInfo root(base);
+    if (!root.exists())
+        return root.isSymLink() ? QString() : path;
+    QString folder = standing.absolutePath();
+    while (!QFileInfo::exists(folder))
+        folder = QFileInfo(folder).absolutePath();
+    return isInside(folder, base) ? path : QString();
 }
 
 QString ContentPaths::findInProgram(const QString &name)

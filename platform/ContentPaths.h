@@ -14,6 +14,12 @@ public:
     // The existing file or folder that name denotes under base, or an empty
     // string when there is none or the name leaves base.
     static QString find(const QString &base, const QString &name);
-    // The same, under the program folder.
+    // Where to read a content file from, or what to call it when it is
+    // missing: the file find gives; when nothing at all stands at the name,
+    // the path it would have, so that reading it reports the file missing.
+    // Empty when the name is refused: it leaves base, or what stands there
+    // leads out of it.
+    static QString locate(const QString &base, const QString &name);
+    // The same as find, under the program folder.
     static QString findInProgram(const QString &name);
 };

@@ -12,41 +12,15 @@ namespace {
 
 constexpr QChar Pound(0xA3);
 
-// A name that stays inside its folder whatever the folder holds: relative,
-// without drive, "." or ".." parts.
-bool staysInside(const QString &name)
-{
-    QString normalised = name;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (normalised.isEmpty() || normalised.startsWith(QLatin1Char('/')) || normalised.contains(QLatin1Char(':')))
-        return false;
-    const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return false;
-    for (const QString &part : parts)
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    return true;
-}
-
 LinkRoute resolve(LinkRoute::Kind kind, const QString &folder, const QString &name)
 {
     LinkRoute route;
-    if (!staysInside(name))
-        return route;
-    const QString found = ContentPaths::find(folder, name);
-    if (!found.isEmpty()) {
-        route.kind = kind;
-        route.file = found;
-        return route;
-    }
-    QString joined = QDir::cleanPath(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    // A name that exists but lies outside (through a link) is refused, not missing.
-    if (QFileInfo::exists(joined))
+    const QString file = ContentPaths::locate(folder, name);
+    if (file.isEmpty())
         return route;
     route.kind = kind;
-    route.file = joined;
-    route.missing = true;
+    route.file = file;
+    route.missing = !QFileInfo::exists(file);
     return route;
 }
 

@@ -231,6 +231,7 @@ void TQbMainFrm::createPages()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
     InfoTab = infoHost_->createPage(MainPC);
     InfoTab->fillBackgroundMenu(Infocolour1);
+    infoHost_->connectPrintCommand([this] { PrintHTML1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -368,6 +369,11 @@ void TQbMainFrm::setUpHelp()
 ViewerDefaults &TQbMainFrm::viewerDefaults()
 {
     return *InfoTab->Viewer;
+}
+
+void TQbMainFrm::PrintHTML1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TQbMainFrm::createEditBuffer()

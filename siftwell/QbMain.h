@@ -63,6 +63,9 @@ public:
     std::function<int(TSieveSizeFrm &)> ShowSieveEditor;
     void ShowSieveNotice();
     void SetSieves1Click();
+    // File > Print... > Print information text, also in the toolbar's Print
+    // drop-down.
+    void PrintHTML1Click();
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;

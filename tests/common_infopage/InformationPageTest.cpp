@@ -11,6 +11,7 @@
 #include "ProgramProfile.h"
 #include "ContentPaths.h"
 #include "Prompter.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QHelpContentModel>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -440,6 +442,31 @@ private slots:
         QVERIFY(f.page->CopyImage1->isEnabled());
         QVERIFY(f.page->ViewerPopup->isVisible());
         f.page->ViewerPopup->hide();
+    }
+
+    // A pipe, a device or a folder in place of a page or a picture must not
+    // block the window or be read without end.
+    void onlyRegularPagesAndPicturesAreRead()
+    {
+        Fixture f(InfoPageProfile::eddyworks());
+        const QString html = f.folder.html();
+        QVERIFY(mkfifo(QFile::encodeName(html + QStringLiteral("images/Pipe.png")).constData(), 0600) == 0);
+        QVERIFY(mkfifo(QFile::encodeName(html + QStringLiteral("Pipe.htm")).constData(), 0600) == 0);
+        QVERIFY(QDir(html).mkpath(QStringLiteral("images/Folder.png")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), html + QStringLiteral("Zero.htm")));
+        picture(30, 20, Qt::green).save(html + QStringLiteral("images/Sample.png"));
+        const QString page = f.writePage(QStringLiteral("a.htm"),
+                                         QStringLiteral("<p><img src=\"images/Pipe.png\"><img src=\"images/Folder.png\">"
+                                                        "<img src=\"images/Sample.png\"></p>"));
+        f.page->loadPage(page);
+        QCOMPARE(f.page->currentFile(), page);
+        QVERIFY(f.prompter.asked().empty());
+
+        for (const QString &name : {QStringLiteral("Pipe.htm"), QStringLiteral("Zero.htm")}) {
+            f.page->loadPage(html + name);
+            QCOMPARE(f.page->currentFile(), page);
+            QCOMPARE(f.prompter.texts().constLast(), html + name + QLatin1Char('\r') + NotRegularFileLine());
+        }
     }
 
     void helpWithoutACollection()

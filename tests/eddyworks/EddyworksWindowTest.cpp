@@ -2,6 +2,7 @@
 #include "FlowSitesPage.h"
 
 #include "HelpWindow.h"
+#include "InfoViewer.h"
 #include "InformationPage.h"
 
 #include "BinStream.h"
@@ -15,6 +16,7 @@
 #include "ProgramSkins.h"
 #include "RandomSource.h"
 #include "ScreenWidth.h"
+#include "Prompter.h"
 #include "SettingsStore.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -32,6 +35,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,10 +69,10 @@ struct Started {
     std::vector<PictureCall> pictures;
 };
 
-std::unique_ptr<Started> start(int screenWidth)
+std::unique_ptr<Started> start(int screenWidth, const QString &programFolder = builtProgramFolder())
 {
     SetScreenWidthSource([screenWidth] { return screenWidth; });
-    ContentPaths::setProgramFolder(builtProgramFolder());
+    ContentPaths::setProgramFolder(programFolder);
     auto started = std::make_unique<Started>();
     started->window = std::make_unique<TGMainFrm>();
     started->window->useSettingsStore(std::make_unique<MemorySettingsStore>());
@@ -367,6 +372,34 @@ private slots:
         QCOMPARE(QFileInfo(call.file).canonicalFilePath(),
                  QFileInfo(builtProgramFolder() + QStringLiteral("/HTML/images/River_%1.jpg").arg(photograph))
                      .canonicalFilePath());
+    }
+
+    // A page or photograph that is a link out of the program folder is never
+    // read; a missing photograph still reaches the picture window, which
+    // shows it empty.
+    void pagesAndPhotographsLeadingOutOfTheFolderAreNotShown()
+    {
+        QTemporaryDir folder;
+        const QString html = folder.filePath(QStringLiteral("HTML/"));
+        QVERIFY(QDir().mkpath(html + QStringLiteral("images")));
+        QFile home(html + QStringLiteral("Ew_Index.htm"));
+        QVERIFY(home.open(QIODevice::WriteOnly));
+        home.write("<p>home</p>");
+        home.close();
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), html + QStringLiteral("Ew_Width.htm")));
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), html + QStringLiteral("images/River_3.jpg")));
+        const auto s = start(LargeScreen, folder.path());
+        TGMainFrm &w = *s->window;
+        ScriptedPrompter prompter;
+        itemTagged(w.View1, 1)->trigger();
+        QCOMPARE(w.InfoPage->pageName(), QStringLiteral("Ew_Index.htm"));
+        QVERIFY(!w.InfoPage->Viewer->toPlainText().contains(QStringLiteral("root")));
+        QVERIFY(prompter.asked().empty());
+        w.ShowRiverPicture(3);
+        QVERIFY(s->pictures.empty());
+        w.ShowRiverPicture(4);
+        QCOMPARE(s->pictures.size(), size_t(1));
+        QCOMPARE(s->pictures.front().file, html + QStringLiteral("images/River_4.jpg"));
     }
 
     void smallMapHasItsLinesEvery40Pixels()

@@ -12,10 +12,12 @@
 #include "SceneViewer.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -288,16 +291,37 @@ private slots:
         QVERIFY(call.seasonBar);
     }
 
-    void aMissingPhotographIsReportedAndNotPassedOn()
+    // Missing, a pipe or a folder: reported with the reason; a link out of the
+    // program folder: never read. None reaches the picture window.
+    void photographsThatCannotBeShownAreNotPassedOn_data()
     {
+        QTest::addColumn<QString>("stands");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "nothing" << "No such file or directory";
+        QTest::newRow("pipe") << "pipe" << NotRegularFileLine();
+        QTest::newRow("folder") << "folder" << NotRegularFileLine();
+        QTest::newRow("link out") << "link" << QString();
+    }
+
+    void photographsThatCannotBeShownAreNotPassedOn()
+    {
+        QFETCH(QString, stands);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("HTML/images")));
+        const QString photograph = folder.filePath(QStringLiteral("HTML/images/River_7.jpg"));
+        const QString outside = folder.filePath(QStringLiteral("outside.png"));
+        QImage(4, 4, QImage::Format_RGB32).save(outside);
+        if (stands == QLatin1String("pipe"))
+            QVERIFY(mkfifo(QFile::encodeName(photograph).constData(), 0600) == 0);
+        else if (stands == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(photograph));
+        else if (stands == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, photograph));
         const auto s = start(LargeScreen, folder.path());
         ScriptedPrompter prompter({MsgAnswer::Ok});
         s->window->ShowRiverPicture(7);
-        QCOMPARE(prompter.asked().size(), size_t(1));
-        QCOMPARE(prompter.asked()[0].type, MsgType::Error);
-        QVERIFY2(prompter.asked()[0].text.contains(QStringLiteral("River_7.jpg")), qPrintable(prompter.asked()[0].text));
+        QCOMPARE(prompter.texts(), reason.isEmpty() ? QStringList() : QStringList{photograph + QLatin1Char('\r') + reason});
         QCOMPARE(s->pictures.size(), size_t(0));
     }
 
