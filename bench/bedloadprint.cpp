@@ -6,7 +6,6 @@
 // the same run to compare machines.
 #include "GraphStyles.h"
 #include "PerCall.h"
-#include "PreviewPageBench.h"
 #include "PreviewPaint.h"
 #include "QbS_DataPreview.h"
 #include "Qb_Objects.h"

@@ -9,7 +9,7 @@
 #include "DataPreview.h"
 #include "FlowGraph.h"
 #include "../tests/platform/A4Metrics.h"
-#include "PreviewPageBench.h"
+#include "PreviewPaint.h"
 #include "PerCall.h"
 #include "Prompter.h"
 #include "SiteList.h"
