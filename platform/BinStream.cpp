@@ -47,6 +47,21 @@ float BinReader::readSingle()
     return value;
 }
 
+void BinReader::readSingles(void *floats, qint64 count)
+{
+    need(count < 0 || count > remaining() / 4 ? -1 : count * 4);
+    const char *from = data_.constData() + pos_;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        if (count > 0)
+            std::memcpy(floats, from, std::size_t(count) * 4);
+    } else {
+        auto *to = static_cast<char *>(floats);
+        for (qint64 i = 0; i < count; ++i)
+            qToUnaligned(qFromLittleEndian<uint32_t>(from + 4 * i), to + 4 * i);
+    }
+    pos_ += count * 4;
+}
+
 QByteArray BinReader::readBlock(qint64 size)
 {
     need(size);

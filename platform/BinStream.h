@@ -26,6 +26,10 @@ public:
     uint32_t readUInt32();
     uint8_t readByte();
     float readSingle();
+    // count singles, in file order, into memory that holds count floats one
+    // after another (a float array, or an array of structs of floats only):
+    // one check and one copy instead of a read per value.
+    void readSingles(void *floats, qint64 count);
     QByteArray readBlock(qint64 size);
     // An 8-bit text: a 32-bit length, then the characters (Windows-1252).
     QByteArray readRawString();

@@ -7,6 +7,7 @@
 #include "WinCanvas.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <utility>
 
@@ -202,14 +203,12 @@ qint64 TRiverSite::StreamSize() const
 
 void TRiverSite::LoadFromStream(BinReader &reader)
 {
+    static_assert(sizeof(TSIPoint) == 2 * sizeof(float) && std::is_trivially_copyable_v<TSIPoint>,
+                  "a point is stored as its two singles, X then Y");
     TSIArray points(static_cast<std::size_t>(reader.readCount(8)));
-    for (TSIPoint &p : points) {
-        p.X = reader.readSingle();
-        p.Y = reader.readSingle();
-    }
+    reader.readSingles(points.data(), 2 * qint64(points.size()));
     std::vector<float> times(static_cast<std::size_t>(reader.readCount(4)));
-    for (float &t : times)
-        t = reader.readSingle();
+    reader.readSingles(times.data(), qint64(times.size()));
     const float distanceDownstream = reader.readSingle();
     const float markerDistance = reader.readSingle();
     const float width = reader.readSingle();
