@@ -206,6 +206,7 @@ void TGravelonFrm::createRightSide()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
     InfoTab = infoHost_->createPage(RightPC);
     InfoTab->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -282,6 +283,11 @@ void TGravelonFrm::setUpHelp()
 ViewerDefaults &TGravelonFrm::viewerDefaults()
 {
     return *InfoTab->Viewer;
+}
+
+void TGravelonFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TGravelonFrm::createEditBuffer()

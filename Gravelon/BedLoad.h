@@ -166,6 +166,8 @@ public:
     void ApplicationIdle();
     void Edit1Click();
     void File1Click();
+    // File > Print... > Information text, also in the toolbar's Print drop-down.
+    void Informationtext1Click();
     // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
     void Print1Click();
     void Data1Click(QAction *sender);

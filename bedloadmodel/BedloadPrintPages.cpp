@@ -129,6 +129,26 @@ int TableRowHeight(int ppiY)
     return MulDiv(ppiY, 6, 32);
 }
 
+int TableRowsBelow(const WinRect &P, int y, int ppiY)
+{
+    return std::max(0, (P.Bottom - y - TableHeaderHeight(ppiY)) / std::max(TableRowHeight(ppiY), 1));
+}
+
+int RowsUnderHalfSquare(const WinRect &P, int ppiY)
+{
+    return TableRowsBelow(P, P.Top + ppiY / 4 + (P.Right - P.Left) / 2, ppiY);
+}
+
+int PebbleFirstCapacity(const WinRect &P, int ppiY)
+{
+    for (int n = PebbleRowsFirstPage; n > 1; --n) {
+        const WinRect g = GetZinggGraphRect(P, ppiY, n);
+        if (g.width() >= ppiY && g.Bottom + TableHeaderHeight(ppiY) + n * TableRowHeight(ppiY) <= P.Bottom)
+            return n;
+    }
+    return 1;
+}
+
 WinRect GetZinggGraphRect(const WinRect &P, int ppiY, int rows)
 {
     const int side = std::min((P.Right - P.Left) / 2,
@@ -215,29 +235,6 @@ WinRect BelowReserve(WinRect P, int titleReserve)
     return P;
 }
 
-// Rows that fit between y and P's bottom.
-int RowsBelow(const WinRect &P, int y, int ppiY)
-{
-    return std::max(0, (P.Bottom - y - TableHeaderHeight(ppiY)) / std::max(TableRowHeight(ppiY), 1));
-}
-
-// A page with a half-width square graph a quarter inch below its top.
-int RowsUnderHalfSquare(const WinRect &P, int ppiY)
-{
-    return RowsBelow(P, P.Top + ppiY / 4 + (P.Right - P.Left) / 2, ppiY);
-}
-
-// The most pebble rows that leave the Zingg square at least an inch wide.
-int PebbleFirstCapacity(const WinRect &P, int ppiY)
-{
-    for (int n = PebbleRowsFirstPage; n > 1; --n) {
-        const WinRect g = GetZinggGraphRect(P, ppiY, n);
-        if (g.width() >= ppiY && g.Bottom + TableHeaderHeight(ppiY) + n * TableRowHeight(ppiY) <= P.Bottom)
-            return n;
-    }
-    return 1;
-}
-
 void AddTablePages(std::vector<BedloadPage> &pages, int site, BedloadPageKind kind, int rows, int first, int later)
 {
     for (const RowRange &range : SplitRows(rows, first, later))
@@ -250,7 +247,7 @@ std::vector<BedloadPage> SiteDataPages(const std::vector<const TQbBaseSite *> &s
                                        int ppiY, int titleReserve)
 {
     const WinRect room = BelowReserve(P, titleReserve);
-    const int later = RowsBelow(room, room.Top, ppiY);
+    const int later = TableRowsBelow(room, room.Top, ppiY);
     std::vector<BedloadPage> pages;
     for (int i = 0; i < int(sites.size()); ++i) {
         if (siteIndex >= 0 && i != siteIndex)
@@ -271,7 +268,7 @@ std::vector<BedloadPage> SummaryPages(int rows, const WinRect &P, int ppiY, int 
     const WinRect room = BelowReserve(P, titleReserve);
     std::vector<BedloadPage> pages;
     AddTablePages(pages, 0, BedloadPageKind::Summary, rows, RowsUnderHalfSquare(room, ppiY),
-                  RowsBelow(room, room.Top, ppiY));
+                  TableRowsBelow(room, room.Top, ppiY));
     return pages;
 }
 

@@ -13,9 +13,22 @@
 class TQbBaseSite;
 class WinCanvas;
 
+// A first pebble page holds at most this many rows.
+constexpr int PebbleRowsFirstPage = 30;
+
 // Heights of a table's heading row and of its data rows, in printer pixels.
 int TableHeaderHeight(int ppiY);   // half an inch
 int TableRowHeight(int ppiY);      // 3/16 inch
+
+// The rows of a table (its heading and rows) that fit between y and P's
+// bottom.
+int TableRowsBelow(const WinRect &P, int y, int ppiY);
+// The rows that fit below a pair of half-width square graphs a quarter inch
+// below P's top.
+int RowsUnderHalfSquare(const WinRect &P, int ppiY);
+// The rows of a first pebble page: at most PebbleRowsFirstPage, fewer when
+// the Zingg square would be less than an inch wide.
+int PebbleFirstCapacity(const WinRect &P, int ppiY);
 
 // The square at P's top-left corner that leaves room below it for the
 // heading and n rows of the pebble table; its side may be 0 or negative when
@@ -54,9 +67,6 @@ struct BedloadPage {
         return a.site == b.site && a.kind == b.kind && a.firstRow == b.firstRow && a.rowCount == b.rowCount;
     }
 };
-
-// A first pebble page holds at most this many rows.
-constexpr int PebbleRowsFirstPage = 30;
 
 // The pages of the site-data printout: of every site for siteIndex -1, else
 // of that site alone. A site with sieve rows gives its sieve pages, else one

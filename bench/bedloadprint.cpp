@@ -6,6 +6,8 @@
 // the same run to compare machines.
 #include "GraphStyles.h"
 #include "PerCall.h"
+#include "PreviewPageBench.h"
+#include "PreviewPaint.h"
 #include "QbS_DataPreview.h"
 #include "Qb_Objects.h"
 
@@ -18,15 +20,6 @@ namespace {
 
 const float Weights5km[] = {480.00f, 476.53f, 557.32f, 893.00f, 787.31f, 505.20f,
                             365.62f, 310.65f, 297.59f, 287.50f, 268.50f};
-
-PrinterMetrics A4()
-{
-    PrinterMetrics m;
-    m.PaperWidth = m.W = 4960;
-    m.PaperHeight = m.H = 7016;
-    m.PpiX = m.PpiY = 600;
-    return m;
-}
 
 TQbSimSite Stack()
 {
@@ -57,15 +50,8 @@ void DrawPages(benchmark::State &state, const std::vector<TQbSimSite> &sites, in
     for (const TQbSimSite &site : sites)
         list.push_back(&site);
     TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles, list, 0, kind);
-    preview.useMetrics(A4);
-    const WinRect page = preview.printerPageRect();
-    QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        painter.scale(700.0 / page.width(), 990.0 / page.height());
-        preview.paintPage(painter);
-    }
+    preview.useMetrics(A4At600);
+    PaintPreviewPage(state, preview);
 }
 
 void BM_SievePage(benchmark::State &state)
@@ -83,14 +69,7 @@ void BM_SummaryPage200Sites(benchmark::State &state)
 
 void BM_Reference(benchmark::State &state)
 {
-    OffscreenApp();
-    QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        for (int i = 0; i < 1000; ++i)
-            painter.drawLine(0, i % 990, 699, (i * 7) % 990);
-    }
+    PaintReference(state);
 }
 
 } // namespace

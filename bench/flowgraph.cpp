@@ -1,9 +1,15 @@
 // The flow graph for a study of 50 sites: DrawGraph with its series, a 5-term
-// fit and the statistics (target: 5 ms), and rendering the chart into an
-// 800 x 600 image (target: one 60 Hz frame, 16 ms). Each repetition is one
-// call; the report gives the median and the 99th percentile.
+// fit and the statistics (target: 5 ms), rendering the chart into an
+// 800 x 600 image (target: one 60 Hz frame, 16 ms), and the results print
+// preview drawing its summary page and its graph page into a 700 x 990 panel
+// as it paints them (target: 33 ms each). Each repetition is one call; the
+// report gives the median and the 99th percentile. BM_Reference, a fixed
+// amount of plain painting, is measured in the same run to compare machines.
 #include "ChartPanel.h"
+#include "DataPreview.h"
 #include "FlowGraph.h"
+#include "../tests/platform/A4Metrics.h"
+#include "PreviewPageBench.h"
 #include "PerCall.h"
 #include "Prompter.h"
 #include "SiteList.h"
@@ -75,7 +81,36 @@ void BM_RenderChart(benchmark::State &state)
     }
 }
 
+// The preview's page painted as its panel paints it, fitted into the panel.
+void DrawPreviewPage(benchmark::State &state, uint8_t kind)
+{
+    BenchGraph bench;
+    bench.flow.SetupStatGrid(400, bench.owner.font());
+    bench.flow.DrawGraph();
+    TDataPrevFrm preview(bench.window, bench.flow, kind, 0);
+    preview.useMetrics(A4NoOffset);
+    PaintPreviewPage(state, preview);
+}
+
+void BM_SummaryPage(benchmark::State &state)
+{
+    DrawPreviewPage(state, FlowResultsPreview::SummaryKind);
+}
+
+void BM_GraphPage(benchmark::State &state)
+{
+    DrawPreviewPage(state, FlowResultsPreview::GraphKind);
+}
+
+void BM_Reference(benchmark::State &state)
+{
+    PaintReference(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawGraph)->Apply(PerCall);
 BENCHMARK(BM_RenderChart)->Apply(PerCall);
+BENCHMARK(BM_SummaryPage)->Apply(PerCall);
+BENCHMARK(BM_GraphPage)->Apply(PerCall);
+BENCHMARK(BM_Reference)->Apply(PerCall);

@@ -45,7 +45,8 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); })
+    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
+      bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -117,25 +118,18 @@ void DataPreviewFrame::placeOnWorkArea()
 
 void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
 {
-    SetFrameBounds(*this, bounds);
-    if (!isVisible())
-        pendingBounds_ = bounds;
+    bounds_->apply(bounds);
 }
 
 WinRect DataPreviewFrame::windowBounds() const
 {
-    return pendingBounds_ && !isVisible() ? *pendingBounds_ : WinRect::fromQRect(frameGeometry());
+    return bounds_->bounds();
 }
 
 void DataPreviewFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The frame's margins are known once it is shown.
-    if (pendingBounds_) {
-        const WinRect bounds = *pendingBounds_;
-        pendingBounds_.reset();
-        setWindowBounds(bounds);
-    }
+    bounds_->shown();
     SBResize();
 }
 

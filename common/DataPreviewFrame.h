@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class FrameBoundsKeeper;
 class QAction;
 class QLabel;
 class QScrollArea;
@@ -55,6 +56,30 @@ struct PreviewProfile {
 using TitleAsker = std::function<std::optional<QString>(QWidget *parent, const QString &current)>;
 // Installs a script for tests; an empty function restores the input box.
 void SetTitleAsker(TitleAsker asker);
+
+// How a print command shows its preview: modally, unless a test has
+// installed a runner of its own for that kind of preview (an empty function
+// restores exec).
+template <class Preview>
+class PreviewShow {
+public:
+    using Runner = std::function<void(Preview &preview)>;
+    static void install(Runner runner) { installed() = std::move(runner); }
+    static void modal(Preview &preview)
+    {
+        if (installed())
+            installed()(preview);
+        else
+            preview.exec();
+    }
+
+private:
+    static Runner &installed()
+    {
+        static Runner runner;
+        return runner;
+    }
+};
 
 class DataPreviewFrame : public QDialog {
     Q_OBJECT
@@ -115,5 +140,5 @@ private:
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;
-    std::optional<WinRect> pendingBounds_;
+    FrameBoundsKeeper *bounds_;
 };

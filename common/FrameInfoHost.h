@@ -24,6 +24,13 @@ public:
     // The window's help set-up step: the Help menu's two items, the controls'
     // pop-up texts, and F1 where the program has it.
     void SetupHelp(QAction *contents, QAction *search);
+    // Printing the information text: the File menu's item (the first
+    // printout of its Print submenu, which the toolbar's Print drop-down may
+    // share) and the page's own Print button run command. The item is enabled
+    // as the submenu opens, when the viewer shows a page.
+    void connectPrintCommand(const std::function<void()> &command);
+    // The command itself: the preview of the page shown, modal.
+    void PrintInformationText();
 
     LinkContext linkContext() const override;
     MediaLauncher &mediaLauncher() override;
@@ -35,4 +42,5 @@ private:
     MainFrame &frame_;
     const InfoPageProfile &profile_;
     HelpService *help_;
+    InformationPage *page_ = nullptr;
 };

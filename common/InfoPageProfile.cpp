@@ -23,6 +23,7 @@ const InfoPageProfile &InfoPageProfile::gaugeline()
         p.homeRule = HomeRule::AlwaysEnabled;
         p.copyButtonAlwaysOn = true;
         p.printButton = true;
+        p.printPreviewOnWindowBounds = false;
         p.paleBlueBeforeYellow = true;
         p.copyPictureCaption = QStringLiteral("Copy picture to the clipboard");
         p.helpBaseName = QStringLiteral("GaugelineHelp");

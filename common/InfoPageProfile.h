@@ -16,6 +16,9 @@ struct InfoPageProfile {
     HomeRule homeRule = HomeRule::Exact;
     bool copyButtonAlwaysOn = false;     // else it follows the selection
     bool printButton = false;
+    // The information text's print preview opens on the main window's bounds;
+    // otherwise at its own size, centred on the main window.
+    bool printPreviewOnWindowBounds = true;
     bool buttonHints = false;       // Forward, Back, Copy and Help carry hints
     bool f1OpensHelp = true;
     bool viewerBorder = true;

@@ -91,7 +91,7 @@ void InformationPage::createToolBar()
     HTMLFontBtn->setPopupMode(QToolButton::InstantPopup);
     if (profile_.printButton) {
         HTMLPrintBtn = button(QStringLiteral("Print"), 16, QString());
-        HTMLPrintBtn->setEnabled(false);   // until the information text can be printed
+        HTMLPrintBtn->setEnabled(false);   // until the window connects its print command
     }
     HTMLHelpBtn = button(QStringLiteral("Help"), 9, hints ? QStringLiteral("Help") : QString());
 

@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -60,7 +59,8 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
     : QMainWindow(parent),
       profile_(profile),
       viewerStandIn_(std::make_unique<ViewerDefaultsStandIn>()),
-      media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; }))
+      media_(std::make_unique<MediaLauncher>(profile, this, [this] { return ClipsByShell != 0; })),
+      bounds_(new FrameBoundsKeeper(*this))
 {
     // The skin manager keeps the platform's look before any skin is drawn.
     ProgramSkins::instance();
@@ -142,6 +142,7 @@ MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
     items.menu->addAction(items.printSetup);
     items.menu->addSeparator();
     items.menu->addAction(exitAction_);
+    fileMenu_ = items;
     return items;
 }
 
@@ -365,49 +366,12 @@ void MainFrame::placeWindow()
 
 void MainFrame::setWindowBounds(const WinRect &bounds)
 {
-    SetFrameBounds(*this, bounds);
-    // Until the window manager has framed the window its margins count as
-    // none, and the bounds are applied again once they are known.
-    if (frameKnown())
-        pendingBounds_.reset();
-    else
-        pendingBounds_ = bounds;
-}
-
-bool MainFrame::frameKnown() const
-{
-    return frameGeometry() != geometry();
-}
-
-void MainFrame::waitForFrame()
-{
-    // The window manager frames the window some moments after it is mapped,
-    // and says nothing when it has; without one the frame never comes.
-    constexpr int pollMs = 20;
-    constexpr int pollsBeforeGivingUp = 75;
-    if (!frameTimer_) {
-        frameTimer_ = new QTimer(this);
-        frameTimer_->setInterval(pollMs);
-        connect(frameTimer_, &QTimer::timeout, this, [this] {
-            if (!pendingBounds_ || ++framePolls_ >= pollsBeforeGivingUp) {
-                frameTimer_->stop();
-                pendingBounds_.reset();
-            } else if (frameKnown()) {
-                frameTimer_->stop();
-                setWindowBounds(*pendingBounds_);
-            }
-        });
-    }
-    framePolls_ = 0;
-    frameTimer_->start();
+    bounds_->apply(bounds);
 }
 
 WinRect MainFrame::windowBounds() const
 {
-    // Bounds still waiting for the frame are what the window is about to be.
-    if (pendingBounds_)
-        return *pendingBounds_;
-    return WinRect::fromQRect(frameGeometry());
+    return bounds_->bounds();
 }
 
 void MainFrame::useSettingsStore(std::unique_ptr<SettingsStore> store)
@@ -452,11 +416,7 @@ void MainFrame::showEvent(QShowEvent *event)
     delete SplashFrm.data();
     SplashFrm = nullptr;
     QGuiApplication::restoreOverrideCursor();
-    if (pendingBounds_) {
-        setWindowBounds(*pendingBounds_);
-        if (pendingBounds_)
-            waitForFrame();
-    }
+    bounds_->shown();
     onFirstShow();
 }
 

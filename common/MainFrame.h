@@ -67,7 +67,7 @@
 
 class QAction;
 class QLabel;
-class QTimer;
+class FrameBoundsKeeper;
 class MediaLauncher;
 class QMenu;
 class RunMarker;
@@ -169,6 +169,8 @@ public:
         QAction *printSetup = nullptr;
     };
     FileMenuItems buildFileMenu(const FileMenuSpec &spec);
+    // The File menu's items as buildFileMenu made them (none before).
+    const FileMenuItems &fileMenuItems() const { return fileMenu_; }
 
     // Where a river photograph goes: the picture window (tests replace it).
     // Arguments: the file, the river number and whether the season bar shows.
@@ -234,8 +236,6 @@ private:
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
-    bool frameKnown() const;
-    void waitForFrame();
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;
@@ -248,8 +248,7 @@ private:
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
-    std::optional<WinRect> pendingBounds_;   // applied again once the frame is known
-    QTimer *frameTimer_ = nullptr;
-    int framePolls_ = 0;
+    FileMenuItems fileMenu_;
+    FrameBoundsKeeper *bounds_;
     bool shown_ = false;
 };

@@ -108,6 +108,7 @@ void TGMainFrm::createMenus()
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
     PrintSetup1 = file.printSetup;
+    createPrintCommands(file.printItems);
 
     Edit1 = addFrameMenu(QStringLiteral("Edit"));
     CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
@@ -279,6 +280,7 @@ void TGMainFrm::createRightSide()
     InfoPage = infoHost_->createPage(RightPC);
     HTMLTab = InfoPage;
     InfoPage->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::copyAvailableChanged, CopyInfoText, &QAction::setEnabled);
 
@@ -394,6 +396,11 @@ void TGMainFrm::loadInformationPage(const QString &fileName)
 ViewerDefaults &TGMainFrm::viewerDefaults()
 {
     return *InfoPage->Viewer;
+}
+
+void TGMainFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 // Views and menus.

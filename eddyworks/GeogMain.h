@@ -96,6 +96,15 @@ public:
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
     QMenu *Print1 = nullptr;
+    QAction *Informationtext1 = nullptr;
+    QAction *Summaryofresults1 = nullptr;
+    QAction *Graphandstatistics1 = nullptr;
+    QAction *Dataforcurrentsite1 = nullptr;
+    QAction *Dataforallsites1 = nullptr;
+    // File > Print (GeogPrint.cpp): the submenu enables what the study allows
+    // as it opens; each printout runs its preview modally.
+    void PrintAction1Execute();
+    void PrintResults1Click(uint8_t kind);
     QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
@@ -129,6 +138,8 @@ public:
     void MarkerBtnClick();
     void ResetOrgBtnClick();
     void loadInformationPage(const QString &fileName);
+    // File > Print > Information text and the information toolbar's Print.
+    void Informationtext1Click();
 
     // Map and position.
     void RiverPosTBChange(int position);
@@ -230,6 +241,7 @@ protected:
 
 private:
     void createMenus();
+    void createPrintCommands(const QList<QAction *> &items);
     void createLeftPanel();
     void createRightSide();
     void createGraphPages();

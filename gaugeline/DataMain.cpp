@@ -4,6 +4,7 @@
 #include "ClipboardService.h"
 #include "Cp1252.h"
 #include "DataGrid.h"
+#include "DataPP.h"
 #include "FrameInfoHost.h"
 #include "GnProject.h"
 #include "HelpService.h"
@@ -12,10 +13,13 @@
 #include "InfoViewer.h"
 #include "PendingCommand.h"
 #include "Numeric.h"
+#include "NotesEditor.h"
+#include "PhotoView.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SiteListBox.h"
+#include "SiteNotes.h"
 #include "SkinColors.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
@@ -53,7 +57,6 @@ constexpr int SeparatorColumn = 2;
 constexpr float DeepRiver = 5.0f;
 constexpr int PictureFontHeight = -11;
 constexpr int CopyFontHeight = 10;
-constexpr int ScreenPpi = 96;
 
 const QString DeepRiverQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
 const QString NarrowRiverMessage =
@@ -84,6 +87,22 @@ QLineEdit *labelledEdit(QVBoxLayout *layout, const QString &caption, QWidget *pa
     return edit;
 }
 
+// The notes and photograph of a Gaugeline site as the notes editor sees them.
+// A view of a const site is itself const, so it is only ever read.
+class ExSiteNotes : public INotesPhotoSite {
+public:
+    explicit ExSiteNotes(TExRiverSite &site) : site_(site) {}
+    static const ExSiteNotes view(const TExRiverSite &site) { return ExSiteNotes(const_cast<TExRiverSite &>(site)); }
+
+    QByteArray notes() const override { return site_.Notes; }
+    void setNotes(const QByteArray &notes) override { site_.Notes = notes; }
+    const SitePhoto &photo() const override { return site_.Picture; }
+    void setPhoto(const SitePhoto *photo) override { site_.SetPicture(photo); }
+
+private:
+    TExRiverSite &site_;
+};
+
 void showBrowseLook(QWidget *control, bool editing)
 {
     QPalette palette = control->palette();
@@ -108,6 +127,7 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
     InfoPage = infoHost_->createPage(PageControl);
     InfoPage->fillBackgroundMenu(InfoColour1);
+    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
@@ -144,7 +164,9 @@ void TDataMainFrm::createMenus()
     Open1 = file.openItem;
     Save1 = file.saveItem;
     SaveAs1 = file.saveAsItem;
+    Print1 = file.print;
     PrintSetup1 = file.printSetup;
+    createPrintCommands(file.printItems);
 
     QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
     // The menu item shows Ctrl+C; the separate copy command owns it, so that
@@ -223,11 +245,14 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     NewBtn = toolbarCommand(SiteTBar, QStringLiteral("New"), QStringLiteral("New|Start a new file"), NewImage);
     OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
     SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
-    PrintBtn = toolbarCommand(SiteTBar, QStringLiteral("Print"), QStringLiteral("Print"), PrintImage);
+    PrintBtn = SiteTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print"));
+    PrintBtn->setMenu(PrintPopup);
     // New, Open and Save show their pictures alone.
     for (QAction *command : {NewBtn, OpenBtn, SaveBtn})
         if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(command)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (auto *button = qobject_cast<QToolButton *>(SiteTBar->widgetForAction(PrintBtn)))
+        button->setPopupMode(QToolButton::InstantPopup);
     SiteTBar->addSeparator();
     SiteTBar->addActions(SitesPage->SitesTBar->actions());
     SiteTBar->addWidget(SitesPage->StatusLabel);
@@ -236,7 +261,9 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     GraphTBar = new QToolBar(row);
     GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
-    toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
+    PrintGraphBtn = toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
+    PrintGraphBtn->setEnabled(true);
+    connect(PrintGraphBtn, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
 
     for (QToolBar *toolbar : {InfoTBar, SiteTBar, GraphTBar})
         layout->addWidget(toolbar);
@@ -274,18 +301,20 @@ QWidget *TDataMainFrm::createResultsPage()
     left->setStretchFactor(1, 1);
     ResultsSplitter->setStretchFactor(1, 1);
 
+    Notes = new SiteNotes(NotesProfile::gaugeline(), {Updating, FirstIndent, IndentStep, PhotoFolder}, page);
+    Notes->EditedSite = [this]() -> std::unique_ptr<INotesPhotoSite> {
+        TRiverSite *site = EditState != 0 ? SitesPage->SelectedSite() : nullptr;
+        return site ? std::make_unique<ExSiteNotes>(static_cast<TExRiverSite &>(*site)) : nullptr;
+    };
     PhotoSplitter = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     PhotoSplitter->addWidget(SitesPage->SectionPic);
     PhotoPanel = createPhotoPanel(PhotoSplitter);
     auto *notes = new QWidget(PhotoSplitter);
     auto *notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(0, 0, 0, 0);
-    NotesTBar = new QToolBar(notes);
-    toolbarCommand(NotesTBar, QStringLiteral("Bold"), QStringLiteral("Bold"), 27);
-    toolbarCommand(NotesTBar, QStringLiteral("Italic"), QStringLiteral("Italic"), 31);
-    toolbarCommand(NotesTBar, QStringLiteral("Underline"), QStringLiteral("Underline"), 34);
+    NotesTBar = Notes->TextToolbar;
     NotesPanel = new QLabel(QStringLiteral("Enter any additional information in the space below"), notes);
-    NotesEditor = new QTextEdit(notes);
+    NotesEditor = Notes->Editor;
     notesLayout->addWidget(NotesTBar);
     notesLayout->addWidget(NotesPanel);
     notesLayout->addWidget(NotesEditor, 1);
@@ -310,17 +339,19 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     fieldsLayout->setContentsMargins(2, 2, 2, 2);
     auto *buttons = new QToolBar(fields);
     buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AddPictureBtn = toolbarCommand(buttons, QStringLiteral("Add a picture"), QString(), 25);
-    RemovePictureBtn = toolbarCommand(buttons, QStringLiteral("Remove the picture"), QString(), 26);
+    AddPictureBtn = Notes->AddPicBtn;
+    RemovePictureBtn = Notes->DeletePicBtn;
+    buttons->addAction(AddPictureBtn);
+    buttons->addAction(RemovePictureBtn);
     fieldsLayout->addWidget(buttons);
-    PhotoSizeLabel = new QLabel(fields);
+    PhotoSizeLabel = Notes->PicSizeLabel;
     fieldsLayout->addWidget(PhotoSizeLabel);
     GridRefEdit = labelledEdit(fieldsLayout, QStringLiteral("Grid reference"), fields);
     CameraDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Camera direction"), fields);
     FlowDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Direction of flow"), fields);
     fieldsLayout->addStretch(1);
     layout->addWidget(fields);
-    layout->addWidget(new PictureHost(panel), 1);   // the photograph, once photographs are shown
+    layout->addWidget(Notes->Image32, 1);
     return panel;
 }
 
@@ -385,6 +416,11 @@ void TDataMainFrm::loadHomePage(const QString &path)
 ViewerDefaults &TDataMainFrm::viewerDefaults()
 {
     return *InfoPage->Viewer;
+}
+
+void TDataMainFrm::Informationtext1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TDataMainFrm::createEditBuffer()
@@ -482,7 +518,6 @@ void TDataMainFrm::updateCommands()
     for (QAction *command : {New1, NewBtn, Open1, OpenBtn, SaveAs1, SaveBtn})
         command->setEnabled(browsing);
     Save1->setEnabled(browsing && FileState != fsSavedUnchanged);
-    NotesTBar->setVisible(!browsing);
     NotesPanel->setVisible(browsing);
 }
 
@@ -492,7 +527,7 @@ void TDataMainFrm::setEditing(bool editing)
         edit->setReadOnly(!editing);
         showBrowseLook(edit, editing);
     }
-    NotesEditor->setReadOnly(!editing);
+    Notes->SetEditing(editing);
     showBrowseLook(NotesEditor, editing);
     updateCommands();
 }
@@ -727,8 +762,7 @@ void TDataMainFrm::storeOwnFields(TRiverSite &site)
     ex.GridRef = UnicodeToCp1252(GridRefEdit->text());
     ex.CameraDirection = UnicodeToCp1252(CameraDirEdit->text());
     ex.FlowDirection = UnicodeToCp1252(FlowDirEdit->text());
-    const SitePhoto noNewPicture;   // keeps the site's photograph
-    ex.SetPicture(&noNewPicture);
+    ex.SetPicture(&Notes->SitePic);   // an empty holder keeps the site's photograph
     StoreNotes(ex);
 }
 
@@ -738,24 +772,34 @@ void TDataMainFrm::showOwnFields(const TRiverSite *site)
     GridRefEdit->setText(ex ? Cp1252ToUnicode(ex->GridRef) : QString());
     CameraDirEdit->setText(ex ? Cp1252ToUnicode(ex->CameraDirection) : QString());
     FlowDirEdit->setText(ex ? Cp1252ToUnicode(ex->FlowDirection) : QString());
-    PhotoSizeLabel->setText(ex && !ex->Picture.isEmpty()
-                                ? QStringLiteral("%1 KB").arg((ex->Picture.bytes().size() + 1023) / 1024)
-                                : QString());
+    if (ex) {
+        const ExSiteNotes shown = ExSiteNotes::view(*ex);
+        Notes->ShowPhoto(&shown);
+    } else {
+        Notes->ShowPhoto(nullptr);
+    }
     LoadNotes(ex);
 }
 
-void TDataMainFrm::SetupSpelling() {}
+void TDataMainFrm::SetupSpelling()
+{
+    Notes->SetupSpelling();
+}
 
-// Until the notes editor exists the notes travel as the site holds them.
 void TDataMainFrm::LoadNotes(const TExRiverSite *site)
 {
-    Q_UNUSED(site)
-    NotesEditor->clear();
+    if (!site) {
+        Notes->LoadNotes(nullptr);
+        return;
+    }
+    const ExSiteNotes notes = ExSiteNotes::view(*site);
+    Notes->LoadNotes(&notes);
 }
 
 void TDataMainFrm::StoreNotes(TExRiverSite &site)
 {
-    Q_UNUSED(site)
+    ExSiteNotes notes(site);
+    Notes->StoreNotes(notes);
 }
 
 void TDataMainFrm::drawGraph()

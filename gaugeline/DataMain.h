@@ -15,6 +15,7 @@
 
 class FrameInfoHost;
 class InformationPage;
+class SiteNotes;
 class WinCanvas;
 struct WinRect;
 
@@ -46,6 +47,9 @@ public:
     TCalcOptions &CalcOptions = Study.Options;
     TGraphOptions &GraphOptions = Study.GraphOptions;
     bool GraphDialogPending = true;   // the Graphs page has not been shown yet
+    // The notes editor's shared state: the toolbar is being set from the
+    // selection; the first-line indent last applied and its step.
+    bool Updating = false;
     int32_t FirstIndent = 0;
     int32_t IndentStep = 0;
     // The Gaugeline fields of a site of the list.
@@ -80,6 +84,7 @@ public:
     QLineEdit *GridRefEdit = nullptr;
     QLineEdit *CameraDirEdit = nullptr;
     QLineEdit *FlowDirEdit = nullptr;
+    SiteNotes *Notes = nullptr;     // the notes editor, its toolbar and the photograph
     QToolBar *NotesTBar = nullptr;
     QLabel *NotesPanel = nullptr;   // "Enter any additional information in the space below"
     QTextEdit *NotesEditor = nullptr;
@@ -93,7 +98,22 @@ public:
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *Informationtext1 = nullptr;
+    QAction *PrintResults1 = nullptr;
+    QAction *PrintGraph1 = nullptr;
+    QAction *PrintSite1 = nullptr;
     QAction *PrintSetup1 = nullptr;
+    // The site toolbar's Print drop-down and the graph toolbar's button.
+    QMenu *PrintPopup = nullptr;
+    QAction *PrintResults2 = nullptr;
+    QAction *PrintSite2 = nullptr;
+    QAction *PrintGraphBtn = nullptr;
+    // File > Print and the toolbars' print commands (DataPrint.cpp): the
+    // submenu enables what the study allows as it opens; the toolbar items are
+    // always there; each printout runs its preview modally.
+    void PrintAction1Execute();
+    void PrintResults1Click(uint8_t kind);
     QAction *CopyInfoText = nullptr;
     QAction *EditCopy1 = nullptr;   // owns Ctrl+C; enabled while the page has a selection
     QMenu *InfoColour1 = nullptr;
@@ -134,8 +154,10 @@ public:
     // Edit > Copy data and Copy cross section diagram.
     void Copydata1Click();
     void CopyXsection1Click();
+    // File > Print > Information text and the information toolbar's Print.
+    void Informationtext1Click();
 
-    // Notes, spelling and photographs until their editor exists.
+    // Notes, spelling and photographs.
     void SetupSpelling();
     void LoadNotes(const TExRiverSite *site);
     void StoreNotes(TExRiverSite &site);
@@ -207,6 +229,7 @@ private:
     void createMenus();
     void createPageButtons();
     void createToolbarRow(QWidget *parent);
+    void createPrintCommands(const QList<QAction *> &menuItems);
     QWidget *createResultsPage();
     QWidget *createPhotoPanel(QWidget *parent);
     QWidget *createGraphsPage();

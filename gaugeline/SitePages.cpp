@@ -4,7 +4,6 @@
 #include "ExRiverSite.h"
 #include "GeogConst.h"
 #include "Numeric.h"
-#include "NumberFormat.h"
 #include "PageGeometry.h"
 #include "PrintNotes.h"
 #include "WinCanvas.h"
@@ -13,14 +12,6 @@
 
 namespace {
 
-// The nine quantities in the box's order, each with its format.
-struct BoxQuantity {
-    int quantity;
-    const char *format;
-};
-constexpr BoxQuantity BoxQuantities[] = {
-    {0, "%f"}, {7, "%f"}, {4, "%f"}, {1, "%3.3f"}, {8, "%f"}, {2, "%f"}, {3, "%3.3f"}, {5, "%3.3f"}, {6, "%f"},
-};
 constexpr int BoxLines = 12;
 // The caption that sets where the values begin.
 constexpr int WidestCaptionQuantity = 3;
@@ -37,7 +28,7 @@ QString FieldText(int line, const TExRiverSite &site)
 QString BoxLabel(int line)
 {
     if (line < QuantityCount)
-        return ParameterCaption(BoxQuantities[line].quantity);
+        return ParameterCaption(PrintedQuantities[line]);
     static const char *const labels[] = {"Grid reference", "Camera direction", "Direction of flow"};
     return QString::fromLatin1(labels[line - QuantityCount]);
 }
@@ -46,8 +37,7 @@ QString BoxValue(int line, const TExRiverSite &site, const TCalcOptions &options
 {
     if (line >= QuantityCount)
         return FieldText(line, site);
-    const BoxQuantity &q = BoxQuantities[line];
-    return FormatNumber(q.format, QuantityValue(site, q.quantity, options));
+    return PrintedQuantityText(site, PrintedQuantities[line], options);
 }
 
 } // namespace
@@ -59,6 +49,16 @@ const TExRiverSite *SitePages::siteAt(int i) const
     if (i < 0 || i >= sites_.count())
         return nullptr;
     return dynamic_cast<const TExRiverSite *>(&sites_.site(i));
+}
+
+void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
+{
+    if (!Printing) {
+        canvas.Pen = WinPen();
+        canvas.Brush.Style = WinBrushStyle::Clear;
+        canvas.Rectangle(R);
+    }
+    DrawSiteContent(canvas, page - 1, Metrics.PpiY, Metrics.PpiX, PrintableRect(Metrics, false, Margins));
 }
 
 void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)

@@ -5,6 +5,7 @@
 // and its notes in a framed box below. Drawn on any canvas, so the preview,
 // the printer and the tests share every line of it.
 #include "CalcOptions.h"
+#include "PageGeometry.h"
 #include "PrintPhoto.h"
 #include "SiteList.h"
 #include "WinRect.h"
@@ -24,8 +25,13 @@ public:
 
     QString Title;      // centred at the top when not empty
     QString UserName;   // at the foot
+    PrinterMetrics Metrics;
+    PageMargins Margins = DefaultPageMargins;
 
     int SitePageCount() const { return sites_.count(); }
+    // Page (from 1) shows the site with list index page - 1, portrait, in the
+    // page rectangle R; the preview outlines the paper, the sheet does not.
+    void DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page);
     // Everything on the page of the site with list index i inside the
     // printable rectangle P; an index outside the list draws the page of no
     // site (heading, empty diagram frame, labelled box).

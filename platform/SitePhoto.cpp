@@ -39,17 +39,23 @@ SitePhoto SitePhoto::fromBytes(const QByteArray &bytes)
     return SitePhoto(kindOf(bytes), bytes);
 }
 
-QImage SitePhoto::decode() const
+QImage SitePhoto::decode(QString *error) const
 {
-    if (bytes_.isEmpty())
+    if (bytes_.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The picture is empty");
         return {};
+    }
     QImageReader::setAllocationLimit(DecodeLimitMB);
     QBuffer buffer;
     buffer.setData(bytes_);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, formatOf(kind_));
     reader.setDecideFormatFromContent(kind_ == KindNone);
-    return reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull() && error)
+        *error = reader.errorString();
+    return picture;
 }
 
 // The header only: a damaged header that claims a huge picture is refused

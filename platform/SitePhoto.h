@@ -34,8 +34,9 @@ public:
     const QByteArray &bytes() const { return bytes_; }
 
     // The picture, decoded in the kind's format (any format for kind 0) under
-    // an allocation limit; a null image when it does not decode.
-    QImage decode() const;
+    // an allocation limit; a null image when it does not decode, with the
+    // reader's reason in error when one is given.
+    QImage decode(QString *error = nullptr) const;
 
     // Whether the bytes begin as a picture of the kind says, read from the
     // picture's header alone.

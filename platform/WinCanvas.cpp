@@ -16,6 +16,12 @@ namespace {
 // The height the drawing code gets when it leaves the font height at 0.
 constexpr int DefaultFontPoints = 8;
 
+// Whether a painter's transform draws smaller than the canvas's pixels.
+bool shrinks(const QTransform &t)
+{
+    return std::hypot(t.m11(), t.m12()) < 1 || std::hypot(t.m21(), t.m22()) < 1;
+}
+
 int cellHeight(const QFont &font)
 {
     const QFontMetrics metrics(font);
@@ -161,6 +167,11 @@ void PainterCanvas::usePen()
         pen.setStyle(Qt::DashLine);
     else if (Pen.Style == WinPenStyle::Dot)
         pen.setStyle(Qt::DotLine);
+    // A page drawn in printer pixels and shrunk onto the screen would thin a
+    // one-pixel line to a pale fraction of a pixel: it stays one crisp device
+    // pixel instead.
+    if (!wide && shrinks(painter_.combinedTransform()))
+        pen.setCosmetic(true);
     painter_.setPen(pen);
 }
 

@@ -2,15 +2,15 @@
 
 #include "BinStream.h"
 
-void TExRiverSite::Assign(const TExRiverSite *source)
+void TExRiverSite::Assign(const TRiverSite *source)
 {
-    if (!source)
-        return;
-    GridRef = source->GridRef;
-    FlowDirection = source->FlowDirection;
-    CameraDirection = source->CameraDirection;
-    Notes = source->Notes;
-    Picture = source->Picture;
+    if (const auto *ex = dynamic_cast<const TExRiverSite *>(source)) {
+        GridRef = ex->GridRef;
+        FlowDirection = ex->FlowDirection;
+        CameraDirection = ex->CameraDirection;
+        Notes = ex->Notes;
+        Picture = ex->Picture;
+    }
     TRiverSite::Assign(source);
 }
 

@@ -24,8 +24,9 @@ public:
     // 0 no photograph stored, 1 a bitmap, 2 a JPEG image.
     uint8_t PictureKind() const { return Picture.kind(); }
 
-    // Everything of source, sharing nothing; null changes nothing.
-    void Assign(const TExRiverSite *source);
+    // Everything of a Gaugeline source, sharing nothing; the flow fields
+    // alone of any other site; null changes nothing.
+    void Assign(const TRiverSite *source) override;
     // Null removes the photograph; an empty picture keeps it; any other
     // picture replaces it, its kind read from its bytes.
     void SetPicture(const SitePhoto *picture);

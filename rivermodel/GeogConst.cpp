@@ -1,5 +1,6 @@
 #include "GeogConst.h"
 
+#include "NumberFormat.h"
 #include "RiverSections.h"
 
 #include <cmath>
@@ -57,4 +58,10 @@ float QuantityValue(const TRiverSite &site, int n, const TCalcOptions &options)
     default:
         return site.DistanceDownstream;
     }
+}
+
+QString PrintedQuantityText(const TRiverSite &site, int n, const TCalcOptions &options)
+{
+    const bool threeDecimals = n == 1 || n == 3 || n == 5;
+    return FormatNumber(threeDecimals ? "%3.3f" : "%f", QuantityValue(site, n, options));
 }

@@ -19,3 +19,10 @@ QString ParameterCaption(int n);
 // The value of quantity n for a site, with area and perimeter computed by the
 // methods of options; a number outside 0..8 gives the distance downstream.
 float QuantityValue(const TRiverSite &site, int n, const TCalcOptions &options);
+
+// The order in which the printed pages list a site's nine quantities.
+constexpr int PrintedQuantities[QuantityCount] = {0, 7, 4, 1, 8, 2, 3, 5, 6};
+
+// Quantity n of a site as the printed pages write it: area, velocity and
+// discharge with three decimals, the others with two.
+QString PrintedQuantityText(const TRiverSite &site, int n, const TCalcOptions &options);

@@ -49,8 +49,10 @@ public:
     int32_t TimeCount() const { return static_cast<int32_t>(Times.size()); }
     void SetTimeCount(int32_t count);
 
-    // Copies the profile, the times and the four values; a null source does nothing.
-    void Assign(const TRiverSite *source);
+    // Copies the profile, the times and the four values; a null source does
+    // nothing. A site of a derived kind also copies its own fields from a
+    // source of its kind, so an edit buffer restores them on Cancel edit.
+    virtual void Assign(const TRiverSite *source);
 
     float MeanDepth() const;
     float GreatestDepth() const;      // largest depth, never below 0

@@ -14,11 +14,14 @@
 #include "NumberValidator.h"
 #include "PageParts.h"
 #include "PendingCommand.h"
+#include "NotesEditor.h"
+#include "PhotoView.h"
 #include "Prompter.h"
 #include "QbAConst.h"
 #include "SieveMsg.h"
 #include "SieveSize.h"
 #include "SiteListBox.h"
+#include "SiteNotes.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 #include "WinColor.h"
@@ -43,6 +46,19 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The notes and photograph of a Siftwell site as the notes editor sees them.
+class QbSiteNotes : public INotesPhotoSite {
+public:
+    explicit QbSiteNotes(TQbSite &site) : site_(site) {}
+    QByteArray notes() const override { return site_.FNotes; }
+    void setNotes(const QByteArray &notes) override { site_.FNotes = notes; }
+    const SitePhoto &photo() const override { return site_.Photo(); }
+    void setPhoto(const SitePhoto *photo) override { site_.SetPhoto(photo); }
+
+private:
+    TQbSite &site_;
+};
 
 constexpr int SiteListWidth = 154;
 constexpr int SieveColumns = SiteEntry::SieveColumns;
@@ -135,7 +151,11 @@ void TQbMainFrm::createMenus()
     SaveAs1 = file.saveAsItem;
     Print1 = file.print;
     Summary1 = file.printItems[3];
+    Data1 = file.printItems[1];
+    Data2 = file.printItems[2];
     connect(Print1, &QMenu::aboutToShow, this, &TQbMainFrm::Print1Click);
+    for (QAction *item : {Data1, Data2})
+        connect(item, &QAction::triggered, this, [this, item] { Data1Click(item); });
     connect(Summary1, &QAction::triggered, this, &TQbMainFrm::Summary1Click);
     PrintSetup1 = file.printSetup;
 
@@ -231,6 +251,7 @@ void TQbMainFrm::createPages()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
     InfoTab = infoHost_->createPage(MainPC);
     InfoTab->fillBackgroundMenu(Infocolour1);
+    infoHost_->connectPrintCommand([this] { PrintHTML1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -284,15 +305,17 @@ QWidget *TQbMainFrm::createNotesPage()
 {
     QWidget *notes = page(MainPC);
     QVBoxLayout *layout = pageLayout(notes);
-    TextToolbar = new QToolBar(notes);
-    TextToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Notes = new SiteNotes(NotesProfile::siftwell(), {Updating, FirstIndent, IndentStep, PhotoFolder}, notes);
+    Notes->EditedSite = [this]() -> std::unique_ptr<INotesPhotoSite> {
+        TQbSite *site = EditState != 0 ? SelectedSite() : nullptr;
+        return site ? std::make_unique<QbSiteNotes>(*site) : nullptr;
+    };
+    TextToolbar = Notes->TextToolbar;
     TextToolbar->addSeparator();
-    AddPhotoBtn = TextToolbar->addAction(ToolbarIcon24(25), QStringLiteral("Add a picture"));
-    DeletePhotoBtn = TextToolbar->addAction(ToolbarIcon24(26), QStringLiteral("Remove the picture"));
-    applyHint(AddPhotoBtn, QStringLiteral("Add a picture|Add a photograph of the site"));
-    applyHint(DeletePhotoBtn, QStringLiteral("Remove the picture|Remove the photograph of the site"));
-    AddPhotoBtn->setEnabled(false);
-    DeletePhotoBtn->setEnabled(false);
+    AddPhotoBtn = Notes->AddPicBtn;
+    DeletePhotoBtn = Notes->DeletePicBtn;
+    TextToolbar->addAction(AddPhotoBtn);
+    TextToolbar->addAction(DeletePhotoBtn);
     layout->addWidget(TextToolbar);
 
     auto *splitter = new SkinSplitter(Qt::Horizontal, notes);
@@ -307,14 +330,12 @@ QWidget *TQbMainFrm::createNotesPage()
     fields->addRow(QStringLiteral("Grid reference"), GREdit);
     fields->addRow(QStringLiteral("Distance downstream (km)"), DSEdit);
     leftLayout->addLayout(fields);
-    PicSizeLabel = new QLabel(left);
+    PicSizeLabel = Notes->PicSizeLabel;
     leftLayout->addWidget(PicSizeLabel);
-    Image32 = new QLabel(left);
-    Image32->setAlignment(Qt::AlignCenter);
+    Image32 = Notes->Image32;
     Image32->setMinimumSize(160, 120);
-    Image32->setFrameShape(QFrame::StyledPanel);
     leftLayout->addWidget(Image32, 1);
-    Editor = new QTextEdit(splitter);
+    Editor = Notes->Editor;
     Editor->installEventFilter(this);
     splitter->addWidget(left);
     splitter->addWidget(Editor);
@@ -371,6 +392,11 @@ void TQbMainFrm::setUpHelp()
 ViewerDefaults &TQbMainFrm::viewerDefaults()
 {
     return *InfoTab->Viewer;
+}
+
+void TQbMainFrm::PrintHTML1Click()
+{
+    infoHost_->PrintInformationText();
 }
 
 void TQbMainFrm::createEditBuffer()
@@ -473,8 +499,7 @@ void TQbMainFrm::SetEditMode(bool editing)
     const bool browsing = !editing;
     SieveGrid->setEditing(editing);
     ZingGrid->setEditing(editing);
-    Editor->setReadOnly(browsing);
-    // The photograph buttons stay disabled until the photograph view plugs in.
+    Notes->SetEditing(editing);
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
         button->setEnabled(browsing);
     // A save during an edit would store a site that Cancel edit then restores.
@@ -484,7 +509,6 @@ void TQbMainFrm::SetEditMode(bool editing)
     SaveChangesBtn->setEnabled(editing);
     CancelEditBtn->setEnabled(editing);
     SiteLB->setEnabled(browsing);
-    TextToolbar->setEnabled(editing);
     GREdit->setReadOnly(browsing);
     DSEdit->setReadOnly(browsing);
     updateListButtons(browsing);
@@ -556,8 +580,7 @@ bool TQbMainFrm::closeEdit()
         return false;
     if (TQbSite *site = SelectedSite()) {
         StoreNotes(site);
-        const SitePhoto none;
-        site->SetPhoto(&none);
+        site->SetPhoto(&Notes->SitePic);   // an empty holder keeps the site's photograph
     }
     EditState = 0;
     SetEditMode(false);
@@ -799,14 +822,22 @@ void TQbMainFrm::Edit1Click()
         copy->setEnabled(selected);
 }
 
-// Until the notes editor exists the notes are kept as the site's bytes.
+void TQbMainFrm::SetupSpelling()
+{
+    Notes->SetupSpelling();
+}
 
+// The editor and the photograph show the site's notes and photograph; no site
+// clears both.
 void TQbMainFrm::LoadNotes(TQbSite *site)
 {
-    shownNotes_ = site ? site->FNotes : QByteArray();
+    std::unique_ptr<QbSiteNotes> shown = site ? std::make_unique<QbSiteNotes>(*site) : nullptr;
+    Notes->LoadNotes(shown.get());
+    Notes->ShowPhoto(shown.get());
 }
 
 void TQbMainFrm::StoreNotes(TQbSite *site)
 {
-    site->FNotes = shownNotes_;
+    QbSiteNotes notes(*site);
+    Notes->StoreNotes(notes);
 }

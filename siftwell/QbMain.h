@@ -24,11 +24,13 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class PhotoView;
 class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
 class SiteListBox;
+class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
@@ -47,7 +49,11 @@ public:
     SeriesStyles Styles;   // the three site graphs' series, stored in the project file
     BedloadGraphs *Graphs = nullptr;
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    int IndentStep = 0;
+    // The notes editor's shared state: the toolbar is being set from the
+    // selection; the first-line indent last applied and its step.
+    bool Updating = false;
+    int32_t FirstIndent = 0;
+    int32_t IndentStep = 0;
 
     // The selected site, or nullptr.
     TQbSite *SelectedSite();
@@ -63,6 +69,9 @@ public:
     std::function<int(TSieveSizeFrm &)> ShowSieveEditor;
     void ShowSieveNotice();
     void SetSieves1Click();
+    // File > Print... > Print information text, also in the toolbar's Print
+    // drop-down.
+    void PrintHTML1Click();
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
@@ -91,13 +100,14 @@ public:
     QAction *ZinggBtn = nullptr;
     ChartPanel *Chart = nullptr;
     // Notes page.
+    SiteNotes *Notes = nullptr;   // the notes editor, its toolbar and the photograph
     QToolBar *TextToolbar = nullptr;
     QAction *AddPhotoBtn = nullptr;
     QAction *DeletePhotoBtn = nullptr;
     QLineEdit *GREdit = nullptr;
     QLineEdit *DSEdit = nullptr;
     QLabel *PicSizeLabel = nullptr;
-    QLabel *Image32 = nullptr;
+    PhotoView *Image32 = nullptr;
     QTextEdit *Editor = nullptr;
     // Summary page.
     QAction *FormatSummaryBtn = nullptr;
@@ -131,6 +141,8 @@ public:
     QMenu *Print1 = nullptr;
     QAction *PrintSetup1 = nullptr;
     QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
+    QAction *Data1 = nullptr;      // "Data for current site"
+    QAction *Data2 = nullptr;      // "Data for all sites"
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
@@ -154,8 +166,10 @@ public:
     void MainPCActiveTabChange(int index);
     void ApplicationIdle();
     void Edit1Click();
-    // Print menu and the toolbar's Print drop-down: the summary printout.
+    // Print menu and the toolbar's Print drop-down (one menu): the site-data
+    // printouts and the summary printout.
     void Print1Click();
+    void Data1Click(QAction *sender);
     void Summary1Click();
 
     // The grids and the Notes page's edits.
@@ -238,8 +252,8 @@ private:
     void showMatchedSieves(TQbSite scratch);
     SiteEntry::EntryTexts typedTexts() const;
 
-    // Seams for the notes and photographs that plug in later.
-    void SetupSpelling() {}
+    // The notes and photograph of the shown site.
+    void SetupSpelling();
     void LoadNotes(TQbSite *site);
     void StoreNotes(TQbSite *site);
 
@@ -257,6 +271,5 @@ private:
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;
-    QByteArray shownNotes_;   // the notes bytes of the shown site, until the notes editor exists
     SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it
 };

@@ -1,27 +1,53 @@
-// Siftwell's summary printout through the bedload print preview.
+// Siftwell's printouts: the site data and the summary through their print
+// previews.
 #include "QbMain.h"
 
+#include "BedloadGraphs.h"
 #include "PebbleData.h"
+#include "QbA_DataPreview.h"
 #include "QbS_DataPreview.h"
 #include "UserInfo.h"
 
 #include <QAction>
-#include <QRadioButton>
 
+namespace {
+
+bool HasPrintableData(const TQbSite &site)
+{
+    return site.ZingCount() > 0 || site.HasSediment() || site.PhotoKind() != SitePhoto::KindNone
+           || !site.FNotes.isEmpty();
+}
+
+}   // namespace
+
+// The File menu's "&Print..." submenu, which the toolbar's Print button drops
+// down too, so this serves as both menus' handler.
 void TQbMainFrm::Print1Click()
 {
+    const TQbSite *site = SelectedSite();
+    Data1->setEnabled(EditState == 0 && site && HasPrintableData(*site));
+    Data2->setEnabled(Data1->isEnabled() && Sites.count() > 1);
     Summary1->setEnabled(HasPebbleData(Sites));
+}
+
+void TQbMainFrm::Data1Click(QAction *sender)
+{
+    if (!EnsurePrintoutName(*this))
+        return;
+    std::vector<const TQbSite *> sites;
+    for (int i = 0; i < Sites.count(); ++i)
+        sites.push_back(&Sites.site(i));
+    TQbA_DataPrevFrm preview(std::move(sites), Styles, sender == Data1 ? SelectedIndex() : -1);
+    preview.UserName = UserName;
+    preview.setWindowBounds(windowBounds());
+    ShowPreviewModal(preview);
 }
 
 void TQbMainFrm::Summary1Click()
 {
     if (!EnsurePrintoutName(*this))
         return;
-    const int kind = MeanSizeRB->isChecked() ? 1 : MeanSphericityRB->isChecked() ? 2 : 3;
-    std::vector<const TQbBaseSite *> sites;
-    for (int i = 0; i < Sites.count(); ++i)
-        sites.push_back(&Sites.site(i));
-    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Styles, sites, 0, kind);
+    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Styles, graphSites(), 0, SummaryKindOf(*Graphs));
     preview.UserName = UserName;
     ShowPreviewModal(preview);
 }

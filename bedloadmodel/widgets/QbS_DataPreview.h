@@ -5,17 +5,16 @@
 // mean against the distance downstream, with the table of the three means).
 // The page content comes from BedloadPrintPages; the graphs are drawn by a
 // hidden copy of the programs' own graphs, so they look as on screen.
+#include "BedloadPreview.h"
 #include "BedloadPrintPages.h"
-#include "DataPreviewFrame.h"
 
 #include <functional>
 #include <vector>
 
-class BedloadGraphs;
 class SeriesStyles;
 class TQbBaseSite;
 
-class TQbS_DataPrevFrm : public DataPreviewFrame, private PageSource {
+class TQbS_DataPrevFrm : public BedloadPreview, private PageSource {
     Q_OBJECT
 public:
     // sites are lent by the main window and must outlive the preview;
@@ -29,28 +28,19 @@ public:
 
     // The pages as the printer lays them out now.
     std::vector<BedloadPage> Pages() const;
-    // The graphs drawn into the pages (hidden; laid out at 500 x 500).
-    BedloadGraphs *HiddenGraphs() const { return graphs_; }
     void SetupChart(int chartKind);
     void FillChart(const TQbBaseSite *site, int chartKind);
-
-    static const char *const PageHint;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int PageCount() override;
     bool Landscape() const override { return false; }
     void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
     void drawChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex);
+    static BedloadGraphs::Host GraphsHost(TQbS_DataPrevFrm *preview);
 
-    const BedloadPolicy &policy_;
     std::vector<const TQbBaseSite *> sites_;
     int siteIndex_;
     int lastPhi_ = 5;
-    QWidget *chartHolder_ = nullptr;
-    BedloadGraphs *graphs_ = nullptr;
 };
 
 // The residue phi of a site's stack: Siftwell's own last phi, Gravelon's 5.
@@ -58,7 +48,7 @@ int PrintedLastPhi(const TQbBaseSite *site);
 
 // Shows a preview modally; tests install their own runner (an empty function
 // restores exec).
-using PreviewRunner = std::function<void(TQbS_DataPrevFrm &preview)>;
+using PreviewRunner = ModalPreview<TQbS_DataPrevFrm>::Runner;
 void SetPreviewRunner(PreviewRunner runner);
 void ShowPreviewModal(TQbS_DataPrevFrm &preview);
 

@@ -143,9 +143,13 @@ void PrinterService::usePdfFile(const QString &fileName)
 PrinterMetrics PrinterService::Metrics()
 {
     QPrinter &p = *printer_;
-    p.setFullPage(false);
-    const QPageLayout layout = p.pageLayout();
-    p.setPageMargins(layout.minimumMargins(), layout.units());
+    // The margins cannot change while a job is being painted; they were set
+    // when it began.
+    if (!p.paintingActive()) {
+        p.setFullPage(false);
+        const QPageLayout layout = p.pageLayout();
+        p.setPageMargins(layout.minimumMargins(), layout.units());
+    }
     const QRect paper = p.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = p.pageRect(QPrinter::DevicePixel).toRect();
     PrinterMetrics m;

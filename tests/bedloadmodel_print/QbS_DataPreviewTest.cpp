@@ -1,6 +1,7 @@
 #include "BedloadGraphs.h"
 #include "GraphStyles.h"
 #include "PdfProbe.h"
+#include "PageRange.h"
 #include "PrinterService.h"
 #include "QbS_DataPreview.h"
 #include "SiteFixtures.h"
@@ -33,17 +34,6 @@ std::vector<TQbSimSite> TwoSiteStudy()
     std::vector<TQbSimSite> sites{PebbleSite(1, {Pebble604020, Pebble30246}), Stack5km()};
     sites[1].SetDistance(5);
     return sites;
-}
-
-PrintChoice Range(int first, int last, int copies = 1, bool collate = true)
-{
-    PrintChoice choice;
-    choice.range = PrintChoice::Range::Pages;
-    choice.first = first;
-    choice.last = last;
-    choice.copies = copies;
-    choice.collate = collate;
-    return choice;
 }
 
 // pdftotext -layout spaces the table's cells; one blank stands for any run.
@@ -105,7 +95,7 @@ private slots:
         preview.UserName = QStringLiteral("Ana Pupil");
         QCOMPARE(preview.PageUpDn->maximum(), 2);
         QVERIFY(SelectorShown(preview));
-        const QString pdf = print(preview, Range(1, 2));
+        const QString pdf = print(preview, PageRange(1, 2));
         QCOMPARE(PdfProbe::pageCount(pdf), 2);
         const QString first = Squeezed(PdfProbe::text(pdf, 1));
         for (const char *text : {"Data for site 1", "Distance downstream = 1.00 km", "Mean size = 30.00 mm",
@@ -132,7 +122,7 @@ private slots:
         QFETCH(QStringList, order);
         const std::vector<TQbSimSite> sites{SamePebbles(2), SamePebbles(3), SamePebbles(4)};
         TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles_, Pointers(sites), -1, 0);
-        const QString pdf = print(preview, Range(1, 3, 2, collate));
+        const QString pdf = print(preview, PageRange(1, 3, 2, collate));
         QStringList printed;
         for (int page = 1; page <= PdfProbe::pageCount(pdf); ++page) {
             const QRegularExpressionMatch match
@@ -148,7 +138,7 @@ private slots:
         TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles_, Pointers(sites), 0, 0);
         QCOMPARE(preview.PageUpDn->maximum(), 2);
         QVERIFY(SelectorShown(preview));
-        const QString pdf = print(preview, Range(1, 2));
+        const QString pdf = print(preview, PageRange(1, 2));
         QCOMPARE(PdfProbe::pageCount(pdf), 2);
         QStringList samples;
         for (int page = 1; page <= 2; ++page) {
@@ -171,7 +161,7 @@ private slots:
         QVERIFY(preview.SingleSite);
         QVERIFY(!SelectorShown(preview));
         PrintRequest asked;
-        const QString pdf = print(preview, Range(1, 1), &asked);
+        const QString pdf = print(preview, PageRange(1, 1), &asked);
         QCOMPARE(asked.maxPage, 1);
         QVERIFY(!asked.allowRange);
         QVERIFY(PdfProbe::text(pdf, 1).contains(QStringLiteral("Data for site 2")));
@@ -213,7 +203,7 @@ private slots:
         TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles_, Pointers(sites), 0, 1);
         preview.UserName = QStringLiteral("Ana Pupil");
         QVERIFY(!SelectorShown(preview));
-        const QString pdf = print(preview, Range(1, 1, 2, false));
+        const QString pdf = print(preview, PageRange(1, 1, 2, false));
         QCOMPARE(PdfProbe::pageCount(pdf), 2);
         const QString page = Squeezed(PdfProbe::text(pdf, 1));
         QCOMPARE(Squeezed(PdfProbe::text(pdf, 2)), page);
@@ -236,7 +226,7 @@ private slots:
         TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles_, Pointers(sites), 0, 2);
         QCOMPARE(preview.PageUpDn->maximum(), 2);
         QVERIFY(SelectorShown(preview));
-        const QString pdf = print(preview, Range(1, 2));
+        const QString pdf = print(preview, PageRange(1, 2));
         QCOMPARE(PdfProbe::pageCount(pdf), 2);
         QStringList numbers;
         for (int page = 1; page <= 2; ++page) {

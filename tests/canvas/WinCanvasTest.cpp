@@ -452,3 +452,28 @@ TEST(PainterCanvas, FontMeasureIgnoresTheDevice)
     EXPECT_EQ(a.TextHeight(text), b.TextHeight(text));
     EXPECT_GT(a.TextWidth(text), 600);
 }
+
+TEST(PainterCanvas, OnePixelLinesStayWholePixelsWhenShrunk)
+{
+    // A page in printer pixels shown at a sixth of its size: its one-pixel
+    // lines are solid black device pixels, not a pale blend; a wide pen
+    // shrinks with the page.
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0 / 6, 1.0 / 6);
+    {
+        PainterCanvas canvas(painter, 600, 600);
+        canvas.MoveTo(0, 60);
+        canvas.LineTo(600, 60);
+        canvas.Pen.Width = 12;
+        canvas.MoveTo(0, 300);
+        canvas.LineTo(600, 300);
+    }
+    painter.end();
+    for (int x : {5, 50, 90}) {
+        EXPECT_EQ(image.pixel(x, 10), qRgb(0, 0, 0)) << x;
+        EXPECT_EQ(image.pixel(x, 50), qRgb(0, 0, 0)) << x;
+    }
+    EXPECT_EQ(inkBounds(image.copy(0, 40, 100, 20)).height(), 2);
+}

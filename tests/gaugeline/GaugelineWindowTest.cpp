@@ -287,9 +287,10 @@ private slots:
 
         // An edit cancelled gives the site back its texts.
         w->SitesPage->SelectSite(0);
+        w->ExSite(0).Notes = "{\\rtf1 kept}";
         w->ShowSiteData();
         QCOMPARE(w->GridRefEdit->text(), QStringLiteral("Caf\u00E9 \u00A3"));
-        w->ExSite(0).Notes = "{\\rtf1 kept}";
+        QCOMPARE(w->NotesEditor->toPlainText(), QStringLiteral("kept"));
         w->SitesPage->EditSection1Execute();
         QVERIFY(!w->GridRefEdit->isReadOnly());
         QCOMPARE(w->GridRefEdit->palette().color(QPalette::Base), QColor(Qt::white));
@@ -298,7 +299,7 @@ private slots:
         w->GridRefEdit->setText(QStringLiteral("changed"));
         w->SitesPage->UpdateEdit1Execute();
         QCOMPARE(w->ExSite(0).GridRef, QByteArray("changed"));
-        QCOMPARE(w->ExSite(0).Notes, QByteArray("{\\rtf1 kept}"));   // no notes editor yet: the bytes stay
+        QVERIFY(w->ExSite(0).Notes.startsWith("{\\rtf1"));   // the notes as the editor writes them
         w->SitesPage->EditSection1Execute();
         w->GridRefEdit->setText(QStringLiteral("dropped"));
         w->SitesPage->CancelEdit1Execute();

@@ -1,3 +1,5 @@
+#include "../platform/A4Metrics.h"
+#include "../platform/RecordedText.h"
 #include "ExRiverSite.h"
 #include "GeogConst.h"
 #include "SitePages.h"
@@ -48,15 +50,6 @@ struct Study {
     }
 };
 
-std::vector<Call> Ops(const RecordingCanvas &canvas, Op op)
-{
-    std::vector<Call> found;
-    for (const Call &call : canvas.calls())
-        if (call.op == op)
-            found.push_back(call);
-    return found;
-}
-
 std::vector<Call> Embedded(const RecordingCanvas &canvas, const char *tag)
 {
     std::vector<Call> found;
@@ -64,14 +57,6 @@ std::vector<Call> Embedded(const RecordingCanvas &canvas, const char *tag)
         if (call.op == Op::Embedded && call.text == QLatin1String(tag))
             found.push_back(call);
     return found;
-}
-
-const Call *TextCall(const RecordingCanvas &canvas, const QString &text)
-{
-    for (const Call &call : canvas.calls())
-        if (call.op == Op::TextOut && call.text == text)
-            return &call;
-    return nullptr;
 }
 
 TEST(SitePages, DataBoxRowsValuesAndOutline)
@@ -85,7 +70,7 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
         RecordingCanvas canvas(Ppi, Ppi);
         WinRect T;
         pages.DrawSiteDataBox(canvas, shown, B, Ppi, Ppi, T);
-        const auto texts = Ops(canvas, Op::TextOut);
+        const auto texts = canvas.callsOf(Op::TextOut);
         ASSERT_EQ(texts.size(), shown ? 24u : 12u);
         int line = 0;
         for (const Call &text : texts) {
@@ -95,7 +80,7 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
             if (!shown || !label)
                 ++line;
         }
-        const auto outlines = Ops(canvas, Op::Rectangle);
+        const auto outlines = canvas.callsOf(Op::Rectangle);
         ASSERT_EQ(outlines.size(), 1u);
         EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 1, B.Top + 261)) << (shown ? "site" : "no site");
         EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi, B.Top + 260));
@@ -103,10 +88,10 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     RecordingCanvas canvas(Ppi, Ppi);
     WinRect T;
     pages.DrawSiteDataBox(canvas, &site, B, Ppi, Ppi, T);
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Grid reference")));
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("SK 123 456")));
-    EXPECT_TRUE(TextCall(canvas, QString::fromUtf8("S\u00e9"))) << "field texts are Windows-1252";
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("4.00"))) << "the width with two decimals";
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("Grid reference")));
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("SK 123 456")));
+    EXPECT_TRUE(FindText(canvas, QString::fromUtf8("S\u00e9"))) << "field texts are Windows-1252";
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("4.00"))) << "the width with two decimals";
 }
 
 TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
@@ -119,7 +104,7 @@ TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
 
-    const auto rectangles = Ops(canvas, Op::Rectangle);
+    const auto rectangles = canvas.callsOf(Op::Rectangle);
     ASSERT_GE(rectangles.size(), 3u);
     const WinRect outline = rectangles[rectangles.size() - 2].rect;   // the data box
     const WinRect T(outline.Left, outline.Top, outline.Right - 1, outline.Bottom - 1);
@@ -150,7 +135,7 @@ TEST(SitePages, SiteWithoutPhotographOrNotesDrawsOnlyTheBox)
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
     EXPECT_TRUE(Embedded(canvas, "photo").empty());
     EXPECT_TRUE(Embedded(canvas, "notes").empty());
-    EXPECT_EQ(Ops(canvas, Op::Rectangle).size(), 2u) << "the diagram frame and the data box";
+    EXPECT_EQ(canvas.callsOf(Op::Rectangle).size(), 2u) << "the diagram frame and the data box";
 }
 
 TEST(SitePages, PhotographThatCannotBeConvertedLeavesItsSpaceEmpty)
@@ -164,7 +149,7 @@ TEST(SitePages, PhotographThatCannotBeConvertedLeavesItsSpaceEmpty)
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
     EXPECT_TRUE(Embedded(canvas, "photo").empty());
     EXPECT_EQ(Embedded(canvas, "notes").size(), 1u) << "the notes still print";
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Grid reference")));
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("Grid reference")));
 }
 
 // The water outline's extent across the frame drawn on a page.
@@ -177,11 +162,11 @@ Section SectionOnPage(SitePages &pages, int index)
 {
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, index, Ppi, Ppi, P);
-    const auto water = Ops(canvas, Op::Polygon);
+    const auto water = canvas.callsOf(Op::Polygon);
     EXPECT_EQ(water.size(), 1u);
     const auto xs = std::minmax_element(water[0].points.begin(), water[0].points.end(),
                                         [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const WinRect frame = Ops(canvas, Op::Rectangle).front().rect;
+    const WinRect frame = canvas.callsOf(Op::Rectangle).front().rect;
     return {frame, xs.second->x() - xs.first->x()};
 }
 
@@ -204,20 +189,28 @@ TEST(SitePages, EverySiteUsesTheScaleOfTheWholeStudy)
     EXPECT_NEAR(narrow.waterWidth, wide.waterWidth / 3.0, 1);
 }
 
-TEST(SitePages, HeadingNumbersSitesByListPosition)
+TEST(SitePages, PageNShowsTheSiteAtListPositionN)
 {
     Study study;
     for (int i = 0; i < 3; ++i)
         study.add(Site(3, 0.5f));
     study.sites.swap(0, 2);
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    pages.Metrics = A4NoOffset();
+    pages.UserName = QStringLiteral("jsmith");
     EXPECT_EQ(pages.SitePageCount(), 3);
-    RecordingCanvas canvas(Ppi, Ppi);
-    pages.DrawSiteContent(canvas, 2, Ppi, Ppi, P);
-    const Call *heading = TextCall(canvas, QStringLiteral("Site 3"));
-    ASSERT_TRUE(heading);
-    EXPECT_TRUE(heading->font.Underline);
-    EXPECT_EQ(heading->points[0], QPoint(P.Left, P.Top));
+    const WinRect paper(0, 0, 4960, 7016);
+    for (const bool printing : {false, true}) {
+        RecordingCanvas canvas(Ppi, Ppi);
+        pages.DrawSitePage(canvas, paper, printing, 3);
+        const Call *heading = FindText(canvas, QStringLiteral("Site 3"));
+        ASSERT_TRUE(heading);
+        EXPECT_TRUE(heading->font.Underline);
+        EXPECT_EQ(heading->points[0], QPoint(P.Left, P.Top));
+        EXPECT_EQ(FindText(canvas, QStringLiteral("jsmith"))->points[0], QPoint(P.Left, P.Bottom));
+        const bool outlined = canvas.callsOf(Op::Rectangle).front().rect == paper;
+        EXPECT_EQ(outlined, !printing) << "only the preview outlines the paper";
+    }
 }
 
 TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
@@ -233,10 +226,10 @@ TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
     EXPECT_FLOAT_EQ(maxDepth, 1);
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Site 1")));
-    EXPECT_TRUE(TextCall(canvas, QStringLiteral("Direction of flow")));
-    EXPECT_TRUE(Ops(canvas, Op::Polygon).empty()) << "no water in the empty frame";
-    EXPECT_EQ(Ops(canvas, Op::Rectangle).size(), 2u);
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("Site 1")));
+    EXPECT_TRUE(FindText(canvas, QStringLiteral("Direction of flow")));
+    EXPECT_TRUE(canvas.callsOf(Op::Polygon).empty()) << "no water in the empty frame";
+    EXPECT_EQ(canvas.callsOf(Op::Rectangle).size(), 2u);
 }
 
 } // namespace

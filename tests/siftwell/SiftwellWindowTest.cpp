@@ -161,8 +161,8 @@ void expectEditMode(TQbMainFrm &w, bool editing)
     QCOMPARE(w.GREdit->isReadOnly(), browsing);
     QCOMPARE(w.DSEdit->isReadOnly(), browsing);
     QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Sites.count() > 0);
-    QVERIFY(!w.AddPhotoBtn->isEnabled());
-    QVERIFY(!w.DeletePhotoBtn->isEnabled());
+    QCOMPARE(w.AddPhotoBtn->isEnabled(), editing);
+    QCOMPARE(w.DeletePhotoBtn->isEnabled(), editing);
 }
 
 enum class Cmd { New, Edit, Save, SaveRefused, Cancel, Delete, Up, Down, Renumber };

@@ -1,0 +1,64 @@
+#pragma once
+// What both bedload programs' print previews have in common: the preview
+// window with the page's zoom on the mouse buttons, and a hidden copy of the
+// programs' own graphs that draws each page's charts, so that the paper shows
+// them as the screen does.
+#include "BedloadGraphs.h"
+#include "DataPreviewFrame.h"
+
+#include <functional>
+
+class SeriesStyles;
+struct BedloadPolicy;
+
+class BedloadPreview : public DataPreviewFrame {
+    Q_OBJECT
+public:
+    // The host's lastPhi answers the residue phi of the site being drawn, for
+    // the bottom axis labels of the sieve graphs; no site is ever selected.
+    BedloadPreview(const PreviewProfile &profile, const BedloadPolicy &policy, SeriesStyles &styles,
+                   BedloadGraphs::Host host, QWidget *parent);
+    ~BedloadPreview() override;
+
+    // The graphs drawn into the pages (hidden; laid out at 500 x 500).
+    BedloadGraphs *HiddenGraphs() const { return graphs_; }
+
+    static const char *const PageHint;
+
+    // The room a title takes, measured as the paper will have it.
+    static int MeasuredTitleReserve(const PrinterMetrics &m);
+
+protected:
+    // Draws the chart as it is filled now into the square, scaled uniformly.
+    static void DrawChart(WinCanvas &c, const WinRect &square, const ChartPanel &chart);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const BedloadPolicy &policy_;
+
+private:
+    QWidget *chartHolder_ = nullptr;
+    BedloadGraphs *graphs_ = nullptr;
+};
+
+// Shows a preview modally, or hands it to the runner a test installed.
+template <class Preview>
+class ModalPreview {
+public:
+    using Runner = std::function<void(Preview &preview)>;
+    static void install(Runner runner) { runner_() = std::move(runner); }
+    static void show(Preview &preview)
+    {
+        if (runner_())
+            runner_()(preview);
+        else
+            preview.exec();
+    }
+
+private:
+    static Runner &runner_()
+    {
+        static Runner runner;
+        return runner;
+    }
+};

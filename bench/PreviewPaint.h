@@ -1,0 +1,54 @@
+#pragma once
+// What the print preview benchmarks share: the A4 printer they lay out for,
+// and the timing of repaints after a first paint that is reported apart
+// (it may decode photographs once).
+#include "PageGeometry.h"
+#include "PerCall.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+// A4 at 600 pixels per inch, the whole sheet printable.
+inline PrinterMetrics A4At600()
+{
+    PrinterMetrics m;
+    m.PaperWidth = m.W = 4960;
+    m.PaperHeight = m.H = 7016;
+    m.PpiX = m.PpiY = 600;
+    return m;
+}
+
+// Paints once untimed the first time (firstPaintMs < 0), keeping its time,
+// then once per iteration; the first paint's time goes into the report.
+inline void RepaintsAfterFirst(benchmark::State &state, double &firstPaintMs, const std::function<void()> &paint)
+{
+    if (firstPaintMs < 0) {
+        QElapsedTimer timer;
+        timer.start();
+        paint();
+        firstPaintMs = double(timer.nsecsElapsed()) / 1e6;
+    }
+    for (auto _ : state)
+        paint();
+    state.counters["first_paint_ms"] = firstPaintMs;
+}
+
+// A page of a study with or without its photograph (made once each), painted
+// into a 700 x 990 preview panel by paint.
+template <class Study>
+void PhotoPageRepaints(benchmark::State &state, bool photograph, void (*paint)(Study &study, QImage &panel))
+{
+    OffscreenApp();
+    static std::unique_ptr<Study> studies[2];
+    static double firstPaintMs[2] = {-1, -1};
+    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
+    std::unique_ptr<Study> &study = studies[photograph];
+    if (!study)
+        study = std::make_unique<Study>(photograph);
+    RepaintsAfterFirst(state, firstPaintMs[photograph], [&] { paint(*study, panel); });
+}

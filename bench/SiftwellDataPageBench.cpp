@@ -1,0 +1,74 @@
+// Siftwell's site-data preview repainting a sieve page into a 700 x 990
+// panel: the two graphs, ten sieve rows, a 12-megapixel JPEG photograph and
+// the notes, beside the same page without photograph and notes as the
+// reference. Target: a median of at most 33 ms after the first paint, which
+// decodes and converts the photograph.
+#include "GraphStyles.h"
+#include "PerCall.h"
+#include "PreviewPaint.h"
+#include "QbA_DataPreview.h"
+#include "QbAConst.h"
+#include "Qb_Objects.h"
+#include "TwelveMegapixelPhoto.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+
+struct Study {
+    TQbSite site;
+    SeriesStyles styles;
+    std::unique_ptr<TQbA_DataPrevFrm> preview;
+
+    explicit Study(bool photograph)
+    {
+        TDefSieveArray sieves;
+        for (int phi = -4; phi <= 5; ++phi)
+            sieves.push_back({phi, 300});
+        DefSieves = sieves;
+        site.InitSieves();
+        for (int i = 0; i < site.SieveCount(); ++i)
+            site.SetFullWeight(i, 300 + float(10 * (i % 4 + 1)));
+        site.FDistance = 2.5f;
+        site.FGridRef = "SU 123 456";
+        if (photograph) {
+            const SitePhoto photo = SitePhoto::fromBytes(TwelveMegapixelJpeg());
+            site.SetPhoto(&photo);
+            site.FNotes = "{\\rtf1\\ansi Pools and riffles below the bridge; the bed is gravel with some sand.\\par}";
+        }
+        preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&site}, styles, 0);
+        preview->useMetrics(A4At600);
+    }
+};
+
+void PaintPage(TQbA_DataPrevFrm &preview, QImage &panel)
+{
+    const WinRect page = preview.printerPageRect();
+    panel.fill(Qt::white);
+    QPainter painter(&panel);
+    painter.scale(qreal(panel.width()) / page.width(), qreal(panel.height()) / page.height());
+    preview.paintPage(painter);
+}
+
+void PaintStudy(Study &study, QImage &panel)
+{
+    PaintPage(*study.preview, panel);
+}
+
+void BM_SievePageWithTwelveMegapixelPhoto(benchmark::State &state)
+{
+    PhotoPageRepaints<Study>(state, true, PaintStudy);
+}
+BENCHMARK(BM_SievePageWithTwelveMegapixelPhoto)->Apply(PerCall);
+
+void BM_SievePageWithoutPhoto_Reference(benchmark::State &state)
+{
+    PhotoPageRepaints<Study>(state, false, PaintStudy);
+}
+BENCHMARK(BM_SievePageWithoutPhoto_Reference)->Apply(PerCall);
+
+} // namespace

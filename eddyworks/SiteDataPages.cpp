@@ -1,0 +1,135 @@
+#include "SiteDataPages.h"
+
+#include "GeogConst.h"
+#include "Numeric.h"
+#include "RiverSections.h"
+#include "WinCanvas.h"
+
+namespace {
+
+// Every site is drawn at this scale, whatever its size.
+constexpr float PrintedWidth = 4;
+constexpr float PrintedDepth = 1;
+constexpr int TableRows = 5;
+// The first printed quantities go in the table's left half, the rest in its right.
+constexpr int LeftHalfLines = 5;
+
+void UsePlainFont(WinCanvas &canvas, bool underline = false)
+{
+    canvas.Font = WinFont();
+    canvas.Font.Height = FontHeightForPoints(canvas, 10);
+    canvas.Font.Underline = underline;
+}
+
+// The page's frame: the outline in the preview and the title; answers the
+// printable rectangle below the title.
+WinRect BeginSitePage(WinCanvas &canvas, const SitePrintout &out, bool Printing, const WinRect &R)
+{
+    WinRect P = PrintableRect(out.Metrics, false, out.Margins);
+    canvas.Pen = WinPen();
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    if (!Printing)
+        canvas.Rectangle(R);
+    canvas.Font = WinFont();
+    if (!out.Title.isEmpty()) {
+        canvas.Font.Height = FontHeightForPoints(canvas, 12);
+        canvas.Font.Bold = true;
+        canvas.TextOut(Div(P.Left + P.Right - canvas.TextWidth(out.Title), 2), P.Top, out.Title);
+        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+    }
+    return P;
+}
+
+// The user name at the foot, in the font last set.
+void EndSitePage(WinCanvas &canvas, const SitePrintout &out, const WinRect &P)
+{
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.TextOut(P.Left, P.Bottom, out.UserName);
+}
+
+const TRiverSite *SiteAt(const SitePrintout &out, int index)
+{
+    if (!out.Sites || index < 0 || index >= out.Sites->count())
+        return nullptr;
+    return &out.Sites->site(index);
+}
+
+// The diagram at P's top, a fifth of an inch of space, then the table.
+void DrawSiteBlock(WinCanvas &canvas, const TRiverSite *site, const WinRect &P, const SitePrintout &out)
+{
+    WinRect D;
+    DrawSectionDiagram(site, canvas, P, PrintedWidth, PrintedDepth, canvas.Font.Height, D);
+    D.Bottom += out.Metrics.PpiY / 5;
+    UsePlainFont(canvas);
+    DrawSiteTable(canvas, site, D, out.Options);
+}
+
+// "Site n" underlined at P's top; P's top moves below it.
+void DrawSiteHeading(WinCanvas &canvas, int index, WinRect &P)
+{
+    UsePlainFont(canvas, true);
+    canvas.TextOut(P.Left, P.Top, QStringLiteral("Site %1").arg(index + 1));
+    UsePlainFont(canvas);
+    P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+}
+
+} // namespace
+
+QString CurrentSiteTitle(int siteIndex)
+{
+    return siteIndex == -1 ? QString() : QStringLiteral("Information for site %1").arg(siteIndex + 1);
+}
+
+int AllSitesPageCount(int sites)
+{
+    return sites / 2 + sites % 2;
+}
+
+void DrawCurrentSitePage(WinCanvas &canvas, const SitePrintout &out, int siteIndex, const WinRect &R, bool Printing)
+{
+    const WinRect P = BeginSitePage(canvas, out, Printing, R);
+    UsePlainFont(canvas);
+    DrawSiteBlock(canvas, SiteAt(out, siteIndex), P, out);
+    EndSitePage(canvas, out, P);
+}
+
+void DrawAllSitesPage(WinCanvas &canvas, const SitePrintout &out, const WinRect &R, bool Printing, int page)
+{
+    WinRect P = BeginSitePage(canvas, out, Printing, R);
+    const int n = out.Sites ? out.Sites->count() : 0;
+    const int i = 2 * (page - 1);
+    if (i < n) {
+        DrawSiteHeading(canvas, i, P);
+        DrawSiteBlock(canvas, SiteAt(out, i), P, out);
+    }
+    if (i + 1 < n) {
+        // The second site starts halfway down the space below the first heading.
+        P.Top = Div(P.Top + P.Bottom, 2);
+        DrawSiteHeading(canvas, i + 1, P);
+        DrawSiteBlock(canvas, SiteAt(out, i + 1), P, out);
+    }
+    EndSitePage(canvas, out, P);
+}
+
+void DrawSiteTable(WinCanvas &canvas, const TRiverSite *site, const WinRect &D, const TCalcOptions &options)
+{
+    const int textH = canvas.TextHeight(QStringLiteral("M"));
+    const int rowH = MulDiv(textH, 3, 2);
+    const int mid = Div(D.Left + D.Right, 2);
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.Rectangle(D.Left, D.Bottom, D.Right + 1, D.Bottom + TableRows * rowH + 1);
+    canvas.MoveTo(mid, D.Bottom);
+    canvas.LineTo(mid, D.Bottom + TableRows * rowH);
+
+    const int margin = canvas.TextWidth(QStringLiteral("m"));
+    const int leftValueX = mid - canvas.TextWidth(QStringLiteral("mmmmm"));
+    const int rightValueX = D.Right - canvas.TextWidth(QStringLiteral("mmmm"));
+    for (int line = 0; line < QuantityCount; ++line) {
+        const bool left = line < LeftHalfLines;
+        const int y = D.Bottom + Div(rowH - textH, 2) + (left ? line : line - LeftHalfLines) * rowH;
+        const int quantity = PrintedQuantities[line];
+        canvas.TextOut(left ? D.Left + margin : mid + margin, y, ParameterCaption(quantity));
+        if (site)
+            canvas.TextOut(left ? leftValueX : rightValueX, y, PrintedQuantityText(*site, quantity, options));
+    }
+}

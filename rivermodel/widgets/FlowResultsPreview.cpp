@@ -1,0 +1,109 @@
+#include "FlowResultsPreview.h"
+
+#include "ChartPanel.h"
+#include "DataGrid.h"
+#include "FlowGraph.h"
+
+#include <QImage>
+#include <QPainter>
+
+StatGridSnapshot SnapshotOf(const DataGrid &grid)
+{
+    StatGridSnapshot snapshot;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        snapshot.colWidths.push_back(grid.columnWidth(c));
+    for (int r = 0; r < grid.gridRowCount(); ++r) {
+        snapshot.rowHeights.push_back(grid.gridRowHeight(r));
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells << grid.Cells(c, r);
+        snapshot.rows.push_back(cells);
+    }
+    return snapshot;
+}
+
+FlowResultsPreview::FlowResultsPreview(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
+                                       QSizeF chartLayout, QWidget *parent)
+    : DataPreviewFrame(PreviewProfile(), parent), Kind(kind), SiteIndex(siteIndex), host_(host),
+      statGrid_(SnapshotOf(*graph.StatGrid))
+{
+    const ChartPanel *chart = graph.Chart;
+    // The chart is an off-screen twin laid out at chartLayout and scaled
+    // uniformly into its square as vectors.
+    chart_ = [chart, chartLayout](QPainter &painter, const QRectF &target) {
+        if (chartLayout.isEmpty())
+            return;
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / chartLayout.width(), target.height() / chartLayout.height());
+        chart->renderTwin(painter, QRectF(QPointF(0, 0), chartLayout), Qt::white);
+        painter.restore();
+    };
+}
+
+void FlowResultsPreview::start()
+{
+    setPageSource(this);
+}
+
+TCalcOptions FlowResultsPreview::calcOptions() const
+{
+    return host_.GraphCalcOptions();
+}
+
+FlowPrintout FlowResultsPreview::printout()
+{
+    FlowPrintout out;
+    out.Sites = &host_.GraphSites();
+    out.Options = calcOptions();
+    out.Metrics = metrics();
+    out.Margins = Margins;
+    out.Title = Title;
+    out.UserName = UserName;
+    out.StatGrid = statGrid_;
+    out.Chart = chart_;
+    return out;
+}
+
+// Page counts measure text the way the pages do: from the font alone.
+int FlowResultsPreview::PageCount()
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    const PrinterMetrics m = metrics();
+    PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
+    const FlowPrintout out = printout();
+    switch (Kind) {
+    case SummaryKind:
+        return SummaryPageCount(out.Sites->count(), ColumnsPerPage(canvas, out));
+    case GraphKind:
+        return GraphPageCount(canvas, out);
+    default:
+        return sitePageCount(canvas);
+    }
+}
+
+int FlowResultsPreview::FirstPage()
+{
+    return Kind > GraphKind ? siteFirstPage() : 1;
+}
+
+bool FlowResultsPreview::Landscape() const
+{
+    return Kind == SummaryKind;
+}
+
+void FlowResultsPreview::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
+{
+    switch (Kind) {
+    case SummaryKind:
+        DrawSummaryPage(canvas, printout(), R, Printing, page);
+        break;
+    case GraphKind:
+        DrawGraphPage(canvas, printout(), R, Printing, page);
+        break;
+    default:
+        drawSitePage(canvas, R, Printing, page);
+        break;
+    }
+}

@@ -1,0 +1,340 @@
+#include "QbA_DataPages.h"
+
+#include "BedloadChartData.h"
+#include "BedloadPrintPages.h"
+#include "Cp1252.h"
+#include "NumberFormat.h"
+#include "Numeric.h"
+#include "PrintNotes.h"
+#include "Qb_Objects.h"
+#include "WinCanvas.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// A distance is printed only above this (km).
+constexpr float LeastPrintedDistance = 0.001f;
+
+bool HasPhoto(const TQbSite &site)
+{
+    return site.PhotoKind() != SitePhoto::KindNone;
+}
+
+bool HasNotes(const TQbSite &site)
+{
+    return !site.FNotes.isEmpty();
+}
+
+QString GridRefText(const TQbSite &site)
+{
+    return QStringLiteral("Grid ref. ") + Cp1252ToUnicode(site.FGridRef);
+}
+
+QString DistanceText(const TQbSite &site)
+{
+    return QStringLiteral("Distance downstream %1 km").arg(FormatNumber("%f", site.FDistance));
+}
+
+// The grid reference and the distance, each when the site has one.
+QStringList PlaceLines(const TQbSite &site)
+{
+    QStringList lines;
+    if (!site.FGridRef.isEmpty())
+        lines << GridRefText(site);
+    if (site.FDistance > LeastPrintedDistance)
+        lines << DistanceText(site);
+    return lines;
+}
+
+void SetArial10(WinCanvas &c)
+{
+    c.Font.Name = QStringLiteral("arial");
+    c.Font.Height = -MulDiv(10, c.PpiY(), 72);
+}
+
+void Heading(WinCanvas &c, int x, int y, int siteIndex)
+{
+    c.Font.Underline = true;
+    c.TextOut(x, y, SiteHeading(siteIndex));
+    c.Font.Underline = false;
+}
+
+// Lines of text below (x, y), each 2 x LH below the one before; the y of
+// the last line written.
+int TextLines(WinCanvas &c, int x, int y, int LH, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        y += 2 * LH;
+        c.TextOut(x, y, line);
+    }
+    return y;
+}
+
+// A table's heading at top and rows first..end - 1 below it in the regular
+// 10-point font; the y below the last row.
+template <class Header, class Row>
+int DrawTable(WinCanvas &c, int PY, int top, int first, int end, Header drawHeader, Row drawRow)
+{
+    SetArial10(c);
+    c.Font.Bold = false;
+    const int rowH = TableRowHeight(PY);
+    const auto edges = drawHeader(TableHeaderHeight(PY), top);
+    int y = top + TableHeaderHeight(PY);
+    for (int i = first; i < end; ++i, y += rowH)
+        drawRow(edges, rowH, y, i);
+    return y;
+}
+
+int RowsTop(const WinRect &room, int ppiY, bool underGraphs)
+{
+    const int tableTop = underGraphs ? room.Top + ppiY / 4 + (room.Right - room.Left) / 2 : room.Top;
+    return tableTop + TableHeaderHeight(ppiY);
+}
+
+}   // namespace
+
+QString SiteHeading(int siteIndex)
+{
+    return QStringLiteral("Data for site %1").arg(siteIndex + 1);
+}
+
+TQbA_DataPages::TQbA_DataPages(std::vector<const TQbSite *> sites) : sites_(std::move(sites)) {}
+
+const TQbSite *TQbA_DataPages::siteAt(int index) const
+{
+    return index >= 0 && index < int(sites_.size()) ? sites_[size_t(index)] : nullptr;
+}
+
+const TQbPageInfo *TQbA_DataPages::pageAt(int pageIndex) const
+{
+    return pageIndex >= 0 && pageIndex < int(Pages.size()) ? &Pages[size_t(pageIndex)] : nullptr;
+}
+
+int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, int ppiY, int titleReserve)
+{
+    WinRect room = P;
+    room.Top += titleReserve;
+    Pages.clear();
+    for (int i = 0; i < int(sites_.size()); ++i) {
+        if ((siteIndex < 0 || i == siteIndex) && sites_[size_t(i)])
+            addSitePages(i, room, ppiY);
+    }
+    return int(Pages.size());
+}
+
+void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, int ppiY)
+{
+    const TQbSite &site = *sites_[size_t(siteIndex)];
+    const int later = TableRowsBelow(room, room.Top, ppiY);
+    if (site.HasSediment()) {
+        const std::vector<RowRange> ranges = SplitRows(site.SieveCount(), RowsUnderHalfSquare(room, ppiY), later);
+        for (const RowRange &range : ranges)
+            Pages.push_back({siteIndex, pkSieve, range.first});
+        // The photograph (two inches high) or, without one, the notes (at
+        // least an inch) go below the table's last row and an empty row.
+        const RowRange &last = ranges.back();
+        const int y = RowsTop(room, ppiY, last.first == 0) + (last.count + 1) * TableRowHeight(ppiY);
+        const int needed = HasPhoto(site) ? 2 * ppiY : HasNotes(site) ? ppiY : 0;
+        if (needed > 0 && y + needed > room.Bottom)
+            Pages.push_back({siteIndex, pkInformation, 0});
+    } else if (HasPhoto(site) || HasNotes(site)) {
+        Pages.push_back({siteIndex, pkInformation, 0});
+    }
+    if (site.ZingCount() > 0) {
+        const std::vector<RowRange> ranges = SplitRows(site.ZingCount(), PebbleFirstCapacity(room, ppiY), later);
+        for (const RowRange &range : ranges)
+            Pages.push_back({siteIndex, range.first == 0 ? pkFirstPebble : pkPebble, range.first});
+    }
+}
+
+bool TQbA_DataPages::GetSievePageLastPhi(int pageIndex, int &lastPhi) const
+{
+    const TQbPageInfo *page = pageAt(pageIndex);
+    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    if (!site || page->PageKind != pkSieve)
+        return false;
+    lastPhi = site->LastPhi();
+    return true;
+}
+
+QString TQbA_DataPages::ChartGetAxisLabel(const QString &label) const
+{
+    int lastPhi = 0;
+    if (!GetSievePageLastPhi(drawnPage_, lastPhi))
+        return label;
+    return BottomAxisLabel(BedloadPolicy::Siftwell(), label, lastPhi);
+}
+
+int TQbA_DataPages::RowsOnPage(int pageIndex) const
+{
+    const TQbPageInfo *page = pageAt(pageIndex);
+    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    if (!site || page->PageKind == pkInformation)
+        return 0;
+    const bool sieves = page->PageKind == pkSieve;
+    int end = sieves ? site->SieveCount() : site->ZingCount();
+    // The table goes on while the next page continues it.
+    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    if (next && next->SiteIndex == page->SiteIndex && next->PageKind == (sieves ? pkSieve : pkPebble))
+        end = next->FirstRow;
+    return std::max(end - page->FirstRow, 0);
+}
+
+bool TQbA_DataPages::movedToInformationPage(int pageIndex) const
+{
+    const TQbPageInfo *page = pageAt(pageIndex);
+    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    return next && next->SiteIndex == page->SiteIndex && next->PageKind == pkInformation;
+}
+
+void TQbA_DataPages::DrawPage(WinCanvas &canvas, const WinRect &paper, WinRect P, int pageIndex, bool toPrinter)
+{
+    canvas.Pen = WinPen();
+    if (!toPrinter) {
+        // The sheet's outline.
+        canvas.Brush = WinBrush();
+        canvas.Rectangle(paper);
+    }
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.Font = WinFont();
+    canvas.Font.Name = QStringLiteral("arial");
+    canvas.Font.Bold = true;
+    if (!Title.isEmpty()) {
+        canvas.Font.Height = -MulDiv(12, canvas.PpiY(), 72);
+        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
+        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+    }
+    DrawPageContent(canvas, pageIndex, P, canvas.PpiY(), canvas.PpiX());
+    canvas.TextOut(P.Left, P.Bottom, UserName);
+}
+
+void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
+{
+    SetArial10(c);
+    const TQbPageInfo *page = pageAt(pageIndex);
+    if (!page || !siteAt(page->SiteIndex))
+        return;
+    const int LH = c.TextHeight(QStringLiteral("M"));
+    drawnPage_ = pageIndex;
+    switch (page->PageKind) {
+    case pkSieve: drawSievePage(c, pageIndex, P, PY, PX); break;
+    case pkInformation: drawInformationPage(c, page->SiteIndex, P, PY, PX, LH); break;
+    case pkFirstPebble: drawFirstPebblePage(c, pageIndex, P, PY, LH); break;
+    case pkPebble: drawPebbleRows(c, pageIndex, P, PY, P.Top); break;
+    default: break;
+    }
+    drawnPage_ = -1;
+}
+
+void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
+{
+    const TQbPageInfo &page = Pages[size_t(pageIndex)];
+    const TQbSite &site = *sites_[size_t(page.SiteIndex)];
+    int tableTop = P.Top;
+    if (page.FirstRow == 0) {
+        // The heading, grid reference and distance stand on one line.
+        Heading(c, P.Left, P.Top, page.SiteIndex);
+        int x = P.Left + c.TextWidth(SiteHeading(page.SiteIndex)) + PX / 5;
+        c.Font.Bold = true;
+        for (const QString &text : PlaceLines(site)) {
+            c.TextOut(x, P.Top, text);
+            x += c.TextWidth(text) + PX / 5;
+        }
+        const int half = (P.Right - P.Left) / 2;
+        const WinRect left(P.Left, P.Top + PY / 4, P.Left + half, P.Top + PY / 4 + half);
+        if (DrawChart) {
+            DrawChart(c, left, ChartDistribution, site);
+            DrawChart(c, WinRect(left.Left + half, left.Top, left.Right + half, left.Bottom), ChartCumulative, site);
+        }
+        tableTop = left.Bottom;
+    }
+    const int end = page.FirstRow + RowsOnPage(pageIndex);
+    int y = DrawTable(
+        c, PY, tableTop, page.FirstRow, end, [&](int h, int top) { return DrawSieveHeader(c, P, h, top); },
+        [&](const SieveEdges &e, int h, int rowY, int i) { DrawSieveRow(c, site, e, h, rowY, i, site.LastPhi()); });
+    if (end < site.SieveCount() || movedToInformationPage(pageIndex))
+        return;
+    y += TableRowHeight(PY);
+    WinRect notes(P.Left, y, P.Right, P.Bottom);
+    if (HasPhoto(site)) {
+        const WinRect D = DrawPhoto(c, page.SiteIndex, WinRect(P.Left, y, P.Left + 3 * PX, y + 2 * PY));
+        notes = WinRect(D.Right + PX / 5, D.Top, P.Right, P.Bottom);
+    }
+    drawNotesBox(c, site, notes, PY, PX);
+}
+
+void TQbA_DataPages::drawInformationPage(WinCanvas &c, int siteIndex, const WinRect &P, int PY, int PX, int LH)
+{
+    const TQbSite &site = *sites_[size_t(siteIndex)];
+    int x = P.Left;
+    WinRect D;
+    if (HasPhoto(site)) {
+        D = DrawPhoto(c, siteIndex, WinRect(P.Left, P.Top, (P.Left + P.Right) / 2, (P.Top + P.Bottom) / 2));
+        x = D.Right + PY / 10;
+    }
+    Heading(c, x, P.Top, siteIndex);
+    c.Font.Bold = false;
+    int y = TextLines(c, x, P.Top, LH, PlaceLines(site)) + 2 * LH;
+    if (HasPhoto(site))
+        y = D.Bottom + PY / 2;
+    drawNotesBox(c, site, WinRect(P.Left, y, P.Right, P.Bottom), PY, PX);
+}
+
+void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
+{
+    const TQbPageInfo &page = Pages[size_t(pageIndex)];
+    const TQbSite &site = *sites_[size_t(page.SiteIndex)];
+    const WinRect G = GetZinggGraphRect(P, PY, RowsOnPage(pageIndex));
+    if (DrawChart && !G.isEmpty())
+        DrawChart(c, G, ChartZingg, site);
+    SetArial10(c);
+    const int x = G.Right + PY / 10;
+    Heading(c, x, G.Top + PY / 4, page.SiteIndex);
+    c.Font.Bold = false;
+    QStringList lines = PlaceLines(site);
+    lines << QStringLiteral("Mean size = %1 mm").arg(FormatNumber("%f", site.MeanSize()))
+          << QStringLiteral("Mean sphericity index = %1").arg(FormatNumber("%f", site.MeanSphericity()))
+          << QStringLiteral("Mean flatness index = %1").arg(FormatNumber("%f", site.MeanFlatness()));
+    TextLines(c, x, G.Top + PY / 4, LH, lines);
+    drawPebbleRows(c, pageIndex, P, PY, G.Bottom);
+}
+
+void TQbA_DataPages::drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top)
+{
+    const TQbPageInfo &page = Pages[size_t(pageIndex)];
+    const TQbSite &site = *sites_[size_t(page.SiteIndex)];
+    DrawTable(
+        c, PY, top, page.FirstRow, page.FirstRow + RowsOnPage(pageIndex),
+        [&](int h, int tableTop) { return DrawPebbleHeader(c, P, h, tableTop); },
+        [&](const PebbleEdges &e, int h, int y, int i) { DrawPebbleRow(c, site, e, h, y, i); });
+}
+
+void TQbA_DataPages::drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const
+{
+    if (!HasNotes(site))
+        return;
+    c.Pen = WinPen();
+    c.Brush.Style = WinBrushStyle::Clear;
+    c.Rectangle(box);
+    DrawNotes(c, &site, WinRect(box.Left + PX / 5, box.Top + PY / 5, box.Right - PX / 5, box.Bottom - PY / 5));
+}
+
+WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box)
+{
+    const TQbSite *site = siteAt(siteIndex);
+    if (!site)
+        return WinRect(box.Left, box.Top, box.Right, box.Top + 1);
+    auto found = photos_.find(siteIndex);
+    if (found == photos_.end())
+        found = photos_.emplace(siteIndex, PrintablePhoto(site->Photo())).first;
+    return PrintPhoto(c, found->second, box);
+}
+
+void TQbA_DataPages::DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const
+{
+    if (site)
+        PrintNotes(c, site->FNotes, R);
+}

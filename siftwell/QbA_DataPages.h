@@ -1,0 +1,93 @@
+#pragma once
+// Siftwell's printed site data, free of widgets: each site's sieve pages
+// (graphs, sieve table, photograph and notes), its pebble pages (Zingg
+// diagram, means and the pebble table) and, for a site without sediment or
+// whose photograph and notes no longer fit below its table, an information
+// page. Drawn on any canvas, so the preview, the printer and the tests share
+// every line of it.
+#include "PageGeometry.h"
+#include "PrintPhoto.h"
+#include "WinRect.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class TQbSite;
+class WinCanvas;
+
+enum TQbPageKind : uint8_t {
+    pkSieve = 1,
+    pkFirstPebble = 2,
+    pkPebble = 3,        // the pebble rows after the first page's
+    pkInformation = 4,   // photograph, grid reference, distance and notes
+};
+
+struct TQbPageInfo {
+    int32_t SiteIndex = 0;
+    uint8_t PageKind = 0;
+    int32_t FirstRow = 0;   // the first table row on a sieve or pebble page
+    friend bool operator==(const TQbPageInfo &a, const TQbPageInfo &b)
+    {
+        return a.SiteIndex == b.SiteIndex && a.PageKind == b.PageKind && a.FirstRow == b.FirstRow;
+    }
+};
+using TQbPageInfoArray = std::vector<TQbPageInfo>;
+
+class TQbA_DataPages {
+public:
+    // Draws the graph of the given chart kind (1 distribution, 4 cumulative,
+    // 8 Zingg) of the site into the square.
+    using ChartRoutine = std::function<void(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)>;
+
+    // The sites are lent and stay unchanged while the pages are shown (the
+    // preview is modal), so each photograph is made ready once.
+    explicit TQbA_DataPages(std::vector<const TQbSite *> sites);
+
+    QString Title;      // centred at the top of every page when not empty
+    QString UserName;   // at the foot of every page
+    ChartRoutine DrawChart;
+    TQbPageInfoArray Pages;
+
+    // The pages of every site for siteIndex -1, else of that site alone. P is
+    // the printable rectangle without a title; titleReserve is kept free on
+    // every page, so a title never changes the list. Returns the page count.
+    int BuildPageList(int siteIndex, const WinRect &P, int ppiY, int titleReserve);
+    // The site's last phi for a sieve page; false for any other page.
+    bool GetSievePageLastPhi(int pageIndex, int &lastPhi) const;
+    // The bottom axis label of the sieve graphs on the page being drawn.
+    QString ChartGetAxisLabel(const QString &label) const;
+    // The table rows a sieve or pebble page shows.
+    int RowsOnPage(int pageIndex) const;
+
+    // One page: paper is the whole page and P the printable rectangle, in the
+    // canvas's pixels. Only the preview outlines the paper.
+    void DrawPage(WinCanvas &canvas, const WinRect &paper, WinRect P, int pageIndex, bool toPrinter);
+    void DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
+    // The photograph fitted into box; the rectangle it covers.
+    WinRect DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box);
+    void DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const;
+
+private:
+    const TQbSite *siteAt(int index) const;
+    const TQbPageInfo *pageAt(int pageIndex) const;
+    // Whether the site's photograph and notes went to an information page of
+    // their own after its sieve pages.
+    bool movedToInformationPage(int pageIndex) const;
+    void drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
+    void drawInformationPage(WinCanvas &c, int siteIndex, const WinRect &P, int PY, int PX, int LH);
+    void drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH);
+    void drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top);
+    void drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const;
+    void addSitePages(int siteIndex, const WinRect &room, int ppiY);
+
+    std::vector<const TQbSite *> sites_;
+    std::map<int, PrintablePhoto> photos_;
+    int drawnPage_ = -1;
+};
+
+// The heading of a site's pages.
+QString SiteHeading(int siteIndex);

@@ -1,0 +1,57 @@
+#include "GeogMain.h"
+#include "InfoTextPrintCommand.h"
+
+#include "ContentPaths.h"
+#include "InformationPage.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <QTest>
+#include <QToolButton>
+
+class EddyworksInfoTextPrintTest : public QObject {
+    Q_OBJECT
+
+private:
+    static std::unique_ptr<TGMainFrm> create()
+    {
+        SetScreenWidthSource([] { return 1280; });
+        ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
+        auto w = std::make_unique<TGMainFrm>();
+        w->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w->ShowPicture = [](const QString &, int, bool) {};
+        return w;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theMenuItemFollowsThePageAndOpensThePreviewOnTheWindow()
+    {
+        const auto w = create();
+        QVERIFY(!EnabledAsMenuOpens(*w));   // no page shown yet
+        w->FormCreate({QStringLiteral("eddyworks")});
+        QCOMPARE(InformationTextItem(*w)->text(), QStringLiteral("Information text"));
+        QVERIFY(EnabledAsMenuOpens(*w));
+        w->setWindowBounds(WinRect(40, 30, 1000, 720));
+        PreviewCatcher catcher;
+        InformationTextItem(*w)->trigger();
+        QVERIFY(catcher.opened);
+        QVERIFY(ShowsTheHomePage(*catcher.opened));
+        QCOMPARE(catcher.opened->bounds, w->windowBounds());
+    }
+
+    void theInformationToolbarPrintsToo()
+    {
+        const auto w = create();
+        w->FormCreate({QStringLiteral("eddyworks")});
+        PreviewCatcher catcher;
+        QVERIFY(w->InfoPage->HTMLPrintBtn->isEnabled());
+        w->InfoPage->HTMLPrintBtn->click();
+        QCOMPARE(catcher.count, 1);
+        QVERIFY(ShowsTheHomePage(*catcher.opened));
+    }
+};
+
+QTEST_MAIN(EddyworksInfoTextPrintTest)
+#include "EddyworksInfoTextPrintTest.moc"

@@ -1,0 +1,40 @@
+#include "BedLoad.h"
+#include "InfoTextPrintCommand.h"
+
+#include "ContentPaths.h"
+#include "ScreenWidth.h"
+#include "SettingsStore.h"
+
+#include <QTest>
+#include <QToolButton>
+
+class GravelonInfoTextPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theMenuAndTheDropDownOpenThePreviewOnTheWindow()
+    {
+        SetScreenWidthSource([] { return 1280; });
+        ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
+        TGravelonFrm w;
+        w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        QVERIFY(!EnabledAsMenuOpens(w));
+        w.FormCreate({QStringLiteral("gravelon")});
+        QCOMPARE(InformationTextItem(w), w.PrintInfoText);
+        QCOMPARE(w.PrintInfoText->text(), QStringLiteral("Information text"));
+        // The toolbar's Print button drops down the same menu.
+        QCOMPARE(w.PrintBtn->menu(), w.Print1);
+        QVERIFY(EnabledAsMenuOpens(w));
+        w.setWindowBounds(WinRect(20, 20, 900, 700));
+        PreviewCatcher catcher;
+        w.PrintInfoText->trigger();
+        QVERIFY(catcher.opened);
+        QVERIFY(ShowsTheHomePage(*catcher.opened));
+        QCOMPARE(catcher.opened->bounds, w.windowBounds());
+    }
+};
+
+QTEST_MAIN(GravelonInfoTextPrintTest)
+#include "GravelonInfoTextPrintTest.moc"
