@@ -1,8 +1,12 @@
 #include "RunMarker.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 QString RunMarker::lockPath(const QString &name)
 {
@@ -12,9 +16,16 @@ QString RunMarker::lockPath(const QString &name)
     return QDir(folder).filePath(name + QStringLiteral(".lock"));
 }
 
-RunMarker::RunMarker(const QString &name) : lock_(std::make_unique<QLockFile>(lockPath(name)))
+RunMarker::RunMarker(const QString &name)
+    : fd_(::open(QFile::encodeName(lockPath(name)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
-    lock_->tryLock(0);
+    // Held by another copy, or no file: this copy runs all the same.
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_EX | LOCK_NB);
 }
 
-RunMarker::~RunMarker() = default;
+RunMarker::~RunMarker()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
