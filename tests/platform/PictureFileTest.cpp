@@ -37,6 +37,24 @@ TEST(PictureFile, ReadsARegularPictureFile)
     EXPECT_EQ(PictureOrNull(path).pixel(3, 2), QColor(Qt::green).rgb());
 }
 
+// A picture named for another format, or for none, is read by its content.
+TEST(PictureFile, APictureIsReadWhateverItsNameSays)
+{
+    QTemporaryDir dir;
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const struct {
+        const char *savedAs;
+        const char *name;
+    } cases[] = {{"PNG", "photo.jpg"}, {"JPG", "photo.png"}, {"BMP", "photo"}, {"PNG", "photo.PNG"}};
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(image.save(path, c.savedAs));
+        EXPECT_EQ(ReadPictureFile(path).size(), QSize(6, 4)) << c.name;
+        QFile::remove(path);
+    }
+}
+
 // Each of these in place of a picture would block the window or read without
 // end; all are refused at once with the reason.
 TEST(PictureFile, DevicesPipesFoldersAndDamageAreRefusedWithTheReason)
