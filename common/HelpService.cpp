@@ -80,17 +80,38 @@ std::map<int, QString> HelpService::popupTopics()
 
 void HelpService::SetupHelp(QAction *contents, QAction *search)
 {
-    const bool ready = available();
+    contents_ = contents;
+    search_ = search;
+    const bool there = QFileInfo(collectionFile()).isFile() && (!triedSetup_ || setupOk_);
     for (QAction *item : {contents, search}) {
         if (!item)
             continue;
-        item->setEnabled(ready);
+        item->setEnabled(there);
         disconnect(item, &QAction::triggered, this, nullptr);
     }
     if (contents)
         connect(contents, &QAction::triggered, this, &HelpService::showContents);
     if (search)
         connect(search, &QAction::triggered, this, &HelpService::showSearch);
+    qApp->installEventFilter(this);
+}
+
+bool HelpService::setUp()
+{
+    const bool wasTried = triedSetup_;
+    const bool ok = available();
+    if (!wasTried && !ok)
+        for (QAction *item : {contents_.data(), search_.data()})
+            if (item)
+                item->setEnabled(false);
+    return ok;
+}
+
+void HelpService::assignPopupTexts()
+{
+    if (popupsAssigned_ || !setUp())
+        return;
+    popupsAssigned_ = true;
     const std::map<int, QString> topics = popupTopics();
     for (QWidget *control : window_->findChildren<QWidget *>()) {
         const QVariant number = control->property("helpContext");
@@ -104,7 +125,8 @@ void HelpService::SetupHelp(QAction *contents, QAction *search)
 
 bool HelpService::showWindow(bool index)
 {
-    if (!available()) {
+    assignPopupTexts();
+    if (!setUp()) {
         CurrentPrompter().inform(QStringLiteral("Help file not found") + QLatin1Char('\r') + collectionFile());
         return false;
     }
@@ -132,10 +154,30 @@ void HelpService::showSearch()
 
 void HelpService::openContentsOnF1()
 {
+    f1OpensContents_ = true;
     qApp->installEventFilter(this);
 }
 
-bool HelpService::eventFilter(QObject *watched, QEvent *event)
+bool HelpService::asksForPopupText(QObject *watched, QEvent *event) const
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || control->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::QueryWhatsThis:
+    case QEvent::WhatsThis:
+    case QEvent::EnterWhatsThisMode:
+        return true;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->key() == Qt::Key_F1 && key->modifiers() == Qt::ShiftModifier;
+    }
+    default:
+        return false;
+    }
+}
+
+bool HelpService::isF1ForThisWindow(QObject *watched, QEvent *event) const
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -146,8 +188,15 @@ bool HelpService::eventFilter(QObject *watched, QEvent *event)
     // the first delivery only, and only for this window's controls.
     QWidget *focus = QApplication::focusWidget();
     auto *receiver = qobject_cast<QWidget *>(watched);
-    if (!receiver || receiver != (focus ? focus : window_) || receiver->window() != window_)
-        return false;
-    showContents();
+    return receiver && receiver == (focus ? focus : window_) && receiver->window() == window_;
+}
+
+bool HelpService::eventFilter(QObject *watched, QEvent *event)
+{
+    // The texts are in place before the control looks for its own.
+    if (!popupsAssigned_ && asksForPopupText(watched, event))
+        assignPopupTexts();
+    if (f1OpensContents_ && isF1ForThisWindow(watched, event))
+        showContents();
     return false;
 }

@@ -3,6 +3,11 @@
 // folder, shown in a help window of our own (contents, index and the topic),
 // and the pop-up texts of controls that carry a help context number. Nothing
 // outside the program is started.
+//
+// The collection is opened when help is first asked for (a help command, or
+// a pop-up text by Shift+F1 or What's This), not at start-up: opening it
+// costs the start several milliseconds, and the help engine's background
+// threads must not be running while a window closes moments after it opened.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,9 +33,10 @@ public:
     // The collection exists and opens.
     bool available();
 
-    // Enables Contents and Search only when help is available, and gives each
-    // control under the window that carries a "helpContext" number its pop-up
-    // text (Shift+F1).
+    // Enables Contents and Search when the collection file is there, and
+    // makes each control under the window that carries a "helpContext" number
+    // show its pop-up text (Shift+F1). Should the collection not open when
+    // first asked, both are disabled again.
     void SetupHelp(QAction *contents, QAction *search);
     // The help window on its contents, or on its index with an empty filter.
     // Without a collection: a message that names the file expected.
@@ -48,12 +54,21 @@ protected:
 
 private:
     bool showWindow(bool index);
+    // Opens the collection once; on failure disables Contents and Search.
+    bool setUp();
+    void assignPopupTexts();
+    bool asksForPopupText(QObject *watched, QEvent *event) const;
+    bool isF1ForThisWindow(QObject *watched, QEvent *event) const;
 
     QString baseName_;
     QWidget *window_;
     std::unique_ptr<QHelpEngine> engine_;
     bool triedSetup_ = false;
     bool setupOk_ = false;
+    bool popupsAssigned_ = false;
+    bool f1OpensContents_ = false;
+    QPointer<QAction> contents_;
+    QPointer<QAction> search_;
     QPointer<HelpWindow> helpWindow_;
 };
 

@@ -489,6 +489,32 @@ private slots:
         ContentPaths::setProgramFolder(QString());
     }
 
+    // A file in the collection's place that does not open: the commands are
+    // offered until help is first asked for, then say so and are greyed.
+    void helpWithADamagedCollection()
+    {
+        QTemporaryDir programFolder;
+        QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("Help")));
+        QFile damaged(programFolder.filePath(QStringLiteral("Help/GravelonHelp.qhc")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a help collection");
+        damaged.close();
+        ContentPaths::setProgramFolder(programFolder.path());
+        ScriptedPrompter prompter;
+        SetPrompter(&prompter);
+        QWidget window;
+        HelpService help(QStringLiteral("GravelonHelp"), &window);
+        QAction contents(QStringLiteral("&Contents"));
+        QAction search(QStringLiteral("&Search for Help On..."));
+        help.SetupHelp(&contents, &search);
+        QVERIFY(contents.isEnabled() && search.isEnabled());
+        search.trigger();
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + damaged.fileName()});
+        QVERIFY(!contents.isEnabled() && !search.isEnabled());
+        SetPrompter(nullptr);
+        ContentPaths::setProgramFolder(QString());
+    }
+
     // The four built collections: a contents tree, a keyword for every topic,
     // and the pop-up topics that the windows' tables number.
     void builtCollectionsHoldContentsKeywordsAndPopups_data()

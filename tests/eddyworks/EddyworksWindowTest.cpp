@@ -16,6 +16,7 @@
 #include "ProgramSkins.h"
 #include "RandomSource.h"
 #include "ScreenWidth.h"
+#include "SiteListBox.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 
@@ -683,6 +684,8 @@ private slots:
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
+        // The pop-up texts are read from the help the first time one is asked for.
+        QTest::keyClick(w.SitesPage->SectionLB, Qt::Key_F1, Qt::ShiftModifier);
         for (QWidget *control : w.findChildren<QWidget *>())
             if (control->property("helpContext").isValid())
                 QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());

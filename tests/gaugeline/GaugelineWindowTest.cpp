@@ -198,6 +198,8 @@ private slots:
         QVERIFY(!w->EditCopy1->isEnabled());
         QCOMPARE(w->EditCopy1->shortcut(), QKeySequence(QKeySequence::Copy));
         QVERIFY(w->Contents1->isEnabled() && w->SearchHelp1->isEnabled());
+        // The pop-up texts are read from the help the first time one is asked for.
+        QTest::keyClick(w->SitesPage->SectionLB, Qt::Key_F1, Qt::ShiftModifier);
         for (QWidget *control : w->findChildren<QWidget *>())
             if (control->property("helpContext").isValid())
                 QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());

@@ -298,6 +298,8 @@ private slots:
         QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
         QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
+        // The pop-up texts are read from the help the first time one is asked for.
+        QTest::keyClick(w.SiteLB, Qt::Key_F1, Qt::ShiftModifier);
         for (QWidget *control : w.findChildren<QWidget *>())
             if (control->property("helpContext").isValid())
                 QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
