@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,14 @@ PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
     rock.minFilter = SceneMinFilter::LinearMipmapNearest;
 }
 
+void PebbleScene::readStartUpModelAhead()
+{
+    constexpr int32_t StartUpModel = 0;
+    const QString path = ContentPaths::findInProgram(RockModelFile(StartUpModel));
+    if (!path.isEmpty())
+        readAhead_ = {StartUpModel, path, std::async(std::launch::async, [path] { return LoadSceneMesh(path); })};
+}
+
 void PebbleScene::startUp(float km)
 {
     BuildCaliper(RulerDC);
@@ -119,6 +128,10 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
         return std::nullopt;
     }
     try {
+        // A model read ahead is taken once, and only for the same file.
+        ModelReadAhead ahead = std::exchange(readAhead_, {});
+        if (ahead.mesh.valid() && ahead.index == index && ahead.path == path)
+            return ahead.mesh.get();
         return LoadSceneMesh(path);
     } catch (const std::exception &e) {
         CurrentPrompter().plain(QString::fromLocal8Bit(e.what()));

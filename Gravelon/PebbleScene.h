@@ -10,6 +10,9 @@
 #include "SceneMaterials.h"
 #include "SceneMesh.h"
 
+#include <QString>
+
+#include <future>
 #include <optional>
 
 class PebbleScene {
@@ -46,6 +49,9 @@ public:
     // Ticking the button that is ticked already does nothing.
     void chooseAxis(int axis);
 
+    // Begins reading the model the start-up shows first on a thread of its
+    // own, so that the window is built meanwhile; startUp takes it from there.
+    void readStartUpModelAhead();
     // Start-up: the caliper, model 0, the first random rock, the camera's turn.
     void startUp(float km);
     void SetUpCamera();
@@ -66,4 +72,11 @@ private:
 
     int checkedAxis_ = 0;
     float reading_ = 0;
+
+    // A model being read ahead, for the file found at the time.
+    struct ModelReadAhead {
+        int32_t index = -1;
+        QString path;
+        std::future<SceneMesh> mesh;
+    } readAhead_;
 };

@@ -21,6 +21,7 @@
 TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distanceKm, QWidget *parent)
     : QWidget(parent), Scene(currentRock), distanceKm_(std::move(distanceKm))
 {
+    Scene.readStartUpModelAhead();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

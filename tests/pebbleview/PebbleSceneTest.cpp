@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -155,6 +156,24 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     EXPECT_TRUE(prompter.asked().empty());
 }
 
+// The window reads the first model ahead while it is built: the start-up
+// that takes it shows exactly what a start-up reading it itself shows.
+TEST_F(PebbleContent, StartUpWithTheModelReadAheadIsTheSame)
+{
+    TRockInfo plain, ahead;
+    PebbleScene readingItself(plain);
+    Rng().setClock([] { return 4242u; });
+    readingItself.startUp(0.8f);
+    PebbleScene readAhead(ahead);
+    Rng().setClock([] { return 4242u; });
+    readAhead.readStartUpModelAhead();
+    readAhead.startUp(0.8f);
+    EXPECT_EQ(std::memcmp(&plain, &ahead, sizeof plain), 0);
+    EXPECT_EQ(readAhead.Rock->mesh.positions, readingItself.Rock->mesh.positions);
+    EXPECT_EQ(readAhead.Rock->mesh.indices, readingItself.Rock->mesh.indices);
+    EXPECT_EQ(readAhead.reading(), readingItself.reading());
+}
+
 TEST_F(PebbleContent, OutOfTableIndicesUseThePlatyRock)
 {
     ScriptedPrompter prompter;
@@ -230,6 +249,24 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     EXPECT_EQ(scene.reading(), 0);
     EXPECT_TRUE(std::isfinite(scene.GLCamera->depthOfView));
     EXPECT_TRUE(std::isfinite(scene.SceneBase->position.length()));
+}
+
+// A model read ahead from a folder that is no longer the program's is not used.
+TEST_F(MissingContent, AModelReadAheadFromAnotherFolderIsLeftUnused)
+{
+    QTemporaryDir other;
+    WritePebbleArt(other.path());
+    ContentPaths::setProgramFolder(other.path());
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    scene.readStartUpModelAhead();
+    ContentPaths::setProgramFolder(dir.path());
+    scene.startUp(0.7f);
+    ASSERT_FALSE(prompter.asked().empty());
+    EXPECT_EQ(prompter.asked().front().text,
+              "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds");
+    EXPECT_FALSE(scene.rockShown());
 }
 
 TEST_F(MissingContent, MissingFilesAsATable)
