@@ -8,7 +8,9 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 
+#include <future>
 #include <memory>
 
 int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char *version,
@@ -19,6 +21,9 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
     UseMessageBoxes();
     // Dialogs drawn in Tahoma get the metric twin the system has.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    // The desktop's fonts are looked up on a thread of their own while the
+    // splash picture is read and shown: the window's first text finds them ready.
+    auto fonts = std::async(std::launch::async, [] { return QFontMetrics(QGuiApplication::font()).height(); });
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     SplashFrm = CreateSplashFrm(profile);
     if (SplashFrm)
@@ -29,5 +34,6 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
     const std::unique_ptr<MainFrame> window(createMainWindow());
     window->FormCreate(QCoreApplication::arguments());
     window->show();
+    fonts.wait();
     return app.exec();
 }
