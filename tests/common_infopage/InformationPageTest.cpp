@@ -469,50 +469,35 @@ private slots:
         }
     }
 
-    void helpWithoutACollection()
+    // No collection, or a file in its place that does not open: asking for
+    // help says which file was expected, and both commands end up greyed
+    // (a file that is there is offered until help is first asked for).
+    void helpWithoutAUsableCollection()
     {
-        QTemporaryDir programFolder;
-        ContentPaths::setProgramFolder(programFolder.path());
-        ScriptedPrompter prompter;
-        SetPrompter(&prompter);
-        QWidget window;
-        HelpService help(QStringLiteral("EddyworksHelp"), &window);
-        QAction contents(QStringLiteral("&Contents"));
-        QAction search(QStringLiteral("&Search for Help On..."));
-        help.SetupHelp(&contents, &search);
-        QVERIFY(!contents.isEnabled());
-        QVERIFY(!search.isEnabled());
-        help.showContents();
-        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + programFolder.path() +
-                                               QStringLiteral("/Help/EddyworksHelp.qhc")});
-        SetPrompter(nullptr);
-        ContentPaths::setProgramFolder(QString());
-    }
-
-    // A file in the collection's place that does not open: the commands are
-    // offered until help is first asked for, then say so and are greyed.
-    void helpWithADamagedCollection()
-    {
-        QTemporaryDir programFolder;
-        QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("Help")));
-        QFile damaged(programFolder.filePath(QStringLiteral("Help/GravelonHelp.qhc")));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("not a help collection");
-        damaged.close();
-        ContentPaths::setProgramFolder(programFolder.path());
-        ScriptedPrompter prompter;
-        SetPrompter(&prompter);
-        QWidget window;
-        HelpService help(QStringLiteral("GravelonHelp"), &window);
-        QAction contents(QStringLiteral("&Contents"));
-        QAction search(QStringLiteral("&Search for Help On..."));
-        help.SetupHelp(&contents, &search);
-        QVERIFY(contents.isEnabled() && search.isEnabled());
-        search.trigger();
-        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + damaged.fileName()});
-        QVERIFY(!contents.isEnabled() && !search.isEnabled());
-        SetPrompter(nullptr);
-        ContentPaths::setProgramFolder(QString());
+        for (const bool damagedFileThere : {false, true}) {
+            QTemporaryDir programFolder;
+            const QString expected = programFolder.filePath(QStringLiteral("Help/GravelonHelp.qhc"));
+            if (damagedFileThere) {
+                QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("Help")));
+                QFile damaged(expected);
+                QVERIFY(damaged.open(QIODevice::WriteOnly));
+                damaged.write("not a help collection");
+            }
+            ContentPaths::setProgramFolder(programFolder.path());
+            ScriptedPrompter prompter;
+            SetPrompter(&prompter);
+            QWidget window;
+            HelpService help(QStringLiteral("GravelonHelp"), &window);
+            QAction contents(QStringLiteral("&Contents"));
+            QAction search(QStringLiteral("&Search for Help On..."));
+            help.SetupHelp(&contents, &search);
+            QCOMPARE(contents.isEnabled() && search.isEnabled(), damagedFileThere);
+            help.showContents();
+            QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + expected});
+            QVERIFY(!contents.isEnabled() && !search.isEnabled());
+            SetPrompter(nullptr);
+            ContentPaths::setProgramFolder(QString());
+        }
     }
 
     // The four built collections: a contents tree, a keyword for every topic,
