@@ -4,8 +4,9 @@
 // an X server without a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_ProgramStartup
 // The figure to reach is 400 ms per program; the reference in the same run is
-// a bare Qt main window loading the same Qt modules (BareWindow). Each
-// variant is started seven times; compare the medians (median_ms).
+// a bare Qt main window linking the same libraries, started before each start
+// of the program. Each variant is started eleven times; compare the medians
+// (median_ms beside bare_median_ms, and ratio_to_bare).
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -115,61 +116,85 @@ void storeSettings(const std::string &configFolder, const char *settings)
     std::ofstream(folder / "Tidemark.conf") << settings;
 }
 
-void startUntilMapped(benchmark::State &state, const std::string &path, const std::string &prefix,
-                      const char *storedSettings)
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One start in a settings folder of its own, so the user's stay untouched:
+// seconds from launch until the main window is mapped. A start that fails is
+// reported and counted, not skipped: a skipped repetition would stop the medians.
+double startOnce(benchmark::State &state, Display *display, const std::string &path, const std::string &prefix,
+                 const char *storedSettings)
+{
+    char config[] = "/tmp/tidemark-startup-XXXXXX";
+    if (!mkdtemp(config)) {
+        state.SkipWithError("cannot make a settings folder");
+        return 0;
+    }
+    if (storedSettings)
+        storeSettings(config, storedSettings);
+    const auto start = Clock::now();
+    const pid_t pid = launch(path, config);
+    std::string seen;
+    const Appeared appeared = waitForMappedWindow(display, pid, prefix, 10.0, seen);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (appeared != Appeared::Ended) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    std::filesystem::remove_all(config);
+    if (appeared == Appeared::Ended)
+        std::fprintf(stderr, "%s: the program ended before its main window appeared\n", path.c_str());
+    else if (appeared == Appeared::TimedOut)
+        std::fprintf(stderr, "%s: the main window did not appear within 10 s; windows mapped:%s\n", path.c_str(),
+                     seen.c_str());
+    state.counters["failed"] += appeared == Appeared::Mapped ? 0 : 1;
+    return seconds;
+}
+
+Display *OpenWatchedDisplay(benchmark::State &state, const std::string &path)
 {
     if (access(path.c_str(), X_OK) != 0) {
         state.SkipWithError("the program is not built");
-        return;
+        return nullptr;
     }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         state.SkipWithError("needs an X server: run under xvfb-run");
-        return;
+        return nullptr;
     }
     XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
-    std::vector<double> times;
-    for (auto _ : state) {
-        // A settings folder of its own, so the user's stay untouched.
-        char config[] = "/tmp/tidemark-startup-XXXXXX";
-        if (!mkdtemp(config)) {
-            state.SkipWithError("cannot make a settings folder");
-            break;
-        }
-        if (storedSettings)
-            storeSettings(config, storedSettings);
-        const auto start = Clock::now();
-        const pid_t pid = launch(path, config);
-        std::string seen;
-        const Appeared appeared = waitForMappedWindow(display, pid, prefix, 10.0, seen);
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        state.SetIterationTime(times.back());
-        if (appeared != Appeared::Ended) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        std::filesystem::remove_all(config);
-        // Reported, not skipped: a skipped repetition would stop the medians.
-        if (appeared == Appeared::Ended)
-            std::fprintf(stderr, "%s: the program ended before its main window appeared\n", path.c_str());
-        else if (appeared == Appeared::TimedOut)
-            std::fprintf(stderr, "%s: the main window did not appear within 10 s; windows mapped:%s\n",
-                         path.c_str(), seen.c_str());
-        state.counters["failed"] += appeared == Appeared::Mapped ? 0 : 1;
-    }
-    XCloseDisplay(display);
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        state.counters["median_ms"] = 1000 * times[times.size() / 2];
-    }
+    return display;
 }
 
+// Each iteration starts the bare window and then the program, so that both
+// medians (and their ratio) are measured under the same load.
 void startProgram(benchmark::State &state, const char *folder, const char *file, const char *storedSettings)
 {
-    startUntilMapped(state, std::string(TIDEMARK_PROGRAMS_DIR) + "/" + folder + "/" + file,
-                     std::string(folder) + " - ", storedSettings);
+    const std::string path = std::string(TIDEMARK_PROGRAMS_DIR) + "/" + folder + "/" + file;
+    Display *display = OpenWatchedDisplay(state, path);
+    if (!display)
+        return;
+    std::vector<double> times, bareTimes;
+    for (auto _ : state) {
+#ifdef TIDEMARK_BARE_WINDOW
+        bareTimes.push_back(startOnce(state, display, TIDEMARK_BARE_WINDOW, "Bare - ", nullptr));
+#endif
+        times.push_back(startOnce(state, display, path, std::string(folder) + " - ", storedSettings));
+        state.SetIterationTime(times.back());
+    }
+    XCloseDisplay(display);
+    if (times.empty())
+        return;
+    state.counters["median_ms"] = 1000 * Median(times);
+    if (!bareTimes.empty()) {
+        state.counters["bare_median_ms"] = 1000 * Median(bareTimes);
+        state.counters["ratio_to_bare"] = Median(times) / Median(bareTimes);
+    }
 }
 
 } // namespace
@@ -177,14 +202,8 @@ void startProgram(benchmark::State &state, const char *folder, const char *file,
 #define STARTUP(name, folder, file, stored)                                                                \
     BENCHMARK_CAPTURE(startProgram, name, folder, file, stored)                                           \
         ->UseManualTime()                                                                                   \
-        ->Iterations(7)                                                                                     \
+        ->Iterations(11)                                                                                     \
         ->Unit(benchmark::kMillisecond)
-#ifdef TIDEMARK_BARE_WINDOW
-BENCHMARK_CAPTURE(startUntilMapped, BareWindow, std::string(TIDEMARK_BARE_WINDOW), std::string("Bare - "), nullptr)
-    ->UseManualTime()
-    ->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
-#endif
 STARTUP(Eddyworks, "Eddyworks", "eddyworks", nullptr);
 STARTUP(Gaugeline, "Gaugeline", "gaugeline", nullptr);
 STARTUP(Gravelon, "Gravelon", "gravelon", nullptr);
