@@ -160,7 +160,14 @@ Display *OpenWatchedDisplay(benchmark::State &state, const std::string &path)
         state.SkipWithError("the program is not built");
         return nullptr;
     }
-    Display *display = XOpenDisplay(nullptr);
+    // A server still closing the clients of the last variant may refuse a
+    // connection for a moment.
+    Display *display = nullptr;
+    for (int attempt = 0; attempt < 5 && !display; ++attempt) {
+        if (attempt > 0)
+            usleep(200000);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         state.SkipWithError("needs an X server: run under xvfb-run");
         return nullptr;
