@@ -7,7 +7,8 @@
 //   Write: serialising the study and writing it through a file renamed into
 //     place with a sync; reference writing and syncing the same bytes.
 //   Open, Save, DrawGraph: the commands on an offscreen main window.
-// The report gives the median of the repetitions of each stage.
+// The report gives the median of the repetitions of each stage, measured with
+// the freed heap kept by the process (see KeepFreedHeap).
 #include "GuiBenchmarkMain.h"
 #include "GeogMain.h"
 
@@ -31,7 +32,27 @@
 #include <memory>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// glibc gives freed heap back to the system once its free top passes a
+// threshold that moves with the block sizes seen so far. Whether a stage's
+// iterations reuse their memory or fault every page of it in afresh then
+// depends on the study size and on what ran before (here a fault costs about
+// 10 us, forty times the parse of a 1,000-site study), so the same build gave
+// either figure from run to run. Keeping freed memory measures every stage
+// and its reference alike in the steady state of a program that opens and
+// saves studies again and again.
+[[maybe_unused]] const bool KeepFreedHeap = [] {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
+    return true;
+}();
 
 QTemporaryDir &Folder()
 {

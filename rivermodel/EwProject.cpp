@@ -13,9 +13,11 @@ std::vector<TRiverSite> readSites(BinReader &reader, int32_t count)
 {
     // Checked against the bytes left before the list is sized.
     reader.checkCount(count, MinSiteStreamSize);
-    std::vector<TRiverSite> sites(static_cast<std::size_t>(count));
-    for (TRiverSite &site : sites)
-        site.LoadFromStream(reader);
+    std::vector<TRiverSite> sites;
+    sites.reserve(static_cast<std::size_t>(count));
+    // Each site is filled where it is made, so the list is written once.
+    for (int32_t i = 0; i < count; ++i)
+        sites.emplace_back().LoadFromStream(reader);
     return sites;
 }
 

@@ -19,14 +19,14 @@ constexpr Extended Tiny = 0.00001L;
 // section is taken as 0.85 of it.
 constexpr Extended SurfaceToMeanVelocity = 0.85L;
 
-bool inRange(int32_t index, std::size_t size)
+bool inRange(int32_t index, qsizetype size)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
+    return index >= 0 && index < size;
 }
 
-std::size_t sizeOf(int32_t count)
+qsizetype sizeOf(int32_t count)
 {
-    return static_cast<std::size_t>(std::max<int32_t>(0, count));
+    return std::max<int32_t>(0, count);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void TRiverSite::SetPoint(int32_t index, const TSIPoint &point)
 
 void TRiverSite::SetPointCount(int32_t count)
 {
-    Points.resize(sizeOf(count));
+    Points.resize(sizeOf(count), TSIPoint());
 }
 
 float TRiverSite::GetTime(int32_t index) const
@@ -60,7 +60,7 @@ void TRiverSite::SetTime(int32_t index, float time)
 
 void TRiverSite::SetTimeCount(int32_t count)
 {
-    Times.resize(sizeOf(count));
+    Times.resize(sizeOf(count), 0.0f);
 }
 
 void TRiverSite::Assign(const TRiverSite *source)
@@ -129,7 +129,7 @@ float TRiverSite::CrossSectionArea(int32_t areaMethod) const
     if (areaMethod == 0)
         return Single(Extended(MeanDepth()) * Width);
     float sum = 0;
-    for (std::size_t i = 1; i < Points.size(); ++i) {
+    for (qsizetype i = 1; i < Points.size(); ++i) {
         const TSIPoint &a = Points[i - 1];
         const TSIPoint &b = Points[i];
         const float run = Single(std::fabs(Extended(b.X) - a.X));
@@ -143,7 +143,7 @@ float TRiverSite::WettedPerimeter(int32_t perimeterMethod) const
     if (perimeterMethod == 0)
         return Single(2 * Extended(MeanDepth()) + Width);
     float sum = 0;
-    for (std::size_t i = 1; i < Points.size(); ++i) {
+    for (qsizetype i = 1; i < Points.size(); ++i) {
         const Extended dx = Extended(Points[i].X) - Points[i - 1].X;
         const Extended dy = Extended(Points[i].Y) - Points[i - 1].Y;
         sum = Single(sum + std::sqrt(dx * dx + dy * dy));
@@ -175,7 +175,8 @@ void TRiverSite::MakeEqualIntervals(int32_t n, float width)
     if (n < 3)
         return;
     const float step = Single(Extended(width) / n);
-    Points.assign(static_cast<std::size_t>(n) + 1, TSIPoint());
+    Points.clear();
+    Points.resize(qsizetype(n) + 1, TSIPoint());
     for (int32_t i = 0; i <= n; ++i)
         Points[i].X = Single(Extended(i) * step);
 }
@@ -205,21 +206,24 @@ void TRiverSite::LoadFromStream(BinReader &reader)
 {
     static_assert(sizeof(TSIPoint) == 2 * sizeof(float) && std::is_trivially_copyable_v<TSIPoint>,
                   "a point is stored as its two singles, X then Y");
-    TSIArray points(static_cast<std::size_t>(reader.readCount(8)));
-    reader.readSingles(points.data(), 2 * qint64(points.size()));
-    std::vector<float> times(static_cast<std::size_t>(reader.readCount(4)));
-    reader.readSingles(times.data(), qint64(times.size()));
-    const float distanceDownstream = reader.readSingle();
-    const float markerDistance = reader.readSingle();
-    const float width = reader.readSingle();
-    const float gradient = reader.readSingle();
+    // A first pass checks the counts and that the whole record is there, so a
+    // damaged or short stream is refused before the site changes; the second
+    // copies the lists straight into the site, with no list in between.
+    const qint64 start = reader.position();
+    reader.skip(8 * reader.readCount(8));
+    reader.skip(4 * reader.readCount(4));
+    for (int i = 0; i < 4; ++i)
+        reader.readSingle();
+    reader.rewind(start);
 
-    Points = std::move(points);
-    Times = std::move(times);
-    DistanceDownstream = distanceDownstream;
-    MarkerDistance = markerDistance;
-    Width = width;
-    Gradient = gradient;
+    Points.resize(reader.readCount(8));
+    reader.readSingles(Points.data(), 2 * qint64(Points.size()));
+    Times.resize(reader.readCount(4));
+    reader.readSingles(Times.data(), qint64(Times.size()));
+    DistanceDownstream = reader.readSingle();
+    MarkerDistance = reader.readSingle();
+    Width = reader.readSingle();
+    Gradient = reader.readSingle();
 }
 
 // ---------------------------------------------------------------------------

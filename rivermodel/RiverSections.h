@@ -8,9 +8,9 @@
 #include "WinRect.h"
 
 #include <QColor>
+#include <QVarLengthArray>
 
 #include <cstdint>
-#include <vector>
 
 class BinReader;
 class BinWriter;
@@ -24,17 +24,29 @@ struct TSIPoint {
     friend bool operator!=(const TSIPoint &a, const TSIPoint &b) { return !(a == b); }
 };
 
-using TSIArray = std::vector<TSIPoint>;
+// A point is plain data to Qt's containers: copied as bytes, and not cleared
+// when a QVarLengthArray is sized (reading a profile fills it at once).
+Q_DECLARE_TYPEINFO(TSIPoint, Q_PRIMITIVE_TYPE);
+
+// A site keeps a profile of up to the data grid's 20 rows, and the one to five
+// float times most studies take, inside itself: opening a study of thousands
+// of sites then costs no heap block per list. Longer lists move to the heap.
+// Mind that resize() leaves new entries unset unless given a value.
+using TSIArray = QVarLengthArray<TSIPoint, 20>;
+using TTimeArray = QVarLengthArray<float, 5>;
 
 class TRiverSite {
 public:
+    // Written out rather than defaulted: a value-initialised site (a list of
+    // sites sized or grown) would otherwise first clear its inline storage.
+    TRiverSite() {}
     virtual ~TRiverSite() = default;
 
     TSIArray Points;                // in the order entered
     float DistanceDownstream = 0;   // km
     float Width = 0;                // m
     float MarkerDistance = 0;       // length of the float run, m
-    std::vector<float> Times;       // float times between the markers, s
+    TTimeArray Times;               // float times between the markers, s
     float Gradient = 0;             // degrees
 
     // Out-of-range reads give 0 (or the point (0, 0)); out-of-range writes are ignored.

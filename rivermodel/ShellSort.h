@@ -4,12 +4,11 @@
 // depths is drawn first, which site gets which tied rank position), so it is
 // kept rather than replaced by std::sort.
 #include <utility>
-#include <vector>
 
 // First gap (n - 1) div 2, but 1 for exactly two items; the gap halves; each
 // insertion walk stops at the first pair already in order.
-template <typename T, typename Greater>
-void ShellSort(std::vector<T> &items, Greater outOfOrder)
+template <typename Items, typename Greater>
+void ShellSort(Items &items, Greater outOfOrder)
 {
     const int n = static_cast<int>(items.size());
     int gap = n == 2 ? 1 : (n - 1) / 2;

@@ -142,7 +142,7 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
             points.push_back(point);
     }
 
-    std::vector<float> times;
+    TTimeArray times;
     for (int row = 0; row < DataRows; ++row) {
         float time = 0;
         const CellRead read = ReadCell(typed.times[row], shown.times[row], time, locale);

@@ -324,7 +324,7 @@ private slots:
         p.Grid->setCell(0, 6, QStringLiteral("1.5")); // a distance alone
         p.UpdateEdit1Execute();
         const TRiverSite &posted = w->Study.Sites.site(0);
-        QCOMPARE(posted.Times, std::vector<float>({20, 30}));
+        QCOMPARE(posted.Times, TTimeArray({20, 30}));
         const TSIArray expected = {{0, 0}, {0, 0.3f}, {1, 0.5f}, {1.5f, 0}, {2, 0}};
         QCOMPARE(posted.PointCount(), 5);
         for (int i = 0; i < 5; ++i)

@@ -51,7 +51,7 @@ TEST(EwProject, GoldenFileReadsToItsValues)
     ASSERT_EQ(p.Sites.size(), 1u);
     const TRiverSite &s = p.Sites[0];
     EXPECT_EQ(s.Points, (TSIArray{{0, 0}, {1, 0.5f}, {2, 0}}));
-    EXPECT_EQ(s.Times, (std::vector<float>{10, 20}));
+    EXPECT_EQ(s.Times, (TTimeArray{10, 20}));
     EXPECT_EQ(s.DistanceDownstream, 2.5f);
     EXPECT_EQ(s.MarkerDistance, 10.0f);
     EXPECT_EQ(s.Width, 2.0f);

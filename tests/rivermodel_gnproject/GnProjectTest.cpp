@@ -56,7 +56,7 @@ TEST(GnProject, GoldenFileReadsAndWritesBackByteForByte)
     EXPECT_TRUE(second.FlowDirection.isEmpty());
     EXPECT_EQ(second.CameraDirection, QByteArray("NE"));
     EXPECT_EQ(second.Notes, QByteArray("{\\rtf1\\ansi hello\\par}"));
-    EXPECT_EQ(second.Times, std::vector<float>{12.5f});
+    EXPECT_EQ(second.Times, TTimeArray{12.5f});
     EXPECT_EQ(second.Gradient, 1.5f);
     EXPECT_EQ(writeGnProject(project), golden);
 }

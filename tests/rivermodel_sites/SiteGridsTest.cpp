@@ -140,7 +140,7 @@ TEST(SiteGridsPost, ReadsTheTypedGridsIntoACopy)
              t.times = {"1", "", "3", "", "5"};
          },
          [](const TRiverSite &s) {
-             EXPECT_EQ(s.Times, (std::vector<float>{1, 3, 5}));
+             EXPECT_EQ(s.Times, (TTimeArray{1, 3, 5}));
          }},
         {"an empty results cell keeps the old value",
          [](SiteGrids::Texts &t) { t.results[1] = ""; },

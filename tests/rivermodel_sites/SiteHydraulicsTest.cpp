@@ -7,7 +7,7 @@
 
 namespace {
 
-TRiverSite makeSite(TSIArray points, std::vector<float> times, float width, float markers)
+TRiverSite makeSite(TSIArray points, TTimeArray times, float width, float markers)
 {
     TRiverSite site;
     site.Points = std::move(points);
@@ -159,7 +159,7 @@ TEST(SiteAccess, OutOfRangeReadsGiveZeroAndWritesAreIgnored)
         s.SetTime(index, 9);
     }
     EXPECT_EQ(s.Points, (TSIArray{{1, 2}}));
-    EXPECT_EQ(s.Times, (std::vector<float>{7}));
+    EXPECT_EQ(s.Times, (TTimeArray{7}));
 
     s.SetPoint(0, {3, 4});
     s.SetTime(0, 8);
@@ -190,7 +190,7 @@ TEST(SiteAccess, AssignCopiesEverythingAndNullDoesNothing)
     target.Assign(&source);
     source.Points[0] = {0, 0};   // fresh copies, not shared
     EXPECT_EQ(target.Points, (TSIArray{{1, 2}}));
-    EXPECT_EQ(target.Times, (std::vector<float>{7, 8}));
+    EXPECT_EQ(target.Times, (TTimeArray{7, 8}));
     EXPECT_EQ(target.Width, 3.0f);
     EXPECT_EQ(target.MarkerDistance, 4.0f);
     EXPECT_EQ(target.DistanceDownstream, 5.0f);

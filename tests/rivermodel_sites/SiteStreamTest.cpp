@@ -112,6 +112,33 @@ TEST(SiteStream, ReadsAtTheReadersPositionAndStopsAfterTheSite)
     EXPECT_EQ(reader.remaining(), 4);
 }
 
+// Profiles and times longer than a site holds in itself, read over a site
+// and then replaced by short ones: each read and copy gives exactly its source.
+TEST(SiteStream, LongListsReadAndCopyLikeShortOnes)
+{
+    TRiverSite longSite = streamFixture();
+    longSite.Points.clear();
+    for (int i = 0; i < 45; ++i)
+        longSite.AddPoint({0.25f * float(i), 0.01f * float(i % 7)});
+    longSite.Times.clear();
+    for (int i = 0; i < 12; ++i)
+        longSite.AddTime(10.0f + float(i));
+
+    TRiverSite site = otherSite();
+    for (const TRiverSite &source : {longSite, streamFixture(), longSite, otherSite()}) {
+        const QByteArray bytes = streamOf(source);
+        BinReader reader(bytes);
+        site.LoadFromStream(reader);
+        EXPECT_TRUE(reader.atEnd());
+        expectSameSite(site, source);
+        EXPECT_EQ(streamOf(site), bytes);
+
+        TRiverSite copy = otherSite();
+        copy.Assign(&site);
+        expectSameSite(copy, source);
+    }
+}
+
 TEST(CalcOptionsStream, DefaultsAndPadding)
 {
     BinWriter eddyworks;

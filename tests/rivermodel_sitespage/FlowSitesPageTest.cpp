@@ -98,7 +98,7 @@ private slots:
         const TRiverSite &site = f.study.Sites.site(0);
         QCOMPARE(site.DistanceDownstream, 1.5f);
         QCOMPARE(site.Width, 3.0f);
-        QCOMPARE(site.Times, std::vector<float>{12});
+        QCOMPARE(site.Times, TTimeArray{12});
         QCOMPARE(f.modified.count(), 1);
         QCOMPARE(f.host.calls,
                  QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
