@@ -28,11 +28,12 @@ struct TSIPoint {
 // when a QVarLengthArray is sized (reading a profile fills it at once).
 Q_DECLARE_TYPEINFO(TSIPoint, Q_PRIMITIVE_TYPE);
 
-// A site keeps a profile of up to the data grid's 20 rows, and the one to five
-// float times most studies take, inside itself: opening a study of thousands
-// of sites then costs no heap block per list. Longer lists move to the heap.
+// A site keeps a typical profile (up to 12 points) and the one to five float
+// times most studies take inside itself: opening a study of thousands of sites
+// then costs no heap block per list, and a site takes no more memory than a
+// small one did with two heap lists. Longer lists move to the heap.
 // Mind that resize() leaves new entries unset unless given a value.
-using TSIArray = QVarLengthArray<TSIPoint, 20>;
+using TSIArray = QVarLengthArray<TSIPoint, 12>;
 using TTimeArray = QVarLengthArray<float, 5>;
 
 class TRiverSite {
