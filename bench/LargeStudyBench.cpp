@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -96,18 +97,33 @@ std::vector<float> Widths(int sites)
     return values;
 }
 
+// The same widths in several orders, ranked in turn. Ranking one list over
+// and over lets the processor learn its branches, which flatters small lists
+// (1,000 values then sorted in a tenth of the time fresh data takes) and so
+// hides how the cost grows; a class's data is new at every ranking.
+std::vector<std::vector<float>> WidthsInOrders(int sites)
+{
+    std::vector<std::vector<float>> orders(32, Widths(sites));
+    std::mt19937 shuffle(20261214);
+    for (std::vector<float> &order : orders)
+        std::shuffle(order.begin(), order.end(), shuffle);
+    return orders;
+}
+
 void Rank(benchmark::State &state)
 {
-    const std::vector<float> values = Widths(int(state.range(0)));
+    const std::vector<std::vector<float>> orders = WidthsInOrders(int(state.range(0)));
+    std::size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(RankSiteValues(values));
+        benchmark::DoNotOptimize(RankSiteValues(orders[next++ % orders.size()]));
 }
 
 void RankReferenceSort(benchmark::State &state)
 {
-    const std::vector<float> values = Widths(int(state.range(0)));
+    const std::vector<std::vector<float>> orders = WidthsInOrders(int(state.range(0)));
+    std::size_t next = 0;
     for (auto _ : state) {
-        std::vector<float> sorted = values;
+        std::vector<float> sorted = orders[next++ % orders.size()];
         std::sort(sorted.begin(), sorted.end());
         benchmark::DoNotOptimize(sorted.data());
     }
