@@ -160,21 +160,24 @@ void HelpService::openContentsOnF1()
 
 bool HelpService::asksForPopupText(QObject *watched, QEvent *event) const
 {
-    auto *control = qobject_cast<QWidget *>(watched);
-    if (!control || control->window() != window_)
-        return false;
+    // Every event of the program passes here until the texts are read: the
+    // type is looked at first.
     switch (event->type()) {
     case QEvent::QueryWhatsThis:
     case QEvent::WhatsThis:
     case QEvent::EnterWhatsThisMode:
-        return true;
+        break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        return key->key() == Qt::Key_F1 && key->modifiers() == Qt::ShiftModifier;
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        break;
     }
     default:
         return false;
     }
+    const auto *control = qobject_cast<QWidget *>(watched);
+    return control && control->window() == window_;
 }
 
 bool HelpService::isF1ForThisWindow(QObject *watched, QEvent *event) const
