@@ -12,15 +12,6 @@ namespace {
 // A 50-megapixel photograph decodes within this.
 constexpr int DecodeLimitMB = 256;
 
-} // namespace
-
-QByteArray ReadPictureBytes(const QString &fileName)
-{
-    return ReadWholeFile(fileName, PictureFileLimit);
-}
-
-namespace {
-
 // Decodes bytes as the given format; an empty format lets the reader look at
 // the content, which asks every image plugin in turn and so loads them all.
 QImage Decode(QByteArray &bytes, const QByteArray &format, QString &reason)
@@ -37,6 +28,11 @@ QImage Decode(QByteArray &bytes, const QByteArray &format, QString &reason)
 }
 
 } // namespace
+
+QByteArray ReadPictureBytes(const QString &fileName)
+{
+    return ReadWholeFile(fileName, PictureFileLimit);
+}
 
 QImage ReadPictureFile(const QString &fileName)
 {
