@@ -8,6 +8,7 @@
 #include "DataPreviewFrame.h"
 #include "PageGeometry.h"
 #include "PerCall.h"
+#include "PlainPainting.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -73,11 +74,5 @@ inline void PaintPreviewPage(benchmark::State &state, DataPreviewFrame &preview)
 inline void PaintReference(benchmark::State &state)
 {
     OffscreenApp();
-    QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        for (int i = 0; i < 1000; ++i)
-            painter.drawLine(0, i % 990, 699, (i * 7) % 990);
-    }
+    PaintPlainLines(state, 700, 990);
 }

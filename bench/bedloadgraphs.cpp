@@ -6,6 +6,7 @@
 // machines.
 #include "BedloadGraphs.h"
 #include "PerCall.h"
+#include "PlainPainting.h"
 #include "Qb_Objects.h"
 
 #include <QImage>
@@ -81,13 +82,7 @@ void BM_FillSummary(benchmark::State &state)
 
 void BM_Reference(benchmark::State &state)
 {
-    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        for (int i = 0; i < 1000; ++i)
-            painter.drawLine(0, i % 600, 799, (i * 7) % 600);
-    }
+    PaintPlainLines(state, 800, 600);
 }
 
 } // namespace
