@@ -1,8 +1,9 @@
 #include "ProgramSkins.h"
 
+#include "SkinStyle.h"
+
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <iterator>
 
@@ -24,30 +25,14 @@ constexpr SkinChrome kChrome[] = {
 };
 static_assert(std::size(kChrome) == 4, "a chrome row for each skin index");
 
-QString skinStyleSheet(const SkinChrome &chrome)
+SkinStyle *skinStyle(const SkinChrome &chrome)
 {
-    const QString window = QColor(chrome.window).name();
-    const QString bar = QColor(chrome.menuBar).name();
-    const QString line = QColor(chrome.splitter).name();
-    return QStringLiteral(
-               "QMenuBar { background: %2; border-bottom: 1px solid %3; }"
-               "QMenuBar::item { background: transparent; padding: 2px 7px; }"
-               "QMenuBar::item:selected, QMenuBar::item:pressed { background: %3; }"
-               "QMenu { background: %1; border: 1px solid %3; }"
-               "QMenu::item:selected { background: %3; color: black; }"
-               "QToolBar { background: %1; border: none; }"
-               "QTabWidget::pane { border: 1px solid %3; }"
-               "QTabBar::tab { background: %2; border: 1px solid %3; padding: 3px 9px; }"
-               "QTabBar::tab:selected { background: %1; border-bottom-color: %1; }"
-               "QStatusBar { background: %2; border-top: 1px solid %3; }"
-               "QSplitter::handle { background: %3; }"
-               "QMainWindow::separator { background: %3; }")
-        .arg(window, bar, line);
+    return new SkinStyle({QColor(chrome.window), QColor(chrome.menuBar), QColor(chrome.splitter)});
 }
 
-QPalette skinPalette(const QStyle &fusion, const SkinChrome &chrome)
+QPalette skinPalette(const QStyle &style, const SkinChrome &chrome)
 {
-    QPalette palette = fusion.standardPalette();
+    QPalette palette = style.standardPalette();
     palette.setColor(QPalette::Window, chrome.window);
     palette.setColor(QPalette::Button, chrome.window);
     return palette;
@@ -80,17 +65,13 @@ void ProgramSkins::skinSelected(int index)
         restorePlatformLook();
         return;
     }
-    // The stylesheet goes last: it draws over the style and palette it finds.
-    qApp->setStyleSheet(QString());
-    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(skinPalette(*fusion, kChrome[index]));
-    qApp->setStyleSheet(skinStyleSheet(kChrome[index]));
+    QStyle *style = skinStyle(kChrome[index]);
+    QApplication::setStyle(style);
+    QApplication::setPalette(skinPalette(*style, kChrome[index]));
 }
 
 void ProgramSkins::restorePlatformLook()
 {
-    qApp->setStyleSheet(QString());
     QApplication::setStyle(platformStyle_);
     QApplication::setPalette(platformPalette_);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The skin manager of the running program, one per process. It draws the
 // chosen skin over the whole application: "Default" is the platform's own
-// look, every other skin the Fusion style with the skin's palette and one
-// application stylesheet for the menus, toolbars, tabs, status line and
-// splitters.
+// look, every other skin a SkinStyle in the skin's colours with the skin's
+// palette.
 //
 // Created on first use, which has to come before any skin is drawn: it keeps
 // the platform's style name and application palette of that moment, which

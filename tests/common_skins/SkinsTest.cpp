@@ -3,10 +3,17 @@
 #include "SettingsStore.h"
 #include "SkinColors.h"
 #include "SkinSplitter.h"
+#include "SkinStyle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStyle>
@@ -67,6 +74,26 @@ void selectSkin(const QString &name)
     ProgramSkins::instance().selectSkin(name);
 }
 
+// The chrome a skin paints: a menu bar, a toolbar, two tabs and a status line.
+class ChromeWindow : public QMainWindow {
+public:
+    ChromeWindow()
+    {
+        menuBar()->addMenu(QStringLiteral("&File"));
+        toolbar = addToolBar(QStringLiteral("Tools"));
+        toolbar->addAction(QStringLiteral("New"));
+        tabs = new QTabWidget;
+        tabs->addTab(new QLabel(QStringLiteral("first")), QStringLiteral("Information"));
+        tabs->addTab(new QLabel(QStringLiteral("second")), QStringLiteral("Data"));
+        setCentralWidget(tabs);
+        statusBar()->showMessage(QStringLiteral("Ready"));
+        resize(400, 300);
+    }
+
+    QToolBar *toolbar = nullptr;
+    QTabWidget *tabs = nullptr;
+};
+
 } // namespace
 
 class SkinsTest : public QObject {
@@ -109,27 +136,71 @@ private slots:
     {
         selectSkin(QStringLiteral("office 2007 BLUE"));
         QCOMPARE(ProgramSkins::instance().currentSkin(), QStringLiteral("Office 2007 Blue"));
-        const QString sheet = qApp->styleSheet();
-        QVERIFY(!sheet.isEmpty());
+        const QStyle *style = QApplication::style();
+        QVERIFY(qobject_cast<const SkinStyle *>(style));
         for (const char *name : {"Aqua", "", "Office 2007", "OFFICE 2007 BLUE"}) {
             selectSkin(QString::fromLatin1(name));
             QCOMPARE(ProgramSkins::instance().currentSkin(), QStringLiteral("Office 2007 Blue"));
-            QCOMPARE(qApp->styleSheet(), sheet);
+            QCOMPARE(QApplication::style(), style);
         }
     }
 
-    void drawnSkinsHaveTheirPaletteAndSheetAndDefaultRestoresThePlatformLook()
+    void drawnSkinsHaveTheirPaletteAndDefaultRestoresThePlatformLook()
     {
         const QString platformStyle = QApplication::style()->name();
         selectSkin(QStringLiteral("Leopard"));
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(232, 232, 232));
-        for (const char *selector : {"QMenuBar", "QMenu", "QToolBar", "QTabBar", "QStatusBar", "QSplitter::handle"})
-            QVERIFY2(qApp->styleSheet().contains(QLatin1String(selector)), selector);
+        QVERIFY(qobject_cast<const SkinStyle *>(QApplication::style()));
 
         selectSkin(QStringLiteral("Default"));
         QCOMPARE(QApplication::style()->name(), platformStyle);
         QCOMPARE(QApplication::palette(), fixedPlatformPalette());
-        QCOMPARE(qApp->styleSheet(), QString());
+        QVERIFY(!qobject_cast<const SkinStyle *>(QApplication::style()));
+    }
+
+    void chromeIsPaintedInTheSkinsColours_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<QColor>("line");
+        QTest::newRow("Office 2003") << "Office 2003" << QColor(221, 236, 254) << QColor(195, 218, 249)
+                                     << QColor(158, 190, 245);
+        QTest::newRow("Office 2007 Blue") << "Office 2007 Blue" << QColor(213, 228, 242) << QColor(191, 219, 255)
+                                          << QColor(173, 209, 255);
+        QTest::newRow("Leopard") << "Leopard" << QColor(232, 232, 232) << QColor(214, 214, 214)
+                                 << QColor(190, 190, 190);
+    }
+
+    // The menu bar and the status line in the bar colour with a line towards
+    // the window, toolbars in the window colour, the selected tab in the window
+    // colour and the others in the bar colour, each framed by a line.
+    void chromeIsPaintedInTheSkinsColours()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QColor, window);
+        QFETCH(QColor, bar);
+        QFETCH(QColor, line);
+        selectSkin(skin);
+        ChromeWindow frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QImage shot = frame.grab().toImage();
+        const auto at = [&](const QWidget *widget, QPoint point) {
+            return QColor(shot.pixel(widget->mapTo(&frame, point)));
+        };
+        const QRect menuBar = frame.menuBar()->rect();
+        QCOMPARE(at(frame.menuBar(), {menuBar.right() - 4, menuBar.center().y()}), bar);
+        QCOMPARE(at(frame.menuBar(), {menuBar.right() - 4, menuBar.bottom()}), line);
+        QCOMPARE(at(frame.toolbar, {frame.toolbar->width() - 4, frame.toolbar->height() / 2}), window);
+        const QRect selected = frame.tabs->tabBar()->tabRect(0);
+        const QRect other = frame.tabs->tabBar()->tabRect(1);
+        QCOMPARE(at(frame.tabs->tabBar(), selected.topLeft() + QPoint(3, 3)), window);
+        QCOMPARE(at(frame.tabs->tabBar(), other.topLeft() + QPoint(3, 3)), bar);
+        QCOMPARE(at(frame.tabs->tabBar(), {other.left(), other.center().y()}), line);
+        const QRect status = frame.statusBar()->rect();
+        QCOMPARE(at(frame.statusBar(), status.center()), bar);
+        QCOMPARE(at(frame.statusBar(), {status.center().x(), 0}), line);
     }
 
     void skinItemsSelectTheSkinAndItsColourSet_data()
