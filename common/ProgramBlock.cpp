@@ -5,6 +5,7 @@
 #include "MessageBoxPrompter.h"
 #include "Splash.h"
 #include "uAbout.h"
+#include "uDataMod.h"
 
 #include <QCursor>
 #include <QFont>
@@ -17,6 +18,7 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
                const std::function<MainFrame *()> &createMainWindow)
 {
     GuardedApplication app(argc, argv);
+    TDataMod::decodeAhead();
     SetProgramVersion(QString::fromLatin1(version));
     UseMessageBoxes();
     // Dialogs drawn in Tahoma get the metric twin the system has.

@@ -11,4 +11,10 @@ struct TDataMod {
 
     static QIcon icon24(int index);
     static QIcon icon16(int index);
+
+    // Decodes every picture of both lists on a thread of its own, so that the
+    // window being built finds its toolbar and menu pictures ready (a file
+    // per picture otherwise, decoded as each icon is made). Once, early in a
+    // program's start-up.
+    static void decodeAhead();
 };

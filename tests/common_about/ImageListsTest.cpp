@@ -73,6 +73,24 @@ private slots:
         QToolButton *none = ToolbarButton("Other", 61, &parent);
         QCOMPARE(none->toolButtonStyle(), Qt::ToolButtonTextOnly);
     }
+
+    // Last: from here on the icons come from the pictures decoded ahead.
+    void picturesDecodedAheadAreTheSame()
+    {
+        const auto pictures = [](int size, int index) {
+            const QIcon icon = size == 24 ? ToolbarIcon24(index) : ToolbarIcon16(index);
+            return icon.isNull() ? QImage() : icon.pixmap(size, size).toImage();
+        };
+        QList<QImage> read;
+        for (int size : {24, 16})
+            for (int index = -1; index <= (size == 24 ? TDataMod::Buttons24Count : TDataMod::Buttons16Count); ++index)
+                read << pictures(size, index);
+        TDataMod::decodeAhead();
+        int at = 0;
+        for (int size : {24, 16})
+            for (int index = -1; index <= (size == 24 ? TDataMod::Buttons24Count : TDataMod::Buttons16Count); ++index)
+                QVERIFY2(pictures(size, index) == read[at++], qPrintable(QString("%1-pixel picture %2").arg(size).arg(index)));
+    }
 };
 
 QTEST_MAIN(ImageListsTest)
