@@ -93,19 +93,26 @@ void MapStripWidget::setMarker(int position, long double labelKm)
 
 void MapStripWidget::redraw()
 {
-    buffer_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
-    buffer_.fill(Qt::white);
-    {
+    stale_ = true;
+    update();
+}
+
+const QImage &MapStripWidget::image() const
+{
+    if (stale_) {
+        buffer_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+        buffer_.fill(Qt::white);
         QPainter painter(&buffer_);
         PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
         DrawMapStrip(canvas, picture_, width(), height(), position_, MapLabelText(labelKm_));
+        stale_ = false;
     }
-    update();
+    return buffer_;
 }
 
 void MapStripWidget::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, buffer_);
+    QPainter(this).drawImage(0, 0, image());
 }
 
 void MapStripWidget::mouseMoveEvent(QMouseEvent *event)

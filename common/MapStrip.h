@@ -42,8 +42,8 @@ public:
     // Moves the marker and redraws the strip.
     void setMarker(int position, long double labelKm);
     int gridLineAt(int x) const { return MapGridLineAt(x, width()); }
-    // The strip as last drawn.
-    const QImage &image() const { return buffer_; }
+    // The strip as it stands, drawn when first asked for after a change.
+    const QImage &image() const;
 
 signals:
     // A press on kilometre line `line`, with the buttons held.
@@ -58,7 +58,10 @@ private:
     void redraw();
 
     QImage picture_;
-    QImage buffer_;
+    // Drawn on demand: a start-up sets the size, the picture and the marker
+    // in turn, and only the last of them is ever shown.
+    mutable QImage buffer_;
+    mutable bool stale_ = true;
     int position_ = 0;
     long double labelKm_ = 0;
 };
