@@ -83,9 +83,19 @@ PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
 void PebbleScene::readStartUpModelAhead()
 {
     constexpr int32_t StartUpModel = 0;
-    const QString path = ContentPaths::findInProgram(RockModelFile(StartUpModel));
+    drawnAheadModel_ = DrawRockModel();
+    readModelAhead(StartUpModel);
+    if (*drawnAheadModel_ != StartUpModel)
+        readModelAhead(*drawnAheadModel_);
+}
+
+// Each model on a thread of its own: the start-up waits for the slower of the
+// two, not for both in turn.
+void PebbleScene::readModelAhead(int32_t index)
+{
+    const QString path = ContentPaths::findInProgram(RockModelFile(index));
     if (!path.isEmpty())
-        readAhead_ = {StartUpModel, path, std::async(std::launch::async, [path] { return LoadSceneMesh(path); })};
+        readAhead_.push_back({index, path, std::async(std::launch::async, [path] { return LoadSceneMesh(path); })});
 }
 
 void PebbleScene::startUp(float km)
@@ -119,6 +129,17 @@ TCaliper *PebbleScene::movingJaw() const
     return dynamic_cast<TCaliper *>(RulerDC->firstChild());
 }
 
+PebbleScene::ModelReadAhead PebbleScene::takeReadAhead(int32_t index)
+{
+    const auto found = std::find_if(readAhead_.begin(), readAhead_.end(),
+                                    [index](const ModelReadAhead &ahead) { return ahead.index == index; });
+    if (found == readAhead_.end())
+        return {};
+    ModelReadAhead ahead = std::move(*found);
+    readAhead_.erase(found);
+    return ahead;
+}
+
 std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
 {
     const QString name = RockModelFile(index);
@@ -128,9 +149,11 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
         return std::nullopt;
     }
     try {
-        // A model read ahead is taken once, and only for the same file.
-        ModelReadAhead ahead = std::exchange(readAhead_, {});
-        if (ahead.mesh.valid() && ahead.index == index && ahead.path == path)
+        // A model read ahead is taken once, and only for the same file. One
+        // read from another file is let go after this one is read, so that
+        // its thread ends meanwhile rather than holding this one up.
+        ModelReadAhead ahead = takeReadAhead(index);
+        if (ahead.mesh.valid() && ahead.path == path)
             return ahead.mesh.get();
         return LoadSceneMesh(path);
     } catch (const std::exception &e) {
@@ -169,7 +192,7 @@ void PebbleScene::NewRandomRock(float km)
 {
     // The model is drawn before the others, so loading it between the draws
     // would not change them.
-    const RockChoice choice = DrawRandomRock(km);
+    const RockChoice choice = drawRock(km);
     if (choice.model != CurrentRock.Model)
         LoadRockModel(choice.model);
 
@@ -188,6 +211,15 @@ void PebbleScene::NewRandomRock(float km)
     SetRockTexture(choice.texture);
     TurnRock(0);
     showRock(usable ? shape.length : std::nanf(""));
+}
+
+RockChoice PebbleScene::drawRock(float km)
+{
+    if (!drawnAheadModel_)
+        return DrawRandomRock(km);
+    const int32_t model = *drawnAheadModel_;
+    drawnAheadModel_.reset();
+    return DrawRockFor(model, km);
 }
 
 bool PebbleScene::ShowStoredRock(const TRockInfo &info)

@@ -6,6 +6,7 @@
 // graphics context; the view draws it and passes the pupil's actions on.
 #include "GL_Pebbles.h"
 #include "Qb_Objects.h"
+#include "RockDraw.h"
 #include "SceneCamera.h"
 #include "SceneMaterials.h"
 #include "SceneMesh.h"
@@ -14,6 +15,7 @@
 
 #include <future>
 #include <optional>
+#include <vector>
 
 class PebbleScene {
 public:
@@ -49,8 +51,9 @@ public:
     // Ticking the button that is ticked already does nothing.
     void chooseAxis(int axis);
 
-    // Begins reading the model the start-up shows first on a thread of its
-    // own, so that the window is built meanwhile; startUp takes it from there.
+    // Draws the model of the start-up's random rock and begins reading it and
+    // model 0, which the start-up shows first, on threads of their own, so that
+    // the window is built meanwhile; startUp takes them from there.
     void readStartUpModelAhead();
     // Start-up: the caliper, model 0, the first random rock, the camera's turn.
     void startUp(float km);
@@ -63,7 +66,9 @@ public:
     void zoom(float factor);
 
 private:
+    void readModelAhead(int32_t index);
     std::optional<SceneMesh> readRockModel(int32_t index);
+    RockChoice drawRock(float km);
     void installRockModel(int32_t index, SceneMesh mesh);
     void showRock(float length);
     void closeCaliper();
@@ -73,10 +78,14 @@ private:
     int checkedAxis_ = 0;
     float reading_ = 0;
 
-    // A model being read ahead, for the file found at the time.
+    // Models being read ahead, each for the file found at the time.
     struct ModelReadAhead {
         int32_t index = -1;
         QString path;
         std::future<SceneMesh> mesh;
-    } readAhead_;
+    };
+    std::vector<ModelReadAhead> readAhead_;
+    ModelReadAhead takeReadAhead(int32_t index);
+    // The model of the next random rock when it was drawn ahead with the reading.
+    std::optional<int32_t> drawnAheadModel_;
 };

@@ -85,9 +85,19 @@ std::array<int32_t, 3> SortRockAxes(const std::array<float, 3> &scaledExtents)
 
 RockChoice DrawRandomRock(float km)
 {
+    return DrawRockFor(DrawRockModel(), km);
+}
+
+int32_t DrawRockModel()
+{
     Rng().randomize();
+    return static_cast<int32_t>(Rng().below(kRockModelCount));
+}
+
+RockChoice DrawRockFor(int32_t model, float km)
+{
     RockChoice choice;
-    choice.model = static_cast<int32_t>(Rng().below(kRockModelCount));
+    choice.model = model;
     const float typical = TypicalSize(km);
     choice.size = ClampRockSize(GaussRandom(typical, Single(0.3L * typical)));
     for (float &factor : choice.factors)

@@ -43,6 +43,11 @@ struct RockChoice {
 };
 // Reseeds the random source from its clock first.
 RockChoice DrawRandomRock(float km);
+// DrawRandomRock in two steps, so that the model can be drawn (and its file
+// read) ahead of the rest: DrawRockFor(DrawRockModel(), km) draws the very
+// same rock, provided nothing else draws in between.
+int32_t DrawRockModel();
+RockChoice DrawRockFor(int32_t model, float km);
 
 // The rock of a choice on a mesh with the given unscaled extents: axis order
 // and scales such that the longest scaled side is size / 10 scene units.

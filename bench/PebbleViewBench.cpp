@@ -3,11 +3,13 @@
 // jaws, the beam and both lights, while the camera orbits 1 degree a frame;
 // glFinish waits for the frame. Target: median at most 16 ms and 95th
 // percentile at most 33 ms, so that dragging stays smooth. Also loading one
-// model through the importer: median at most 20 ms. Run under xvfb-run.
+// model through the importer: median at most 20 ms; and the scene's start-up
+// with its models read ahead against reading them itself. Run under xvfb-run.
 #include "ContentPaths.h"
 #include "PebbleArt.h"
 #include "PebbleScene.h"
 #include "Prompter.h"
+#include "RandomSource.h"
 #include "RockDraw.h"
 #include "SceneRenderer.h"
 #include "SceneViewer.h"
@@ -23,7 +25,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -140,6 +144,33 @@ void LoadModel(benchmark::State &state)
         benchmark::DoNotOptimize(LoadSceneMesh(path));
 }
 BENCHMARK(LoadModel)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+
+// The scene's start-up on the main thread (caliper, model 0, the first rock,
+// the camera): with both its models read ahead while the window is built, a
+// pause standing in for that, and, as the reference in the same run, reading
+// them itself (argument 0). The clock changes the first rock's model each time.
+void SceneStartUp(benchmark::State &state)
+{
+    TheContent();
+    const bool readAhead = state.range(0) != 0;
+    static uint32_t rounds[2] = {};   // each argument goes through the same models
+    uint32_t &round = rounds[readAhead];
+    for (auto _ : state) {
+        Rng().setClock([clock = ++round * 2654435761u] { return clock; });
+        TRockInfo rock;
+        PebbleScene scene(rock);
+        if (readAhead) {
+            scene.readStartUpModelAhead();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        scene.startUp(0.5f);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Rng().setClock(nullptr);
+}
+BENCHMARK(SceneStartUp)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Repetitions(60)
+    ->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 } // namespace
 

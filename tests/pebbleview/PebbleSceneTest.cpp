@@ -156,22 +156,39 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     EXPECT_TRUE(prompter.asked().empty());
 }
 
-// The window reads the first model ahead while it is built: the start-up
-// that takes it shows exactly what a start-up reading it itself shows.
+// The window draws the first rock's model and reads it and model 0 ahead
+// while it is built: the start-up that takes them shows exactly what a
+// start-up reading them itself shows, whether the rock's model is 0 or not.
 TEST_F(PebbleContent, StartUpWithTheModelReadAheadIsTheSame)
 {
-    TRockInfo plain, ahead;
-    PebbleScene readingItself(plain);
-    Rng().setClock([] { return 4242u; });
-    readingItself.startUp(0.8f);
-    PebbleScene readAhead(ahead);
-    Rng().setClock([] { return 4242u; });
-    readAhead.readStartUpModelAhead();
-    readAhead.startUp(0.8f);
-    EXPECT_EQ(std::memcmp(&plain, &ahead, sizeof plain), 0);
-    EXPECT_EQ(readAhead.Rock->mesh.positions, readingItself.Rock->mesh.positions);
-    EXPECT_EQ(readAhead.Rock->mesh.indices, readingItself.Rock->mesh.indices);
-    EXPECT_EQ(readAhead.reading(), readingItself.reading());
+    const struct {
+        uint32_t clock;
+        int32_t model;   // of the first rock
+        float km;
+    } cases[] = {{4242u, 1, 0.8f}, {1u, 0, 2.5f}, {30u, 16, 0.1f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "clock " << c.clock);
+        ScriptedPrompter prompter;
+        TRockInfo plain, ahead;
+        PebbleScene readingItself(plain);
+        Rng().setClock([&c] { return c.clock; });
+        readingItself.startUp(c.km);
+        ASSERT_EQ(plain.Model, c.model);
+        PebbleScene readAhead(ahead);
+        readAhead.readStartUpModelAhead();
+        readAhead.startUp(c.km);
+        EXPECT_EQ(std::memcmp(&plain, &ahead, sizeof plain), 0);
+        EXPECT_EQ(readAhead.Rock->mesh.positions, readingItself.Rock->mesh.positions);
+        EXPECT_EQ(readAhead.Rock->mesh.indices, readingItself.Rock->mesh.indices);
+        EXPECT_EQ(readAhead.reading(), readingItself.reading());
+
+        // Only the start-up's rock was drawn ahead: the next New draws afresh.
+        Rng().setClock([] { return 777u; });
+        readingItself.NewRandomRock(c.km);
+        readAhead.NewRandomRock(c.km);
+        EXPECT_EQ(std::memcmp(&plain, &ahead, sizeof plain), 0);
+        EXPECT_TRUE(prompter.asked().empty());
+    }
 }
 
 TEST_F(PebbleContent, OutOfTableIndicesUseThePlatyRock)
@@ -251,7 +268,8 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     EXPECT_TRUE(std::isfinite(scene.SceneBase->position.length()));
 }
 
-// A model read ahead from a folder that is no longer the program's is not used.
+// Models read ahead from a folder that is no longer the program's are not
+// used: neither model 0 nor the first rock's (model 1 on this clock).
 TEST_F(MissingContent, AModelReadAheadFromAnotherFolderIsLeftUnused)
 {
     QTemporaryDir other;
@@ -260,12 +278,15 @@ TEST_F(MissingContent, AModelReadAheadFromAnotherFolderIsLeftUnused)
     ScriptedPrompter prompter;
     TRockInfo current;
     PebbleScene scene(current);
+    Rng().setClock([] { return 4242u; });
     scene.readStartUpModelAhead();
     ContentPaths::setProgramFolder(dir.path());
     scene.startUp(0.7f);
-    ASSERT_FALSE(prompter.asked().empty());
-    EXPECT_EQ(prompter.asked().front().text,
-              "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds");
+    Rng().setClock(nullptr);
+    const QString missing = "Unable to find file " + QDir::cleanPath(dir.path());
+    ASSERT_GE(prompter.asked().size(), 2u);
+    EXPECT_EQ(prompter.asked()[0].text, missing + "/3ds/fm_rock_01.3ds");
+    EXPECT_EQ(prompter.asked()[1].text, missing + "/3ds/fm_rock_02.3ds");
     EXPECT_FALSE(scene.rockShown());
 }
 
