@@ -18,7 +18,6 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
                const std::function<MainFrame *()> &createMainWindow)
 {
     GuardedApplication app(argc, argv);
-    TDataMod::decodeAhead();
     SetProgramVersion(QString::fromLatin1(version));
     UseMessageBoxes();
     // Dialogs drawn in Tahoma get the metric twin the system has.
@@ -28,6 +27,8 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
     auto fonts = std::async(std::launch::async, [] { return QFontMetrics(QGuiApplication::font()).height(); });
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     SplashFrm = CreateSplashFrm(profile);
+    // After the splash picture, so that the two do not wait for each other.
+    TDataMod::decodeAhead();
     if (SplashFrm)
         ShowSplashAtOnce(SplashFrm);
     // Only the application name: a display name would be appended to every
