@@ -4,8 +4,10 @@
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 
 namespace {
 
@@ -25,6 +27,50 @@ QImage Decode(QByteArray &bytes, const QByteArray &format, QString &reason)
     if (image.isNull())
         reason = reader.errorString();
     return image;
+}
+
+// The last small picture read, for the next reader of the same, unchanged
+// file: a program's start-up shows its map both in the map strip and on the
+// home page. Large pictures (photographs) are not kept.
+class LastPicture {
+public:
+    static constexpr qsizetype KeptBytesLimit = qsizetype(1) << 20;
+
+    QImage take(const QFileInfo &file)
+    {
+        const QMutexLocker lock(&mutex_);
+        return matches(file) ? image_ : QImage();
+    }
+
+    void keep(const QFileInfo &file, const QImage &image)
+    {
+        if (image.sizeInBytes() > KeptBytesLimit)
+            return;
+        const QMutexLocker lock(&mutex_);
+        path_ = file.canonicalFilePath();
+        size_ = file.size();
+        modified_ = file.lastModified();
+        image_ = image;
+    }
+
+private:
+    bool matches(const QFileInfo &file) const
+    {
+        return !image_.isNull() && file.canonicalFilePath() == path_ && file.size() == size_
+            && file.lastModified() == modified_;
+    }
+
+    QMutex mutex_;
+    QString path_;
+    qint64 size_ = 0;
+    QDateTime modified_;
+    QImage image_;
+};
+
+LastPicture &lastPicture()
+{
+    static LastPicture last;
+    return last;
 }
 
 } // namespace
@@ -52,8 +98,13 @@ QImage PictureOrNull(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
+    const QFileInfo file(fileName);
+    if (QImage kept = lastPicture().take(file); !kept.isNull())
+        return kept;
     try {
-        return ReadPictureFile(fileName);
+        QImage image = ReadPictureFile(fileName);
+        lastPicture().keep(file, image);
+        return image;
     } catch (const EFileFormat &) {
         return {};
     }

@@ -37,6 +37,25 @@ TEST(PictureFile, ReadsARegularPictureFile)
     EXPECT_EQ(PictureOrNull(path).pixel(3, 2), QColor(Qt::green).rgb());
 }
 
+// A picture read again comes from the same file as it now stands.
+TEST(PictureFile, APictureReadAgainIsTheFileAsItNowStands)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Map520.png");
+    const auto save = [&](QSize size, Qt::GlobalColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path);
+    };
+    ASSERT_TRUE(save({8, 4}, Qt::red));
+    EXPECT_EQ(PictureOrNull(path).pixel(1, 1), QColor(Qt::red).rgb());
+    EXPECT_EQ(PictureOrNull(dir.path() + "/./Map520.png").pixel(1, 1), QColor(Qt::red).rgb());
+    ASSERT_TRUE(save({9, 4}, Qt::blue));
+    EXPECT_EQ(PictureOrNull(path).pixel(1, 1), QColor(Qt::blue).rgb());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(PictureOrNull(path).isNull());
+}
+
 // A picture named for another format, or for none, is read by its content.
 TEST(PictureFile, APictureIsReadWhateverItsNameSays)
 {
