@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QList>
 #include <QMutex>
 
 namespace {
@@ -29,17 +30,23 @@ QImage Decode(QByteArray &bytes, const QByteArray &format, QString &reason)
     return image;
 }
 
-// The last small picture read, for the next reader of the same, unchanged
-// file: a program's start-up shows its map both in the map strip and on the
-// home page. Large pictures (photographs) are not kept.
-class LastPicture {
+// The last few small pictures read, for the next reader of the same,
+// unchanged file: a program's start-up shows its map both in the map strip
+// and on the home page, with other pictures read in between. Large pictures
+// (photographs) are not kept.
+class RecentPictures {
 public:
     static constexpr qsizetype KeptBytesLimit = qsizetype(1) << 20;
+    static constexpr int KeptCount = 4;
 
-    QImage take(const QFileInfo &file)
+    QImage find(const QFileInfo &file)
     {
+        const QString path = file.canonicalFilePath();
         const QMutexLocker lock(&mutex_);
-        return matches(file) ? image_ : QImage();
+        for (const Kept &kept : kept_)
+            if (kept.path == path && kept.size == file.size() && kept.modified == file.lastModified())
+                return kept.image;
+        return {};
     }
 
     void keep(const QFileInfo &file, const QImage &image)
@@ -47,30 +54,27 @@ public:
         if (image.sizeInBytes() > KeptBytesLimit)
             return;
         const QMutexLocker lock(&mutex_);
-        path_ = file.canonicalFilePath();
-        size_ = file.size();
-        modified_ = file.lastModified();
-        image_ = image;
+        if (kept_.size() == KeptCount)
+            kept_.removeFirst();
+        kept_.append({file.canonicalFilePath(), file.size(), file.lastModified(), image});
     }
 
 private:
-    bool matches(const QFileInfo &file) const
-    {
-        return !image_.isNull() && file.canonicalFilePath() == path_ && file.size() == size_
-            && file.lastModified() == modified_;
-    }
+    struct Kept {
+        QString path;
+        qint64 size;
+        QDateTime modified;
+        QImage image;
+    };
 
     QMutex mutex_;
-    QString path_;
-    qint64 size_ = 0;
-    QDateTime modified_;
-    QImage image_;
+    QList<Kept> kept_;
 };
 
-LastPicture &lastPicture()
+RecentPictures &recentPictures()
 {
-    static LastPicture last;
-    return last;
+    static RecentPictures recent;
+    return recent;
 }
 
 } // namespace
@@ -99,11 +103,11 @@ QImage PictureOrNull(const QString &fileName)
     if (fileName.isEmpty())
         return {};
     const QFileInfo file(fileName);
-    if (QImage kept = lastPicture().take(file); !kept.isNull())
+    if (QImage kept = recentPictures().find(file); !kept.isNull())
         return kept;
     try {
         QImage image = ReadPictureFile(fileName);
-        lastPicture().keep(file, image);
+        recentPictures().keep(file, image);
         return image;
     } catch (const EFileFormat &) {
         return {};
