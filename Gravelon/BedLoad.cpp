@@ -402,6 +402,8 @@ void TGravelonFrm::SimPCActiveTabChange(int index)
 void TGravelonFrm::RightPCChange(int index)
 {
     QWidget *page = RightPC->widget(index);
+    if (page == SummaryTab || page == GraphTab)
+        graphs();
     if (page == SummaryTab)
         FillSummary();
     else if (page == GraphTab && selectedSiteIndex() == -1)

@@ -11,6 +11,7 @@
 #include "SieveCommands.h"
 #include "SiteListOf.h"
 #include "SivSim.h"
+#include "BedloadChartData.h"
 #include "GraphStyles.h"
 
 #include <QColor>
@@ -147,7 +148,8 @@ public:
 
     // Graphs and Summary pages.
     SeriesStyles Styles;   // the look of the graphs' series, kept in the project file
-    BedloadGraphs *Graphs = nullptr;
+    BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by graphs()
+    BedloadGraphs &graphs();
     QToolBar *GraphTBar = nullptr;
     QToolButton *FormatGraphBtn = nullptr;
     QToolButton *CopyGraphBtn = nullptr;
@@ -255,6 +257,8 @@ private:
     void createLeftPanel();
     void createRightSide();
     void createGraphPages();
+    void buildGraphPages();
+    int siteChartMode_ = ChartZingg;   // what the site chart last showed, or would have
     QToolBar *createFileToolBar();
     void setSimulationDistance();
     QToolBar *createSieveToolbar();

@@ -40,15 +40,38 @@ QToolBar *PageToolbar(QWidget *page)
 
 } // namespace
 
+// The pages themselves are made with the window; what they hold is built when
+// first needed (the pages shown, a graph copied or printed): most lessons at
+// the pebble or the sieve never open them, and their charts are the costliest
+// part of the window to build.
 void TGravelonFrm::createGraphPages()
+{
+    GraphTab = new QWidget(RightPC);
+    PageLayout(GraphTab);
+    SummaryTab = new QWidget(RightPC);
+    PageLayout(SummaryTab);
+    connect(CopySiteGraph, &QAction::triggered, this, [this] { graphs().Copygraph1Click(); });
+    connect(CopySummaryData, &QAction::triggered, this, [this] { graphs().Copysummarydata1Click(); });
+    connect(CopySummaryGraph, &QAction::triggered, this, [this] { graphs().Copysummarygraph1Click(); });
+    for (QAction *item : {CopySiteGraph, CopySummaryData, CopySummaryGraph})
+        item->setEnabled(true);
+}
+
+BedloadGraphs &TGravelonFrm::graphs()
+{
+    if (!Graphs)
+        buildGraphPages();
+    return *Graphs;
+}
+
+void TGravelonFrm::buildGraphPages()
 {
     BedloadGraphs::Host host;
     host.sites = [this] { return graphSites(); };
     host.selectedSite = [this] { return selectedSite(); };
     Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Styles, host, RightPC);
 
-    GraphTab = new QWidget(RightPC);
-    QVBoxLayout *graphLayout = PageLayout(GraphTab);
+    auto *graphLayout = static_cast<QVBoxLayout *>(GraphTab->layout());
     GraphTBar = PageToolbar(GraphTab);
     FormatGraphBtn = ToolbarButton(QStringLiteral("Format graph"), 42, GraphTBar);
     CopyGraphBtn = ToolbarButton(QStringLiteral("Copy graph"), 4, GraphTBar);
@@ -64,8 +87,7 @@ void TGravelonFrm::createGraphPages()
     Graphs->Chart->setParent(GraphTab);
     graphLayout->addWidget(Graphs->Chart, 1);
 
-    SummaryTab = new QWidget(RightPC);
-    QVBoxLayout *summaryLayout = PageLayout(SummaryTab);
+    auto *summaryLayout = static_cast<QVBoxLayout *>(SummaryTab->layout());
     SummaryTBar = PageToolbar(SummaryTab);
     FormatSummaryBtn = ToolbarButton(QStringLiteral("Format summary graph"), 42, SummaryTBar);
     CopySummaryBtn = ToolbarButton(QStringLiteral("Copy"), 4, SummaryTBar);
@@ -93,17 +115,16 @@ void TGravelonFrm::createGraphPages()
     SummarySplitter->setStretchFactor(1, 1);
     summaryLayout->addWidget(SummarySplitter, 1);
 
-    // The Edit items were placed, greyed, before the pages existed.
-    connect(CopySiteGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copygraph1Click);
-    connect(CopySummaryData, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarydata1Click);
-    connect(CopySummaryGraph, &QAction::triggered, Graphs, &BedloadGraphs::Copysummarygraph1Click);
-    for (QAction *item : {CopySiteGraph, CopySummaryData, CopySummaryGraph})
-        item->setEnabled(true);
+    // Brought up to what the window would have shown in them.
+    Graphs->setSkinColors(ColorSet);
+    Graphs->DrawZinggClassLines();
+    Graphs->FillSiteChart(selectedSite(), siteChartMode_);
+    Graphs->FillSummary();
 }
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Gravelon, Graphs->toggles()), this))
+    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
         SetModified();
 }
 
@@ -120,27 +141,34 @@ int TGravelonFrm::chartModeFor(float km) const
     return cumulativeGraphShown() ? ChartCumulative : ChartDistribution;
 }
 
+// Until the pages are built, the bar chart is the one chosen and what they
+// would show is left for their building.
 bool TGravelonFrm::cumulativeGraphShown() const
 {
-    return Graphs->cumulativeGraphShown();
+    return Graphs && Graphs->cumulativeGraphShown();
 }
 
 void TGravelonFrm::DrawZinggClassLines()
 {
-    Graphs->DrawZinggClassLines();
+    if (Graphs)
+        Graphs->DrawZinggClassLines();
 }
 
 void TGravelonFrm::FillSiteChart(int mode)
 {
-    Graphs->FillSiteChart(selectedSite(), mode);
+    siteChartMode_ = mode;
+    if (Graphs)
+        Graphs->FillSiteChart(selectedSite(), mode);
 }
 
 void TGravelonFrm::FillSummary()
 {
-    Graphs->FillSummary();
+    if (Graphs)
+        Graphs->FillSummary();
 }
 
 void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    Graphs->setSkinColors(colors);
+    if (Graphs)
+        Graphs->setSkinColors(colors);
 }

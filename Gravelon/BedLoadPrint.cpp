@@ -33,7 +33,7 @@ void TGravelonFrm::Data1Click(QAction *sender)
     int kind = 0;
     int index = -1;
     if (sender == PrintSummary) {
-        kind = SummaryKindOf(*Graphs);
+        kind = SummaryKindOf(graphs());
         index = 0;
     } else if (sender == PrintSiteData) {
         index = selectedSiteIndex();

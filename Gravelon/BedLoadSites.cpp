@@ -38,9 +38,6 @@ constexpr uint8_t Browsing = 0;
 constexpr uint8_t EditingSite = 1;
 constexpr uint8_t EditingNewSite = 2;
 constexpr uint8_t EditingPebbleRow = 3;
-constexpr int ChartSieveDistribution = 1;
-constexpr int ChartSieveCumulative = 4;
-constexpr int ChartZingg = 8;
 constexpr float PebbleReachKm = 3;   // sites up to here have no sieves
 constexpr float TrackKm = 10;        // the distance at the track bar's maximum
 
@@ -297,7 +294,7 @@ void TGravelonFrm::SiteLBClick()
     if (site)
         FillSiteChart(site->Distance() <= PebbleReachKm
                           ? ChartZingg
-                          : (cumulativeGraphShown() ? ChartSieveCumulative : ChartSieveDistribution));
+                          : (cumulativeGraphShown() ? ChartCumulative : ChartDistribution));
     SetStatus(EditState);
     Updating = false;
 }

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("30.00"));
         QCOMPARE(w.MeanKSILabel->text(), QStringLiteral("0.57"));
         QCOMPARE(w.meanFlatnessLabel->text(), QStringLiteral("350.00"));
-        QCOMPARE(gridRow(*w.Graphs->SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
+        QCOMPARE(gridRow(*w.graphs().SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
         // Green diamonds of size 6 on the Zingg diagram.
         const SeriesStyle &zingg = w.Styles.style(SeriesRole::Zingg);
         QCOMPARE(zingg.PointColor, 0x0000FF00u);
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(w.SiteLB->count(), 0);
         QVERIFY(w.DSDistanceLabel->text().isEmpty());
         QVERIFY(w.MeanSizeLabel->text().isEmpty());
-        QCOMPARE(w.Graphs->SumGrid->gridRowCount(), 1);
+        QCOMPARE(w.graphs().SumGrid->gridRowCount(), 1);
         QCOMPARE(w.RightPC->currentWidget(), w.DataTab);
         QCOMPARE(prompter.unexpected(), 0);
     }

@@ -59,7 +59,7 @@ private slots:
     void startsOnAnEmptyZinggDiagramWithItsCommandsReady()
     {
         const auto w = Start();
-        BedloadGraphs &g = *w->Graphs;
+        BedloadGraphs &g = w->graphs();
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Zingg diagram"));
         QVERIFY(g.Series3->count() == 2 && g.Series4->count() == 2);
         QCOMPARE(g.Series3->pen().width(), 2);
@@ -80,7 +80,7 @@ private slots:
     void theSieveModeShowsTheBarsOrTheCumulativeCurve()
     {
         const auto w = Start();
-        BedloadGraphs &g = *w->Graphs;
+        BedloadGraphs &g = w->graphs();
         w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
         QVERIFY(g.ModeToggles[0]->isVisible());
@@ -93,9 +93,27 @@ private slots:
         QCOMPARE(w->chartModeFor(5), int(ChartCumulative));
     }
 
+    // What the pages hold is built when first needed, showing what the window
+    // showed meanwhile.
+    void theGraphPagesAreBuiltWhenFirstShown()
+    {
+        const auto w = Start();
+        QVERIFY(!w->Graphs);
+        w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
+        QVERIFY(!w->Graphs);
+        w->RightPC->setCurrentWidget(w->SummaryTab);
+        QVERIFY(w->Graphs);
+        BedloadGraphs &g = *w->Graphs;
+        QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
+        QVERIFY(g.ModeToggles[0]->isVisible());
+        QVERIFY(g.Series3->count() == 2 && g.Series4->count() == 2);
+        QCOMPARE(&w->graphs(), &g);
+    }
+
     void formatGraphRestylesAndMarksTheStudyChanged()
     {
         const auto w = Start();
+        w->graphs();
         QCOMPARE(int(w->FileState), 0);
         AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
             QCOMPARE(int(dialog.Record().Kind), 8);   // the Zingg diagram is shown
@@ -129,6 +147,7 @@ private slots:
     void formatGraphEditsTheBarsUnderTheBarToggle()
     {
         const auto w = Start();
+        w->graphs();
         w->RiverHsb->setValue(w->RiverHsb->maximum());
         AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
             QCOMPARE(int(dialog.Record().Kind), 1);
@@ -136,7 +155,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->Graphs->Chart->bars().widthPercent, 50);
+        QCOMPARE(w->graphs().Chart->bars().widthPercent, 50);
     }
 };
 

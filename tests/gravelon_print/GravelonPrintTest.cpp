@@ -122,10 +122,10 @@ private slots:
         QVERIFY(!opened_->single);
         QCOMPARE(opened_->pages, 2);
 
-        w->Graphs->KSIBtn->setChecked(true);
+        w->graphs().KSIBtn->setChecked(true);
         choose(*w, w->PrintSummary);
         QCOMPARE(opened_->kind, 2);
-        w->Graphs->FIBtn->setChecked(true);
+        w->graphs().FIBtn->setChecked(true);
         choose(*w, w->PrintSummary);
         QCOMPARE(opened_->kind, 3);
     }
