@@ -3,6 +3,7 @@
 // the track bar under the river map. Up to 3 km the left page shows a pebble
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
+#include "BedloadChartData.h"
 #include "MainFrame.h"
 #include "PacedLoop.h"
 #include "ProjectFileCommands.h"
@@ -11,7 +12,6 @@
 #include "SieveCommands.h"
 #include "SiteListOf.h"
 #include "SivSim.h"
-#include "BedloadChartData.h"
 #include "GraphStyles.h"
 
 #include <QColor>
