@@ -38,6 +38,11 @@ QMargins tabFrame(QTabBar::Shape shape)
     return isVertical(shape) ? QMargins(along, across, along, across) : QMargins(across, along, across, along);
 }
 
+QLine bottomRow(const QRect &rect)
+{
+    return {rect.bottomLeft(), rect.bottomRight()};
+}
+
 // The pixel row or column where a selected tab meets its page.
 QLine edgeTowardsThePage(const QRect &rect, QTabBar::Shape shape)
 {
@@ -52,15 +57,15 @@ QLine edgeTowardsThePage(const QRect &rect, QTabBar::Shape shape)
     case QTabBar::TriangularEast:
         return {rect.topLeft(), rect.bottomLeft()};
     default:
-        return {rect.bottomLeft(), rect.bottomRight()};
+        return bottomRow(rect);
     }
 }
 
-void drawBottomLine(QPainter *painter, const QRect &rect, const QColor &color)
+void drawLine(QPainter *painter, const QLine &line, const QColor &color)
 {
     painter->save();
     painter->setPen(color);
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->drawLine(line);
     painter->restore();
 }
 
@@ -103,7 +108,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     switch (element) {
     case CE_MenuBarEmptyArea:
         painter->fillRect(option->rect, chrome_.bar);
-        drawBottomLine(painter, option->rect, chrome_.line);
+        drawLine(painter, bottomRow(option->rect), chrome_.line);
         return;
     case CE_MenuBarItem:
         drawMenuBarItem(option, painter, widget);
@@ -148,7 +153,7 @@ void SkinStyle::drawMenuBarItem(const QStyleOption *option, QPainter *painter, c
     const bool highlighted = item->state & State_Selected;
     painter->fillRect(item->rect, highlighted ? chrome_.line : chrome_.bar);
     if (widget && item->rect.bottom() >= widget->rect().bottom())
-        drawBottomLine(painter, item->rect, chrome_.line);
+        drawLine(painter, bottomRow(item->rect), chrome_.line);
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
     if (!proxy()->styleHint(SH_UnderlineShortcut, item, widget))
         flags |= Qt::TextHideMnemonic;
@@ -166,10 +171,7 @@ void SkinStyle::drawTabShape(const QStyleOption *option, QPainter *painter) cons
     qDrawPlainRect(painter, tab->rect, chrome_.line, TabBorder, &fill);
     if (selected) {
         // The selected tab runs on into its page.
-        painter->save();
-        painter->setPen(chrome_.window);
-        painter->drawLine(edgeTowardsThePage(tab->rect, tab->shape));
-        painter->restore();
+        drawLine(painter, edgeTowardsThePage(tab->rect, tab->shape), chrome_.window);
     }
 }
 
