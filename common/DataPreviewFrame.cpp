@@ -39,6 +39,20 @@ std::optional<QString> AskTitle(QWidget *parent, const QString &current)
 
 } // namespace
 
+QSize FittedPanel(const WinRect &paper, int height)
+{
+    const int w = paper.height() > 0 ? MulDiv(height, paper.width(), paper.height()) : 0;
+    return QSize(std::max(w, 1), height);
+}
+
+QSize ZoomedPanel(const WinRect &paper, QSize fitted)
+{
+    // Zooming must enlarge: paper at screen size when that is larger than
+    // the fitted page (a small screen), else twice the fitted page.
+    const QSize doubled = fitted * 2;
+    return paper.height() > doubled.height() ? paper.toQRect().size() : doubled;
+}
+
 void SetTitleAsker(TitleAsker asker)
 {
     installedTitleAsker() = std::move(asker);
@@ -213,13 +227,12 @@ void DataPreviewFrame::SBResize()
 {
     if (!SB)
         return;
+    const QSize fitted = FittedPanel(PageRect, std::max(SB->viewport()->height() - 20, 1));
     if (ZoomBtn->isChecked()) {
-        PagePnl->setGeometry(PageRect.toQRect());
+        PagePnl->setGeometry(QRect(QPoint(0, 0), ZoomedPanel(PageRect, fitted)));
         return;
     }
-    const int h = std::max(SB->viewport()->height() - 20, 1);
-    const int w = PageRect.height() > 0 ? MulDiv(h, PageRect.width(), PageRect.height()) : 0;
-    PagePnl->setGeometry(0, 0, std::max(w, 1), h);
+    PagePnl->setGeometry(QRect(QPoint(0, 0), fitted));
     SB->horizontalScrollBar()->setValue(0);
     SB->verticalScrollBar()->setValue(0);
 }

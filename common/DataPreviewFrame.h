@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QPageLayout>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -80,6 +81,12 @@ private:
         return runner;
     }
 };
+
+// The page panel fitted to a scroll box height tall, in the paper's
+// proportions (paper: the page at screen size).
+QSize FittedPanel(const WinRect &paper, int height);
+// The zoomed panel: never smaller than the fitted one.
+QSize ZoomedPanel(const WinRect &paper, QSize fitted);
 
 class DataPreviewFrame : public QDialog {
     Q_OBJECT

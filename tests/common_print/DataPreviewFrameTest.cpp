@@ -89,14 +89,26 @@ private slots:
         QCOMPARE(frame.PageRect, WinRect(0, 0, 762, 1091));
         QCOMPARE(frame.PagePnl->geometry(), QRect(0, 0, 405, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
+        // Zoom doubles the fitted page while that is larger than the paper at
+        // screen size.
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        QCOMPARE(frame.PagePnl->size(), QSize(810, 1160));
         frame.SB->verticalScrollBar()->setValue(200);
         frame.ZoomBtn->trigger();
         QCOMPARE(frame.PagePnl->size(), QSize(405, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
         QTRY_VERIFY(pages.drawn > 0);
         QCOMPARE(pages.lastRect, WinRect(0, 0, 4760, 6816));
+        // A small box zooms to the paper at screen size, a tall one (where the
+        // fitted page is about screen size) still to twice the fitted page.
+        setViewportHeight(frame, 300);
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        frame.ZoomBtn->trigger();
+        setViewportHeight(frame, 900);
+        QCOMPARE(frame.PagePnl->size(), QSize(615, 880));
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(1230, 1760));
     }
 
     void pageSelectorFollowsTheSource()

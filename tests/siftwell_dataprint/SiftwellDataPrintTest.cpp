@@ -186,7 +186,7 @@ private slots:
         preview.show();
         QTest::mouseClick(preview.PagePnl, Qt::LeftButton);
         QVERIFY(preview.ZoomBtn->isChecked());
-        QCOMPARE(preview.PagePnl->size(), preview.PageRect.toQRect().size());
+        QVERIFY(preview.PagePnl->height() > FittedPanel(preview.PageRect, preview.SB->viewport()->height() - 20).height());
         QTest::mouseClick(preview.PagePnl, Qt::RightButton);
         QVERIFY(!preview.ZoomBtn->isChecked());
 
