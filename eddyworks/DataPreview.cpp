@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TDataPrevFrm::TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, QSizeF(500, 500), parent)
+    : FlowResultsPreview(host, graph, kind, siteIndex, parent)
 {
     if (Kind == CurrentSiteKind)
         Title = CurrentSiteTitle(SiteIndex);

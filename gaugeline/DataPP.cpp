@@ -1,24 +1,13 @@
 #include "DataPP.h"
 
-#include "ChartPanel.h"
 #include "FlowGraph.h"
 #include "SitePages.h"
 
 #include <algorithm>
 
-namespace {
-
-QSizeF OnScreenSquare(const FlowGraph &graph)
-{
-    const qreal side = graph.Chart->width();
-    return QSizeF(side, side);
-}
-
-} // namespace
-
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, OnScreenSquare(graph), parent), CalcOptions(calcOptions),
+    : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
       sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
 {
     start();

@@ -61,11 +61,28 @@ QStringList WrapLines(WinCanvas &canvas, const QString &text, int width)
 
 // The left edges of the columns and the right edge of the last, filling the
 // width of T in the on-screen proportions.
-std::vector<int> ColumnEdges(const StatGridSnapshot &grid, const WinRect &T)
+// A column's room on paper: its longest text (the heading in bold) with a
+// margin, measured in the printed fonts, so the table is the same whatever
+// the grid's widths on the screen.
+int NaturalColumnWidth(WinCanvas &canvas, const StatGridSnapshot &grid, int c)
 {
-    const int total = std::accumulate(grid.colWidths.begin(), grid.colWidths.end(), 0);
+    UseFont(canvas, 10, true);
+    int widest = canvas.TextWidth(grid.cell(c, 0));
+    UseFont(canvas, 10, false);
+    for (int r = 1; r < grid.rowCount(); ++r)
+        widest = std::max(widest, canvas.TextWidth(grid.cell(c, r)));
+    return widest + canvas.TextWidth(QStringLiteral("mm"));
+}
+
+// The columns share T's width in proportion to their natural widths.
+std::vector<int> ColumnEdges(WinCanvas &canvas, const StatGridSnapshot &grid, const WinRect &T)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < grid.colCount(); ++c)
+        widths.push_back(NaturalColumnWidth(canvas, grid, c));
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
     std::vector<int> edges{T.Left};
-    for (int width : grid.colWidths)
+    for (int width : widths)
         edges.push_back(edges.back() + (total > 0 ? MulDiv(width, T.width(), total) : 0));
     return edges;
 }
@@ -210,7 +227,7 @@ int DrawStatTable(WinCanvas &canvas, const WinRect &T, int PpiY, const StatGridS
 {
     if (grid.colCount() == 0 || grid.rowCount() == 0)
         return 0;
-    const std::vector<int> edges = ColumnEdges(grid, T);
+    const std::vector<int> edges = ColumnEdges(canvas, grid, T);
     const int headerH = HeaderHeight(grid, PpiY);
     const int rowH = DataRowHeight(grid, PpiY);
     UseFont(canvas, 10, true);
