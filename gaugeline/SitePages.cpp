@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int BoxLines = 12;
-// The caption that sets where the values begin.
-constexpr int WidestCaptionQuantity = 3;
 
 QString FieldText(int line, const TExRiverSite &site)
 {
@@ -134,9 +132,14 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
     canvas.Font.Height = -MulDiv(10, ppiY, 72);
     const int rowH = MulDiv(canvas.TextHeight(QStringLiteral("M")), 3, 2);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    const int labelX = B.Left + ppiX / 5;
-    // Without a site the box still spans its labels.
-    const int valueX = labelX + ppiX / 5 + canvas.TextWidth(ParameterCaption(WidestCaptionQuantity));
+    const int margin = ppiX / 5;
+    const int labelX = B.Left + margin;
+    // The values begin after the widest label and the box ends a margin after
+    // the widest value; without a site the box still spans its labels.
+    int labelWidth = 0;
+    for (int line = 0; line < BoxLines; ++line)
+        labelWidth = std::max(labelWidth, canvas.TextWidth(BoxLabel(line)));
+    const int valueX = labelX + labelWidth + margin;
     int valueWidth = ppiX;
     for (int line = 0; line < BoxLines; ++line) {
         const int y = B.Top + rowH / 2 + line * rowH;
@@ -147,8 +150,9 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
         canvas.TextOut(valueX, y, value);
         valueWidth = std::max(valueWidth, canvas.TextWidth(value));
     }
-    canvas.Rectangle(B.Left, B.Top, valueX + valueWidth + 1, B.Top + 13 * rowH + 1);
-    T = WinRect(B.Left, B.Top, valueX + valueWidth, B.Top + 13 * rowH);
+    const int right = valueX + valueWidth + margin;
+    canvas.Rectangle(B.Left, B.Top, right + 1, B.Top + 13 * rowH + 1);
+    T = WinRect(B.Left, B.Top, right, B.Top + 13 * rowH);
 }
 
 const PrintablePhoto &SitePages::photoOf(int i)

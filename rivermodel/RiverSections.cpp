@@ -307,6 +307,13 @@ void drawDistanceScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
     }
 }
 
+// The room between a depth label and the frame: two pixels on screen, about
+// a millimetre on paper, where the frame's line is wider.
+int LabelGap(const WinCanvas &canvas)
+{
+    return std::max(2, canvas.PpiX() / 36);
+}
+
 void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 {
     const int ppi = canvas.PpiY();
@@ -316,7 +323,7 @@ void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
         if (d % 5 == 0) {
             tick = ppi / 15;
             const QString label = tenths(d);
-            canvas.TextOut(frame.Left - 2 - canvas.TextWidth(label), y - th / 2, label);
+            canvas.TextOut(frame.Left - LabelGap(canvas) - canvas.TextWidth(label), y - th / 2, label);
         }
         canvas.MoveTo(frame.Left, y);
         canvas.LineTo(frame.Left + tick, y);

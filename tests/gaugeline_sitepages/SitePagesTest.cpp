@@ -65,7 +65,12 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     TExRiverSite &site = study.add(Site(4, 0.5f));
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     const WinRect B(420, 3000, 2480, 6596);
-    const int valueX = B.Left + 240 + RecordingCanvas::CharWidth * int(ParameterCaption(3).size());
+    // The values begin a margin (120) after the widest label.
+    int widestLabel = 0;
+    for (int q = 0; q < QuantityCount; ++q)
+        widestLabel = std::max(widestLabel, int(ParameterCaption(PrintedQuantities[q]).size()));
+    widestLabel = std::max(widestLabel, int(QStringLiteral("Direction of flow").size()));
+    const int valueX = B.Left + 240 + RecordingCanvas::CharWidth * widestLabel;
     for (const TExRiverSite *shown : {&site, static_cast<TExRiverSite *>(nullptr)}) {
         RecordingCanvas canvas(Ppi, Ppi);
         WinRect T;
@@ -82,9 +87,10 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
         }
         const auto outlines = canvas.callsOf(Op::Rectangle);
         ASSERT_EQ(outlines.size(), 1u);
-        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 1, B.Top + 261)) << (shown ? "site" : "no site");
-        EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi, B.Top + 260));
+        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 121, B.Top + 261)) << (shown ? "site" : "no site");
+        EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi + 120, B.Top + 260));
     }
+
     RecordingCanvas canvas(Ppi, Ppi);
     WinRect T;
     pages.DrawSiteDataBox(canvas, &site, B, Ppi, Ppi, T);
@@ -92,6 +98,13 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     EXPECT_TRUE(FindText(canvas, QStringLiteral("SK 123 456")));
     EXPECT_TRUE(FindText(canvas, QString::fromUtf8("S\u00e9"))) << "field texts are Windows-1252";
     EXPECT_TRUE(FindText(canvas, QStringLiteral("4.00"))) << "the width with two decimals";
+
+    // The longest value keeps the margin from the box's right border.
+    site.GridRef = QByteArray(80, 'W');
+    RecordingCanvas wide(Ppi, Ppi);
+    WinRect boxed;
+    pages.DrawSiteDataBox(wide, &site, B, Ppi, Ppi, boxed);
+    EXPECT_EQ(boxed.Right, valueX + RecordingCanvas::CharWidth * 80 + 120);
 }
 
 TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)

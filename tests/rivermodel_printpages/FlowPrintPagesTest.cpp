@@ -163,19 +163,26 @@ TEST(FlowGraphPage, LongTableGoesOnUnderARepeatedHeading)
     EXPECT_EQ(fills[0].rect.height(), 300);
 }
 
-TEST(FlowGraphPage, TableKeepsTheOnScreenColumnProportions)
+TEST(FlowGraphPage, TableColumnsShareTheWidthByTheirLongestText)
 {
-    const StatGridSnapshot grid = GridFor(2);
-    RecordingCanvas canvas(600, 600);
-    const WinRect T(100, 1000, 4100, 3000);
-    const int height = DrawStatTable(canvas, T, 600, grid);
-    EXPECT_EQ(height, 300 + 3 * 125);
-    std::vector<int> lefts;
-    for (const auto &call : canvas.callsOf(Op::Rectangle))
-        if (call.rect.Top == 1000)
-            lefts.push_back(call.rect.Left);
-    EXPECT_EQ(lefts, (std::vector<int>{100, 2100, 3100}));
-    const auto band = canvas.callsOf(Op::FillRect).at(0);
-    EXPECT_EQ(band.rect, WinRect(100, 1000, 4100, 1300));
-    EXPECT_EQ(band.brush.Color, QColor(225, 225, 225));
+    // Natural widths (9 per character, 18 of margin): "Spearman's rank" 153,
+    // "Width rank" and "Depth rank" 108 each; the screen's widths do not count.
+    for (const std::vector<int> &screenWidths : {std::vector<int>{120, 60, 60}, std::vector<int>{200, 40, 90}}) {
+        StatGridSnapshot grid = GridFor(2);
+        grid.colWidths = screenWidths;
+        RecordingCanvas canvas(600, 600);
+        const WinRect T(100, 1000, 4100, 3000);
+        const int height = DrawStatTable(canvas, T, 600, grid);
+        EXPECT_EQ(height, 300 + 3 * 125);
+        std::vector<int> lefts;
+        for (const auto &call : canvas.callsOf(Op::Rectangle))
+            if (call.rect.Top == 1000)
+                lefts.push_back(call.rect.Left);
+        EXPECT_EQ(lefts, (std::vector<int>{100, 1759, 2930}));
+        const auto band = canvas.callsOf(Op::FillRect).at(0);
+        EXPECT_EQ(band.rect.Left, 100);
+        EXPECT_EQ(band.rect.Top, 1000);
+        EXPECT_EQ(band.rect.Bottom, 1300);
+        EXPECT_EQ(band.brush.Color, QColor(225, 225, 225));
+    }
 }
