@@ -17,14 +17,15 @@ TDataPPFrm::~TDataPPFrm() = default;
 
 int TDataPPFrm::sitePageCount(WinCanvas &canvas)
 {
-    Q_UNUSED(canvas)
+    sitePages_->Metrics = metrics();
+    sitePages_->Margins = Margins;
     // A study without sites still shows the one page of no site.
-    return std::max(sitePages_->SitePageCount(), 1);
+    return std::max(sitePages_->SitePageCount(canvas), 1);
 }
 
 int TDataPPFrm::siteFirstPage()
 {
-    return SiteIndex >= 0 && SiteIndex < sitePages_->SitePageCount() ? SiteIndex + 1 : 1;
+    return sitePages_->FirstPageOf(SiteIndex);
 }
 
 void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)

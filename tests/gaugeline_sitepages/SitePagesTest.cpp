@@ -211,7 +211,8 @@ TEST(SitePages, PageNShowsTheSiteAtListPositionN)
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     pages.Metrics = A4NoOffset();
     pages.UserName = QStringLiteral("jsmith");
-    EXPECT_EQ(pages.SitePageCount(), 3);
+    RecordingCanvas measure(Ppi, Ppi);
+    EXPECT_EQ(pages.SitePageCount(measure), 3);
     const WinRect paper(0, 0, 4960, 7016);
     for (const bool printing : {false, true}) {
         RecordingCanvas canvas(Ppi, Ppi);
@@ -231,7 +232,8 @@ TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
     Study study;
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     pages.Title = QStringLiteral("River Wey");
-    EXPECT_EQ(pages.SitePageCount(), 0);
+    RecordingCanvas measure(Ppi, Ppi);
+    EXPECT_EQ(pages.SitePageCount(measure), 0);
     float maxWidth = 0;
     float maxDepth = 0;
     pages.GetDrawingScale(maxWidth, maxDepth);
