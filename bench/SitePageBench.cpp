@@ -1,7 +1,12 @@
 // A Gaugeline site page painted into a 700 x 990 preview panel, as the print
-// preview repaints it: with a 12-megapixel JPEG photograph, beside the same
-// page without a photograph as the reference. Target: a median of at most
-// 33 ms after the first paint, which decodes and converts the photograph.
+// preview paints it: with a 12-megapixel JPEG photograph, beside the same
+// page without a photograph as the reference.
+// - The first paint of a fresh preview, timed until the photograph shows
+//   (the page is painted at once with the photograph's place marked, and
+//   again when the photograph, made off the interface thread, is ready).
+//   Target: a median of at most 500 ms; the counter placeholder_ms is the
+//   paint that shows the page at once.
+// - Repaints after that. Target: a median of at most 33 ms.
 #include "ExRiverSite.h"
 #include "PerCall.h"
 #include "PreviewPaint.h"
@@ -9,10 +14,13 @@
 #include "TwelveMegapixelPhoto.h"
 #include "WinCanvas.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -54,6 +62,54 @@ void PaintStudy(Study &study, QImage &panel)
 {
     PaintPage(*study.pages, panel);
 }
+
+// From a fresh preview's first paint until its photograph has been painted;
+// the counter is the first paint alone.
+void FirstPaintUntilPhotograph(benchmark::State &state, bool photograph)
+{
+    OffscreenApp();
+    static std::unique_ptr<Study> studies[2];
+    std::unique_ptr<Study> &study = studies[photograph];
+    if (!study)
+        study = std::make_unique<Study>(photograph);
+    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
+    double placeholderMs = 0;
+    for (auto _ : state) {
+        SitePages pages(study->sites, TCalcOptions::GaugelineDefaults());
+        pages.PhotosInBackground = true;
+        QElapsedTimer timer;
+        timer.start();
+        PaintPage(pages, panel);
+        placeholderMs += double(timer.nsecsElapsed()) / 1e6;
+        // The preview's panel is drawn again while the photograph is made.
+        while (pages.PhotosPending())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PaintPage(pages, panel);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["placeholder_ms"] = benchmark::Counter(placeholderMs, benchmark::Counter::kAvgIterations);
+}
+
+void FirstPaints(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+}
+
+void BM_SitePageFirstPaintWithTwelveMegapixelPhoto(benchmark::State &state)
+{
+    FirstPaintUntilPhotograph(state, true);
+}
+BENCHMARK(BM_SitePageFirstPaintWithTwelveMegapixelPhoto)->Apply(FirstPaints);
+
+void BM_SitePageFirstPaintWithoutPhoto_Reference(benchmark::State &state)
+{
+    FirstPaintUntilPhotograph(state, false);
+}
+BENCHMARK(BM_SitePageFirstPaintWithoutPhoto_Reference)->Apply(FirstPaints);
 
 void BM_SitePageWithTwelveMegapixelPhoto(benchmark::State &state)
 {

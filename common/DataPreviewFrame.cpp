@@ -16,12 +16,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// How soon a page that waits for a photograph is drawn again.
+constexpr int PreparingRepaintMs = 40;
 
 TitleAsker &installedTitleAsker()
 {
@@ -210,6 +214,8 @@ bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
             painter.scale(qreal(PagePnl->width()) / page.width(), qreal(PagePnl->height()) / page.height());
             paintPage(painter);
         }
+        if (source_ && source_->PageStillPreparing())
+            QTimer::singleShot(PreparingRepaintMs, PagePnl, qOverload<>(&QWidget::update));
         return true;
     }
     if (watched == SB->viewport() && event->type() == QEvent::Resize)

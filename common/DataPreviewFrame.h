@@ -35,6 +35,10 @@ public:
     // Draws page (1-based) into R, the page rectangle in printer pixels of the
     // page's orientation. Printing is false for the preview.
     virtual void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) = 0;
+    // Whether the page last drawn for the preview is still waiting for
+    // something (a photograph being made ready): the preview draws it again
+    // shortly.
+    virtual bool PageStillPreparing() const { return false; }
 };
 
 // What sets one preview apart: texts, hints, pictures, font and whether the

@@ -34,5 +34,11 @@ void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing
     sitePages_->UserName = UserName;
     sitePages_->Metrics = metrics();
     sitePages_->Margins = Margins;
+    sitePages_->PhotosInBackground = !Printing;
     sitePages_->DrawSitePage(canvas, R, Printing, page);
+}
+
+bool TDataPPFrm::PageStillPreparing() const
+{
+    return sitePages_->PhotosPending();
 }

@@ -20,6 +20,8 @@ public:
 
     const TCalcOptions CalcOptions;
 
+    bool PageStillPreparing() const override;
+
 protected:
     TCalcOptions calcOptions() const override { return CalcOptions; }
     // One page per site, opening at the selected site's.

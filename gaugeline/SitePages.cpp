@@ -275,15 +275,14 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
     T = WinRect(B.Left, B.Top, right, B.Top + height);
 }
 
-const PrintablePhoto &SitePages::photoOf(int i)
-{
-    auto found = photos_.find(i);
-    if (found == photos_.end())
-        found = photos_.emplace(i, PrintablePhoto(siteAt(i)->Picture)).first;
-    return found->second;
-}
-
 void SitePages::DrawSitePhoto(WinCanvas &canvas, int siteIndex, const WinRect &A, WinRect &drawn)
 {
-    drawn = PrintPhoto(canvas, photoOf(siteIndex), A);
+    const SitePhoto &picture = siteAt(siteIndex)->Picture;
+    const PrintablePhoto *ready = photos_.photo(siteIndex, picture, A.toQRect().size(), !PhotosInBackground);
+    drawn = ready ? PrintPhoto(canvas, *ready, A) : PrintPhotoPlaceholder(canvas, picture, A);
+}
+
+bool SitePages::PhotosPending() const
+{
+    return photos_.pending();
 }

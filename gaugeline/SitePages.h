@@ -7,8 +7,8 @@
 // canvas, so the preview, the printer and the tests share every line of it.
 #include "CalcOptions.h"
 #include "PageGeometry.h"
+#include "PhotoShelf.h"
 #include "PrintNotes.h"
-#include "PrintPhoto.h"
 #include "SiteList.h"
 #include "WinRect.h"
 
@@ -23,13 +23,17 @@ class WinCanvas;
 class SitePages {
 public:
     // The sites stay unchanged while the pages are shown (the preview is
-    // modal), so each photograph is made ready once.
+    // modal), so each photograph is made ready once, off the interface
+    // thread.
     SitePages(const SiteList &sites, const TCalcOptions &options);
 
     QString Title;      // centred at the top when not empty
     QString UserName;   // at the foot
     PrinterMetrics Metrics;
     PageMargins Margins = DefaultPageMargins;
+    // A preview's pages do not wait for a photograph: its place is marked
+    // until it is ready. Paper (the default) always waits.
+    bool PhotosInBackground = false;
 
     // Lays the pages out for Metrics and Margins, measuring on the canvas: a
     // page per site and one more for each further piece of its notes. The
@@ -59,6 +63,8 @@ public:
     static int DataBoxRowHeight(WinCanvas &canvas, int ppiY);
     static int DataBoxHeight(WinCanvas &canvas, int ppiY);
     void DrawSitePhoto(WinCanvas &canvas, int siteIndex, const WinRect &A, WinRect &drawn);
+    // Whether a photograph is still being made ready.
+    bool PhotosPending() const;
 
 private:
     struct Page {
@@ -82,11 +88,10 @@ private:
                         int ppiX);
     void drawFooter(WinCanvas &canvas, const WinRect &P);
     const TExRiverSite *siteAt(int i) const;
-    const PrintablePhoto &photoOf(int i);
 
     const SiteList &sites_;
     TCalcOptions options_;
-    std::map<int, PrintablePhoto> photos_;
+    PhotoShelf photos_;
     std::vector<Page> pages_;
     std::map<int, std::vector<NotesPiece>> pieces_;
 };

@@ -327,10 +327,13 @@ WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &bo
     const TQbSite *site = siteAt(siteIndex);
     if (!site)
         return WinRect(box.Left, box.Top, box.Right, box.Top + 1);
-    auto found = photos_.find(siteIndex);
-    if (found == photos_.end())
-        found = photos_.emplace(siteIndex, PrintablePhoto(site->Photo())).first;
-    return PrintPhoto(c, found->second, box);
+    const PrintablePhoto *ready = photos_.photo(siteIndex, site->Photo(), box.toQRect().size(), !PhotosInBackground);
+    return ready ? PrintPhoto(c, *ready, box) : PrintPhotoPlaceholder(c, site->Photo(), box);
+}
+
+bool TQbA_DataPages::PhotosPending() const
+{
+    return photos_.pending();
 }
 
 void TQbA_DataPages::DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const

@@ -6,7 +6,7 @@
 // page. Drawn on any canvas, so the preview, the printer and the tests share
 // every line of it.
 #include "PageGeometry.h"
-#include "PrintPhoto.h"
+#include "PhotoShelf.h"
 #include "WinRect.h"
 
 #include <QString>
@@ -44,12 +44,16 @@ public:
     using ChartRoutine = std::function<void(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)>;
 
     // The sites are lent and stay unchanged while the pages are shown (the
-    // preview is modal), so each photograph is made ready once.
+    // preview is modal), so each photograph is made ready once, off the
+    // interface thread.
     explicit TQbA_DataPages(std::vector<const TQbSite *> sites);
 
     QString Title;      // centred at the top of every page when not empty
     QString UserName;   // at the foot of every page
     ChartRoutine DrawChart;
+    // A preview's pages do not wait for a photograph: its place is marked
+    // until it is ready. Paper (the default) always waits.
+    bool PhotosInBackground = false;
     TQbPageInfoArray Pages;
 
     // The pages of every site for siteIndex -1, else of that site alone. P is
@@ -69,6 +73,8 @@ public:
     void DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
     // The photograph fitted into box; the rectangle it covers.
     WinRect DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box);
+    // Whether a photograph is still being made ready.
+    bool PhotosPending() const;
     void DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const;
 
 private:
@@ -85,7 +91,7 @@ private:
     void addSitePages(int siteIndex, const WinRect &room, int ppiY);
 
     std::vector<const TQbSite *> sites_;
-    std::map<int, PrintablePhoto> photos_;
+    PhotoShelf photos_;
     int drawnPage_ = -1;
 };
 

@@ -97,6 +97,7 @@ void TQbA_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
 {
     DataPages.Title = Title;
     DataPages.UserName = UserName;
+    DataPages.PhotosInBackground = !Printing;
     DataPages.DrawPage(canvas, R, PrintableRect(metrics(), false), page - 1, Printing);
 }
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -105,6 +107,37 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     WinRect boxed;
     pages.DrawSiteDataBox(wide, &site, B, Ppi, Ppi, boxed);
     EXPECT_EQ(boxed.Right, valueX + RecordingCanvas::CharWidth * 80 + 120);
+}
+
+TEST(SitePages, APreviewMarksThePhotographsPlaceUntilItIsReady)
+{
+    Study study;
+    TExRiverSite &site = study.add(Site(4, 0.5f));
+    site.Picture = SitePhoto::fromBytes(FixtureBytes("site-12x16.jpg"));
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    pages.PhotosInBackground = true;
+    WinRect placeholder;
+    {
+        RecordingCanvas canvas(Ppi, Ppi);
+        pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+        if (Embedded(canvas, "photo").empty()) {
+            // Not ready yet: a grey rectangle where the photograph goes.
+            const auto rectangles = canvas.callsOf(Op::Rectangle);
+            ASSERT_FALSE(rectangles.empty());
+            EXPECT_EQ(rectangles.back().brush.Style, WinBrushStyle::Solid);
+            placeholder = rectangles.back().rect;
+        }
+    }
+    for (int tries = 0; pages.PhotosPending() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(pages.PhotosPending());
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+    const auto photos = Embedded(canvas, "photo");
+    ASSERT_EQ(photos.size(), 1u);
+    if (!placeholder.isEmpty()) {
+        EXPECT_EQ(placeholder, photos[0].rect) << "the photograph takes the place marked for it";
+    }
 }
 
 TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
