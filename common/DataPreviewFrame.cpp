@@ -3,6 +3,7 @@
 #include "FrameBounds.h"
 #include "Numeric.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ToolbarIcons.h"
 #include "WinCanvas.h"
 
@@ -280,6 +281,7 @@ void DataPreviewFrame::PrintBtnClick()
     request.toPage = pages;
     request.allowRange = request.allowCurrentPage = pages > 1;
     request.currentPage = currentPage();
+    NamePrintout(service.printer(), PrintoutKind);
     const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
     if (choice) {
         const WinRect page = printerPageRect();

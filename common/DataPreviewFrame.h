@@ -102,6 +102,9 @@ public:
     // Printed at the top of every page when not empty, and at the foot.
     QString Title;
     QString UserName;
+    // The printout's kind as its menu item names it; with the study's name it
+    // names the print job and its PDF file.
+    QString PrintoutKind;
 
     QToolBar *Toolbar = nullptr;
     QAction *CloseBtn = nullptr;

@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "PendingCommand.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
@@ -193,6 +194,7 @@ void MainFrame::SetCaptionFileName(const QString &name)
     QString caption = profile_.caption(name);
     caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(caption);
+    SetPrintoutStudy(name);
 }
 
 bool MainFrame::CheckSaveChanges()

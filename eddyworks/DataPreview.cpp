@@ -10,6 +10,10 @@ TDataPrevFrm::TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t 
 {
     if (Kind == CurrentSiteKind)
         Title = CurrentSiteTitle(SiteIndex);
+    if (Kind == CurrentSiteKind)
+        PrintoutKind = QStringLiteral("Data for current site");
+    else if (Kind == AllSitesKind)
+        PrintoutKind = QStringLiteral("Data for all sites");
     start();
 }
 

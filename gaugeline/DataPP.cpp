@@ -10,6 +10,8 @@ TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, con
     : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
       sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
 {
+    if (Kind == SitesKind)
+        PrintoutKind = QStringLiteral("Data for sites");
     start();
 }
 

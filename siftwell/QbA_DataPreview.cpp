@@ -34,6 +34,7 @@ TQbA_DataPrevFrm::TQbA_DataPrevFrm(std::vector<const TQbSite *> sites, SeriesSty
     : BedloadPreview(SiftwellProfile(), BedloadPolicy::Siftwell(), styles, GraphsHost(sites), parent),
       DataPages(std::move(sites)), SiteIndex(siteIndex)
 {
+    PrintoutKind = SiteIndex >= 0 ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     DataPages.DrawChart = [this](WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site) {
         drawChart(c, square, chartKind, site);
     };

@@ -28,6 +28,10 @@ FlowResultsPreview::FlowResultsPreview(FlowGraphHost &host, const FlowGraph &gra
     : DataPreviewFrame(PreviewProfile(), parent), Kind(kind), SiteIndex(siteIndex), host_(host),
       statGrid_(SnapshotOf(*graph.StatGrid))
 {
+    if (Kind == SummaryKind)
+        PrintoutKind = QStringLiteral("Summary of results");
+    else if (Kind == GraphKind)
+        PrintoutKind = QStringLiteral("Graph and statistics");
     const ChartPanel *chart = graph.Chart;
     chart_ = [this, chart](QPainter &painter, const QRectF &target) {
         const PrinterMetrics m = metrics();

@@ -110,6 +110,8 @@ private:
         PrinterService::instance().usePdfFile(pdf);
         PrinterService::instance().printer().setPageOrientation(QPageLayout::Landscape);
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(choice);
         preview.PrintBtn->trigger();
         if (asked && !dialog.requests().empty())

@@ -140,11 +140,13 @@ public:
     QStringList errors;
 };
 
-// The print dialog answered with every page, once.
+// The print dialog answered with every page, once, to the PDF file asked for.
 class AllPagesDialog : public PrintDialogPort {
 public:
-    std::optional<PrintChoice> Execute(QPrinter &, const PrintRequest &request, QWidget *) override
+    explicit AllPagesDialog(const QString &pdf) : pdf_(pdf) {}
+    std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *) override
     {
+        printer.setOutputFileName(pdf_);
         pages = request.maxPage;
         PrintChoice choice;
         choice.first = request.minPage;
@@ -152,6 +154,9 @@ public:
         return choice;
     }
     int pages = 0;
+
+private:
+    QString pdf_;
 };
 
 struct Printed {
@@ -251,10 +256,11 @@ void PrintCommand(const QStringList &args)
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/") + QLatin1String(o.program->folder));
 
     PrinterService &service = PrinterService::instance();
-    service.usePdfFile(QFileInfo(o.pdf).absoluteFilePath());
+    const QString pdf = QFileInfo(o.pdf).absoluteFilePath();
+    service.usePdfFile(pdf);
     service.printer().setPageSize(o.pageSize);
     service.printer().setPageOrientation(QPageLayout::Portrait);
-    AllPagesDialog dialog;
+    AllPagesDialog dialog(pdf);
     SetPrintDialog(&dialog);
     std::optional<Printed> printed;
     InstallPreviewRunners(dialog, printed);
