@@ -145,9 +145,6 @@ const std::vector<NotesPiece> &SitePages::piecesOf(WinCanvas &canvas, int i, int
     std::vector<NotesPiece> pieces;
     if (const TExRiverSite *site = siteAt(i)) {
         // Laid out with a title's room kept, whether or not there is a title.
-        canvas.Font = WinFont();
-        canvas.Font.Height = FontHeightForPoints(canvas, 12);
-        canvas.Font.Bold = true;
         const int top = headingBottom(canvas, P.Top + TitleReserve(canvas));
         const WinRect first = notesInside(notesBox(canvas, P, top, ppiY), ppiY, ppiX);
         const WinRect later = notesInside(WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), ppiY, ppiX);
