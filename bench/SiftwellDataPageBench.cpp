@@ -1,8 +1,10 @@
-// Siftwell's site-data preview repainting a sieve page into a 700 x 990
-// panel: the two graphs, ten sieve rows, a 12-megapixel JPEG photograph and
-// the notes, beside the same page without photograph and notes as the
-// reference. Target: a median of at most 33 ms after the first paint, which
-// decodes and converts the photograph.
+// Siftwell's site-data preview painting a sieve page into a 700 x 990 panel:
+// the two graphs, ten sieve rows, a 12-megapixel JPEG photograph and the
+// notes, beside the same page without photograph and notes as the reference.
+// - The first paint of a fresh preview, timed until the photograph shows
+//   (made off the interface thread while the page shows its place). Target:
+//   a median of at most 500 ms.
+// - Repaints after that. Target: a median of at most 33 ms.
 #include "GraphStyles.h"
 #include "PerCall.h"
 #include "PreviewPaint.h"
@@ -58,6 +60,36 @@ void PaintStudy(Study &study, QImage &panel)
 {
     PaintPage(*study.preview, panel);
 }
+
+void FirstPaintOfStudy(benchmark::State &state, bool photograph)
+{
+    OffscreenApp();
+    static std::unique_ptr<Study> studies[2];
+    std::unique_ptr<Study> &study = studies[photograph];
+    if (!study)
+        study = std::make_unique<Study>(photograph);
+    Study &shown = *study;
+    FirstPaintUntilPhotograph<TQbA_DataPrevFrm>(
+        state,
+        [&shown] {
+            auto preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&shown.site}, shown.styles, 0);
+            preview->useMetrics(A4At600);
+            return preview;
+        },
+        PaintPage, [](const TQbA_DataPrevFrm &preview) { return preview.DataPages.PhotosPending(); });
+}
+
+void BM_SievePageFirstPaintWithTwelveMegapixelPhoto(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, true);
+}
+BENCHMARK(BM_SievePageFirstPaintWithTwelveMegapixelPhoto)->Apply(FirstPaints);
+
+void BM_SievePageFirstPaintWithoutPhoto_Reference(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, false);
+}
+BENCHMARK(BM_SievePageFirstPaintWithoutPhoto_Reference)->Apply(FirstPaints);
 
 void BM_SievePageWithTwelveMegapixelPhoto(benchmark::State &state)
 {

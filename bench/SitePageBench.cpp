@@ -14,13 +14,10 @@
 #include "TwelveMegapixelPhoto.h"
 #include "WinCanvas.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -63,51 +60,33 @@ void PaintStudy(Study &study, QImage &panel)
     PaintPage(*study.pages, panel);
 }
 
-// From a fresh preview's first paint until its photograph has been painted;
-// the counter is the first paint alone.
-void FirstPaintUntilPhotograph(benchmark::State &state, bool photograph)
+void FirstPaintOfStudy(benchmark::State &state, bool photograph)
 {
     OffscreenApp();
     static std::unique_ptr<Study> studies[2];
     std::unique_ptr<Study> &study = studies[photograph];
     if (!study)
         study = std::make_unique<Study>(photograph);
-    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
-    double placeholderMs = 0;
-    for (auto _ : state) {
-        SitePages pages(study->sites, TCalcOptions::GaugelineDefaults());
-        pages.PhotosInBackground = true;
-        QElapsedTimer timer;
-        timer.start();
-        PaintPage(pages, panel);
-        placeholderMs += double(timer.nsecsElapsed()) / 1e6;
-        // The preview's panel is drawn again while the photograph is made.
-        while (pages.PhotosPending())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        PaintPage(pages, panel);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
-    state.counters["placeholder_ms"] = benchmark::Counter(placeholderMs, benchmark::Counter::kAvgIterations);
-}
-
-void FirstPaints(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true);
+    const SiteList &sites = study->sites;
+    FirstPaintUntilPhotograph<SitePages>(
+        state,
+        [&sites] {
+            auto pages = std::make_unique<SitePages>(sites, TCalcOptions::GaugelineDefaults());
+            pages->PhotosInBackground = true;
+            return pages;
+        },
+        PaintPage, [](const SitePages &pages) { return pages.PhotosPending(); });
 }
 
 void BM_SitePageFirstPaintWithTwelveMegapixelPhoto(benchmark::State &state)
 {
-    FirstPaintUntilPhotograph(state, true);
+    FirstPaintOfStudy(state, true);
 }
 BENCHMARK(BM_SitePageFirstPaintWithTwelveMegapixelPhoto)->Apply(FirstPaints);
 
 void BM_SitePageFirstPaintWithoutPhoto_Reference(benchmark::State &state)
 {
-    FirstPaintUntilPhotograph(state, false);
+    FirstPaintOfStudy(state, false);
 }
 BENCHMARK(BM_SitePageFirstPaintWithoutPhoto_Reference)->Apply(FirstPaints);
 
