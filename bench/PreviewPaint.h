@@ -46,19 +46,26 @@ inline void RepaintsAfterFirst(benchmark::State &state, double &firstPaintMs, co
     state.counters["first_paint_ms"] = firstPaintMs;
 }
 
-// A page of a study with or without its photograph (made once each), painted
-// into a 700 x 990 preview panel by paint.
+// The study with or without its photograph, made once each.
 template <class Study>
-void PhotoPageRepaints(benchmark::State &state, bool photograph, void (*paint)(Study &study, QImage &panel))
+Study &StudyWith(bool photograph)
 {
     OffscreenApp();
     static std::unique_ptr<Study> studies[2];
-    static double firstPaintMs[2] = {-1, -1};
-    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<Study> &study = studies[photograph];
     if (!study)
         study = std::make_unique<Study>(photograph);
-    RepaintsAfterFirst(state, firstPaintMs[photograph], [&] { paint(*study, panel); });
+    return *study;
+}
+
+// A page of the study painted into a 700 x 990 preview panel by paint.
+template <class Study>
+void PhotoPageRepaints(benchmark::State &state, bool photograph, void (*paint)(Study &study, QImage &panel))
+{
+    static double firstPaintMs[2] = {-1, -1};
+    Study &study = StudyWith<Study>(photograph);
+    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
+    RepaintsAfterFirst(state, firstPaintMs[photograph], [&] { paint(study, panel); });
 }
 
 // The first paint of a fresh preview (made by fresh, untimed), timed until

@@ -63,12 +63,7 @@ void PaintStudy(Study &study, QImage &panel)
 
 void FirstPaintOfStudy(benchmark::State &state, bool photograph)
 {
-    OffscreenApp();
-    static std::unique_ptr<Study> studies[2];
-    std::unique_ptr<Study> &study = studies[photograph];
-    if (!study)
-        study = std::make_unique<Study>(photograph);
-    Study &shown = *study;
+    Study &shown = StudyWith<Study>(photograph);
     FirstPaintUntilPhotograph<TQbA_DataPrevFrm>(
         state,
         [&shown] {

@@ -62,12 +62,7 @@ void PaintStudy(Study &study, QImage &panel)
 
 void FirstPaintOfStudy(benchmark::State &state, bool photograph)
 {
-    OffscreenApp();
-    static std::unique_ptr<Study> studies[2];
-    std::unique_ptr<Study> &study = studies[photograph];
-    if (!study)
-        study = std::make_unique<Study>(photograph);
-    const SiteList &sites = study->sites;
+    const SiteList &sites = StudyWith<Study>(photograph).sites;
     FirstPaintUntilPhotograph<SitePages>(
         state,
         [&sites] {
