@@ -120,13 +120,15 @@ def stroke_widths(pdf):
 
 def lines_half_a_point():
     for program, study, kind in (('eddyworks', 'eddyworks/golden.ew', 'site'),
-                                 ('gaugeline', 'gaugeline/golden.gn', 'sites')):
-        pdf = os.path.join(TMP, 'section-%s.pdf' % program)
+                                 ('gaugeline', 'gaugeline/golden.gn', 'sites'),
+                                 ('gaugeline', 'gaugeline/golden.gn', 'graph'),
+                                 ('siftwell', 'siftwell/golden.qba', 'site')):
+        pdf = os.path.join(TMP, 'lines-%s-%s.pdf' % (program, kind))
         printout([program, os.path.join(FIXTURES, study), kind, '--pdf', pdf])
         widths = stroke_widths(pdf)
-        check(len(widths) > 20, '%s section page has its lines' % program)
+        check(len(widths) > 20, '%s %s page has its lines' % (program, kind))
         thin = [w for w in widths if w < 0.5 - 1e-3]
-        check(not thin, '%s section page: no line under 0.5 pt: %s' % (program, thin[:5]))
+        check(not thin, '%s %s page: no line under 0.5 pt: %s' % (program, kind, thin[:5]))
 
 
 def pebble_axes_as_typed():
