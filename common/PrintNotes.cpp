@@ -1,5 +1,6 @@
 #include "PrintNotes.h"
 
+#include "PageGeometry.h"
 #include "RtfCodec.h"
 #include "WinCanvas.h"
 
@@ -90,6 +91,18 @@ void PrintNotesPiece(WinCanvas &canvas, const QByteArray &notes, const WinRect &
                                QRectF(0, piece.top + 1, document->textWidth(), piece.bottom - piece.top - 2));
         painter.restore();
     });
+}
+
+void PrintNotesContinued(WinCanvas &canvas, const WinRect &box)
+{
+    const int marginX = canvas.PpiX() / 5;
+    const int marginY = canvas.PpiY() / 5;
+    canvas.Font = WinFont();
+    canvas.Font.Height = FontHeightForPoints(canvas, 8);
+    canvas.Font.Italic = true;
+    const QString more = QStringLiteral("Notes continue on the next page");
+    canvas.TextOut(box.Right - marginX - canvas.TextWidth(more), box.Bottom - marginY, more);
+    canvas.Font.Italic = false;
 }
 
 void PrintNotes(WinCanvas &canvas, const QByteArray &notes, const WinRect &R)

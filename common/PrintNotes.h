@@ -26,6 +26,9 @@ std::vector<NotesPiece> SplitNotes(const QByteArray &notes, int width, int first
                                    int ppiY);
 // Draws one piece of the notes at R's top; R is as wide as the split's boxes.
 void PrintNotesPiece(WinCanvas &canvas, const QByteArray &notes, const WinRect &R, const NotesPiece &piece);
+// The words at the foot of a notes box (inside its margin) saying that the
+// notes go on over the page.
+void PrintNotesContinued(WinCanvas &canvas, const WinRect &box);
 // Draws the whole lines of the notes that fit in R; what does not fit is
 // left out. Empty notes draw nothing.
 void PrintNotes(WinCanvas &canvas, const QByteArray &notes, const WinRect &R);

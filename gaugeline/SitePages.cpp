@@ -166,14 +166,8 @@ void SitePages::drawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRec
     if (piece >= int(pieces.size()))
         return;
     PrintNotesPiece(canvas, site->Notes, notesInside(box, ppiY, ppiX), pieces[size_t(piece)]);
-    if (piece + 1 < int(pieces.size())) {
-        // The notes go on overleaf: said at the foot of the box.
-        canvas.Font = WinFont();
-        canvas.Font.Height = FontHeightForPoints(canvas, 8);
-        canvas.Font.Italic = true;
-        const QString more = QStringLiteral("Notes continue on the next page");
-        canvas.TextOut(box.Right - ppiX / 5 - canvas.TextWidth(more), box.Bottom - ppiY / 5, more);
-    }
+    if (piece + 1 < int(pieces.size()))
+        PrintNotesContinued(canvas, box);
 }
 
 void SitePages::drawFooter(WinCanvas &canvas, const WinRect &P)

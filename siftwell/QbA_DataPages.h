@@ -7,6 +7,7 @@
 // every line of it.
 #include "PageGeometry.h"
 #include "PhotoShelf.h"
+#include "PrintNotes.h"
 #include "WinRect.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ enum TQbPageKind : uint8_t {
     pkSieve = 1,
     pkFirstPebble = 2,
     pkPebble = 3,        // the pebble rows after the first page's
-    pkInformation = 4,   // photograph, grid reference, distance and notes
+    pkInformation = 4,   // photograph, grid reference, distance and notes;
+                         // FirstRow counts the pages the notes go on over
 };
 
 struct TQbPageInfo {
@@ -58,8 +60,11 @@ public:
 
     // The pages of every site for siteIndex -1, else of that site alone. P is
     // the printable rectangle without a title; titleReserve is kept free on
-    // every page, so a title never changes the list. Returns the page count.
-    int BuildPageList(int siteIndex, const WinRect &P, int ppiY, int titleReserve);
+    // every page, so a title never changes the list. Text is measured on
+    // measure, at its resolution. Notes too long for the information page's
+    // box go on, in whole lines, over further information pages. Returns the
+    // page count.
+    int BuildPageList(int siteIndex, const WinRect &P, WinCanvas &measure, int titleReserve);
     // The site's last phi for a sieve page; false for any other page.
     bool GetSievePageLastPhi(int pageIndex, int &lastPhi) const;
     // The bottom axis label of the sieve graphs on the page being drawn.
@@ -84,14 +89,20 @@ private:
     // their own after its sieve pages.
     bool movedToInformationPage(int pageIndex) const;
     void drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
-    void drawInformationPage(WinCanvas &c, int siteIndex, const WinRect &P, int PY, int PX, int LH);
+    void drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH);
+    bool notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const;
+    // The notes box of the information page that shows piece of the notes.
+    static WinRect informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece);
+    // The site's notes cut for its information pages, kept for drawing them.
+    const std::vector<NotesPiece> &informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room);
     void drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH);
     void drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top);
     void drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const;
-    void addSitePages(int siteIndex, const WinRect &room, int ppiY);
+    void addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure);
 
     std::vector<const TQbSite *> sites_;
     PhotoShelf photos_;
+    std::map<int, std::vector<NotesPiece>> notesPieces_;
     int drawnPage_ = -1;
 };
 

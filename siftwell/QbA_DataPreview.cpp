@@ -6,6 +6,10 @@
 #include "PointMarker.h"
 #include "PrinterService.h"
 #include "Qb_Objects.h"
+#include "WinCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QtCharts/QScatterSeries>
 
@@ -46,7 +50,10 @@ TQbA_DataPrevFrm::~TQbA_DataPrevFrm() = default;
 int TQbA_DataPrevFrm::BuildPageList(int siteIndex)
 {
     const PrinterMetrics m = metrics();
-    return DataPages.BuildPageList(siteIndex, PrintableRect(m, false), m.PpiY, MeasuredTitleReserve(m));
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    PainterCanvas measure(painter, m.PpiX, m.PpiY, TextMeasure::Font);
+    return DataPages.BuildPageList(siteIndex, PrintableRect(m, false), measure, TitleReserve(measure));
 }
 
 int TQbA_DataPrevFrm::PageCount()

@@ -71,19 +71,36 @@ def write(name, data):
     return path
 
 
+def note_lines(count):
+    return b'{\\rtf1\\ansi ' + b''.join(b'Note line %d about the riffle below the bridge.\\par ' % n
+                                         for n in range(1, count + 1)) + b'}'
+
+
+def printed_note_lines(pdf, *options):
+    return [int(n) for n in re.findall(r'Note line (\d+) about', pdftotext(pdf, *options))]
+
+
 def notes_print_whole():
-    lines = b''.join(b'Note line %d about the riffle below the bridge.\\par ' % n for n in range(1, 46))
     site = gaugeline.site([(0, 0), (2, 0.5), (4, 0)], [10], 1.5, 10, 4, 2, grid_ref=b'SD1',
-                          notes=b'{\\rtf1\\ansi ' + lines + b'}')
+                          notes=note_lines(45))
     study = write('notes.gn', gaugeline.header(0x204C, 1, 0, 3, 1, (0, 7, 7, 10, 0xFF, 1, 3), 1) + site)
     pdf = os.path.join(TMP, 'notes.pdf')
     pages = printout(['gaugeline', study, 'sites', '--pdf', pdf])
     check(len(pages) == 2, '45 lines of notes take two pages: %s' % pages)
-    found = [int(n) for n in re.findall(r'Note line (\d+) about', pdftotext(pdf))]
+    found = printed_note_lines(pdf)
     check(found == list(range(1, 46)), 'every note line printed once, in order: %s' % found)
-    first_page = [int(n) for n in re.findall(r'Note line (\d+) about', pdftotext(pdf, '-f', '1', '-l', '1'))]
+    first_page = printed_note_lines(pdf, '-f', '1', '-l', '1')
     check(0 < len(first_page) < 45, 'the notes begin on the site page: %s' % first_page)
     check('Notes continue on the next page' in pdftotext(pdf, '-f', '1', '-l', '1'), 'page 1 says the notes go on')
+    # Siftwell: a sieve page, then information pages that take all the notes.
+    rows = [(phi, 100, 100 + 10 * (phi % 3), 0, 0) for phi in range(-4, 6)]
+    study = write('notes.qba', siftwell.project(siftwell.GOLDEN_STYLES,
+                                                [siftwell.site(rows, [], None, 2.5, b'NY1', note_lines(90))]))
+    pdf = os.path.join(TMP, 'notes-siftwell.pdf')
+    pages = printout(['siftwell', study, 'site', '--pdf', pdf])
+    found = printed_note_lines(pdf)
+    check(found == list(range(1, 91)), 'Siftwell prints every note line once, in order: %s' % found)
+    check(len(pages) >= 3, 'Siftwell: sieve page and information pages: %s' % pages)
 
 
 def graph_same_on_any_screen():
