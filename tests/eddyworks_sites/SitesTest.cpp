@@ -529,16 +529,21 @@ private slots:
         const auto w = startWindow();
         FlowSitesPage &p = *w->SitesPage;
         ScriptedPrompter prompter({MsgAnswer::Yes});
+        w->RightPC->setCurrentWidget(w->GridTab);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         p.Grid->setFocus();
         QTest::keyClick(p.Grid, Qt::Key_Down);
         QTest::keyClick(p.Grid, Qt::Key_Tab);
         QVERIFY(prompter.asked().empty());
-        QTest::keyClick(p.Grid, Qt::Key_A);
+        QTest::keyClick(p.Grid, Qt::Key_7);
         QCOMPARE(prompter.texts(),
                  QStringList({"You can only enter data in edit mode.\rWould you like to switch to edit mode now?"}));
         QCOMPARE(int(w->EditState), 2);   // an empty list starts a new site
         QVERIFY(p.Grid->isEditing());
-        QCOMPARE(p.Grid->Cells(0, 1), FormatNumber("%f", 0));   // the key went no further than the question
+        // The key that asked is typed into the cell, not lost.
+        p.Grid->commitOpenEditor();
+        QCOMPARE(p.Grid->Cells(1, 2), QStringLiteral("7"));
 
         // With a site to edit, Yes edits the selected one.
         p.CancelEdit1Execute();
