@@ -112,6 +112,9 @@ private slots:
         QTest::newRow("deeper than 5 m, Yes") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
                                               << QList<int>{yes} << QStringList{DeepQuestion("5.01")} << true
                                               << "";
+        QTest::newRow("a depth that is not a number")
+            << QStringList{"1.5", "4"} << QStringList{"0", ".", "0"} << QList<int>{ok}
+            << QStringList{"Row 2, depth: \".\" is not a number"} << false << "depth";
         QTest::newRow("exactly 5 m") << QStringList{"1.5", "4"} << QStringList{"0", "5", "0"} << QList<int>{}
                                      << QStringList{} << true << "";
         QTest::newRow("deep and narrow, Yes") << QStringList{"1.5", "3"} << QStringList{"0", "6", "0"}
