@@ -58,7 +58,7 @@ TBigPicFrm::TBigPicFrm(QWidget *owner) : QDialog(owner), owner_(owner)
 QImage TBigPicFrm::ReadPicture(const QString &fileName)
 {
     try {
-        return ReadPictureFile(fileName);
+        return ReadContentPicture(ContentPaths::programFolder(), fileName);
     } catch (const EFileFormat &error) {
         CurrentPrompter().error(error.message());
         return QImage();
@@ -93,6 +93,8 @@ QString TBigPicFrm::SeasonFileName(bool winter) const
 void TBigPicFrm::SummerBtnClick()
 {
     // Both seasons' photographs have one size, so the window keeps its own.
+    // Each is read as any picture is: a winter name that leads out of the
+    // program folder is reported as a photograph that cannot be read.
     const QImage image = ReadPicture(SeasonFileName(!SummerBtn->isChecked()));
     if (!image.isNull())
         setPicture(image);

@@ -5,10 +5,8 @@
 #include "Cp1252.h"
 #include "PictureFile.h"
 #include "Prompter.h"
-#include "WholeFile.h"
 #include "WinColor.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -51,7 +49,7 @@ bool InfoViewer::loadFile(const QString &fileName)
 {
     QByteArray bytes;
     try {
-        bytes = ReadWholeFile(fileName, PageSizeLimit);
+        bytes = ContentPaths::read(contentFolder_, fileName, PageSizeLimit);
     } catch (const EFileFormat &error) {
         CurrentPrompter().error(error.message());
         return false;
@@ -72,27 +70,20 @@ void InfoViewer::showText(const QString &html)
     document()->setBaseUrl(base);
 }
 
-QString InfoViewer::insideContent(const QUrl &name) const
+QImage InfoViewer::resolveImage(const QUrl &name) const
 {
-    if (contentFolder_.isEmpty())
-        return {};
     const QUrl absolute = document()->baseUrl().resolved(name);
     if (!absolute.isLocalFile())
         return {};
-    const QString relative = QDir(contentFolder_).relativeFilePath(absolute.toLocalFile());
-    return ContentPaths::find(contentFolder_, relative);
-}
-
-QImage InfoViewer::resolveImage(const QUrl &name) const
-{
-    const QString file = insideContent(name);
-    return PictureOrNull(file);
+    return ContentPictureOrNull(contentFolder_, absolute.toLocalFile());
 }
 
 QVariant InfoViewer::loadResource(int type, const QUrl &name)
 {
     // An empty answer, never an invalid one: the document would then read a
-    // local file itself, from anywhere.
+    // local file itself, from anywhere. Style sheets and the like are never
+    // read; pictures only from inside the content folder, as regular files
+    // of a bounded size, and a picture refused shows as a missing one.
     if (type != QTextDocument::ImageResource)
         return QVariant(QString());
     return QVariant(resolveImage(name));
