@@ -4,6 +4,7 @@
 #include "ContentPaths.h"
 #include "Cp1252.h"
 #include "PictureFile.h"
+#include "PictureResource.h"
 #include "Prompter.h"
 #include "WinColor.h"
 
@@ -86,7 +87,7 @@ QVariant InfoViewer::loadResource(int type, const QUrl &name)
     // of a bounded size, and a picture refused shows as a missing one.
     if (type != QTextDocument::ImageResource)
         return QVariant(QString());
-    return QVariant(resolveImage(name));
+    return QVariant(PictureOrMark(resolveImage(name)));
 }
 
 QImage InfoViewer::imageAt(const QPoint &position) const
@@ -98,7 +99,7 @@ QImage InfoViewer::imageAt(const QPoint &position) const
             const QVariant resource =
                 document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
             const QImage image = resource.value<QImage>();
-            if (!image.isNull())
+            if (!image.isNull() && !IsMissingPictureMark(image))
                 return image;
         }
         if (!cursor.movePosition(QTextCursor::NextCharacter))
