@@ -1,0 +1,33 @@
+// Reads any bytes as a rock model the way the pebble view does. Every call
+// either refuses with ESceneLoad or gives a mesh whose triangles name only
+// vertices it holds, with a normal and texture place for every vertex.
+#include "SceneMesh.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    SceneMesh mesh;
+    try {
+        mesh = ReadSceneMesh(bytes, QStringLiteral("3ds"));
+    } catch (const ESceneLoad &) {
+        return 0;
+    }
+    Check(mesh.normals.size() == mesh.positions.size() && mesh.uvs.size() == mesh.positions.size());
+    Check(mesh.indices.size() % 3 == 0);
+    for (uint32_t index : mesh.indices)
+        Check(index < mesh.positions.size());
+    return 0;
+}
