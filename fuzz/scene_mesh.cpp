@@ -6,16 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -25,9 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const ESceneLoad &) {
         return 0;
     }
-    Check(mesh.normals.size() == mesh.positions.size() && mesh.uvs.size() == mesh.positions.size());
-    Check(mesh.indices.size() % 3 == 0);
+    const bool whole = mesh.normals.size() == mesh.positions.size() && mesh.uvs.size() == mesh.positions.size()
+                       && mesh.indices.size() % 3 == 0;
+    if (!whole)
+        std::abort();
     for (uint32_t index : mesh.indices)
-        Check(index < mesh.positions.size());
+        if (index >= mesh.positions.size())
+            std::abort();
     return 0;
 }
