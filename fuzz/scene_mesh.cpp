@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Debian's model importer leaks a little of its own memory on some damaged
+// files; what this target looks for is a fault in the reading around it.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libassimp.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
