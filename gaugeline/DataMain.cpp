@@ -849,7 +849,7 @@ void TDataMainFrm::acCalcOptionsExecute()
         return;
     CalcOptions = dialog->Options();
     SetModified();
-    ShowSiteData();
+    SitesPage->ShowByNewOptions();
     DrawGraph();
 }
 

@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SiteGrids {
@@ -19,6 +20,13 @@ constexpr float NoPerimeter = 0.0001f;
 QString TimeRefusedMessage(int row)
 {
     return ZeroTimeMessage + QStringLiteral("\r(row %1 of \"%2\")").arg(row + 1).arg(DataHeadings()[3]);
+}
+
+// What a cell showed; a row the grid did not show was blank.
+const ShownCell &ShownAt(const std::vector<ShownCell> &column, int row)
+{
+    static const ShownCell blank;
+    return row < int(column.size()) ? column[std::size_t(row)] : blank;
 }
 
 } // namespace
@@ -74,12 +82,13 @@ SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const Q
     view.results[8] = FormatNumber("%f", perimeter, locale);
     view.results[9] = FormatNumber("%f", radius, locale);
 
-    for (int row = 0; row < DataRows && row < site.PointCount(); ++row) {
+    view.setRows(std::max({DataRows, site.PointCount(), site.TimeCount()}));
+    for (int row = 0; row < site.PointCount(); ++row) {
         const TSIPoint point = site.GetPoint(row);
         view.typed.distances[row] = ShownValue("%f", point.X, locale);
         view.typed.depths[row] = ShownValue("%f", point.Y, locale);
     }
-    for (int row = 0; row < DataRows && row < site.TimeCount(); ++row) {
+    for (int row = 0; row < site.TimeCount(); ++row) {
         view.typed.times[row] = ShownValue("%f", site.GetTime(row), locale);
         view.velocities[row] = FormatNumber("%f", site.VelocityAt(row), locale);
     }
@@ -96,17 +105,36 @@ SiteView ViewOfNewSite(const TRiverSite &site, const TCalcOptions &options, cons
     view.results[0] = view.typed.results[0].text;
     view.results[1] = view.typed.results[1].text;
     if (options.AutoIntervals > 0)
-        for (int row = 0; row < DataRows && row < site.PointCount(); ++row)
+        for (int row = 0; row < std::min(DataRows, site.PointCount()); ++row)
             view.typed.distances[row] = ShownValue("%f", site.GetPoint(row).X, locale);
+    return view;
+}
+
+std::optional<SiteView> ViewOfTyped(const TRiverSite &site, const Texts &typed, const Shown &shown,
+                                    const TCalcOptions &options, const QLocale &locale)
+{
+    const PostResult post = ReadSiteGrids(site, typed, shown, locale);
+    if (!post.site)
+        return std::nullopt;
+    const SiteView computed = ViewOfSite(*post.site, options, locale);
+    SiteView view;
+    view.results = computed.results;
+    view.setRows(typed.rows());
+    // The posted times are the filled time cells in row order.
+    int time = 0;
+    for (int row = 0; row < typed.rows(); ++row)
+        if (!typed.times[row].trimmed().isEmpty())
+            view.velocities[row] = computed.velocities[time++];
     return view;
 }
 
 Texts TextsOf(const Shown &shown)
 {
     Texts texts;
+    texts.setRows(shown.rows());
     for (int row = 0; row < TypedResultRows; ++row)
         texts.results[row] = shown.results[row].text;
-    for (int row = 0; row < DataRows; ++row) {
+    for (int row = 0; row < shown.rows(); ++row) {
         texts.distances[row] = shown.distances[row].text;
         texts.depths[row] = shown.depths[row].text;
         texts.times[row] = shown.times[row].text;
@@ -132,10 +160,10 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
     }
 
     TSIArray points;
-    for (int row = 0; row < DataRows; ++row) {
+    for (int row = 0; row < typed.rows(); ++row) {
         TSIPoint point;
-        const CellRead x = ReadCell(typed.distances[row], shown.distances[row], point.X, locale);
-        const CellRead y = ReadCell(typed.depths[row], shown.depths[row], point.Y, locale);
+        const CellRead x = ReadCell(typed.distances[row], ShownAt(shown.distances, row), point.X, locale);
+        const CellRead y = ReadCell(typed.depths[row], ShownAt(shown.depths, row), point.Y, locale);
         if (x == CellRead::NotNumeric || y == CellRead::NotNumeric)
             return refused;
         if (x == CellRead::Value || y == CellRead::Value)
@@ -143,9 +171,9 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
     }
 
     TTimeArray times;
-    for (int row = 0; row < DataRows; ++row) {
+    for (int row = 0; row < typed.rows(); ++row) {
         float time = 0;
-        const CellRead read = ReadCell(typed.times[row], shown.times[row], time, locale);
+        const CellRead read = ReadCell(typed.times[row], ShownAt(shown.times, row), time, locale);
         if (read == CellRead::NotNumeric)
             return refused;
         if (read == CellRead::Value && !(time >= ShortestTime))

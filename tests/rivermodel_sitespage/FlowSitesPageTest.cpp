@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(f.study.Sites.count(), 1);
         QCOMPARE(f.study.Sites.site(0).DistanceDownstream, 2.0f);
         QCOMPARE(f.listed(), QStringList{"Site 1"});   // renumbered
-        QCOMPARE(f.page.SelectedIndex(), -1);          // nothing above the first
+        QCOMPARE(f.page.SelectedIndex(), 0);           // nothing above the first: the new first
         QCOMPARE(f.modified.count(), 1);
     }
 
