@@ -40,7 +40,7 @@ void SiteListBox::setNames(const QStringList &names)
         else
             addItem(names[row]);
     }
-    selectIndex(count() == 0 ? -1 : std::clamp(selected, 0, count() - 1));
+    selectIndex(std::min(selected, count() - 1));
 }
 
 QItemSelectionModel::SelectionFlags SiteListBox::selectionCommand(const QModelIndex &index,

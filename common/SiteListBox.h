@@ -19,7 +19,7 @@ public:
     // -1 selects nothing. Reports nothing.
     void selectIndex(int index);
     // The lines become names, in order; the selection is kept where it can
-    // be, else it goes to the last line, or the first when none was chosen.
+    // be, else it goes to the last line.
     void setNames(const QStringList &names);
 
 signals:
