@@ -298,9 +298,8 @@ ChartPanel::ChartPanel(QWidget *parent) : QChartView(parent)
             AxisEnds &ends = endsOf(orientation);
             // The chart hands the range it was given back to the axis later:
             // only another range is a zoom or a pan.
-            if (!placing_ && !ends.isPlaced(min, max)) {
+            if (!placing_ && !ends.isPlaced(min, max))
                 ends = {min, max, false};
-            }
             axisOf(orientation)->setTickInterval(tickStep(orientation, ends.max - ends.min));
             refreshLayers();
         });
@@ -454,7 +453,7 @@ void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geome
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
     constexpr int belowPlot = 6;   // the tick mark and the gap under it
-    const double step = WholeNumberStep(geometry.maxX - geometry.minX);
+    const double step = WholeNumberStep(endsX_.max - endsX_.min);   // the axis's own, margins aside
     for (double k = std::ceil(geometry.minX / step) * step; k <= geometry.maxX; k += step) {
         // + 0.0: a margin below 0 makes the first tick -0, labelled as 0.
         const QString text = labelHook_(QString::number(k + 0.0, 'g', 15));
