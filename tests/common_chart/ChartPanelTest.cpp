@@ -171,6 +171,26 @@ private slots:
             painter.end();
             QVERIFY2(redPixels(twin) == whole, qPrintable(QStringLiteral("twin %1 wide").arg(size.width())));
         }
+        // A printed page lays the twin out at a screen size and scales it to
+        // the printer's dots, as vectors: the shapes at the ends are as whole
+        // as the same shapes well inside the plot.
+        const auto printed = [&chart] {
+            QImage page(QSize(1250, 1000), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter printer(&page);
+            printer.scale(2.5, 2.5);
+            chart.renderTwin(printer, QRectF(0, 0, 500, 400), Qt::white);
+            printer.end();
+            return double(redPixels(page));
+        };
+        const double atTheEnds = printed();
+        const double span = high - low;
+        chart.setAxisEnds(Qt::Horizontal, low - span, high + span);
+        chart.setAxisEnds(Qt::Vertical, low - span, high + span);
+        const double inside = printed();
+        QVERIFY2(qAbs(atTheEnds / inside - 1) < 0.1, qPrintable(QStringLiteral("%1 of %2").arg(atTheEnds).arg(inside)));
+        chart.setAxisEnds(Qt::Horizontal, low, high);
+        chart.setAxisEnds(Qt::Vertical, low, high);
         for (const QValueAxis *axis : {chart.axisX(), chart.axisY()}) {
             QVERIFY(axis->min() < low && axis->max() > high);
             QVERIFY(axis->min() > low - axis->tickInterval() / 2 && axis->max() < high + axis->tickInterval() / 2);
