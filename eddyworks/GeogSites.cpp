@@ -147,6 +147,6 @@ void TGMainFrm::Setoptions1Click()
     Study.Options = dialog->Options();
     River->SetIntervals(dialog->UpDownValue());
     SetModified();
-    ShowSiteData();
+    SitesPage->ShowByNewOptions();
     DrawGraph();
 }

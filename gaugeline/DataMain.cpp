@@ -864,7 +864,7 @@ void TDataMainFrm::acCalcOptionsExecute()
         return;
     CalcOptions = dialog->Options();
     SetModified();
-    ShowSiteData();
+    SitesPage->ShowByNewOptions();
     DrawGraph();
 }
 

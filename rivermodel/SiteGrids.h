@@ -17,12 +17,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace SiteGrids {
 
 constexpr int ResultRows = 10;   // the results grid, rows 1..10
 constexpr int TypedResultRows = 4;   // rows 1..4 can be typed in
-constexpr int DataRows = 20;     // the data grid's rows under its heading
+constexpr int DataRows = 20;     // the data grid's rows under its heading, at least
 
 // The grids a refused post points into, and their typed columns.
 enum PostGrid { ResultsGridCells, DataGridCells };
@@ -33,13 +34,22 @@ constexpr int TimeColumn = 3;
 
 // The editable cells of both grids, by row from 0: results rows 1..4 (distance
 // downstream, width, marker distance, gradient) and data grid columns 1, 2
-// and 4 (distance from bank, depth, time).
+// and 4 (distance from bank, depth, time). The data grid has DataRows rows,
+// or more for a site read from a file with more points or times, so that an
+// edit keeps all it holds.
 template <typename Cell>
 struct Cells {
     std::array<Cell, TypedResultRows> results{};
-    std::array<Cell, DataRows> distances{};
-    std::array<Cell, DataRows> depths{};
-    std::array<Cell, DataRows> times{};
+    std::vector<Cell> distances = std::vector<Cell>(DataRows);
+    std::vector<Cell> depths = std::vector<Cell>(DataRows);
+    std::vector<Cell> times = std::vector<Cell>(DataRows);
+
+    int rows() const { return int(distances.size()); }
+    void setRows(int rows)
+    {
+        for (std::vector<Cell> *column : {&distances, &depths, &times})
+            column->resize(std::size_t(rows));
+    }
 };
 
 using Texts = Cells<QString>;
@@ -49,7 +59,14 @@ using Shown = Cells<ShownCell>;
 struct SiteView {
     std::array<QString, ResultRows> results;   // the value column, rows 1..10
     Shown typed;                                // the editable cells, with their values
-    std::array<QString, DataRows> velocities;   // data grid column 5
+    std::vector<QString> velocities = std::vector<QString>(DataRows);   // data grid column 5
+
+    int rows() const { return typed.rows(); }
+    void setRows(int rows)
+    {
+        typed.setRows(rows);
+        velocities.resize(std::size_t(rows));
+    }
 };
 
 // The captions of the results grid, rows 1..10.
@@ -63,6 +80,11 @@ SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const Q
 SiteView ViewOfNewSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale = QLocale());
 // No site: every value blank.
 SiteView BlankView();
+// What the grids as typed during an edit give, read over site and computed
+// with options: only the computed results rows and the velocities beside the
+// typed times are filled. Nothing when a typed cell is refused.
+std::optional<SiteView> ViewOfTyped(const TRiverSite &site, const Texts &typed, const Shown &shown,
+                                    const TCalcOptions &options, const QLocale &locale = QLocale());
 
 // The texts of a view, as they stand in the grids.
 Texts TextsOf(const Shown &shown);
@@ -92,7 +114,7 @@ CellPlace ResultPlace(int row);
 CellPlace DataPlace(int row, int column);
 // The data-grid row whose typed value in cells is the greatest, -1 when no
 // cell holds a number.
-int RowOfGreatest(const std::array<QString, DataRows> &cells, const QLocale &locale = QLocale());
+int RowOfGreatest(const std::vector<QString> &cells, const QLocale &locale = QLocale());
 
 // A site within the sizes the drawings are scaled for: greatest depth and
 // width rounded (halves to even) at most 1 m and 4 m. A value that is not a

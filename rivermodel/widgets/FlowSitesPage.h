@@ -103,7 +103,9 @@ public:
     QLabel *StatusLabel;
     SiteListBox *SectionLB;
     DataGrid *RGrid;   // 2 x 10, no heading: captions, values
-    DataGrid *Grid;    // 5 x 20 under a heading row: profile, separator, times, velocities
+    // 5 x 20 under a heading row (more for a site with more points or times):
+    // profile, separator, times, velocities.
+    DataGrid *Grid;
     PictureHost *SectionPic;
 
     // Commands.
@@ -115,7 +117,7 @@ public:
     void MoveUpBtnClick(QAction *sender);
     void RenumberBtnClick();
     void CopyDataText();
-    // The results grid's rows, a blank line, then the data grid's rows 1..20
+    // The results grid's rows, a blank line, then the data grid's rows
     // without the velocities; with headingLine, the data grid's headings
     // stand between them. Each line ends with a carriage return alone.
     QString DataText(bool headingLine) const;
@@ -132,6 +134,10 @@ public:
     void SectionLBClick();
     void SectionLBKeyDown(int key);
     void ShowSiteData();
+    // The calculation options changed: the site is shown again by them;
+    // during an edit every typed cell stays as typed and only the computed
+    // rows follow (they stay as they are while a typed cell does not read).
+    void ShowByNewOptions();
     void ShowEditStatus(uint8_t state);
     void SetGridEditMode(bool editing);
     // Leaves an open edit without storing it, as Cancel edit does, then browses.
@@ -180,6 +186,8 @@ private:
     QToolBar *createToolBar();
     void createGrids();
     void fillGrids(const SiteGrids::SiteView &view);
+    void fillComputedCells(const SiteGrids::SiteView &view);
+    void setDataRows(int rows);
     void removeSite(int index);
     int tallestHeading(int columnWidth) const;
     void wrapToolBar();

@@ -201,9 +201,9 @@ private slots:
                                      << "00110000";
         QTest::newRow("browse, edit") << "" << 1 << "edit" << 1 << false << "Editing data for site 2" << 2 << 3.0f
                                       << "00110000";
-        // Move down follows the button table even with nothing selected; it then does nothing.
+        // With nothing selected no command that acts on a site is offered.
         QTest::newRow("browse, edit, none selected") << "" << -1 << "edit" << 0 << true << "" << 2 << -1.0f
-                                                     << "11001011";
+                                                     << "10000001";
         QTest::newRow("edit, post") << "edit" << 1 << "post" << 0 << true << "Browsing data for site 2" << 2 << 3.5f
                                     << "11001101";
         QTest::newRow("edit, cancel") << "edit" << 1 << "cancel" << 0 << true << "Browsing data for site 2" << 2
@@ -752,6 +752,42 @@ private slots:
         QVERIFY(w->isChanged());
         // The drawn section's area: two triangles of 0.5 x 1 x 0.5.
         QCOMPARE(p.RGrid->Cells(1, 6), QStringLiteral("0.5000"));
+    }
+
+    // Options applied during an edit recompute the computed rows from what was
+    // typed and leave every typed cell and the open edit as they are.
+    void setOptionsDuringAnEditKeepsTheTyping()
+    {
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        useGoldenOptions(*w);
+        addSite(*w, goldenSite());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->RightPC->setCurrentWidget(w->GridTab);
+        p.EditSectionBtn->trigger();
+        typeInto(p.Grid, 1, 1, QStringLiteral("0.11"));
+        typeInto(p.Grid, 1, 3, QStringLiteral("0.22"));
+        typeInto(p.Grid, 3, 2, QStringLiteral("40"));
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->AreaDrawnBtn->click();
+            dialog->ApplyBtn->click();
+        });
+        w->SetOptions1->trigger();
+        QCOMPARE(int(w->EditState), 1);
+        QCOMPARE(column(p.Grid, 1, 1, 3), QStringList({"0.11", "0.50", "0.22"}));
+        QCOMPARE(column(p.Grid, 3, 1, 2), QStringList({"10.00", "40"}));
+        const QStringList computed = column(p.RGrid, 1, 4, 9);
+        QCOMPARE(column(p.Grid, 4, 2, 2), QStringList{"0.25"});   // 10 m in 40 s
+        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.0f);      // nothing stored yet
+
+        p.PostBtn->trigger();
+        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.11f);
+        QCOMPARE(w->Study.Sites.site(0).Points[2].Y, 0.22f);
+        QCOMPARE(w->Study.Sites.site(0).Times[1], 40.0f);
+        QCOMPARE(column(p.RGrid, 1, 4, 9), computed);   // what the edit showed is what was stored
     }
 
     // With TIDEMARK_SHOT_DIR set, the Results page after a new site was typed

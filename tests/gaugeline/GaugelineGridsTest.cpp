@@ -7,12 +7,15 @@
 #include "ContentPaths.h"
 #include "Cp1252.h"
 #include "DataGrid.h"
+#include "GnProject.h"
+#include "GraphProps.h"
 #include "Numeric.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 #include "SiteListBox.h"
+#include "UOptions.h"
 #include "WinCanvas.h"
 
 #include <QAbstractItemDelegate>
@@ -21,8 +24,13 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QValidator>
@@ -181,6 +189,95 @@ private slots:
     }
 
     // A file whose options fill in new sites does not make Gaugeline fill them.
+    // Options applied during an edit recompute the computed rows and the
+    // graph and leave every typed cell and the open edit as they are.
+    void optionsDuringAnEditKeepTheTyping()
+    {
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        addFixture(*w);
+        p.EditSection1Execute();
+        p.Grid->setCell(1, 1, QStringLiteral("0.11"));
+        p.Grid->setCell(1, 3, QStringLiteral("0.22"));
+        p.Grid->setCell(3, 2, QStringLiteral("40"));
+        const QString area = p.RGrid->Cells(1, 6);
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->AreaDrawnBtn->click();
+            dialog->ApplyBtn->click();
+        });
+        w->CalcOptions1->trigger();
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->OKBtn->click();
+        });
+        w->GraphOptions1->trigger();
+        QCOMPARE(int(w->EditState), 1);
+        const QStringList typed = {p.Grid->Cells(1, 1), p.Grid->Cells(1, 3), p.Grid->Cells(3, 2)};
+        QCOMPARE(typed, QStringList({"0.11", "0.22", "40"}));
+        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.25"));   // 10 m in 40 s
+        QVERIFY(p.RGrid->Cells(1, 6) != area);                   // the area of what was typed
+        const QString typedArea = p.RGrid->Cells(1, 6);
+
+        p.UpdateEdit1Execute();
+        QCOMPARE(int(w->EditState), 0);
+        QCOMPARE(w->ExSite(0).Points[0].Y, 0.11f);
+        QCOMPARE(w->ExSite(0).Points[2].Y, 0.22f);
+        QCOMPARE(w->ExSite(0).Times[1], 40.0f);
+        QCOMPARE(p.RGrid->Cells(1, 6), typedArea);
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    // A site read from a file with more points and times than the grid's
+    // rows keeps them all through an edit that did not touch them; a new
+    // site still has the grid's own rows.
+    void siteWithMoreRowsThanTheGridSurvivesAnEdit()
+    {
+        constexpr int Rows = 25;
+        GnProject project;
+        TExRiverSite site;
+        site.DistanceDownstream = 1.5f;
+        site.Width = 3;
+        site.MarkerDistance = 10;
+        for (int i = 0; i < Rows; ++i) {
+            site.Points.push_back({0.1f * float(i), 0.01f * float(i % 7)});
+            site.Times.push_back(10.0f + float(i));
+        }
+        project.Sites.push_back(site);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.gn"));
+        const QByteArray bytes = writeGnProject(project);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        w->OpenProject(path);
+        QCOMPARE(p.Grid->rowCount(), Rows);
+        QCOMPARE(p.Grid->Cells(3, Rows), QStringLiteral("34.00"));
+        p.EditSection1Execute();
+        p.UpdateEdit1Execute();
+        QCOMPARE(w->ExSite(0).PointCount(), Rows);
+        QCOMPARE(w->ExSite(0).TimeCount(), Rows);
+        QVERIFY(w->Save1Click());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+
+        p.NewSection1Execute();
+        QCOMPARE(p.Grid->rowCount(), 20);
+        p.CancelEdit1Execute();
+        QCOMPARE(p.Grid->rowCount(), Rows);
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
     void newSiteShowsNothingWhateverTheOptions()
     {
         ScriptedPrompter prompter;

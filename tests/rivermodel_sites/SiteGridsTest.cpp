@@ -210,7 +210,7 @@ TEST(SiteGridsPost, TimesTooShortAreRefusedNamingTheRow)
     for (const TimeCase &c : cases) {
         SCOPED_TRACE(c.times.front().toStdString() + " ... refused row " + std::to_string(c.refusedRow));
         SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
-        typed.times = {};
+        std::fill(typed.times.begin(), typed.times.end(), QString());
         std::copy(c.times.begin(), c.times.end(), typed.times.begin());
         const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(fixture, typed, view.typed, C);
         EXPECT_EQ(post.fault ? post.fault->place.row : -1, c.refusedRow);
@@ -254,6 +254,55 @@ TEST(SiteGridsPost, UnchangedCellsKeepTheStoredBytes)
         SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
     ASSERT_TRUE(post.site);
     EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
+}
+
+// A site with more points and times than the grid's rows shows them all in
+// more rows and comes back whole; a site within them keeps the grid's rows.
+TEST(SiteGridsPost, RowsGrowToEveryPointAndTime)
+{
+    for (const int count : {3, 20, 25}) {
+        SCOPED_TRACE(count);
+        TRiverSite site = Fixture();
+        site.Points.clear();
+        site.Times.clear();
+        for (int i = 0; i < count; ++i) {
+            site.AddPoint({0.1f * float(i), 0.013f * float(i % 5)});
+            site.AddTime(10.0f + 0.7f * float(i));
+        }
+        const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
+        EXPECT_EQ(view.rows(), std::max(count, SiteGrids::DataRows));
+        EXPECT_EQ(int(view.velocities.size()), view.rows());
+        const SiteGrids::PostResult post =
+            SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
+        ASSERT_TRUE(post.site);
+        EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
+    }
+}
+
+// During an edit the computed rows come from what was typed, and each
+// velocity stands beside its own time, blank rows between times included.
+TEST(SiteGridsView, ComputedRowsOfTheTypedGrids)
+{
+    const TRiverSite fixture = Fixture();
+    const SiteGrids::SiteView view = SiteGrids::ViewOfSite(fixture, Methods(0, 0), C);
+    SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
+    typed.depths[1] = "1";
+    typed.times[1] = "";
+    typed.times[3] = "40";
+    const auto computed = SiteGrids::ViewOfTyped(fixture, typed, view.typed, Methods(1, 0), C);
+    ASSERT_TRUE(computed);
+    TRiverSite expected = fixture;
+    expected.Points[1].Y = 1;
+    expected.Times = {10, 40};
+    const SiteGrids::SiteView direct = SiteGrids::ViewOfSite(expected, Methods(1, 0), C);
+    for (int row = SiteGrids::TypedResultRows; row < SiteGrids::ResultRows; ++row)
+        EXPECT_EQ(computed->results[row], direct.results[row]) << row;
+    EXPECT_EQ(computed->velocities[0], direct.velocities[0]);
+    EXPECT_EQ(computed->velocities[1], QString());
+    EXPECT_EQ(computed->velocities[3], direct.velocities[1]);
+
+    typed.depths[2] = "x";   // nothing is computed from a cell that does not read
+    EXPECT_FALSE(SiteGrids::ViewOfTyped(fixture, typed, view.typed, Methods(1, 0), C));
 }
 
 } // namespace
