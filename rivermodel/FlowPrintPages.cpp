@@ -108,14 +108,21 @@ int HeadingRightOf(WinCanvas &canvas, const WinRect &P)
     return P.Left + canvas.TextWidth(ParameterCaption(3) + QStringLiteral("mm"));
 }
 
-int ColumnWidth(WinCanvas &canvas)
-{
-    return canvas.TextWidth(QStringLiteral("mmmm"));
-}
-
 int SiteCount(const FlowPrintout &out)
 {
     return out.Sites ? out.Sites->count() : 0;
+}
+
+// The site columns' width in the canvas's font: four "m"s, or the study's
+// widest value with half an "m" either side, so that no value touches its
+// cell's border.
+int ColumnWidth(WinCanvas &canvas, const FlowPrintout &out)
+{
+    int widest = 0;
+    for (int index = 0; index < SiteCount(out); ++index)
+        for (const QString &text : SummaryColumn(out.Sites->site(index), index, out.Options))
+            widest = std::max(widest, canvas.TextWidth(text));
+    return std::max(canvas.TextWidth(QStringLiteral("mmmm")), widest + canvas.TextWidth(QStringLiteral("m")));
 }
 
 } // namespace
@@ -174,7 +181,7 @@ int ColumnsPerPage(WinCanvas &canvas, const FlowPrintout &out)
     UseFont(canvas, 10, true);
     const int headingRight = HeadingRightOf(canvas, P);
     UseFont(canvas, 10, false);
-    const int colW = std::max(ColumnWidth(canvas), 1);
+    const int colW = std::max(ColumnWidth(canvas, out), 1);
     canvas.Font = kept;
     return std::max(Div(P.Right - headingRight, colW), 1);
 }
@@ -201,7 +208,7 @@ void DrawSummaryPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &
     int headingRight = 0;
     DrawSummaryHeadings(canvas, P, headingRight);
     UseFont(canvas, 10, false);
-    const int colW = ColumnWidth(canvas);
+    const int colW = ColumnWidth(canvas, out);
     const int columns = std::max(colW > 0 ? Div(P.Right - headingRight, colW) : 1, 1);
     const int n = SiteCount(out);
     const int first = columns < n ? (page - 1) * columns : 0;
