@@ -413,9 +413,7 @@ void MainFrame::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    delete SplashFrm.data();
-    SplashFrm = nullptr;
-    QGuiApplication::restoreOverrideCursor();
+    EndStartupFeedback();
     bounds_->shown();
     onFirstShow();
 }

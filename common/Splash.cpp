@@ -1,9 +1,11 @@
 #include "Splash.h"
 
 #include "ContentPaths.h"
+#include "MessageBoxPrompter.h"
 #include "PictureFile.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +14,29 @@
 #include <QWindow>
 
 QPointer<QWidget> SplashFrm;
+
+namespace {
+
+bool startupCursorSet = false;
+
+class StartupMessageBoxes : public Prompter {
+public:
+    MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) override
+    {
+        EndStartupFeedback();
+        return boxes_.ask(type, text, buttons);
+    }
+    MsgAnswer askWithDefault(MsgType type, const QString &text, MsgButtons buttons, MsgAnswer defaultButton) override
+    {
+        EndStartupFeedback();
+        return boxes_.askWithDefault(type, text, buttons, defaultButton);
+    }
+
+private:
+    MessageBoxPrompter boxes_;
+};
+
+} // namespace
 
 QImage SplashPicture()
 {
@@ -70,4 +95,26 @@ void ShowSplashAtOnce(QWidget *splash)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BeginStartupFeedback(const ProgramProfile &profile)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    startupCursorSet = true;
+    SplashFrm = CreateSplashFrm(profile);
+}
+
+void EndStartupFeedback()
+{
+    delete SplashFrm.data();
+    SplashFrm = nullptr;
+    if (startupCursorSet)
+        QGuiApplication::restoreOverrideCursor();
+    startupCursorSet = false;
+}
+
+void UseMessageBoxesOverStartup()
+{
+    static StartupMessageBoxes prompter;
+    SetPrompter(&prompter);
 }

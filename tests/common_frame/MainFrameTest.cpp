@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -127,9 +131,9 @@ private slots:
 
     void firstShowFreesTheSplashAndRestoresTheCursor()
     {
-        QPointer<QWidget> splash = new QWidget;
-        SplashFrm = splash;
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        BeginStartupFeedback(ProgramProfile::siftwell());
+        QPointer<QWidget> splash = SplashFrm;
+        QVERIFY(!splash.isNull());
         TestFrame frame(ProgramProfile::siftwell());
         frame.show();
         QVERIFY(splash.isNull());
@@ -272,6 +276,51 @@ private slots:
         QCOMPARE(frame.DataFolder, QString("/srv/rivers"));
         QCOMPARE(frame.PhotoFolder, frame.DataFolder);
         QCOMPARE(frame.ClipsByShell, 1);
+        frame.show();
+        QVERIFY(frame.isVisible());
+    }
+
+    // With the program's own message boxes: the box is the active window,
+    // the splash is gone and the cursor is the user's again; once answered,
+    // start-up goes on.
+    void badCommandLineFileIsShownAboveTheSplash()
+    {
+        QDir(programFolder_->path()).mkpath("HTML/images");
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(programFolder_->filePath("HTML/images/Splash.png")));
+        const QString bad = programFolder_->filePath("bad.ew");
+        writeFile(bad, "junk");
+        UseMessageBoxesOverStartup();
+        BeginStartupFeedback(ProgramProfile::eddyworks());
+        QPointer<QWidget> splash = SplashFrm;
+        ShowSplashAtOnce(splash);
+        QVERIFY(splash->isVisible());
+
+        bool boxSeen = false;
+        bool splashGone = false;
+        bool cursorRestored = false;
+        QString boxText;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxSeen = QApplication::activeWindow() == box;
+            boxText = box->text();
+            splashGone = splash.isNull() || !splash->isVisible();
+            cursorRestored = QGuiApplication::overrideCursor() == nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        TestFrame frame(ProgramProfile::eddyworks());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.openThrows = true;
+        frame.FormCreate({"eddyworks", bad});
+        SetPrompter(nullptr);
+        QVERIFY(boxSeen);
+        QCOMPARE(boxText, bad + "\nThis is not a valid river project file");
+        QVERIFY(splashGone);
+        QVERIFY(cursorRestored);
+        QCOMPARE(frame.windowTitle(), QString("Eddyworks - untitled"));
         frame.show();
         QVERIFY(frame.isVisible());
     }
