@@ -2,16 +2,14 @@
 
 #include "ContentPaths.h"
 #include "MessageBoxPrompter.h"
+#include "PaintAtOnce.h"
 #include "PictureFile.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QWindow>
 
 QPointer<QWidget> SplashFrm;
 
@@ -86,15 +84,7 @@ QWidget *CreateSplashFrm(const ProgramProfile &)
 
 void ShowSplashAtOnce(QWidget *splash)
 {
-    // Bounded, so that a window system that never reports the window as
-    // exposed delays the start by no more than this.
-    constexpr int ExposeWaitMs = 500;
-    splash->show();
-    const QDeadlineTimer deadline(ExposeWaitMs);
-    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintAtOnce(splash);
 }
 
 void BeginStartupFeedback(const ProgramProfile &profile)

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -124,6 +125,7 @@ private slots:
     void riverPicturesCarryTheSeasonBar();
     void playStopAndRewindDriveThePlayerAndButtons();
     void zoomWaitsForTheSizeAndAFailureDisablesEverything();
+    void videoWindowCentresOnItsOwnerOnceTheSizeIsKnown();
     void clipsGoToTheShellOnlyWhenTheyAreMedia();
 };
 
@@ -261,11 +263,14 @@ void MediaWindowsTest::playStopAndRewindDriveThePlayerAndButtons()
     auto *player = new FakeClipPlayer;
     auto form = TVideoFrm::CreateForClip(nullptr, "/clips/Float.ogv", player);
     QCOMPARE(form->windowTitle(), QStringLiteral("Video clip"));
-    QCOMPARE(player->calls, QStringList{"open /clips/Float.ogv"});
+    // The clip opens once the window is on the screen.
+    QCOMPARE(player->calls, QStringList());
+    QCOMPARE(buttons(*form), (Buttons{false, false, false, false}));
+    form->show();
+    QTRY_COMPARE(player->calls, QStringList{"open /clips/Float.ogv"});
     QCOMPARE(buttons(*form), (Buttons{false, true, false, false}));
     player->tellSize({320, 240});
     QCOMPARE(form->size(), QSize(320, 268));
-    form->show();
 
     const struct {
         QToolButton *TVideoFrm::*button;
@@ -308,6 +313,29 @@ void MediaWindowsTest::zoomWaitsForTheSizeAndAFailureDisablesEverything()
     QCOMPARE(form->VidPanel->currentWidget(), form->MessageLabel);
     QTest::mouseClick(form->CloseBtn, Qt::LeftButton);
     QVERIFY(!form->isVisible());
+}
+
+// Centred on its main window once the clip tells its size, and wholly on the
+// screen even when the main window is partly off it.
+void MediaWindowsTest::videoWindowCentresOnItsOwnerOnceTheSizeIsKnown()
+{
+    QWidget owner;
+    owner.setGeometry(100, 80, 600, 400);
+    owner.show();
+    auto *player = new FakeClipPlayer;
+    auto form = TVideoFrm::CreateForClip(&owner, "Float.ogv", player);
+    form->show();
+    player->tellSize({320, 240});
+    QVERIFY((form->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2);
+
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.move(screen.right() - 150, screen.bottom() - 100);
+    auto *other = new FakeClipPlayer;
+    auto second = TVideoFrm::CreateForClip(&owner, "Flood.ogv", other);
+    second->show();
+    other->tellSize({480, 360});
+    QVERIFY2(screen.contains(second->frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4").arg(second->x()).arg(second->y()).arg(second->width()).arg(second->height())));
 }
 
 void MediaWindowsTest::clipsGoToTheShellOnlyWhenTheyAreMedia()
