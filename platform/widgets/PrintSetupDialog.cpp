@@ -81,6 +81,9 @@ PrintSetupDialog::PrintSetupDialog(const QPrinter &printer, const QMarginsF &mar
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    // Nothing in it grows: a fixed size leaves the window manager no reason
+    // to offer maximising.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
     layout->addWidget(marginGroup);
     layout->addWidget(Buttons);
