@@ -5,8 +5,11 @@
 #include "PaintAtOnce.h"
 #include "VideoZoom.h"
 
+#include "BinStream.h"
+#include "ContentPaths.h"
 #include "Numeric.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -104,12 +107,14 @@ std::unique_ptr<TVideoFrm> TVideoFrm::CreateForClip(QWidget *owner, const QStrin
     // Until the clip tells its size the window keeps a small size of its own.
     form->resize(240, 180 + ToolPanelHeight);
     form->fileName_ = fileName;
+    if (!ClipMayBeOpened(fileName))
+        form->playerFailed();
     return form;
 }
 
 void TVideoFrm::openClip()
 {
-    if (closed_ || !isVisible())
+    if (closed_ || failed_ || !isVisible())
         return;
     // Painted before the backend may hold the event loop up.
     PaintAtOnce(this);
@@ -224,4 +229,14 @@ void TVideoFrm::done(int result)
 {
     FormClose();
     QDialog::done(result);
+}
+
+bool ClipMayBeOpened(const QString &fileName)
+{
+    try {
+        ContentPaths::openable(QFileInfo(fileName).absolutePath(), fileName, ClipFileLimit);
+        return true;
+    } catch (const EFileFormat &) {
+        return false;
+    }
 }

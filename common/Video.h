@@ -5,7 +5,17 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+
+// The largest clip given to a player: far larger than any clip of the pages.
+constexpr int64_t ClipFileLimit = int64_t(1) << 30;
+
+// Whether a clip may be given to a player, the window's or the desktop's: a
+// regular file inside its folder (a link does not lead out of it) of at most
+// ClipFileLimit bytes. It only looks, so a pipe, which would hold a player
+// up, is refused at once.
+bool ClipMayBeOpened(const QString &fileName);
 
 class ClipPlayer;
 class QLabel;
@@ -22,7 +32,9 @@ public:
     // The window for the clip, centred on owner. The clip is opened and
     // started once the window is on the screen: the real player, made then,
     // may first wait for the media backend, and the window shows at once
-    // whatever that takes. Tests hand in a player of their own.
+    // whatever that takes. Tests hand in a player of their own. A clip that
+    // may not be opened is never given to the player: the window says it is
+    // unable to open the file.
     static std::unique_ptr<TVideoFrm> CreateForClip(QWidget *owner, const QString &fileName,
                                                     ClipPlayer *player = nullptr);
     ~TVideoFrm() override;

@@ -107,6 +107,11 @@ void TGMainFrm::siteShown(const TRiverSite &site)
     RiverPosTB->setValue(std::clamp(DistanceToPosition(site.DistanceDownstream), 0, RiverPosTB->maximum()));
 }
 
+void TGMainFrm::showSitesPage()
+{
+    RightPC->setCurrentWidget(GridTab);
+}
+
 void TGMainFrm::askEditMode()
 {
     AskEditMode();

@@ -7,21 +7,78 @@
 
 namespace SiteGrids {
 
-const QString NonNumericMessage = QStringLiteral("You have some non-numeric values in the data");
-const QString ZeroTimeMessage = QStringLiteral("A float time must be more than 0 seconds");
+const QString ShortTimeRule = QStringLiteral("A float time must be at least 0.01 seconds.");
 
 namespace {
 
 // Below this the wetted perimeter counts as none and the hydraulic radius shows 0.
 constexpr float NoPerimeter = 0.0001f;
 
-// The refusal names the cell, so a pupil finds it among twenty rows.
-QString TimeRefusedMessage(int row)
+QString DataColumnName(int column)
 {
-    return ZeroTimeMessage + QStringLiteral("\r(row %1 of \"%2\")").arg(row + 1).arg(DataHeadings()[3]);
+    switch (column) {
+    case DistanceColumn:
+        return QStringLiteral("distance from bank");
+    case DepthColumn:
+        return QStringLiteral("depth");
+    default:
+        return QStringLiteral("time");
+    }
+}
+
+// A cell still showing the stored value reads as that value, whatever its text.
+bool Unchanged(const QString &typed, const ShownCell &shown)
+{
+    return shown.value && typed == shown.text;
+}
+
+void AddChanged(std::vector<TypedCell> &cells, const CellPlace &place, const QString &typed, const ShownCell &shown)
+{
+    if (!Unchanged(typed, shown))
+        cells.push_back({place, typed});
+}
+
+// The changed cells in the order a pupil reads the page.
+std::vector<TypedCell> ChangedCells(const Texts &typed, const Shown &shown)
+{
+    std::vector<TypedCell> cells;
+    for (int row = 0; row < TypedResultRows; ++row)
+        AddChanged(cells, ResultPlace(row), typed.results[row], shown.results[row]);
+    for (int row = 0; row < DataRows; ++row) {
+        AddChanged(cells, DataPlace(row, DistanceColumn), typed.distances[row], shown.distances[row]);
+        AddChanged(cells, DataPlace(row, DepthColumn), typed.depths[row], shown.depths[row]);
+    }
+    for (int row = 0; row < DataRows; ++row)
+        AddChanged(cells, DataPlace(row, TimeColumn), typed.times[row], shown.times[row]);
+    return cells;
 }
 
 } // namespace
+
+CellPlace ResultPlace(int row)
+{
+    const QString caption = ResultCaptions()[row].trimmed();
+    return {ResultsGridCells, row, ResultValueColumn, caption.section(QStringLiteral(" ("), 0, 0)};
+}
+
+CellPlace DataPlace(int row, int column)
+{
+    return {DataGridCells, row, column, RowCellName(row, DataColumnName(column))};
+}
+
+int RowOfGreatest(const std::array<QString, DataRows> &cells, const QLocale &locale)
+{
+    int found = -1;
+    double greatest = 0;
+    for (int row = 0; row < DataRows; ++row) {
+        double value = 0;
+        if (ParseNumber(cells[row], value, locale) && (found < 0 || value > greatest)) {
+            found = row;
+            greatest = value;
+        }
+    }
+    return found;
+}
 
 const std::array<QString, ResultRows> &ResultCaptions()
 {
@@ -116,18 +173,16 @@ Texts TextsOf(const Shown &shown)
 
 PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown, const QLocale &locale)
 {
-    const PostResult refused{std::nullopt, NonNumericMessage};
+    if (std::optional<CellFault> fault = FirstUnreadableCell(ChangedCells(typed, shown), locale))
+        return {std::nullopt, std::move(fault)};
+
     TRiverSite result;
     result.Assign(&site);
-
     float *const fields[TypedResultRows] = {&result.DistanceDownstream, &result.Width, &result.MarkerDistance,
                                             &result.Gradient};
     for (int row = 0; row < TypedResultRows; ++row) {
         float value = 0;
-        const CellRead read = ReadCell(typed.results[row], shown.results[row], value, locale);
-        if (read == CellRead::NotNumeric)
-            return refused;
-        if (read == CellRead::Value)
+        if (ReadCell(typed.results[row], shown.results[row], value, locale) == CellRead::Value)
             *fields[row] = value;
     }
 
@@ -136,8 +191,6 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
         TSIPoint point;
         const CellRead x = ReadCell(typed.distances[row], shown.distances[row], point.X, locale);
         const CellRead y = ReadCell(typed.depths[row], shown.depths[row], point.Y, locale);
-        if (x == CellRead::NotNumeric || y == CellRead::NotNumeric)
-            return refused;
         if (x == CellRead::Value || y == CellRead::Value)
             points.push_back(point);
     }
@@ -145,19 +198,19 @@ PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown
     TTimeArray times;
     for (int row = 0; row < DataRows; ++row) {
         float time = 0;
-        const CellRead read = ReadCell(typed.times[row], shown.times[row], time, locale);
-        if (read == CellRead::NotNumeric)
-            return refused;
-        if (read == CellRead::Value && !(time >= ShortestTime))
-            return {std::nullopt, TimeRefusedMessage(row), row};
-        if (read == CellRead::Value)
-            times.push_back(time);
+        if (ReadCell(typed.times[row], shown.times[row], time, locale) != CellRead::Value)
+            continue;
+        if (!(time >= ShortestTime)) {
+            const QString problem = QStringLiteral("\"%1\" is too short").arg(typed.times[row].trimmed());
+            return {std::nullopt, FaultAt(DataPlace(row, TimeColumn), problem, ShortTimeRule)};
+        }
+        times.push_back(time);
     }
 
     result.Points = std::move(points);
     result.Times = std::move(times);
     result.SortPoints();
-    return {std::move(result), QString()};
+    return {std::move(result), std::nullopt};
 }
 
 bool DataLooksSensible(const TRiverSite &site)

@@ -8,6 +8,7 @@
 // keeps the exact value behind it, so showing and posting never rounds what
 // was stored (a distance shown with one decimal stays as measured).
 #include "CalcOptions.h"
+#include "CellFault.h"
 #include "RiverSections.h"
 #include "ShownCell.h"
 
@@ -22,6 +23,13 @@ namespace SiteGrids {
 constexpr int ResultRows = 10;   // the results grid, rows 1..10
 constexpr int TypedResultRows = 4;   // rows 1..4 can be typed in
 constexpr int DataRows = 20;     // the data grid's rows under its heading
+
+// The grids a refused post points into, and their typed columns.
+enum PostGrid { ResultsGridCells, DataGridCells };
+constexpr int ResultValueColumn = 1;
+constexpr int DistanceColumn = 0;
+constexpr int DepthColumn = 1;
+constexpr int TimeColumn = 3;
 
 // The editable cells of both grids, by row from 0: results rows 1..4 (distance
 // downstream, width, marker distance, gradient) and data grid columns 1, 2
@@ -61,22 +69,30 @@ Texts TextsOf(const Shown &shown);
 
 struct PostResult {
     std::optional<TRiverSite> site;   // the complete new site; empty when refused
-    QString error;                    // why it was refused
-    int timeRow = -1;                 // the refused time cell's row from 0, -1 when another cell
+    std::optional<CellFault> fault;   // why and where it was refused
 };
 
 // Reads the typed grids over a copy of site: an empty results cell keeps the
 // site's value, the profile becomes the non-empty rows (a lone depth at
 // distance 0, a lone distance at depth 0) sorted by distance, and the times
-// become the non-empty time cells in row order. A time shorter than
+// become the non-empty time cells in row order. The first changed cell that
+// is not a number, in the order the page is read (results, then the profile
+// row by row, then the times), refuses the post. A time shorter than
 // ShortestTime is refused: the float cannot have crossed the markers in no
 // time, and a zero would double the velocity of the site's average.
 PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown,
                          const QLocale &locale = QLocale());
 
-extern const QString NonNumericMessage;
-extern const QString ZeroTimeMessage;
 constexpr float ShortestTime = 0.01f;   // seconds
+extern const QString ShortTimeRule;
+
+// How a refusal names a typed cell: a results row by its caption ("Width of
+// river"), a data-grid cell by its row and column ("Row 4, depth").
+CellPlace ResultPlace(int row);
+CellPlace DataPlace(int row, int column);
+// The data-grid row whose typed value in cells is the greatest, -1 when no
+// cell holds a number.
+int RowOfGreatest(const std::array<QString, DataRows> &cells, const QLocale &locale = QLocale());
 
 // A site within the sizes the drawings are scaled for: greatest depth and
 // width rounded (halves to even) at most 1 m and 4 m. A value that is not a

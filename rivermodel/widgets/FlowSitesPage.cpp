@@ -33,7 +33,7 @@ namespace {
 constexpr int ValueColumnWidth = 60;
 constexpr int SeparatorColumn = 2;   // the narrow column between profile and times
 constexpr int SeparatorWidth = 14;
-constexpr int TimeColumn = 3;
+constexpr int TimeColumn = SiteGrids::TimeColumn;
 constexpr int VelocityColumn = 4;
 constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in Cells rows 4..9
 
@@ -496,18 +496,31 @@ bool FlowSitesPage::PostSiteEdit()
         return false;
     RGrid->commitOpenEditor();
     Grid->commitOpenEditor();
-    SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, GridTexts(), shown_);
-    if (!post.site) {
-        CurrentPrompter().error(post.error);
-        if (post.timeRow >= 0)
-            Grid->setCurrentCell(post.timeRow, TimeColumn);
+    const SiteGrids::Texts typed = GridTexts();
+    SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, typed, shown_);
+    if (post.fault) {
+        RefusePost(*post.fault);
         return false;
     }
-    if (!host_.checkOwnFields(*post.site))
+    if (!host_.checkOwnFields(*post.site, typed))
         return false;
     site->Assign(&*post.site);
     host_.storeOwnFields(*site);
     return true;
+}
+
+void FlowSitesPage::GoToCell(const CellPlace &place)
+{
+    host_.showSitesPage();
+    DataGrid *grid = place.grid == SiteGrids::ResultsGridCells ? RGrid : Grid;
+    grid->setCurrentCell(place.row, place.column);
+    grid->setFocus();
+}
+
+void FlowSitesPage::RefusePost(const CellFault &fault)
+{
+    GoToCell(fault.place);
+    CurrentPrompter().error(fault.message);
 }
 
 bool FlowSitesPage::DataLooksSensible() const

@@ -56,11 +56,17 @@ public:
     // The options a new site is shown by: Eddyworks fills in what its river
     // gives as its options say; a program that fills in nothing turns that off.
     virtual TCalcOptions newSiteOptions(const TCalcOptions &options) const { return options; }
-    // The window's own checks on the site read from the grids, before a post
-    // commits anything: it may complete the copy (Gaugeline fills an empty
-    // width from the profile); false refuses the post whole, with the message
-    // shown.
-    virtual bool checkOwnFields(TRiverSite &posted) { Q_UNUSED(posted) return true; }
+    // The window's own checks on the site read from the grids (typed as the
+    // grids hold them), before a post commits anything: it may complete the
+    // copy (Gaugeline fills an empty width from the profile); false refuses
+    // the post whole, the page having shown where and why (RefusePost).
+    virtual bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed)
+    {
+        Q_UNUSED(posted) Q_UNUSED(typed) return true;
+    }
+    // Brings the Results page to the front, to show a cell a refused post
+    // points at.
+    virtual void showSitesPage() = 0;
     // Whether a posted river wider or deeper than the drawings allow is
     // pointed out (Eddyworks' river is at most 4 m by 1 m).
     virtual bool warnsOfLargeRivers() const { return true; }
@@ -141,6 +147,11 @@ public:
     // nothing; false (with the message shown) when nothing is selected or a
     // value is refused.
     bool PostSiteEdit();
+    // Takes the user to a typed cell: the Results page in front, the cell
+    // current in its grid, which gets the focus.
+    void GoToCell(const CellPlace &place);
+    // A refused post: goes to the cell at fault, then says what is wrong there.
+    void RefusePost(const CellFault &fault);
     // The "Save changes" steps after a successful PostSiteEdit; saveAfter asks
     // the window to save when "Save file on update" is ticked.
     bool PostOpenEdit(bool saveAfter);

@@ -335,24 +335,29 @@ private slots:
     }
 
     // A lone decimal separator is the only non-number the validator lets in;
-    // a time of nothing is a number but no float run.
+    // a time of nothing is a number but no float run. The refusal brings the
+    // Results page to the front and selects the cell it names.
     void refusedCellRefusesThePostWhole_data()
     {
+        QTest::addColumn<bool>("results");   // the results grid, else the data grid
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString nonNumeric = QStringLiteral("You have some non-numeric values in the data");
-        const QString zeroTime = QStringLiteral("A float time must be more than 0 seconds");
-        QTest::newRow("time") << 3 << 2 << "." << nonNumeric;
-        QTest::newRow("profile distance") << 0 << 3 << "." << nonNumeric;
-        QTest::newRow("profile depth") << 1 << 1 << "." << nonNumeric;
-        QTest::newRow("time of 0") << 3 << 2 << "0" << zeroTime;
-        QTest::newRow("time under a hundredth") << 3 << 1 << "0.004" << zeroTime;
+        const QString tooShort = QStringLiteral(" is too short. A float time must be at least 0.01 seconds.");
+        QTest::newRow("time") << false << 3 << 2 << "." << "Row 2, time: \".\" is not a number";
+        QTest::newRow("profile distance") << false << 0 << 3 << "."
+                                          << "Row 3, distance from bank: \".\" is not a number";
+        QTest::newRow("profile depth") << false << 1 << 1 << "." << "Row 1, depth: \".\" is not a number";
+        QTest::newRow("time of 0") << false << 3 << 2 << "0" << "Row 2, time: \"0\"" + tooShort;
+        QTest::newRow("time under a hundredth") << false << 3 << 1 << "0.004" << "Row 1, time: \"0.004\"" + tooShort;
+        QTest::newRow("marker distance") << true << 1 << 2 << "."
+                                         << "Distance between markers: \".\" is not a number";
     }
 
     void refusedCellRefusesThePostWhole()
     {
+        QFETCH(bool, results);
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(QString, text);
@@ -363,18 +368,16 @@ private slots:
         const QByteArray before = streamOf(w->Study.Sites.site(0));
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
-        p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // converted before the bad cell
-        p.Grid->setCell(col, row, text);
+        p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // read before the bad cell
+        DataGrid *grid = results ? p.RGrid : p.Grid;
+        grid->setCell(col, row, text);
+        w->RightPC->setCurrentWidget(w->HTMLTab);
         p.UpdateEdit1Execute();
-        QCOMPARE(prompter.texts().size(), 1);
-        QVERIFY2(prompter.texts()[0].startsWith(message), qPrintable(prompter.texts()[0]));
-        if (message != QStringLiteral("You have some non-numeric values in the data")) {
-            // The message and the grid's cursor point at the time cell.
-            QVERIFY(prompter.texts()[0].contains(QStringLiteral("row %1").arg(row)));
-            QCOMPARE(p.Grid->currentRow(), row - 1);
-            QCOMPARE(p.Grid->currentColumn(), col);
-        }
+        QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+        QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
+        QCOMPARE(grid->currentRow(), row - grid->firstDataRow());
+        QCOMPARE(grid->currentColumn(), col);
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
@@ -526,16 +529,21 @@ private slots:
         const auto w = startWindow();
         FlowSitesPage &p = *w->SitesPage;
         ScriptedPrompter prompter({MsgAnswer::Yes});
+        w->RightPC->setCurrentWidget(w->GridTab);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         p.Grid->setFocus();
         QTest::keyClick(p.Grid, Qt::Key_Down);
         QTest::keyClick(p.Grid, Qt::Key_Tab);
         QVERIFY(prompter.asked().empty());
-        QTest::keyClick(p.Grid, Qt::Key_A);
+        QTest::keyClick(p.Grid, Qt::Key_7);
         QCOMPARE(prompter.texts(),
                  QStringList({"You can only enter data in edit mode.\rWould you like to switch to edit mode now?"}));
         QCOMPARE(int(w->EditState), 2);   // an empty list starts a new site
         QVERIFY(p.Grid->isEditing());
-        QCOMPARE(p.Grid->Cells(0, 1), FormatNumber("%f", 0));   // the key went no further than the question
+        // The key that asked is typed into the cell, not lost.
+        p.Grid->commitOpenEditor();
+        QCOMPARE(p.Grid->Cells(1, 2), QStringLiteral("7"));
 
         // With a site to edit, Yes edits the selected one.
         p.CancelEdit1Execute();

@@ -22,7 +22,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QValidator>
 
 #include <functional>
@@ -68,8 +70,13 @@ QByteArray siteBytes(TDataMainFrm &w, int index)
     return writer.data();
 }
 
-const QString WidthMessage = QStringLiteral("The value for river width is less than the maximum distance across river");
-const QString DeepQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
+const QString WidthMessage = QStringLiteral("Width of river: 3.00 is less than the greatest distance from bank, 3.50 "
+                                            "(row 3). The value for river width is less than the maximum "
+                                            "distance across river.");
+QString DeepQuestion(const char *depth)
+{
+    return QStringLiteral("Row 2, depth: %1 m. Is the river really more than 5 metres deep?").arg(depth);
+}
 
 } // namespace
 
@@ -81,7 +88,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // Gaugeline's checks run on the copy read from the grids: a refused post
-    // changes nothing and keeps the edit open.
+    // changes nothing, keeps the edit open and shows the Results page with the
+    // cell it is about selected.
     void postChecksWidthAndDepth_data()
     {
         QTest::addColumn<QStringList>("results");
@@ -89,23 +97,30 @@ private slots:
         QTest::addColumn<QList<int>>("answers");     // MsgAnswer values, in order
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("posted");
+        QTest::addColumn<QString>("shown");         // the cell last gone to: "width" or "depth"
         const QStringList normal = {"0", "0.5", "0"};
         const int yes = int(MsgAnswer::Yes);
         const int no = int(MsgAnswer::No);
         const int ok = int(MsgAnswer::Ok);
         QTest::newRow("narrower than the profile") << QStringList{"1.5", "3"} << normal << QList<int>{ok}
-                                                   << QStringList{WidthMessage} << false;
+                                                   << QStringList{WidthMessage} << false << "width";
         QTest::newRow("as wide as the profile") << QStringList{"1.5", "3.5"} << normal << QList<int>{}
-                                                << QStringList{} << true;
+                                                << QStringList{} << true << "";
         QTest::newRow("deeper than 5 m, No") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                             << QList<int>{no} << QStringList{DeepQuestion} << false;
+                                             << QList<int>{no} << QStringList{DeepQuestion("5.01")} << false
+                                             << "depth";
         QTest::newRow("deeper than 5 m, Yes") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                              << QList<int>{yes} << QStringList{DeepQuestion} << true;
+                                              << QList<int>{yes} << QStringList{DeepQuestion("5.01")} << true
+                                              << "";
+        QTest::newRow("a depth that is not a number")
+            << QStringList{"1.5", "4"} << QStringList{"0", ".", "0"} << QList<int>{ok}
+            << QStringList{"Row 2, depth: \".\" is not a number"} << false << "depth";
         QTest::newRow("exactly 5 m") << QStringList{"1.5", "4"} << QStringList{"0", "5", "0"} << QList<int>{}
-                                     << QStringList{} << true;
+                                     << QStringList{} << true << "";
         QTest::newRow("deep and narrow, Yes") << QStringList{"1.5", "3"} << QStringList{"0", "6", "0"}
-                                              << QList<int>{yes, ok} << QStringList{DeepQuestion, WidthMessage}
-                                              << false;
+                                              << QList<int>{yes, ok}
+                                              << QStringList{DeepQuestion("6.00"), WidthMessage} << false
+                                              << "width";
     }
 
     void postChecksWidthAndDepth()
@@ -115,6 +130,7 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, asked);
         QFETCH(bool, posted);
+        QFETCH(QString, shown);
         const auto w = startWindow();
         {
             ScriptedPrompter prompter;
@@ -128,9 +144,17 @@ private slots:
         for (int answer : answers)
             script.push_back(MsgAnswer(answer));
         ScriptedPrompter prompter(script);
+        w->InfoPageBtn->setChecked(true);
         w->SitesPage->UpdateEdit1Execute();
         QCOMPARE(prompter.texts(), asked);
         QCOMPARE(prompter.unexpected(), 0);
+        if (!shown.isEmpty()) {
+            QCOMPARE(w->PageControl->currentWidget(), w->ResultsPage);
+            QVERIFY(w->ResultsPageBtn->isChecked());
+            DataGrid *grid = shown == "width" ? w->SitesPage->RGrid : w->SitesPage->Grid;
+            QCOMPARE(grid->currentRow(), 1);
+            QCOMPARE(grid->currentColumn(), 1);
+        }
         if (posted) {
             QCOMPARE(w->EditState, uint8_t(0));
             QCOMPARE(w->ExSite(0).GreatestDistance(), 3.5f);
@@ -223,7 +247,7 @@ private slots:
         QCloseEvent close;
         QApplication::sendEvent(w.get(), &close);
         QVERIFY(!close.isAccepted());
-        QCOMPARE(prompter.texts().value(1), QStringLiteral("You have some non-numeric values in the data"));
+        QCOMPARE(prompter.texts().value(1), QStringLiteral("Row 1, time: \"x\" is not a number"));
         QCOMPARE(w->EditState, uint8_t(1));
         QCOMPARE(w->SitesPage->Grid->Cells(3, 1), QStringLiteral("x"));
         QCOMPARE(prompter.unexpected(), 0);

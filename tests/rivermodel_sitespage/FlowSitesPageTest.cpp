@@ -31,11 +31,12 @@ public:
     }
     void askEditMode() override { calls << "ask edit mode"; }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
-    bool checkOwnFields(TRiverSite &) override
+    bool checkOwnFields(TRiverSite &, const SiteGrids::Texts &) override
     {
         calls << "check own";
         return ownFieldsAccepted;
     }
+    void showSitesPage() override { calls << "show page"; }
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
     void drawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
@@ -113,7 +114,7 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<bool>("ownFieldsAccepted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("non-numeric cell") << "abc" << true << "You have some non-numeric values in the data";
+        QTest::newRow("non-numeric cell") << "abc" << true << "Row 2, depth: \"abc\" is not a number";
         QTest::newRow("own field refused") << "7" << false << QString();
     }
 
