@@ -6,6 +6,7 @@
 #include "DataGrid.h"
 #include "FrameInfoHost.h"
 #include "GravelonDistance.h"
+#include "SiteEntryRules.h"
 #include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -412,8 +413,8 @@ void TGravelonFrm::RightPCChange(int index)
 
 void TGravelonFrm::ApplicationIdle()
 {
-    const SiteButtonsEnabled enabled =
-        IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
+    const SiteEntry::SiteButtonsEnabled enabled =
+        SiteEntry::IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteSiteBtn, enabled.deleteSite);

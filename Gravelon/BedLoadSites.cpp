@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace SiteEntryRules;
+using namespace SiteEntry;
 
 namespace {
 
@@ -198,7 +198,7 @@ QWidget *TGravelonFrm::createZingPanel()
 
 void TGravelonFrm::createGrids()
 {
-    ZingGrid = dataGrid(PebbleHeadings(), PebbleGridRows, PebbleTab);
+    ZingGrid = dataGrid(ZingHeadings(), SimZingRows, PebbleTab);
     connect(ZingGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 if (current.row() != previous.row())
@@ -209,7 +209,7 @@ void TGravelonFrm::createGrids()
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
 
-    SieveGrid = dataGrid(SieveHeadings(), 11, SieveTab);
+    SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != FullWeightColumn);
     SieveGrid->setColumnValidator(FullWeightColumn, decimalValidator(QStringLiteral("{0,6}"), SieveGrid));
@@ -336,7 +336,7 @@ bool TGravelonFrm::postSiteEdit()
 
 int32_t TGravelonFrm::FindSiteNear() const
 {
-    return SiteEntryRules::FindSiteNear(Sites, DistanceKm());
+    return SiteEntry::FindSiteNear(Sites, DistanceKm());
 }
 
 void TGravelonFrm::newSiteCommand()
@@ -473,7 +473,7 @@ void TGravelonFrm::showSieveRows(TQbSimSite *site)
         rows = EmptyStackRows(SivSim->FirstPhi(), SivSim->LastPhi());
     } else if (site->SieveCount() > 0) {
         SivSim->SetState(TSivSim::StateDistributed);
-        rows = SieveRows(*site, SivSim->LastPhi());
+        rows = SieveRows(*site, SivSim->LastPhi(), GravelonPolicy());
     }
     shownFullWeights_.clear();
     if (!rows.empty()) {
@@ -490,8 +490,8 @@ void TGravelonFrm::showPebbleRows(TQbSimSite *site)
 {
     ZingGrid->beginUpdate();
     const int count = site ? site->ZingCount() : 0;
-    ZingGrid->setGridSize(PebbleColumns, std::max(PebbleGridRows, count) + 1);
-    ClearGridColumns(*ZingGrid, 0, PebbleColumns - 1);
+    ZingGrid->setGridSize(ZingColumns, std::max(SimZingRows, count) + 1);
+    ClearGridColumns(*ZingGrid, 0, ZingColumns - 1);
     for (int k = 1; k <= count; ++k)
         ShowZingRow(k, site->GetZing(k - 1));
     if (count > 0)
@@ -513,8 +513,8 @@ void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)
 {
     if (row < 1 || row >= ZingGrid->gridRowCount())
         return;
-    const std::array<QString, PebbleColumns> texts = ZingRowTexts(row, zing);
-    fillRow(*ZingGrid, row, texts.data(), PebbleColumns);
+    const ZingRowTexts texts = ZingRow(row, zing, GravelonPolicy());
+    fillRow(*ZingGrid, row, texts.data(), ZingColumns);
 }
 
 void TGravelonFrm::showAxes(const TZingRec &zing)
@@ -584,7 +584,7 @@ void TGravelonFrm::AddZingRow()
     site->AddRockInfo(CurrentRock);
     const int count = site->ZingCount();
     if (count >= ZingGrid->gridRowCount())
-        ZingGrid->setGridSize(PebbleColumns, count + 1);
+        ZingGrid->setGridSize(ZingColumns, count + 1);
     ShowZingRow(count, site->GetZing(count - 1));
     ZingGrid->setCurrentCell(count - 1, 0);
 }

@@ -6,7 +6,6 @@
 #include "DataGrid.h"
 #include "DocumentPrompts.h"
 #include "FrameInfoHost.h"
-#include "GravelonDistance.h"
 #include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -484,13 +483,7 @@ void TQbMainFrm::RenumberSites()
 
 void TQbMainFrm::ShowEditStatus(uint8_t state)
 {
-    const int selected = SelectedIndex();
-    if (state == 2)
-        StatusLabel->setText(QStringLiteral("Editing data for new site"));
-    else if (state == 1)
-        StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(selected + 1));
-    else
-        StatusLabel->setText(selected == -1 ? QString() : QStringLiteral("Browsing data for site %1").arg(selected + 1));
+    StatusLabel->setText(SiteEntry::StatusText(state, SelectedIndex()));
 }
 
 void TQbMainFrm::SetEditMode(bool editing)
@@ -661,7 +654,7 @@ bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
 
 void TQbMainFrm::setUpSieveGrid()
 {
-    styleGrid(SieveGrid, SiteEntry::SieveHeadings(), SieveHeadingHeight);
+    styleGrid(SieveGrid, SiteEntry::SieveHeadings(SiteEntry::SiftwellPolicy()), SieveHeadingHeight);
     SieveGrid->setGridSize(SieveColumns, 1);
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
@@ -805,7 +798,7 @@ void TQbMainFrm::CopyGridText(const DataGrid *grid)
 
 void TQbMainFrm::ApplicationIdle()
 {
-    const SiteButtonsEnabled enabled = IdleSiteButtons(SelectedIndex(), Sites.count(), EditState, 0, 0);
+    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(SelectedIndex(), Sites.count(), EditState, 0, 0);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

@@ -2,6 +2,8 @@
 #include "QbAConst.h"
 #include "SiteEntryRules.h"
 
+#include "SiteFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,13 +11,6 @@ namespace {
 using namespace SiteEntry;
 
 const QLocale English(QLocale::English, QLocale::UnitedKingdom);
-
-QByteArray Bytes(const TQbSite &site)
-{
-    BinWriter writer;
-    site.SaveToStream(writer);
-    return writer.data();
-}
 
 class SiteEntryRules : public ::testing::Test {
 protected:
@@ -107,13 +102,13 @@ TEST_F(SiteEntryRules, NothingTypedPostsTheSameBytes)
     site.SetZing(0, {60.004f, 40, 20});
     const PostResult result = Post(site, [](EntryTexts &) {});
     ASSERT_TRUE(result.site) << result.message.toStdString();
-    EXPECT_EQ(Bytes(*result.site), Bytes(site));
+    EXPECT_EQ(SiteBytes(*result.site), SiteBytes(site));
 }
 
 TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
 {
     const TQbSite site = StudySite();
-    const QByteArray before = Bytes(site);
+    const QByteArray before = SiteBytes(site);
     const struct {
         const char *what;
         std::function<void(EntryTexts &)> edit;
@@ -127,7 +122,7 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
          },
          MsgType::Information, FullWeightMessage},
         {"pebble out of order", [](EntryTexts &t) { t.axes[2] = {"5", "3", "4"}; }, MsgType::Information,
-         AxisOrderMessage},
+         QStringLiteral("You must have a >= b and b >= c")},
         {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, NonNumericMessage},
         {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, NonNumericMessage},
         {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, NonNumericMessage},
@@ -140,7 +135,7 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
         EXPECT_FALSE(result.site) << c.what;
         EXPECT_EQ(result.messageType, c.type) << c.what;
         EXPECT_EQ(result.message, c.message) << c.what;
-        EXPECT_EQ(Bytes(site), before) << c.what;
+        EXPECT_EQ(SiteBytes(site), before) << c.what;
     }
 }
 
@@ -190,7 +185,7 @@ TEST_F(SiteEntryRules, PebbleTableBecomesTheRowsRead)
     const PostResult kept = Post(many, [](EntryTexts &) {});
     ASSERT_TRUE(kept.site);
     EXPECT_EQ(kept.site->ZingCount(), 57);
-    EXPECT_EQ(Bytes(*kept.site), Bytes(many));
+    EXPECT_EQ(SiteBytes(*kept.site), SiteBytes(many));
 }
 
 TEST_F(SiteEntryRules, NewSitePostedWithNothingTypedIsWeighedEmpty)
