@@ -293,7 +293,7 @@ void TGravelonFrm::Informationtext1Click()
 
 void TGravelonFrm::createEditBuffer()
 {
-    EditBuffer = std::make_unique<TQbSimSite>();
+    Study.EditBuffer = std::make_unique<TQbSimSite>();
 }
 
 // Tear-down: what the window owns goes before the settings are written.
@@ -302,7 +302,7 @@ void TGravelonFrm::beforeCloseWrites()
 {
     SivSim.reset();
     ClearSites();
-    EditBuffer.reset();
+    Study.EditBuffer.reset();
 }
 
 void TGravelonFrm::betweenCloseWrites()

@@ -4,13 +4,13 @@
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
 #include "BedloadChartData.h"
+#include "BedloadStudy.h"
 #include "MainFrame.h"
 #include "PacedLoop.h"
 #include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
-#include "SiteListOf.h"
 #include "SivSim.h"
 #include "GraphStyles.h"
 
@@ -54,7 +54,6 @@ public:
     TRockInfo CurrentRock;
     bool Updating = false;      // a stored site is being shown
     std::unique_ptr<TSivSim> SivSim;   // draws on SivPic's surface
-    std::unique_ptr<TQbSimSite> EditBuffer;
 
     // Left panel.
     QWidget *LeftMainPanel = nullptr;
@@ -106,8 +105,9 @@ public:
     QAction *Contents1 = nullptr;
     QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
-    // The sites in study order, with the names SiteLB shows.
-    SiteListOf<TQbSimSite> Sites;
+    // The sites in study order, with the names SiteLB shows, the graphs'
+    // series styles and the edit buffer.
+    GravelonStudy Study;
     // Data page: the site toolbar, the site list, the distance and means
     // panels, the pebble entry panel and the two grids.
     QToolBar *GridToolbar = nullptr;
@@ -147,7 +147,6 @@ public:
     void RandomPos1Click(QAction *sender);
 
     // Graphs and Summary pages.
-    SeriesStyles Styles;   // the look of the graphs' series, kept in the project file
     BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by graphs()
     BedloadGraphs &graphs();
     QToolBar *GraphTBar = nullptr;

@@ -69,7 +69,7 @@ void TGravelonFrm::buildGraphPages()
     BedloadGraphs::Host host;
     host.sites = [this] { return graphSites(); };
     host.selectedSite = [this] { return selectedSite(); };
-    Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Styles, host, RightPC);
+    Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Study.Styles, host, RightPC);
 
     auto *graphLayout = static_cast<QVBoxLayout *>(GraphTab->layout());
     GraphTBar = PageToolbar(GraphTab);
@@ -124,13 +124,13 @@ void TGravelonFrm::buildGraphPages()
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
         SetModified();
 }
 
 void TGravelonFrm::FormatSummaryGraphClick()
 {
-    if (bedloadmodel::FormatSummaryGraph(Styles, this))
+    if (bedloadmodel::FormatSummaryGraph(Study.Styles, this))
         SetModified();
 }
 

@@ -3,7 +3,6 @@
 #include "BedLoad.h"
 
 #include "BedloadGraphs.h"
-#include "QbsProject.h"
 #include "SiteListBox.h"
 
 #include <QAction>
@@ -23,26 +22,16 @@ void TGravelonFrm::connectFileCommands()
 
 QByteArray TGravelonFrm::projectBytes() const
 {
-    QbsProject project;
-    project.sites.reserve(static_cast<size_t>(Sites.count()));
-    for (int i = 0; i < Sites.count(); ++i)
-        project.sites.push_back(Sites.site(i));
-    return writeQbsProject(project, Styles.TakeRecords(BedloadProgram::Gravelon));
+    return Study.projectBytes();
 }
 
-// The file is read and checked whole before the styles or the sites change;
-// an older file brings no styles and the current ones stay.
+// The file is read and checked whole before the styles or the sites change.
 std::function<int()> TGravelonFrm::readProject(const QByteArray &bytes, const QString &fileName)
 {
-    auto project = std::make_shared<QbsProject>(readQbsProject(bytes, fileName));
-    return [self = this, project] {
-        if (!project->styles.empty())
-            self->Styles.ApplyGraphStyles(project->styles, BedloadProgram::Gravelon);
-        self->ClearSites();
-        for (TQbSimSite &site : project->sites)
-            self->Sites.append(QStringLiteral("Site %1").arg(self->Sites.count() + 1),
-                               std::make_unique<TQbSimSite>(std::move(site)));
-        return self->Sites.count();
+    std::function<int()> apply = Study.readProject(bytes, fileName);
+    return [this, apply] {
+        ClearSites();
+        return apply();
     };
 }
 
@@ -70,8 +59,8 @@ void TGravelonFrm::endOpenEdit()
 void TGravelonFrm::showWholeStudy()
 {
     EditState = 0;
-    selectSite(Sites.isEmpty() ? -1 : 0);
-    if (Sites.isEmpty()) {
+    selectSite(Study.Sites.isEmpty() ? -1 : 0);
+    if (Study.Sites.isEmpty()) {
         ShowSite(nullptr);
         UpdateMode();
         FillSiteChart(SieveMode() ? ChartCumulative : ChartZingg);

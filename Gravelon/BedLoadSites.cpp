@@ -225,27 +225,27 @@ void TGravelonFrm::createGrids()
 TQbSimSite *TGravelonFrm::selectedSite()
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? nullptr : &Sites.site(index);
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
 const TQbBaseSite *TGravelonFrm::selectedSite() const
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? nullptr : &Sites.site(index);
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
 std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
 {
     std::vector<const TQbBaseSite *> sites;
-    for (int i = 0; i < Sites.count(); ++i)
-        sites.push_back(&Sites.site(i));
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        sites.push_back(&Study.Sites.site(i));
     return sites;
 }
 
 int TGravelonFrm::selectedSiteIndex() const
 {
     const int index = SiteLB ? SiteLB->selectedIndex() : -1;
-    return index >= 0 && index < Sites.count() ? index : -1;
+    return index >= 0 && index < Study.Sites.count() ? index : -1;
 }
 
 int TGravelonFrm::pebbleGridRow() const
@@ -256,18 +256,18 @@ int TGravelonFrm::pebbleGridRow() const
 int TGravelonFrm::selectedZingCount() const
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? 0 : Sites.site(index).ZingCount();
+    return index == -1 ? 0 : Study.Sites.site(index).ZingCount();
 }
 
 void TGravelonFrm::selectSite(int index)
 {
-    SiteLB->setNames(Sites.names());
+    SiteLB->setNames(Study.Sites.names());
     SiteLB->selectIndex(index);
 }
 
 void TGravelonFrm::ClearSites()
 {
-    Sites.clear();
+    Study.Sites.clear();
     if (SiteLB)
         selectSite(-1);
 }
@@ -281,7 +281,7 @@ void TGravelonFrm::SetBrowseMode()
 
 int TGravelonFrm::siteCount() const
 {
-    return Sites.count();
+    return Study.Sites.count();
 }
 
 void TGravelonFrm::SiteLBClick()
@@ -336,14 +336,14 @@ bool TGravelonFrm::postSiteEdit()
 
 int32_t TGravelonFrm::FindSiteNear() const
 {
-    return SiteEntry::FindSiteNear(Sites, DistanceKm());
+    return SiteEntry::FindSiteNear(Study.Sites, DistanceKm());
 }
 
 void TGravelonFrm::newSiteCommand()
 {
     const int near = FindSiteNear();
     if (near != -1
-        && !CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Sites.name(near)
+        && !CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Study.Sites.name(near)
                                       + QStringLiteral(" within 10m of the current position.\rDo you want to continue?")))
         return;
     EditState = EditingNewSite;
@@ -353,8 +353,8 @@ void TGravelonFrm::newSiteCommand()
     site->SetDistance(km);
     if (km > PebbleReachKm && SivSim)
         site->InitSieves(SivSim->FirstPhi(), SivSim->LastPhi());
-    TQbSimSite &added = Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
-    selectSite(Sites.count() - 1);
+    TQbSimSite &added = Study.appendSite(std::move(site));
+    selectSite(Study.Sites.count() - 1);
     ShowSite(&added);
     SetEditMode(true);
 }
@@ -367,7 +367,7 @@ void TGravelonFrm::editSiteCommand()
     EditState = EditingSite;
     SetStatus(EditState);
     SetEditMode(true);
-    EditBuffer->Assign(site);
+    Study.EditBuffer->Assign(site);
 }
 
 bool TGravelonFrm::saveChangesCommand(bool saveOnUpdate)
@@ -390,10 +390,10 @@ void TGravelonFrm::cancelEditCommand()
     if (index == -1)
         return;
     if (EditState == EditingNewSite) {
-        Sites.remove(index);
+        Study.Sites.remove(index);
         selectSite(index > 0 ? index - 1 : -1);
     } else {
-        Sites.site(index).Assign(EditBuffer.get());
+        Study.Sites.site(index).Assign(Study.EditBuffer.get());
     }
     EditState = Browsing;
     SetEditMode(false);
@@ -440,7 +440,7 @@ void TGravelonFrm::SetEditMode(bool editing)
     } else {
         InsertBtn->setEnabled(false);
     }
-    RenumberBtn->setEnabled(!editing && Sites.count() >= 1);
+    RenumberBtn->setEnabled(!editing && Study.Sites.count() >= 1);
 }
 
 // Showing a site.
@@ -653,9 +653,9 @@ void TGravelonFrm::MoveUpBtnClick(QAction *sender)
     if (index == -1)
         return;
     const int other = sender == MoveUpBtn ? index - 1 : index + 1;
-    if (other < 0 || other >= Sites.count())
+    if (other < 0 || other >= Study.Sites.count())
         return;
-    Sites.swap(index, other);
+    Study.Sites.swap(index, other);
     selectSite(other);
     SetModified();
 }
@@ -667,9 +667,9 @@ void TGravelonFrm::DeleteSiteBtnClick()
         return;
     if (!ConfirmSiteDelete(index))
         return;
-    Sites.remove(index);
-    Sites.renumber();
-    selectSite(Sites.isEmpty() ? -1 : std::max(0, index - 1));
+    Study.Sites.remove(index);
+    Study.Sites.renumber();
+    selectSite(Study.Sites.isEmpty() ? -1 : std::max(0, index - 1));
     SiteLBClick();
     SetModified();
 }
@@ -677,7 +677,7 @@ void TGravelonFrm::DeleteSiteBtnClick()
 void TGravelonFrm::RenumberBtnClick()
 {
     // Names are not stored in the project file, so the file does not change.
-    Sites.renumber();
+    Study.Sites.renumber();
     selectSite(selectedSiteIndex());
 }
 

@@ -307,13 +307,13 @@ PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, const
     return entry;
 }
 
-SiteView ViewOfSite(const TQbSite *site, const QLocale &locale)
+SiteView ViewOfSite(const TQbSite *site, const TDefSieveArray &defaults, const QLocale &locale)
 {
     SiteView view;
     if (site)
         ShowSite(view, *site, locale);
     else
-        Split(view, StackRows(DefSieves, locale));
+        Split(view, StackRows(defaults, locale));
     view.means = MeansOf(site, locale);
     return view;
 }

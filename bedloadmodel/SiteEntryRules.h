@@ -135,7 +135,7 @@ struct SiteView {
 };
 
 // A site, or with nullptr the default sieve set and nothing else.
-SiteView ViewOfSite(const TQbSite *site, const QLocale &locale = QLocale());
+SiteView ViewOfSite(const TQbSite *site, const TDefSieveArray &defaults, const QLocale &locale = QLocale());
 
 // What Siftwell's grids and edits hold when Save changes is pressed.
 struct EntryTexts {

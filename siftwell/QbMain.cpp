@@ -123,6 +123,7 @@ bool typesText(const QKeyEvent *key)
 
 TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
 {
+    Study.DefSieves = StartupSieves();
     PostSiteEdit = [this] { return PostGrids(); };
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
@@ -397,7 +398,7 @@ void TQbMainFrm::PrintHTML1Click()
 
 void TQbMainFrm::createEditBuffer()
 {
-    EditBuffer = std::make_unique<TQbSite>();
+    Study.EditBuffer = std::make_unique<TQbSite>();
 }
 
 void TQbMainFrm::beforeCommandLine()
@@ -416,7 +417,7 @@ void TQbMainFrm::beforeCommandLine()
 void TQbMainFrm::beforeCloseWrites()
 {
     ClearSites();
-    EditBuffer.reset();
+    Study.EditBuffer.reset();
 }
 
 void TQbMainFrm::ArrangeLayout()
@@ -439,17 +440,17 @@ int TQbMainFrm::SelectedIndex() const
 TQbSite *TQbMainFrm::SelectedSite()
 {
     const int index = SelectedIndex();
-    return index >= 0 && index < Sites.count() ? &Sites.site(index) : nullptr;
+    return index >= 0 && index < Study.Sites.count() ? &Study.Sites.site(index) : nullptr;
 }
 
 void TQbMainFrm::refreshSiteList()
 {
-    SiteLB->setNames(Sites.names());
+    SiteLB->setNames(Study.Sites.names());
 }
 
 void TQbMainFrm::selectSite(int index)
 {
-    SiteLB->selectIndex(index < Sites.count() ? index : -1);
+    SiteLB->selectIndex(index < Study.Sites.count() ? index : -1);
 }
 
 void TQbMainFrm::SiteLBClick()
@@ -466,18 +467,18 @@ void TQbMainFrm::SiteLBClick()
 void TQbMainFrm::updateListButtons(bool browsing)
 {
     EditSiteBtn->setEnabled(browsing && SelectedSite());
-    RenumberBtn->setEnabled(browsing && !Sites.isEmpty());
+    RenumberBtn->setEnabled(browsing && !Study.Sites.isEmpty());
 }
 
 void TQbMainFrm::ClearSites()
 {
-    Sites.clear();
+    Study.Sites.clear();
     refreshSiteList();
 }
 
 void TQbMainFrm::RenumberSites()
 {
-    Sites.renumber();
+    Study.Sites.renumber();
     refreshSiteList();
 }
 
@@ -522,10 +523,10 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
         EditState = 2;
         ShowEditStatus(2);
         auto site = std::make_unique<TQbSite>();
-        site->InitSieves();
-        Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
+        site->InitSieves(Study.DefSieves);
+        Study.appendSite(std::move(site));
         refreshSiteList();
-        selectSite(Sites.count() - 1);
+        selectSite(Study.Sites.count() - 1);
         ShowSiteData(SelectedSite());
         SetEditMode(true);
         showSievePageFromInformation();
@@ -537,7 +538,7 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
             ShowEditStatus(1);
             EditState = 1;
             SetEditMode(true);
-            EditBuffer->Assign(site);
+            Study.EditBuffer->Assign(site);
             showSievePageFromInformation();
         }
         break;
@@ -549,11 +550,11 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
         if (SelectedSite()) {
             const int selected = SelectedIndex();
             if (EditState == 2) {
-                Sites.remove(selected);
+                Study.Sites.remove(selected);
                 refreshSiteList();
                 selectSite(selected - 1);
             } else {
-                Sites.site(selected).Assign(EditBuffer.get());
+                Study.Sites.site(selected).Assign(Study.EditBuffer.get());
             }
         }
         EditState = 0;
@@ -592,8 +593,8 @@ void TQbMainFrm::MoveUpBtnClick(bool up)
     const int selected = SelectedIndex();
     if (selected != -1) {
         const int other = up ? selected - 1 : selected + 1;
-        if (other >= 0 && other < Sites.count()) {
-            Sites.swap(selected, other);
+        if (other >= 0 && other < Study.Sites.count()) {
+            Study.Sites.swap(selected, other);
             refreshSiteList();
             selectSite(other);
             SiteLBClick();
@@ -609,7 +610,7 @@ void TQbMainFrm::DeleteBtnClick()
         return;
     if (!ConfirmSiteDelete(selected))
         return;
-    Sites.remove(selected);
+    Study.Sites.remove(selected);
     RenumberSites();
     selectSite(std::max(selected - 1, 0));
     SiteLBClick();
@@ -705,7 +706,7 @@ void TQbMainFrm::fillZingGrid()
 
 void TQbMainFrm::ShowSiteData(TQbSite *site)
 {
-    shown_ = SiteEntry::ViewOfSite(site);
+    shown_ = SiteEntry::ViewOfSite(site, Study.DefSieves);
     fillSieveGrid();
     fillZingGrid();
     MeanSizeLabel->setText(shown_.means.size);
@@ -798,7 +799,7 @@ void TQbMainFrm::CopyGridText(const DataGrid *grid)
 
 void TQbMainFrm::ApplicationIdle()
 {
-    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(SelectedIndex(), Sites.count(), EditState, 0, 0);
+    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

@@ -3,12 +3,11 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
-#include "GraphStyles.h"
+#include "BedloadStudy.h"
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
-#include "SiteListOf.h"
 
 #include <functional>
 #include <memory>
@@ -34,8 +33,6 @@ class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
-using QbSiteList = SiteListOf<TQbSite>;
-
 class TQbMainFrm : public MainFrame, public ProjectStudy {
     Q_OBJECT
 
@@ -44,9 +41,8 @@ public:
     ~TQbMainFrm() override;
 
     // Window state.
-    QbSiteList Sites;
-    std::unique_ptr<TQbSite> EditBuffer;
-    SeriesStyles Styles;   // the three site graphs' series, stored in the project file
+    // The sites, the default sieve set and the three site graphs' series.
+    SiftwellStudy Study;
     BedloadGraphs *Graphs = nullptr;
     std::unique_ptr<ProjectFileCommands> FileCommands;
     // The notes editor's shared state: the toolbar is being set from the
@@ -210,7 +206,7 @@ public:
     bool postSiteEdit() override;
     void newSite() override { NewSiteBtnClick(SiteEdit::NewSite); }
     void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
-    int siteCount() const override { return Sites.count(); }
+    int siteCount() const override { return Study.Sites.count(); }
 
 protected:
     void beforeReadSettings() override;

@@ -2,8 +2,6 @@
 // File commands on it, which the shared file commands carry out.
 #include "QbMain.h"
 
-#include "QbAConst.h"
-#include "QbaProject.h"
 #include "SiteListBox.h"
 
 #include <QAction>
@@ -24,28 +22,18 @@ void TQbMainFrm::connectFileCommands()
 
 QByteArray TQbMainFrm::projectBytes() const
 {
-    QbaProject project;
-    project.DefSieves = DefSieves;
-    for (uint8_t kind : {StyleKindBars, StyleKindLine, StyleKindPoints})
-        project.Styles.push_back(Styles.TakeRecord(kind));
-    for (int i = 0; i < Sites.count(); ++i)
-        project.Sites.push_back(Sites.site(i));
-    return writeQbaProject(project);
+    return Study.projectBytes();
 }
 
 // The file is read and checked whole before the default set, the styles or
 // the sites change.
 std::function<int()> TQbMainFrm::readProject(const QByteArray &bytes, const QString &fileName)
 {
-    auto project = std::make_shared<QbaProject>(readQbaProject(bytes, fileName));
-    return [self = this, project] {
-        DefSieves = project->DefSieves;
-        self->Styles.ApplyGraphStyles(project->Styles, BedloadProgram::Siftwell);
-        self->ClearSites();
-        for (const TQbSite &site : project->Sites)
-            self->Sites.append(QStringLiteral("Site %1").arg(self->Sites.count() + 1), std::make_unique<TQbSite>(site));
-        self->refreshSiteList();
-        return self->Sites.count();
+    std::function<int()> apply = Study.readProject(bytes, fileName);
+    return [this, apply] {
+        const int count = apply();
+        refreshSiteList();
+        return count;
     };
 }
 
@@ -64,7 +52,7 @@ void TQbMainFrm::endOpenEdit()
 
 void TQbMainFrm::showWholeStudy()
 {
-    if (!Sites.isEmpty()) {
+    if (!Study.Sites.isEmpty()) {
         selectSite(0);
         MainPC->setCurrentWidget(SieveTab);
     }

@@ -105,7 +105,7 @@ void addSites(TQbMainFrm &w, int count)
 {
     for (int i = 0; i < count; ++i) {
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-        w.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
+        w.Study.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
     }
     w.FileState = fsNewUnchanged;
@@ -118,14 +118,14 @@ void addWeighedSites(TQbMainFrm &w)
 {
     addSites(w, 3);
     for (int i = 0; i < 10; ++i) {
-        w.Sites.site(0).SetFullWeight(i, 0);
-        w.Sites.site(1).SetFullWeight(i, 0);
+        w.Study.Sites.site(0).SetFullWeight(i, 0);
+        w.Study.Sites.site(1).SetFullWeight(i, 0);
     }
-    w.Sites.site(1).SetFullWeight(3, 10);
-    w.Sites.site(1).SetFullWeight(4, 30);
-    w.Sites.site(1).SetFullWeight(5, 60);
-    w.Sites.site(1).AddZing({30, 24, 6});
-    w.Sites.site(2).AddZing({60, 40, 20});
+    w.Study.Sites.site(1).SetFullWeight(3, 10);
+    w.Study.Sites.site(1).SetFullWeight(4, 30);
+    w.Study.Sites.site(1).SetFullWeight(5, 60);
+    w.Study.Sites.site(1).AddZing({30, 24, 6});
+    w.Study.Sites.site(2).AddZing({60, 40, 20});
 }
 
 // Answers the graph-style dialog once it shows.
@@ -147,8 +147,8 @@ void select(TQbMainFrm &w, int index)
 QList<float> distances(const TQbMainFrm &w)
 {
     QList<float> list;
-    for (int i = 0; i < w.Sites.count(); ++i)
-        list << w.Sites.site(i).FDistance;
+    for (int i = 0; i < w.Study.Sites.count(); ++i)
+        list << w.Study.Sites.site(i).FDistance;
     return list;
 }
 
@@ -171,7 +171,7 @@ void expectEditMode(TQbMainFrm &w, bool editing)
     QCOMPARE(w.TextToolbar->isEnabled(), editing);
     QCOMPARE(w.GREdit->isReadOnly(), browsing);
     QCOMPARE(w.DSEdit->isReadOnly(), browsing);
-    QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Sites.count() > 0);
+    QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Study.Sites.count() > 0);
     QCOMPARE(w.AddPhotoBtn->isEnabled(), editing);
     QCOMPARE(w.DeletePhotoBtn->isEnabled(), editing);
 }
@@ -208,7 +208,7 @@ public:
             {"settings", [this] { return settingsRead_; }},
             {"layout",
              [this] { return SumChart->minimumWidth() > 0 && SumChart->minimumWidth() == SumChart->maximumWidth(); }},
-            {"edit buffer", [this] { return EditBuffer != nullptr; }},
+            {"edit buffer", [this] { return Study.EditBuffer != nullptr; }},
             {"caption", [this] { return windowTitle() == QStringLiteral("Siftwell - untitled"); }},
             {"edit status", [this] { return StatusLabel->text().isEmpty(); }},
             {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
@@ -286,7 +286,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
-        InitDefSieves();
         QVERIFY2(QFileInfo::exists(builtProgramFolder() + "/HTML/QbA_Index.htm"), "the program folder is built");
     }
 
@@ -307,7 +306,7 @@ private slots:
         for (int i = 0; i < w.MainPC->count(); ++i)
             tabs << w.MainPC->tabText(i);
         QCOMPARE(tabs, QStringList({"Information", "Sieve sizes", "Pebble sizes", "Graphs", "Notes", "Summary"}));
-        QVERIFY(w.EditBuffer);
+        QVERIFY(w.Study.EditBuffer);
         QCOMPARE(w.ChartMode(), int(ChartDistribution));
         QVERIFY(w.DistributionBtn->isChecked());
         QCOMPARE(w.IndentStep, 32);
@@ -462,12 +461,12 @@ private slots:
         w.MainPC->setCurrentWidget(w.NotesTab);
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
         QCOMPARE(w.MainPC->currentWidget(), w.NotesTab);   // only Information gives way
-        TQbSite &site = w.Sites.site(1);
+        TQbSite &site = w.Study.Sites.site(1);
         site.AddZing({30, 24, 6});
         site.SetFullWeight(0, 500);
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-        QCOMPARE(w.Sites.site(1).ZingCount(), 0);
-        QCOMPARE(w.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
+        QCOMPARE(w.Study.Sites.site(1).ZingCount(), 0);
+        QCOMPARE(w.Study.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
     }
 
@@ -507,23 +506,23 @@ private slots:
             w.AddPhotoBtn->trigger();
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-            stored = w.Sites.site(0).FNotes;
+            stored = w.Study.Sites.site(0).FNotes;
             QVERIFY(stored.startsWith("{\\rtf1"));
             QVERIFY(RtfReader::read(stored).paragraphs[0].runs[0].format.bold);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
             w.DeletePhotoBtn->trigger();
-            QVERIFY(w.Sites.site(0).Photo().isEmpty());
+            QVERIFY(w.Study.Sites.site(0).Photo().isEmpty());
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return bitmap; };
             w.AddPhotoBtn->trigger();
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
             w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("notes.qba"); };
             QVERIFY(w.SaveAs1Click());
@@ -531,14 +530,14 @@ private slots:
         const auto s = start();
         TQbMainFrm &w = *s->window;
         w.OpenProject(folder.filePath("notes.qba"));
-        QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+        QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
         QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
         QVERIFY(RtfReader::read(RtfCodec::write(*w.Editor->document())) == RtfReader::read(stored));
         // Cleared notes are stored as nothing.
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
         w.Editor->clear();
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        QVERIFY(w.Sites.site(0).FNotes.isEmpty());
+        QVERIFY(w.Study.Sites.site(0).FNotes.isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -675,9 +674,9 @@ private slots:
         TQbMainFrm &w = *s->window;
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("5")), QStringLiteral("> 4"));
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("6")), QString());
-        DefSieves.resize(8);   // phi -4..3
+        w.Study.DefSieves.resize(8);   // phi -4..3
         addSites(w, 1);
-        InitDefSieves();
+        w.Study.DefSieves = StartupSieves();
         select(w, 0);
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("3")), QStringLiteral("> 2"));
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("2")), QStringLiteral("2"));
@@ -696,7 +695,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w.FormatGraph1->trigger();
-        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 7);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 7);
         QCOMPARE(w.FileState, uint8_t(fsNewChanged));
 
         w.FileState = fsSavedUnchanged;
@@ -788,7 +787,7 @@ private slots:
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(w.EditState, uint8_t(0));
-        const TQbSite &site = w.Sites.site(0);
+        const TQbSite &site = w.Study.Sites.site(0);
         QCOMPARE(site.GetSieve(0).FullWeight, 25.0f);
         QCOMPARE(site.ZingCount(), 1);
         QCOMPARE(site.FDistance, 2.5f);
@@ -816,7 +815,7 @@ private slots:
             QCOMPARE(prompter.texts(), QStringList{"You must have a >= b and b >= c"});
         }
         QCOMPARE(w.EditState, uint8_t(1));
-        QCOMPARE(w.Sites.site(0).ZingCount(), 0);
+        QCOMPARE(w.Study.Sites.site(0).ZingCount(), 0);
         // The close question answered Yes: the message, and the window stays.
         w.FileState = fsNewChanged;
         {
@@ -834,7 +833,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         w.PostSiteEdit = [&w] { return w.PostGrids(); };
         addSites(w, 1);
-        TQbSite &site = w.Sites.site(0);
+        TQbSite &site = w.Study.Sites.site(0);
         site.AddZing({10, 9, 8});
         site.AddZing({20, 19, 18});
         site.AddZing({30, 29, 28});
@@ -869,8 +868,8 @@ private slots:
         ScriptedPrompter prompter({MsgAnswer::Yes});
         w.DeletePebbleRow();
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        QCOMPARE(w.Sites.site(0).ZingCount(), 2);
-        QCOMPARE(w.Sites.site(0).GetZing(1).A, 30.0f);
+        QCOMPARE(w.Study.Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w.Study.Sites.site(0).GetZing(1).A, 30.0f);
     }
 
     void distanceEditTakesOnlyADecimalNumber()
@@ -932,7 +931,6 @@ private slots:
 
     void filesOpenSaveAndAreRefusedWithNothingChanged()
     {
-        InitDefSieves();
         const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
         const auto readAll = [](const QString &name) {
             QFile file(name);
@@ -955,10 +953,10 @@ private slots:
         QCOMPARE(w.SiteLB->selectedIndex(), 0);
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
-        QCOMPARE(DefSieves.front().EmptyWeight, 100.0f);
-        QCOMPARE(w.Styles.style(SeriesRole::Bars).Size, 50);
+        QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 100.0f);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Bars).Size, 50);
         QCOMPARE(w.SieveGrid->Cells(3, 4), QStringLiteral("110.00"));
-        QCOMPARE(w.Sites.site(1).PhotoKind(), uint8_t(1));
+        QCOMPARE(w.Study.Sites.site(1).PhotoKind(), uint8_t(1));
         QVERIFY(w.NewBtn->isEnabled() && w.Save1->isEnabled());
 
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("copy.qba"); };
@@ -971,24 +969,23 @@ private slots:
         w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
 
         // A damaged file: a plain message, and the open study stays as it was.
-        DefSieves[0].EmptyWeight = 7;
+        w.Study.DefSieves[0].EmptyWeight = 7;
         const QString fileName = w.FileName;
         for (const char *damaged : {"truncated.qba", "gn-magic.qba", "bad-photo.qba"}) {
             ScriptedPrompter prompter({MsgAnswer::Ok});
             w.OpenProject(fixtures + damaged);
             QCOMPARE(prompter.asked().size(), size_t(1));
             QVERIFY(prompter.texts().value(0).startsWith(fixtures + damaged + "\r"));
-            QCOMPARE(w.Sites.count(), 2);
+            QCOMPARE(w.Study.Sites.count(), 2);
             QCOMPARE(w.FileName, fileName);
-            QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+            QCOMPARE(w.Study.DefSieves[0].EmptyWeight, 7.0f);
         }
 
         // New keeps the default set.
         w.New1Click();
-        QCOMPARE(w.Sites.count(), 0);
-        QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+        QCOMPARE(w.Study.Sites.count(), 0);
+        QCOMPARE(w.Study.DefSieves[0].EmptyWeight, 7.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
-        InitDefSieves();
     }
 
     // Stored percentages are shown as stored, styles are applied by their kind
@@ -996,7 +993,6 @@ private slots:
     // previous one on screen.
     void filesShowWhatTheyHold()
     {
-        InitDefSieves();
         const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
         const auto readAll = [](const QString &name) {
             QFile file(name);
@@ -1018,8 +1014,8 @@ private slots:
         w.OpenProject(fixtures + "styles-reordered.qba");
         QCOMPARE(w.Chart->bars().widthPercent, 50);
         QCOMPARE(w.Chart->bars().color, QColor(255, 0, 0));
-        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 4);
-        QCOMPARE(w.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 4);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("styles.qba"); };
         QVERIFY(w.SaveAs1Click());
         QCOMPARE(readAll(folder.filePath("styles.qba")), readAll(fixtures + "golden.qba"));
@@ -1033,10 +1029,9 @@ private slots:
         w.OpenProject(fixtures + "golden.qba");
         QVERIFY(!w.Chart->bars().points.isEmpty());
         w.OpenProject(fixtures + "empty.qba");
-        QCOMPARE(w.Sites.count(), 0);
+        QCOMPARE(w.Study.Sites.count(), 0);
         QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("0.00"));
         QVERIFY(w.Chart->bars().points.isEmpty());
-        InitDefSieves();
     }
 
     void closeWritesShowTipAndFreesTheSites()
@@ -1049,8 +1044,8 @@ private slots:
         w.show();
         QVERIFY(w.close());
         QCOMPARE(prompter.texts(), QStringList{"Exit program"});
-        QCOMPARE(w.Sites.count(), 0);
-        QVERIFY(!w.EditBuffer);
+        QCOMPARE(w.Study.Sites.count(), 0);
+        QVERIFY(!w.Study.EditBuffer);
         QCOMPARE(w.settingsStore().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
     }
 

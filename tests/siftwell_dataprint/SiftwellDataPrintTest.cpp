@@ -137,7 +137,7 @@ private:
             w->NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
             w->NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
             // Weighed empty: nothing to print yet.
-            TQbSite &site = w->Sites.site(i);
+            TQbSite &site = w->Study.Sites.site(i);
             QVERIFY(site.SieveCount() > 0);
             for (int row = 0; row < site.SieveCount(); ++row)
                 site.SetFullWeight(row, site.GetSieve(row).EmptyWeight);
@@ -156,7 +156,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
-        InitDefSieves();
         SetPreviewRunner([this](TQbA_DataPrevFrm &preview) {
             opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName,
                              preview.windowBounds()};
@@ -308,7 +307,7 @@ private slots:
         };
         for (const Row &row : rows) {
             auto w = start(row.sites);
-            TQbSite &site = w->Sites.site(std::max(row.selected, 0));
+            TQbSite &site = w->Study.Sites.site(std::max(row.selected, 0));
             if (row.holds == Pebbles)
                 AddPebbles(site, 2);
             else if (row.holds == Photo)
@@ -327,8 +326,8 @@ private slots:
     void dataCommandsOpenThePreview()
     {
         auto w = start(3);
-        AddPebbles(w->Sites.site(1), 45);
-        AddPhoto(w->Sites.site(2));
+        AddPebbles(w->Study.Sites.site(1), 45);
+        AddPhoto(w->Study.Sites.site(2));
         select(*w, 1);
         emit w->Print1->aboutToShow();
         w->Data1->trigger();
