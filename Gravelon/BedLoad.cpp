@@ -268,7 +268,7 @@ void TGravelonFrm::loadHomePage(const QString &path)
 
 void TGravelonFrm::setUpHelp()
 {
-    AssignHelpContexts({{SiteLB, 30},
+    AssignHelpContexts({{SitesPage->SiteLB, 30},
                         {ZingGrid, 31},
                         {SieveGrid, 32},
                         {RiverHsb, 33},

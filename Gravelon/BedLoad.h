@@ -4,6 +4,7 @@
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
 #include "BedloadChartData.h"
+#include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
 #include "MainFrame.h"
 #include "PacedLoop.h"
@@ -38,9 +39,8 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class SiteListBox;
 
-class TGravelonFrm : public MainFrame, public ProjectStudy {
+class TGravelonFrm : public MainFrame, public ProjectStudy, public BedloadSitesHost {
     Q_OBJECT
 
 public:
@@ -105,7 +105,7 @@ public:
     QAction *Contents1 = nullptr;
     QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
-    // The sites in study order, with the names SiteLB shows, the graphs'
+    // The sites in study order, with the names the site list shows, the graphs'
     // series styles and the edit buffer.
     GravelonStudy Study;
     // Data page: the site toolbar, the site list, the distance and means
@@ -119,8 +119,7 @@ public:
     QAction *MoveUpBtn = nullptr;
     QAction *MoveDownBtn = nullptr;
     QAction *RenumberBtn = nullptr;
-    QLabel *StatusLabel = nullptr;
-    SiteListBox *SiteLB = nullptr;
+    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanKSILabel = nullptr;
@@ -176,9 +175,8 @@ public:
 
     // Sites: the site toolbar's commands, told apart by the button.
     void NewSiteBtnClick(QAction *sender);
-    void SiteLBClick();
+    void showSelectedSite() override;
     void SetEditMode(bool editing);
-    void SetStatus(int state);
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
     bool ValidateSieveGrid();
@@ -191,9 +189,6 @@ public:
     void SieveGridKeyPress();
     QColor SieveGridGetDrawInfo(int col, int row) const;
     void DeleteZingBtnClick();
-    void MoveUpBtnClick(QAction *sender);
-    void DeleteSiteBtnClick();
-    void RenumberBtnClick();
     void Copydata1Click();
     TQbSimSite *selectedSite();
 
@@ -290,7 +285,6 @@ private:
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);
-    void selectSite(int index);   // in the list, without reporting
     void showAxes(const TZingRec &zing);
     void freeRockViewer();
 

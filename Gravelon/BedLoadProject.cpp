@@ -59,16 +59,16 @@ void TGravelonFrm::endOpenEdit()
 void TGravelonFrm::showWholeStudy()
 {
     EditState = 0;
-    selectSite(Study.Sites.isEmpty() ? -1 : 0);
+    SitesPage->SelectSite(Study.Sites.isEmpty() ? -1 : 0);
     if (Study.Sites.isEmpty()) {
         ShowSite(nullptr);
         UpdateMode();
         FillSiteChart(SieveMode() ? ChartCumulative : ChartZingg);
     } else {
-        SiteLBClick();
+        showSelectedSite();
     }
     SetEditMode(false);
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     FillSummary();
     // A study read from a file is shown on the Data page; New leaves the page.
     if (FileState == fsSavedUnchanged)

@@ -86,14 +86,14 @@ void TGravelonFrm::createDataPage()
     layout->setContentsMargins(2, 2, 2, 2);
     GridToolbar = createGridToolbar();
     layout->addWidget(GridToolbar);
-    StatusLabel = boldLabel(DataTab);
-    layout->addWidget(StatusLabel);
+    QLabel *status = boldLabel(DataTab);
+    layout->addWidget(status);
 
     auto *upper = new QHBoxLayout;
-    SiteLB = new SiteListBox(DataTab);
-    SiteLB->setFixedWidth(90);
-    connect(SiteLB, &SiteListBox::siteClicked, this, &TGravelonFrm::SiteLBClick);
-    upper->addWidget(SiteLB);
+    auto *list = new SiteListBox(DataTab);
+    list->setFixedWidth(90);
+    SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    upper->addWidget(list);
     auto *panels = new QVBoxLayout;
     panels->addWidget(createDistancePanel());
     panels->addWidget(RockPanel);
@@ -125,10 +125,10 @@ QToolBar *TGravelonFrm::createGridToolbar()
     RenumberBtn = addButton(QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"));
     for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
         connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
-    connect(DeleteSiteBtn, &QAction::triggered, this, &TGravelonFrm::DeleteSiteBtnClick);
-    for (QAction *button : {MoveUpBtn, MoveDownBtn})
-        connect(button, &QAction::triggered, this, [this, button] { MoveUpBtnClick(button); });
-    connect(RenumberBtn, &QAction::triggered, this, &TGravelonFrm::RenumberBtnClick);
+    connect(DeleteSiteBtn, &QAction::triggered, this, [this] { SitesPage->DeleteBtnClick(); });
+    connect(MoveUpBtn, &QAction::triggered, this, [this] { SitesPage->MoveUpBtnClick(true); });
+    connect(MoveDownBtn, &QAction::triggered, this, [this] { SitesPage->MoveUpBtnClick(false); });
+    connect(RenumberBtn, &QAction::triggered, this, [this] { SitesPage->RenumberBtnClick(); });
     return toolbar;
 }
 
@@ -244,8 +244,7 @@ std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
 
 int TGravelonFrm::selectedSiteIndex() const
 {
-    const int index = SiteLB ? SiteLB->selectedIndex() : -1;
-    return index >= 0 && index < Study.Sites.count() ? index : -1;
+    return SitesPage ? SitesPage->SelectedIndex() : -1;
 }
 
 int TGravelonFrm::pebbleGridRow() const
@@ -259,24 +258,18 @@ int TGravelonFrm::selectedZingCount() const
     return index == -1 ? 0 : Study.Sites.site(index).ZingCount();
 }
 
-void TGravelonFrm::selectSite(int index)
-{
-    SiteLB->setNames(Study.Sites.names());
-    SiteLB->selectIndex(index);
-}
-
 void TGravelonFrm::ClearSites()
 {
     Study.Sites.clear();
-    if (SiteLB)
-        selectSite(-1);
+    if (SitesPage)
+        SitesPage->SelectSite(-1);
 }
 
 void TGravelonFrm::SetBrowseMode()
 {
     SetEditMode(false);
     ShowSite(nullptr);
-    SetStatus(Browsing);
+    SitesPage->ShowEditStatus(Browsing);
 }
 
 int TGravelonFrm::siteCount() const
@@ -284,7 +277,7 @@ int TGravelonFrm::siteCount() const
     return Study.Sites.count();
 }
 
-void TGravelonFrm::SiteLBClick()
+void TGravelonFrm::showSelectedSite()
 {
     Updating = true;
     TQbSimSite *site = selectedSite();
@@ -295,13 +288,8 @@ void TGravelonFrm::SiteLBClick()
         FillSiteChart(site->Distance() <= PebbleReachKm
                           ? ChartZingg
                           : (cumulativeGraphShown() ? ChartCumulative : ChartDistribution));
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     Updating = false;
-}
-
-void TGravelonFrm::SetStatus(int state)
-{
-    StatusLabel->setText(StatusText(state, selectedSiteIndex()));
 }
 
 // The edit states.
@@ -347,14 +335,14 @@ void TGravelonFrm::newSiteCommand()
                                       + QStringLiteral(" within 10m of the current position.\rDo you want to continue?")))
         return;
     EditState = EditingNewSite;
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     auto site = std::make_unique<TQbSimSite>();
     const float km = DistanceKm();
     site->SetDistance(km);
     if (km > PebbleReachKm && SivSim)
         site->InitSieves(SivSim->FirstPhi(), SivSim->LastPhi());
     TQbSimSite &added = Study.appendSite(std::move(site));
-    selectSite(Study.Sites.count() - 1);
+    SitesPage->SelectSite(Study.Sites.count() - 1);
     ShowSite(&added);
     SetEditMode(true);
 }
@@ -365,7 +353,7 @@ void TGravelonFrm::editSiteCommand()
     if (!site)
         return;
     EditState = EditingSite;
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     SetEditMode(true);
     Study.EditBuffer->Assign(site);
 }
@@ -376,9 +364,9 @@ bool TGravelonFrm::saveChangesCommand(bool saveOnUpdate)
         return false;
     EditState = Browsing;
     SetEditMode(false);
-    SiteLBClick();
+    showSelectedSite();
     SetModified();
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     if (saveOnUpdate && saveOnPost())
         saveFile();
     return true;
@@ -391,14 +379,14 @@ void TGravelonFrm::cancelEditCommand()
         return;
     if (EditState == EditingNewSite) {
         Study.Sites.remove(index);
-        selectSite(index > 0 ? index - 1 : -1);
+        SitesPage->SelectSite(index > 0 ? index - 1 : -1);
     } else {
         Study.Sites.site(index).Assign(Study.EditBuffer.get());
     }
     EditState = Browsing;
     SetEditMode(false);
-    SetStatus(EditState);
-    SiteLBClick();
+    SitesPage->ShowEditStatus(EditState);
+    showSelectedSite();
 }
 
 void TGravelonFrm::SetEditMode(bool editing)
@@ -420,7 +408,7 @@ void TGravelonFrm::SetEditMode(bool editing)
     EditSiteBtn->setEnabled(!editing && index != -1);
     UpdateSiteBtn->setEnabled(editing);
     CancelBtn->setEnabled(editing);
-    SiteLB->setEnabled(!editing);
+    SitesPage->SiteLB->setEnabled(!editing);
     RiverHsb->setEnabled(!editing);
 
     const bool pebbleMode = !SieveMode();
@@ -645,41 +633,7 @@ void TGravelonFrm::DeleteZingBtnClick()
     ZingGrid->clearSelection();
 }
 
-// Site list commands.
-
-void TGravelonFrm::MoveUpBtnClick(QAction *sender)
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    const int other = sender == MoveUpBtn ? index - 1 : index + 1;
-    if (other < 0 || other >= Study.Sites.count())
-        return;
-    Study.Sites.swap(index, other);
-    selectSite(other);
-    SetModified();
-}
-
-void TGravelonFrm::DeleteSiteBtnClick()
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    if (!ConfirmSiteDelete(index))
-        return;
-    Study.Sites.remove(index);
-    Study.Sites.renumber();
-    selectSite(Study.Sites.isEmpty() ? -1 : std::max(0, index - 1));
-    SiteLBClick();
-    SetModified();
-}
-
-void TGravelonFrm::RenumberBtnClick()
-{
-    // Names are not stored in the project file, so the file does not change.
-    Study.Sites.renumber();
-    selectSite(selectedSiteIndex());
-}
+// Copying a grid.
 
 void TGravelonFrm::Copydata1Click()
 {

@@ -128,8 +128,7 @@ TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
     createMenus();
-    createMainToolbar();
-    createSitesDock();
+    createSitesDock(createMainToolbar());
     createPages();
     setCentralWidget(MainPC);
     connectFileCommands();
@@ -187,7 +186,7 @@ void TQbMainFrm::createMenus()
     addFrameMenu(QStringLiteral("&Help"))->addActions({Contents1, SearchHelp1, About1});
 }
 
-void TQbMainFrm::createMainToolbar()
+QLabel *TQbMainFrm::createMainToolbar()
 {
     MainToolbar = addToolBar(QStringLiteral("Main"));
     MainToolbar->setMovable(false);
@@ -212,36 +211,37 @@ void TQbMainFrm::createMainToolbar()
     MoveUpBtn = button(QStringLiteral("Move up"), 11, QStringLiteral("Move up|Move the selected site up the list"));
     MoveDownBtn = button(QStringLiteral("Move down"), 10, QStringLiteral("Move down|Move the selected site down the list"));
     RenumberBtn = button(QStringLiteral("Renumber"), 21, QStringLiteral("Renumber|Renumber the sites in list order"));
-    StatusLabel = new QLabel(QStringLiteral("Browse"), MainToolbar);
-    QFont bold = StatusLabel->font();
+    auto *status = new QLabel(QStringLiteral("Browse"), MainToolbar);
+    QFont bold = status->font();
     bold.setBold(true);
-    StatusLabel->setFont(bold);
-    StatusLabel->setContentsMargins(8, 0, 8, 0);
-    MainToolbar->addWidget(StatusLabel);
+    status->setFont(bold);
+    status->setContentsMargins(8, 0, 8, 0);
+    MainToolbar->addWidget(status);
 
     connect(NewSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::NewSite); });
     connect(EditSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::EditSite); });
     connect(SaveChangesBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::SaveChanges); });
     connect(CancelEditBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::CancelEdit); });
-    connect(DeleteBtn, &QToolButton::clicked, this, &TQbMainFrm::DeleteBtnClick);
-    connect(MoveUpBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(true); });
-    connect(MoveDownBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(false); });
-    connect(RenumberBtn, &QToolButton::clicked, this, &TQbMainFrm::RenumberBtnClick);
+    connect(DeleteBtn, &QToolButton::clicked, this, [this] { SitesPage->DeleteBtnClick(); });
+    connect(MoveUpBtn, &QToolButton::clicked, this, [this] { SitesPage->MoveUpBtnClick(true); });
+    connect(MoveDownBtn, &QToolButton::clicked, this, [this] { SitesPage->MoveUpBtnClick(false); });
+    connect(RenumberBtn, &QToolButton::clicked, this, [this] { SitesPage->RenumberBtnClick(); });
+    return status;
 }
 
-void TQbMainFrm::createSitesDock()
+void TQbMainFrm::createSitesDock(QLabel *status)
 {
     SitesDock = new QDockWidget(QStringLiteral("Sites"), this);
     SitesDock->setObjectName(QStringLiteral("SitesDock"));
     // Neither floating nor closable, so the list can never be lost.
     SitesDock->setFeatures(QDockWidget::DockWidgetMovable);
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    SiteLB = new SiteListBox(SitesDock);
-    SitesDock->setWidget(SiteLB);
+    auto *list = new SiteListBox(SitesDock);
+    SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
     setStyleSheet(QStringLiteral("QMainWindow::separator { width: 5px; height: 5px; }"));
-    connect(SiteLB, &SiteListBox::siteClicked, this, &TQbMainFrm::SiteLBClick);
 }
 
 void TQbMainFrm::createPages()
@@ -375,7 +375,7 @@ void TQbMainFrm::loadHomePage(const QString &path)
 
 void TQbMainFrm::setUpHelp()
 {
-    AssignHelpContexts({{SiteLB, 40},
+    AssignHelpContexts({{SitesPage->SiteLB, 40},
                         {SieveGrid, 41},
                         {ZingGrid, 42},
                         {GREdit, 43},
@@ -404,11 +404,11 @@ void TQbMainFrm::createEditBuffer()
 void TQbMainFrm::beforeCommandLine()
 {
     SetEditMode(false);
-    ShowEditStatus(0);
+    SitesPage->ShowEditStatus(0);
     MainPC->setCurrentIndex(InformationTabIndex);
     DrawZinggClassLines();
     SetupChartMode();
-    SiteLBClick();
+    showSelectedSite();
     if (!homePage_.isEmpty())
         InfoTab->loadPage(homePage_);
     IndentStep = 32;
@@ -432,33 +432,18 @@ void TQbMainFrm::ArrangeLayout()
 
 // The site list.
 
-int TQbMainFrm::SelectedIndex() const
-{
-    return SiteLB->selectedIndex();
-}
-
 TQbSite *TQbMainFrm::SelectedSite()
 {
-    const int index = SelectedIndex();
-    return index >= 0 && index < Study.Sites.count() ? &Study.Sites.site(index) : nullptr;
+    const int index = SitesPage->SelectedIndex();
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
-void TQbMainFrm::refreshSiteList()
-{
-    SiteLB->setNames(Study.Sites.names());
-}
-
-void TQbMainFrm::selectSite(int index)
-{
-    SiteLB->selectIndex(index < Study.Sites.count() ? index : -1);
-}
-
-void TQbMainFrm::SiteLBClick()
+void TQbMainFrm::showSelectedSite()
 {
     TQbSite *site = SelectedSite();
     ShowSiteData(site);
     FillSiteChart(site, ChartMode());
-    ShowEditStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     // Edit site and Renumber follow the list, so a site chosen in it can be
     // edited and an emptied list offers nothing to renumber.
     updateListButtons(EditState == 0);
@@ -473,18 +458,7 @@ void TQbMainFrm::updateListButtons(bool browsing)
 void TQbMainFrm::ClearSites()
 {
     Study.Sites.clear();
-    refreshSiteList();
-}
-
-void TQbMainFrm::RenumberSites()
-{
-    Study.Sites.renumber();
-    refreshSiteList();
-}
-
-void TQbMainFrm::ShowEditStatus(uint8_t state)
-{
-    StatusLabel->setText(SiteEntry::StatusText(state, SelectedIndex()));
+    SitesPage->RefreshSiteList();
 }
 
 void TQbMainFrm::SetEditMode(bool editing)
@@ -501,7 +475,7 @@ void TQbMainFrm::SetEditMode(bool editing)
     NewSiteBtn->setEnabled(browsing);
     SaveChangesBtn->setEnabled(editing);
     CancelEditBtn->setEnabled(editing);
-    SiteLB->setEnabled(browsing);
+    SitesPage->SiteLB->setEnabled(browsing);
     GREdit->setReadOnly(browsing);
     DSEdit->setReadOnly(browsing);
     updateListButtons(browsing);
@@ -521,12 +495,11 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
     case SiteEdit::NewSite: {
         ShowSieveNotice();
         EditState = 2;
-        ShowEditStatus(2);
+        SitesPage->ShowEditStatus(2);
         auto site = std::make_unique<TQbSite>();
         site->InitSieves(Study.DefSieves);
         Study.appendSite(std::move(site));
-        refreshSiteList();
-        selectSite(Study.Sites.count() - 1);
+        SitesPage->SelectSite(Study.Sites.count() - 1);
         ShowSiteData(SelectedSite());
         SetEditMode(true);
         showSievePageFromInformation();
@@ -535,7 +508,7 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
     case SiteEdit::EditSite:
         ShowSieveNotice();
         if (TQbSite *site = SelectedSite()) {
-            ShowEditStatus(1);
+            SitesPage->ShowEditStatus(1);
             EditState = 1;
             SetEditMode(true);
             Study.EditBuffer->Assign(site);
@@ -548,19 +521,18 @@ void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
         break;
     case SiteEdit::CancelEdit:
         if (SelectedSite()) {
-            const int selected = SelectedIndex();
+            const int selected = SitesPage->SelectedIndex();
             if (EditState == 2) {
                 Study.Sites.remove(selected);
-                refreshSiteList();
-                selectSite(selected - 1);
+                SitesPage->SelectSite(selected - 1);
             } else {
                 Study.Sites.site(selected).Assign(Study.EditBuffer.get());
             }
         }
         EditState = 0;
         SetEditMode(false);
-        ShowEditStatus(0);
-        SiteLBClick();
+        SitesPage->ShowEditStatus(0);
+        showSelectedSite();
         break;
     }
 }
@@ -577,49 +549,15 @@ bool TQbMainFrm::closeEdit()
     }
     EditState = 0;
     SetEditMode(false);
-    SiteLBClick();
+    showSelectedSite();
     SetModified();
-    ShowEditStatus(0);
+    SitesPage->ShowEditStatus(0);
     return true;
 }
 
 bool TQbMainFrm::postSiteEdit()
 {
     return EditState == 0 || closeEdit();
-}
-
-void TQbMainFrm::MoveUpBtnClick(bool up)
-{
-    const int selected = SelectedIndex();
-    if (selected != -1) {
-        const int other = up ? selected - 1 : selected + 1;
-        if (other >= 0 && other < Study.Sites.count()) {
-            Study.Sites.swap(selected, other);
-            refreshSiteList();
-            selectSite(other);
-            SiteLBClick();
-        }
-    }
-    SetModified();
-}
-
-void TQbMainFrm::DeleteBtnClick()
-{
-    const int selected = SelectedIndex();
-    if (selected == -1)
-        return;
-    if (!ConfirmSiteDelete(selected))
-        return;
-    Study.Sites.remove(selected);
-    RenumberSites();
-    selectSite(std::max(selected - 1, 0));
-    SiteLBClick();
-    SetModified();
-}
-
-void TQbMainFrm::RenumberBtnClick()
-{
-    RenumberSites();
 }
 
 void TQbMainFrm::MainPCActiveTabChange(int index)
@@ -799,7 +737,8 @@ void TQbMainFrm::CopyGridText(const DataGrid *grid)
 
 void TQbMainFrm::ApplicationIdle()
 {
-    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
+    const SiteEntry::SiteButtonsEnabled enabled =
+        SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

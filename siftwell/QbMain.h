@@ -3,6 +3,7 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
+#include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
@@ -28,12 +29,11 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
-class SiteListBox;
 class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
-class TQbMainFrm : public MainFrame, public ProjectStudy {
+class TQbMainFrm : public MainFrame, public ProjectStudy, public BedloadSitesHost {
     Q_OBJECT
 
 public:
@@ -53,7 +53,6 @@ public:
 
     // The selected site, or nullptr.
     TQbSite *SelectedSite();
-    int SelectedIndex() const;
 
     // Replaceable step: posting the grids and edits into the selected site
     // (true: the edit may close; PostGrids by default).
@@ -71,7 +70,7 @@ public:
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
-    SiteListBox *SiteLB = nullptr;
+    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     QTabWidget *MainPC = nullptr;
     InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
@@ -127,7 +126,6 @@ public:
     QToolButton *MoveUpBtn = nullptr;
     QToolButton *MoveDownBtn = nullptr;
     QToolButton *RenumberBtn = nullptr;
-    QLabel *StatusLabel = nullptr;
     // Menus.
     QMenu *File1 = nullptr;
     QAction *New1 = nullptr;
@@ -155,10 +153,8 @@ public:
     // The site commands.
     enum class SiteEdit { NewSite, EditSite, SaveChanges, CancelEdit };
     void NewSiteBtnClick(SiteEdit command);
-    void MoveUpBtnClick(bool up);
-    void DeleteBtnClick();
-    void RenumberBtnClick();
-    void SiteLBClick();
+    void showSelectedSite() override;
+    bool anyMoveMarksChanged() const override { return true; }
     void MainPCActiveTabChange(int index);
     void ApplicationIdle();
     void Edit1Click();
@@ -180,10 +176,8 @@ public:
     QColor SieveGridGetDrawInfo(int col) const;
     QColor ZingGridGetDrawInfo(int col) const;
 
-    void ShowEditStatus(uint8_t state);
     void SetEditMode(bool editing);
     void ClearSites();
-    void RenumberSites();
     void ArrangeLayout();
 
     // The file commands.
@@ -223,8 +217,8 @@ protected:
 private:
     void createMenus();
     void connectFileCommands();
-    void createMainToolbar();
-    void createSitesDock();
+    QLabel *createMainToolbar();
+    void createSitesDock(QLabel *status);
     void createPages();
     QWidget *createSievePage();
     QWidget *createPebblePage();
@@ -234,8 +228,6 @@ private:
     QWidget *createSummaryPage();
 
     bool closeEdit();
-    void refreshSiteList();
-    void selectSite(int index);
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.

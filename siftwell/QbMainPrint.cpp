@@ -37,7 +37,7 @@ void TQbMainFrm::Data1Click(QAction *sender)
     std::vector<const TQbSite *> sites;
     for (int i = 0; i < Study.Sites.count(); ++i)
         sites.push_back(&Study.Sites.site(i));
-    TQbA_DataPrevFrm preview(std::move(sites), Study.Styles, sender == Data1 ? SelectedIndex() : -1);
+    TQbA_DataPrevFrm preview(std::move(sites), Study.Styles, sender == Data1 ? SitesPage->SelectedIndex() : -1);
     preview.UserName = UserName;
     preview.setWindowBounds(windowBounds());
     ShowPreviewModal(preview);

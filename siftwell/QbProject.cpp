@@ -32,7 +32,7 @@ std::function<int()> TQbMainFrm::readProject(const QByteArray &bytes, const QStr
     std::function<int()> apply = Study.readProject(bytes, fileName);
     return [this, apply] {
         const int count = apply();
-        refreshSiteList();
+        SitesPage->RefreshSiteList();
         return count;
     };
 }
@@ -53,10 +53,10 @@ void TQbMainFrm::endOpenEdit()
 void TQbMainFrm::showWholeStudy()
 {
     if (!Study.Sites.isEmpty()) {
-        selectSite(0);
+        SitesPage->SelectSite(0);
         MainPC->setCurrentWidget(SieveTab);
     }
     EditState = 0;
     SetEditMode(false);
-    SiteLBClick();
+    showSelectedSite();
 }

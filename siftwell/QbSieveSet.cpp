@@ -57,7 +57,7 @@ void TQbMainFrm::SetSieves1Click()
     if (edited)
         showMatchedSieves(std::move(typed));
     else
-        SiteLBClick();
+        showSelectedSite();
     SetModified();
     MainPC->setCurrentWidget(SieveTab);
 }

@@ -134,7 +134,7 @@ private slots:
 
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(siteNames(w), QStringList{"Site 1"});
-        QCOMPARE(w.SiteLB->selectedIndex(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w.windowTitle(), "Gravelon - [" + path + "]");
         QCOMPARE(w.FileName, path);
         QCOMPARE(w.FileState, fsSavedUnchanged);
@@ -323,11 +323,11 @@ private slots:
         }
         prompter.push(MsgAnswer::Ok);
         w.DeleteSiteBtn->trigger();   // the third site
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         w.MoveDownBtn->trigger();
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         QCOMPARE(siteNames(w), QStringList({"Site 2", "Site 1"}));
         const float first = w.Study.Sites.site(0).Distance();
         s->saveName = dir.filePath("two");
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(w.DSDistanceLabel->text(), QString::number(double(first), 'f', 2));
 
         w.OpenProject(fixture("empty.qbs"));
-        QCOMPARE(w.SiteLB->count(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->count(), 0);
         QVERIFY(w.DSDistanceLabel->text().isEmpty());
         QVERIFY(w.MeanSizeLabel->text().isEmpty());
         QCOMPARE(w.graphs().SumGrid->gridRowCount(), 1);

@@ -118,7 +118,7 @@ private slots:
         };
         const auto controls = [&] {
             return Controls{w->NewSiteBtn->isEnabled(), w->EditSiteBtn->isEnabled(), w->UpdateSiteBtn->isEnabled(),
-                            w->CancelBtn->isEnabled(),  w->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
+                            w->CancelBtn->isEnabled(),  w->SitesPage->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
                             !w->ZingPanel->isHidden(),
                             w->InsertBtn->isEnabled() && !w->ZingPanel->isHidden(),   w->RenumberBtn->isEnabled(),
                             w->NewBtn->isEnabled() && w->OpenBtn->isEnabled() && w->SaveBtn->isEnabled()};
@@ -126,7 +126,7 @@ private slots:
         const auto check = [&](const char *step, int state, const QString &status, Controls expected) {
             const Controls c = controls();
             QVERIFY2(w->EditState == state, step);
-            QVERIFY2(w->StatusLabel->text() == status, step);
+            QVERIFY2(w->SitesPage->StatusLabel->text() == status, step);
             const bool same = c.newSite == expected.newSite && c.editSite == expected.editSite
                 && c.save == expected.save && c.cancel == expected.cancel && c.list == expected.list
                 && c.track == expected.track && c.zingPanel == expected.zingPanel && c.insert == expected.insert
@@ -139,8 +139,8 @@ private slots:
         newPebbleSite(*w);
         check("new site", 2, "Editing data for new site",
               {false, false, true, true, false, false, true, false, false, false});
-        QCOMPARE(w->SiteLB->count(), 1);
-        QCOMPARE(w->SiteLB->item(0)->text(), QStringLiteral("Site 1"));
+        QCOMPARE(w->SitesPage->SiteLB->count(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->item(0)->text(), QStringLiteral("Site 1"));
 
         addPebble(*w, 60, 40, 20);
         check("pebble add", 2, "Editing data for new site",
@@ -199,11 +199,11 @@ private slots:
 
         w->RiverHsb->setValue(PebblePosition + 20);
         w->NewSiteBtn->trigger();
-        QCOMPARE(w->SiteLB->selectedIndex(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 1);
         w->CancelBtn->trigger();
         QCOMPARE(w->Study.Sites.count(), 1);
-        QCOMPARE(w->SiteLB->count(), 1);
-        QCOMPARE(w->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->SitesPage->SiteLB->count(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w->EditState, uint8_t(0));
     }
 
@@ -217,12 +217,12 @@ private slots:
             w->UpdateSiteBtn->trigger();
         }
         w->FileState = fsSavedUnchanged;
-        w->SiteLB->selectIndex(2);
+        w->SitesPage->SiteLB->selectIndex(2);
         w->MoveUpBtn->trigger();
-        QCOMPARE(w->SiteLB->selectedIndex(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 1);
         QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
         QCOMPARE(w->Study.Sites.site(1).Distance(), DistanceKm(60, 400));
-        QCOMPARE(w->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
+        QCOMPARE(w->SitesPage->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
         QVERIFY(w->isChanged());
 
         w->FileState = fsSavedUnchanged;
@@ -240,8 +240,8 @@ private slots:
         QCOMPARE(ok.asked().at(0).buttons, MsgButtons::OkCancel);
         QCOMPARE(w->Study.Sites.count(), 2);
         QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2"}));
-        QCOMPARE(w->SiteLB->selectedIndex(), 0);
-        QCOMPARE(w->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(w->isChanged());
     }
 
@@ -324,8 +324,8 @@ private slots:
         QVERIFY(w->SieveGrid->isReadOnly(3, 1));
 
         // No site after a sieve site: the default stack without weights.
-        w->SiteLB->selectIndex(-1);
-        w->SiteLBClick();
+        w->SitesPage->SiteLB->selectIndex(-1);
+        w->showSelectedSite();
         QCOMPARE(w->SieveGrid->gridRowCount(), 12);
         QCOMPARE(gridColumn(*w->SieveGrid, 3), QStringList(11, QString()));
         QCOMPARE(gridColumn(*w->SieveGrid, 6), QStringList(11, QString()));

@@ -314,8 +314,8 @@ private slots:
             w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
             w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
         }
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         w.FileState = fsSavedUnchanged;
         w.MainPC->setCurrentIndex(0);
 

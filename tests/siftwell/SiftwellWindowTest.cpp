@@ -94,8 +94,8 @@ std::unique_ptr<Started> start()
 QStringList names(const TQbMainFrm &w)
 {
     QStringList list;
-    for (int i = 0; i < w.SiteLB->count(); ++i)
-        list << w.SiteLB->item(i)->text();
+    for (int i = 0; i < w.SitesPage->SiteLB->count(); ++i)
+        list << w.SitesPage->SiteLB->item(i)->text();
     return list;
 }
 
@@ -140,8 +140,8 @@ void answerStyleDialog(std::function<void(bedloadmodel::TGPropFrm &)> answer)
 
 void select(TQbMainFrm &w, int index)
 {
-    w.SiteLB->selectIndex(index);
-    w.SiteLBClick();
+    w.SitesPage->SiteLB->selectIndex(index);
+    w.showSelectedSite();
 }
 
 QList<float> distances(const TQbMainFrm &w)
@@ -156,7 +156,7 @@ QList<float> distances(const TQbMainFrm &w)
 void expectEditMode(TQbMainFrm &w, bool editing)
 {
     const bool browsing = !editing;
-    const bool selected = w.SiteLB->selectedIndex() != -1;
+    const bool selected = w.SitesPage->SiteLB->selectedIndex() != -1;
     QCOMPARE(w.SieveGrid->isEditing(), editing);
     QCOMPARE(w.ZingGrid->isEditing(), editing);
     QCOMPARE(w.Editor->isReadOnly(), browsing);
@@ -167,7 +167,7 @@ void expectEditMode(TQbMainFrm &w, bool editing)
     QCOMPARE(w.EditSiteBtn->isEnabled(), browsing && selected);
     QCOMPARE(w.SaveChangesBtn->isEnabled(), editing);
     QCOMPARE(w.CancelEditBtn->isEnabled(), editing);
-    QCOMPARE(w.SiteLB->isEnabled(), browsing);
+    QCOMPARE(w.SitesPage->SiteLB->isEnabled(), browsing);
     QCOMPARE(w.TextToolbar->isEnabled(), editing);
     QCOMPARE(w.GREdit->isReadOnly(), browsing);
     QCOMPARE(w.DSEdit->isReadOnly(), browsing);
@@ -210,12 +210,12 @@ public:
              [this] { return SumChart->minimumWidth() > 0 && SumChart->minimumWidth() == SumChart->maximumWidth(); }},
             {"edit buffer", [this] { return Study.EditBuffer != nullptr; }},
             {"caption", [this] { return windowTitle() == QStringLiteral("Siftwell - untitled"); }},
-            {"edit status", [this] { return StatusLabel->text().isEmpty(); }},
+            {"edit status", [this] { return SitesPage->StatusLabel->text().isEmpty(); }},
             {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
             {"site shown", [this] { return !SieveGrid->Cells(0, 1).isEmpty(); }},
             {"home page", [this] { return !InfoTab->pageName().isEmpty(); }},
             {"indent", [this] { return IndentStep == 32; }},
-            {"help", [this] { return SiteLB->property("helpContext").isValid(); }},
+            {"help", [this] { return SitesPage->SiteLB->property("helpContext").isValid(); }},
             {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
             {"login name", [this] { return loginAsked_; }},
         };
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
         // The pop-up texts are read from the help the first time one is asked for.
-        QTest::keyClick(w.SiteLB, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(w.SitesPage->SiteLB, Qt::Key_F1, Qt::ShiftModifier);
         for (QWidget *control : w.findChildren<QWidget *>())
             if (control->property("helpContext").isValid())
                 QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(w.ChartMode(), int(ChartDistribution));
         QVERIFY(w.DistributionBtn->isChecked());
         QCOMPARE(w.IndentStep, 32);
-        QCOMPARE(w.StatusLabel->text(), QString());
+        QCOMPARE(w.SitesPage->StatusLabel->text(), QString());
         QCOMPARE(w.EditState, uint8_t(0));
         expectEditMode(w, false);
         w.ApplicationIdle();
@@ -428,9 +428,9 @@ private slots:
             case Cmd::Save: s->postAccepts = true; w.SaveChangesBtn->click(); break;
             case Cmd::SaveRefused: s->postAccepts = false; w.SaveChangesBtn->click(); break;
             case Cmd::Cancel: w.CancelEditBtn->click(); break;
-            case Cmd::Delete: w.DeleteBtnClick(); break;
-            case Cmd::Up: w.MoveUpBtnClick(true); break;
-            case Cmd::Down: w.MoveUpBtnClick(false); break;
+            case Cmd::Delete: w.SitesPage->DeleteBtnClick(); break;
+            case Cmd::Up: w.SitesPage->MoveUpBtnClick(true); break;
+            case Cmd::Down: w.SitesPage->MoveUpBtnClick(false); break;
             case Cmd::Renumber: w.RenumberBtn->click(); break;
             }
         }
@@ -439,9 +439,9 @@ private slots:
             QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data for site %1").arg(selected + 1));
         QTEST(names(w), "expectedNames");
         QTEST(distances(w), "expectedDistances");
-        QTEST(w.SiteLB->selectedIndex(), "expectedSelection");
+        QTEST(w.SitesPage->SiteLB->selectedIndex(), "expectedSelection");
         QTEST(int(w.EditState), "expectedState");
-        QTEST(w.StatusLabel->text(), "expectedStatus");
+        QTEST(w.SitesPage->StatusLabel->text(), "expectedStatus");
         QTEST(int(w.FileState), "expectedFileState");
         QFETCH(int, expectedNotices);
         QCOMPARE(s->noticeStates, QList<uint8_t>(expectedNotices, 0));   // the notice runs first
@@ -612,11 +612,11 @@ private slots:
             QTest::keyClick(w.ZingGrid, Qt::Key_5);
             QCOMPARE(w.EditState, uint8_t(0));
         }
-        w.SiteLB->selectIndex(0);
-        w.DeleteBtnClick();   // Esc: kept
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.SitesPage->DeleteBtnClick();   // Esc: kept
         {
             ScriptedPrompter prompter({MsgAnswer::Ok, MsgAnswer::Yes});
-            w.DeleteBtnClick();
+            w.SitesPage->DeleteBtnClick();
             QTest::keyClick(w.ZingGrid, Qt::Key_5);
             QCOMPARE(w.EditState, uint8_t(2));
             QCOMPARE(names(w), QStringList{"Site 1"});
@@ -634,7 +634,7 @@ private slots:
         QVERIFY(w.ZinggBtn->isChecked() && !w.DistributionBtn->isChecked());
         w.CumulativeBtn->trigger();
         QCOMPARE(w.ChartMode(), int(ChartCumulative));
-        QCOMPARE(w.SiteLB->selectedIndex(), 1);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 1);
     }
 
     // Site 2 holds sediment on phi -1..1 and one disc-shaped pebble.
@@ -950,7 +950,7 @@ private slots:
         w.FileCommands->FileDialogs.openFileName = [&](const QString &) { return fixtures + "golden.qba"; };
         w.Open1->trigger();
         QCOMPARE(names(w), QStringList({"Site 1", "Site 2"}));
-        QCOMPARE(w.SiteLB->selectedIndex(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
         QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 100.0f);

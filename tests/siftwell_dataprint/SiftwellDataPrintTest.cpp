@@ -147,8 +147,8 @@ private:
 
     static void select(TQbMainFrm &w, int index)
     {
-        w.SiteLB->selectIndex(index);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(index);
+        w.showSelectedSite();
     }
 
 private slots:

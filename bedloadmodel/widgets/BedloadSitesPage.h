@@ -1,0 +1,62 @@
+#pragma once
+// The site list of the bedload programs' Data pages and the commands on it:
+// choosing, moving, deleting and renumbering sites, and the status label
+// that names the edit state and the selected site. It works on a
+// BedloadStudy and asks its window, through BedloadSitesHost, for what
+// differs between the programs. The list and the label stand where the
+// window's layout has them: Gravelon's on its Data page, Siftwell's in a
+// dock and its main toolbar.
+#include <QObject>
+
+#include <cstdint>
+
+class BedloadStudy;
+class QLabel;
+class SiteListBox;
+struct DocumentState;
+
+// What the site list asks of its window.
+class BedloadSitesHost {
+public:
+    virtual ~BedloadSitesHost() = default;
+    // The selected site, or none, is shown: grids, labels, graphs and the
+    // status, as after a click in the list.
+    virtual void showSelectedSite() = 0;
+    // Whether Move marks the study changed even where no site moved (at the
+    // end of the list, or with none selected), as Siftwell does.
+    virtual bool anyMoveMarksChanged() const { return false; }
+};
+
+class BedloadSitesPage : public QObject {
+    Q_OBJECT
+public:
+    // The window makes the list and the label as its layout wants them.
+    BedloadSitesPage(BedloadStudy &study, DocumentState &document, BedloadSitesHost &host, SiteListBox *list,
+                     QLabel *status, QObject *parent);
+
+    SiteListBox *const SiteLB;
+    QLabel *const StatusLabel;
+
+    // The selected site's index, -1 when none.
+    int SelectedIndex() const;
+    // The list shows the study's names and selects index (-1, or beyond the
+    // list: none) without the effects of a click.
+    void SelectSite(int index);
+    // The list shows the study's names, keeping the selection.
+    void RefreshSiteList();
+    // The status label for an edit state and the selected site.
+    void ShowEditStatus(uint8_t state);
+
+    // Swaps the selected site with its neighbour above or below and shows it.
+    void MoveUpBtnClick(bool up);
+    // After the delete question: the sites are renumbered and the one above
+    // the deleted site is shown.
+    void DeleteBtnClick();
+    // "Site 1" .. "Site n" in list order; the file does not hold the names.
+    void RenumberBtnClick();
+
+private:
+    BedloadStudy &study_;
+    DocumentState &document_;
+    BedloadSitesHost &host_;
+};
