@@ -161,17 +161,7 @@ public:
     // beyond that the distribution or cumulative graph by the toggles.
     int chartModeFor(float km) const;
 
-    void SimPCActiveTabChange(int index);
-    void RightPCChange(int index);
     void ApplicationIdle();
-    void Edit1Click();
-    void File1Click();
-    // File > Print... > Information text, also in the toolbar's Print drop-down.
-    void Informationtext1Click();
-    // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
-    void Print1Click();
-    void Data1Click(QAction *sender);
-    void ClearSites();
 
     // Sites: the site toolbar's commands, told apart by the button.
     void NewSiteBtnClick(QAction *sender);
@@ -194,27 +184,10 @@ public:
 
     // The study's project file (.qbs) and the File commands on it.
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    void WriteProjectFile(const QString &fileName) { FileCommands->SaveProjectFile(fileName); }
-    int ReadProjectFile(const QString &fileName) { return FileCommands->LoadProjectFile(fileName); }
     void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
     void New1Click() { FileCommands->New(); }
-    void Open1Click() { FileCommands->Open(); }
     bool Save1Click() { return FileCommands->Save(); }
     bool SaveAs1Click() { return FileCommands->SaveAs(); }
-    QByteArray projectBytes() const override;
-    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
-    void clearStudy() override;
-    void beforeOpenDialog() override;
-    void endOpenEdit() override;
-    void showWholeStudy() override;
-
-    // The frame's document callbacks.
-    bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
-    bool postSiteEdit() override;
-    void newSite() override;
-    void editSite() override;
-    int siteCount() const override;
 
     // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
     // by dragging one sieve at a time onto the balance.
@@ -245,6 +218,32 @@ protected:
     void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
+    // The study as the file commands see it.
+    QByteArray projectBytes() const override;
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void beforeOpenDialog() override;
+    void endOpenEdit() override;
+    void showWholeStudy() override;
+
+    // The frame's document callbacks.
+    bool saveFile() override { return Save1Click(); }
+    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
+    bool postSiteEdit() override;
+    void newSite() override;
+    void editSite() override;
+    int siteCount() const override;
+
+    void SimPCActiveTabChange(int index);
+    void RightPCChange(int index);
+    void Edit1Click();
+    void File1Click();
+    // File > Print... > Information text, also in the toolbar's Print drop-down.
+    void Informationtext1Click();
+    // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
+    void Print1Click();
+    void Data1Click(QAction *sender);
+    void ClearSites();
     void connectPrintCommands();
     void createMenus();
     void connectFileCommands();

@@ -93,6 +93,7 @@ void TGravelonFrm::createDataPage()
     auto *list = new SiteListBox(DataTab);
     list->setFixedWidth(90);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    SitesPage->connectListButtons(DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn, &QAction::triggered);
     upper->addWidget(list);
     auto *panels = new QVBoxLayout;
     panels->addWidget(createDistancePanel());
@@ -125,10 +126,6 @@ QToolBar *TGravelonFrm::createGridToolbar()
     RenumberBtn = addButton(QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"));
     for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
         connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
-    connect(DeleteSiteBtn, &QAction::triggered, this, [this] { SitesPage->DeleteBtnClick(); });
-    connect(MoveUpBtn, &QAction::triggered, this, [this] { SitesPage->MoveUpBtnClick(true); });
-    connect(MoveDownBtn, &QAction::triggered, this, [this] { SitesPage->MoveUpBtnClick(false); });
-    connect(RenumberBtn, &QAction::triggered, this, [this] { SitesPage->RenumberBtnClick(); });
     return toolbar;
 }
 

@@ -78,7 +78,7 @@ void SaveSameBytesReference(benchmark::State &state)
 {
     OpenedWindow w;
     w.window->OpenProject(w.path);
-    const QByteArray bytes = w.window->projectBytes();
+    const QByteArray bytes = w.window->Study.projectBytes();
     for (auto _ : state) {
         QSaveFile file(w.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

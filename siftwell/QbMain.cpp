@@ -222,10 +222,6 @@ QLabel *TQbMainFrm::createMainToolbar()
     connect(EditSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::EditSite); });
     connect(SaveChangesBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::SaveChanges); });
     connect(CancelEditBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::CancelEdit); });
-    connect(DeleteBtn, &QToolButton::clicked, this, [this] { SitesPage->DeleteBtnClick(); });
-    connect(MoveUpBtn, &QToolButton::clicked, this, [this] { SitesPage->MoveUpBtnClick(true); });
-    connect(MoveDownBtn, &QToolButton::clicked, this, [this] { SitesPage->MoveUpBtnClick(false); });
-    connect(RenumberBtn, &QToolButton::clicked, this, [this] { SitesPage->RenumberBtnClick(); });
     return status;
 }
 
@@ -238,6 +234,7 @@ void TQbMainFrm::createSitesDock(QLabel *status)
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto *list = new SiteListBox(SitesDock);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    SitesPage->connectListButtons(DeleteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn, &QToolButton::clicked);
     SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);

@@ -155,14 +155,7 @@ public:
     void NewSiteBtnClick(SiteEdit command);
     void showSelectedSite() override;
     bool anyMoveMarksChanged() const override { return true; }
-    void MainPCActiveTabChange(int index);
     void ApplicationIdle();
-    void Edit1Click();
-    // Print menu and the toolbar's Print drop-down (one menu): the site-data
-    // printouts and the summary printout.
-    void Print1Click();
-    void Data1Click(QAction *sender);
-    void Summary1Click();
 
     // The grids and the Notes page's edits.
     void ShowSiteData(TQbSite *site);
@@ -177,16 +170,28 @@ public:
     QColor ZingGridGetDrawInfo(int col) const;
 
     void SetEditMode(bool editing);
-    void ClearSites();
     void ArrangeLayout();
 
     // The file commands.
     void New1Click() { FileCommands->New(); }
-    void Open1Click() { FileCommands->Open(); }
     bool Save1Click() { return FileCommands->Save(); }
     bool SaveAs1Click() { return FileCommands->SaveAs(); }
     void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
 
+
+protected:
+    void beforeReadSettings() override;
+    void arrangeLayout() override;
+    void loadHomePage(const QString &path) override;
+    void createEditBuffer() override;
+    void beforeCommandLine() override;
+    void setUpHelp() override;
+    void beforeCloseWrites() override;
+    ViewerDefaults &viewerDefaults() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void ApplyPanelColors(const TSkinColors &colors) override;
+
+private:
     // The study as the file commands see it.
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
@@ -202,19 +207,14 @@ public:
     void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
     int siteCount() const override { return Study.Sites.count(); }
 
-protected:
-    void beforeReadSettings() override;
-    void arrangeLayout() override;
-    void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
-    void beforeCommandLine() override;
-    void setUpHelp() override;
-    void beforeCloseWrites() override;
-    ViewerDefaults &viewerDefaults() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void ApplyPanelColors(const TSkinColors &colors) override;
-
-private:
+    void ClearSites();
+    void MainPCActiveTabChange(int index);
+    void Edit1Click();
+    // Print menu and the toolbar's Print drop-down (one menu): the site-data
+    // printouts and the summary printout.
+    void Print1Click();
+    void Data1Click(QAction *sender);
+    void Summary1Click();
     void createMenus();
     void connectFileCommands();
     QLabel *createMainToolbar();

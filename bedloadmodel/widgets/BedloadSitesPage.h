@@ -55,6 +55,18 @@ public:
     // "Site 1" .. "Site n" in list order; the file does not hold the names.
     void RenumberBtnClick();
 
+    // The window's Delete, Move up, Move down and Renumber buttons run the
+    // commands above when they send pressed (QAction::triggered,
+    // QAbstractButton::clicked).
+    template <class Button, class Signal>
+    void connectListButtons(Button *deleteSite, Button *moveUp, Button *moveDown, Button *renumber, Signal pressed)
+    {
+        connect(deleteSite, pressed, this, [this] { DeleteBtnClick(); });
+        connect(moveUp, pressed, this, [this] { MoveUpBtnClick(true); });
+        connect(moveDown, pressed, this, [this] { MoveUpBtnClick(false); });
+        connect(renumber, pressed, this, [this] { RenumberBtnClick(); });
+    }
+
 private:
     BedloadStudy &study_;
     DocumentState &document_;

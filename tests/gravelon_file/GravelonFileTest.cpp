@@ -95,7 +95,7 @@ struct Snapshot {
     QString caption;
 
     explicit Snapshot(const TGravelonFrm &w)
-        : names(w.Study.Sites.names()), styles(w.projectBytes().left(84)), fileName(w.FileName), fileState(w.FileState),
+        : names(w.Study.Sites.names()), styles(w.Study.projectBytes().left(84)), fileName(w.FileName), fileState(w.FileState),
           caption(w.windowTitle())
     {
         for (int i = 0; i < w.Study.Sites.count(); ++i)
@@ -176,7 +176,7 @@ private slots:
         const auto s = start();
         TGravelonFrm &w = *s->window;
         ScriptedPrompter prompter;
-        const QByteArray stylesBefore = w.projectBytes().left(84);
+        const QByteArray stylesBefore = w.Study.projectBytes().left(84);
         w.OpenProject(path);
 
         QCOMPARE(prompter.texts(), QStringList());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(gridRow(*w.SieveGrid, 4, " | "), QStringLiteral("4.000 | -2 | 458.00 | 858.00 | 400.00 | 39.00 | 46.00"));
         QCOMPARE(gridRow(*w.SieveGrid, 11, " | "),
                  QStringLiteral("Residue | >4 | 268.50 | 278.50 | 10.00 | 1.00 | 100.00"));
-        QCOMPARE(w.projectBytes().left(84), stylesBefore);
+        QCOMPARE(w.Study.projectBytes().left(84), stylesBefore);
 
         s->saveName = dir.filePath("current.qbs");
         QVERIFY(w.SaveAs1Click());
