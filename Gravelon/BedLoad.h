@@ -166,10 +166,10 @@ public:
     // Sites: the site toolbar's commands, told apart by the button.
     void NewSiteBtnClick(QAction *sender);
     void showSelectedSite() override;
-    void SetEditMode(bool editing);
+    void setEditing(bool editing) override;
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
-    bool ValidateSieveGrid();
+    bool postGrids() override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
     void AddZingRow();
@@ -277,10 +277,10 @@ private:
     QWidget *createDistancePanel();
     QWidget *createZingPanel();
     void createGrids();
-    void newSiteCommand();
-    void editSiteCommand();
-    bool saveChangesCommand(bool saveOnUpdate);
-    void cancelEditCommand();
+    bool confirmNewSite() override;
+    void appendNewSite() override;
+    void showSiteData() override;
+    void saveAfterPost() override;
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);

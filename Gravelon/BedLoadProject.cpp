@@ -51,7 +51,7 @@ void TGravelonFrm::beforeOpenDialog()
 void TGravelonFrm::endOpenEdit()
 {
     if (EditState != 0)
-        NewSiteBtnClick(CancelBtn);
+        SitesPage->CancelEditCommand();
 }
 
 // After New, and after an open with or without sites: nothing of the former
@@ -67,7 +67,7 @@ void TGravelonFrm::showWholeStudy()
     } else {
         showSelectedSite();
     }
-    SetEditMode(false);
+    setEditing(false);
     SitesPage->ShowEditStatus(EditState);
     FillSummary();
     // A study read from a file is shown on the Data page; New leaves the page.

@@ -35,8 +35,6 @@ using namespace SiteEntry;
 namespace {
 
 constexpr uint8_t Browsing = 0;
-constexpr uint8_t EditingSite = 1;
-constexpr uint8_t EditingNewSite = 2;
 constexpr uint8_t EditingPebbleRow = 3;
 constexpr float PebbleReachKm = 3;   // sites up to here have no sieves
 constexpr float TrackKm = 10;        // the distance at the track bar's maximum
@@ -264,7 +262,7 @@ void TGravelonFrm::ClearSites()
 
 void TGravelonFrm::SetBrowseMode()
 {
-    SetEditMode(false);
+    setEditing(false);
     ShowSite(nullptr);
     SitesPage->ShowEditStatus(Browsing);
 }
@@ -294,29 +292,29 @@ void TGravelonFrm::showSelectedSite()
 void TGravelonFrm::NewSiteBtnClick(QAction *sender)
 {
     if (sender == NewSiteBtn)
-        newSiteCommand();
+        SitesPage->NewSiteCommand();
     else if (sender == EditSiteBtn)
-        editSiteCommand();
+        SitesPage->EditSiteCommand();
     else if (sender == UpdateSiteBtn)
-        saveChangesCommand(true);
+        SitesPage->PostOpenEdit(true);
     else if (sender == CancelBtn)
-        cancelEditCommand();
+        SitesPage->CancelEditCommand();
 }
 
 void TGravelonFrm::newSite()
 {
-    newSiteCommand();
+    SitesPage->NewSiteCommand();
 }
 
 void TGravelonFrm::editSite()
 {
-    editSiteCommand();
+    SitesPage->EditSiteCommand();
 }
 
 bool TGravelonFrm::postSiteEdit()
 {
     // The caller saves next, so "Save file on update" does not save here too.
-    return EditState == Browsing || saveChangesCommand(false);
+    return EditState == Browsing || SitesPage->PostOpenEdit(false);
 }
 
 int32_t TGravelonFrm::FindSiteNear() const
@@ -324,69 +322,38 @@ int32_t TGravelonFrm::FindSiteNear() const
     return SiteEntry::FindSiteNear(Study.Sites, DistanceKm());
 }
 
-void TGravelonFrm::newSiteCommand()
+bool TGravelonFrm::confirmNewSite()
 {
     const int near = FindSiteNear();
-    if (near != -1
-        && !CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Study.Sites.name(near)
-                                      + QStringLiteral(" within 10m of the current position.\rDo you want to continue?")))
-        return;
-    EditState = EditingNewSite;
-    SitesPage->ShowEditStatus(EditState);
+    return near == -1
+        || CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Study.Sites.name(near)
+                                     + QStringLiteral(" within 10m of the current position.\rDo you want to continue?"));
+}
+
+// A site at the track bar's distance; beyond the pebble reach with the
+// simulation's sieve stack, nothing weighed.
+void TGravelonFrm::appendNewSite()
+{
     auto site = std::make_unique<TQbSimSite>();
     const float km = DistanceKm();
     site->SetDistance(km);
     if (km > PebbleReachKm && SivSim)
         site->InitSieves(SivSim->FirstPhi(), SivSim->LastPhi());
-    TQbSimSite &added = Study.appendSite(std::move(site));
-    SitesPage->SelectSite(Study.Sites.count() - 1);
-    ShowSite(&added);
-    SetEditMode(true);
+    Study.appendSite(std::move(site));
 }
 
-void TGravelonFrm::editSiteCommand()
+void TGravelonFrm::showSiteData()
 {
-    TQbSimSite *site = selectedSite();
-    if (!site)
-        return;
-    EditState = EditingSite;
-    SitesPage->ShowEditStatus(EditState);
-    SetEditMode(true);
-    Study.EditBuffer->Assign(site);
+    ShowSite(selectedSite());
 }
 
-bool TGravelonFrm::saveChangesCommand(bool saveOnUpdate)
+void TGravelonFrm::saveAfterPost()
 {
-    if (!ValidateSieveGrid())
-        return false;
-    EditState = Browsing;
-    SetEditMode(false);
-    showSelectedSite();
-    SetModified();
-    SitesPage->ShowEditStatus(EditState);
-    if (saveOnUpdate && saveOnPost())
+    if (saveOnPost())
         saveFile();
-    return true;
 }
 
-void TGravelonFrm::cancelEditCommand()
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    if (EditState == EditingNewSite) {
-        Study.Sites.remove(index);
-        SitesPage->SelectSite(index > 0 ? index - 1 : -1);
-    } else {
-        Study.Sites.site(index).Assign(Study.EditBuffer.get());
-    }
-    EditState = Browsing;
-    SetEditMode(false);
-    SitesPage->ShowEditStatus(EditState);
-    showSelectedSite();
-}
-
-void TGravelonFrm::SetEditMode(bool editing)
+void TGravelonFrm::setEditing(bool editing)
 {
     const int index = selectedSiteIndex();
     SieveGrid->setEditing(editing);
@@ -516,7 +483,7 @@ QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 
 // Posting the sieve weights: all or nothing, and a weight left as shown keeps
 // its stored value exactly.
-bool TGravelonFrm::ValidateSieveGrid()
+bool TGravelonFrm::postGrids()
 {
     TQbSimSite *site = selectedSite();
     if (!site)
@@ -547,7 +514,7 @@ void TGravelonFrm::AddZingBtnClick(QAction *sender)
         ReplaceZingRow();
     ZingGrid->endUpdate();
     EditState = state;
-    SetEditMode(EditState != Browsing);
+    setEditing(EditState != Browsing);
 }
 
 void TGravelonFrm::AddZingRow()

@@ -38,6 +38,10 @@ public:
     virtual void removeSite(int index) = 0;
     // Names the sites "Site 1" .. "Site n" in list order.
     virtual void renumberSites() = 0;
+    // The edit buffer takes a copy of the site whose edit begins; Cancel
+    // puts it back.
+    virtual void keepForCancel(int index) = 0;
+    virtual void restoreKept(int index) = 0;
 
     // The project file's bytes for the study as it is.
     virtual QByteArray projectBytes() const = 0;
@@ -66,6 +70,8 @@ public:
     void swapSites(int a, int b) override { Sites.swap(a, b); }
     void removeSite(int index) override { Sites.remove(index); }
     void renumberSites() override { Sites.renumber(); }
+    void keepForCancel(int index) override { EditBuffer->Assign(&Sites.site(index)); }
+    void restoreKept(int index) override { Sites.site(index).Assign(EditBuffer.get()); }
 
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;

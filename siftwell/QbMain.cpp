@@ -400,7 +400,7 @@ void TQbMainFrm::createEditBuffer()
 
 void TQbMainFrm::beforeCommandLine()
 {
-    SetEditMode(false);
+    setEditing(false);
     SitesPage->ShowEditStatus(0);
     MainPC->setCurrentIndex(InformationTabIndex);
     DrawZinggClassLines();
@@ -458,7 +458,7 @@ void TQbMainFrm::ClearSites()
     SitesPage->RefreshSiteList();
 }
 
-void TQbMainFrm::SetEditMode(bool editing)
+void TQbMainFrm::setEditing(bool editing)
 {
     const bool browsing = !editing;
     SieveGrid->setEditing(editing);
@@ -489,72 +489,72 @@ void TQbMainFrm::showSievePageFromInformation()
 void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
 {
     switch (command) {
-    case SiteEdit::NewSite: {
-        ShowSieveNotice();
-        EditState = 2;
-        SitesPage->ShowEditStatus(2);
-        auto site = std::make_unique<TQbSite>();
-        site->InitSieves(Study.DefSieves);
-        Study.appendSite(std::move(site));
-        SitesPage->SelectSite(Study.Sites.count() - 1);
-        ShowSiteData(SelectedSite());
-        SetEditMode(true);
-        showSievePageFromInformation();
+    case SiteEdit::NewSite:
+        SitesPage->NewSiteCommand();
         break;
-    }
     case SiteEdit::EditSite:
-        ShowSieveNotice();
-        if (TQbSite *site = SelectedSite()) {
-            SitesPage->ShowEditStatus(1);
-            EditState = 1;
-            SetEditMode(true);
-            Study.EditBuffer->Assign(site);
-            showSievePageFromInformation();
-        }
+        SitesPage->EditSiteCommand();
         break;
     case SiteEdit::SaveChanges:
-        if (closeEdit() && saveOnPost())
-            saveFile();
+        SitesPage->PostOpenEdit(true);
         break;
     case SiteEdit::CancelEdit:
-        if (SelectedSite()) {
-            const int selected = SitesPage->SelectedIndex();
-            if (EditState == 2) {
-                Study.Sites.remove(selected);
-                SitesPage->SelectSite(selected - 1);
-            } else {
-                Study.Sites.site(selected).Assign(Study.EditBuffer.get());
-            }
-        }
-        EditState = 0;
-        SetEditMode(false);
-        SitesPage->ShowEditStatus(0);
-        showSelectedSite();
+        SitesPage->CancelEditCommand();
         break;
     }
 }
 
-// Posts the grids into the edited site; on success the edit closes and the
-// study is marked changed. A refused post leaves the edit open.
-bool TQbMainFrm::closeEdit()
+bool TQbMainFrm::confirmNewSite()
 {
-    if (!PostSiteEdit())
-        return false;
+    ShowSieveNotice();
+    return true;
+}
+
+void TQbMainFrm::beforeEdit()
+{
+    ShowSieveNotice();
+}
+
+void TQbMainFrm::appendNewSite()
+{
+    auto site = std::make_unique<TQbSite>();
+    site->InitSieves(Study.DefSieves);
+    Study.appendSite(std::move(site));
+}
+
+void TQbMainFrm::showSiteData()
+{
+    ShowSiteData(SelectedSite());
+}
+
+void TQbMainFrm::editBegun()
+{
+    showSievePageFromInformation();
+}
+
+// A refused post leaves the edit open.
+bool TQbMainFrm::postGrids()
+{
+    return PostSiteEdit();
+}
+
+void TQbMainFrm::storeOwnFields()
+{
     if (TQbSite *site = SelectedSite()) {
         StoreNotes(site);
         site->SetPhoto(&Notes->SitePic);   // an empty holder keeps the site's photograph
     }
-    EditState = 0;
-    SetEditMode(false);
-    showSelectedSite();
-    SetModified();
-    SitesPage->ShowEditStatus(0);
-    return true;
+}
+
+void TQbMainFrm::saveAfterPost()
+{
+    if (saveOnPost())
+        saveFile();
 }
 
 bool TQbMainFrm::postSiteEdit()
 {
-    return EditState == 0 || closeEdit();
+    return EditState == 0 || SitesPage->PostOpenEdit(false);
 }
 
 void TQbMainFrm::MainPCActiveTabChange(int index)

@@ -169,7 +169,7 @@ public:
     QColor SieveGridGetDrawInfo(int col) const;
     QColor ZingGridGetDrawInfo(int col) const;
 
-    void SetEditMode(bool editing);
+    void setEditing(bool editing) override;
     void ArrangeLayout();
 
     // The file commands.
@@ -227,7 +227,14 @@ private:
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
 
-    bool closeEdit();
+    bool confirmNewSite() override;
+    void beforeEdit() override;
+    void appendNewSite() override;
+    void showSiteData() override;
+    void editBegun() override;
+    bool postGrids() override;
+    void storeOwnFields() override;
+    void saveAfterPost() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.

@@ -47,7 +47,7 @@ void TQbMainFrm::clearStudy()
 void TQbMainFrm::endOpenEdit()
 {
     if (EditState != 0)
-        NewSiteBtnClick(SiteEdit::CancelEdit);
+        SitesPage->CancelEditCommand();
 }
 
 void TQbMainFrm::showWholeStudy()
@@ -57,6 +57,6 @@ void TQbMainFrm::showWholeStudy()
         MainPC->setCurrentWidget(SieveTab);
     }
     EditState = 0;
-    SetEditMode(false);
+    setEditing(false);
     showSelectedSite();
 }

@@ -9,6 +9,14 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr uint8_t Browsing = 0;
+constexpr uint8_t EditingSite = 1;
+constexpr uint8_t EditingNewSite = 2;
+
+} // namespace
+
 BedloadSitesPage::BedloadSitesPage(BedloadStudy &study, DocumentState &document, BedloadSitesHost &host,
                                    SiteListBox *list, QLabel *status, QObject *parent)
     : QObject(parent), SiteLB(list), StatusLabel(status), study_(study), document_(document), host_(host)
@@ -36,6 +44,64 @@ void BedloadSitesPage::RefreshSiteList()
 void BedloadSitesPage::ShowEditStatus(uint8_t state)
 {
     StatusLabel->setText(SiteEntry::StatusText(state, SelectedIndex()));
+}
+
+void BedloadSitesPage::NewSiteCommand()
+{
+    if (!host_.confirmNewSite())
+        return;
+    document_.EditState = EditingNewSite;
+    ShowEditStatus(EditingNewSite);
+    host_.appendNewSite();
+    SelectSite(study_.siteCount() - 1);
+    host_.showSiteData();
+    host_.setEditing(true);
+    host_.editBegun();
+}
+
+void BedloadSitesPage::EditSiteCommand()
+{
+    host_.beforeEdit();
+    const int index = SelectedIndex();
+    if (index == -1)
+        return;
+    document_.EditState = EditingSite;
+    ShowEditStatus(EditingSite);
+    host_.setEditing(true);
+    study_.keepForCancel(index);
+    host_.editBegun();
+}
+
+bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
+{
+    if (!host_.postGrids())
+        return false;
+    host_.storeOwnFields();
+    document_.EditState = Browsing;
+    host_.setEditing(false);
+    host_.showSelectedSite();
+    document_.SetModified();
+    ShowEditStatus(Browsing);
+    if (saveAfter)
+        host_.saveAfterPost();
+    return true;
+}
+
+void BedloadSitesPage::CancelEditCommand()
+{
+    const int index = SelectedIndex();
+    if (index != -1) {
+        if (document_.EditState == EditingNewSite) {
+            study_.removeSite(index);
+            SelectSite(index - 1);
+        } else {
+            study_.restoreKept(index);
+        }
+    }
+    document_.EditState = Browsing;
+    host_.setEditing(false);
+    ShowEditStatus(Browsing);
+    host_.showSelectedSite();
 }
 
 void BedloadSitesPage::MoveUpBtnClick(bool up)

@@ -22,6 +22,28 @@ public:
     // The selected site, or none, is shown: grids, labels, graphs and the
     // status, as after a click in the list.
     virtual void showSelectedSite() = 0;
+    // The selected site's data only, into the grids and fields.
+    virtual void showSiteData() = 0;
+    // New site: whether to go on (Gravelon asks when a site lies within
+    // 10 m; Siftwell shows its sieve notice first).
+    virtual bool confirmNewSite() { return true; }
+    // Edit site, before anything else (Siftwell's sieve notice).
+    virtual void beforeEdit() {}
+    // Appends a new site of the program's own type, filled as the program
+    // starts one, to the study.
+    virtual void appendNewSite() = 0;
+    // The window's controls follow the edit mode.
+    virtual void setEditing(bool editing) = 0;
+    // An edit began (Siftwell leaves the Information page for the sieves).
+    virtual void editBegun() {}
+    // Reads the grids into the selected site, all or nothing; false (with
+    // the message shown) leaves the edit open.
+    virtual bool postGrids() = 0;
+    // The window's own fields beside the grids, stored after a post
+    // (Siftwell's notes and photograph).
+    virtual void storeOwnFields() {}
+    // After Save changes: the Save command when "Save file on update" is ticked.
+    virtual void saveAfterPost() = 0;
     // Whether Move marks the study changed even where no site moved (at the
     // end of the list, or with none selected), as Siftwell does.
     virtual bool anyMoveMarksChanged() const { return false; }
@@ -46,6 +68,16 @@ public:
     void RefreshSiteList();
     // The status label for an edit state and the selected site.
     void ShowEditStatus(uint8_t state);
+
+    // The edit states (the document's EditState): 0 browsing, 1 editing the
+    // selected site, 2 editing a new site, the last of the list.
+    void NewSiteCommand();
+    void EditSiteCommand();
+    // Save changes: posts the grids and closes the edit; saveAfter asks the
+    // window to save. False when the post was refused and the edit stays open.
+    bool PostOpenEdit(bool saveAfter);
+    // Cancel edit: a new site goes, an edited one gets back what it held.
+    void CancelEditCommand();
 
     // Swaps the selected site with its neighbour above or below and shows it.
     void MoveUpBtnClick(bool up);

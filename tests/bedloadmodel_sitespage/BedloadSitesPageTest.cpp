@@ -9,6 +9,8 @@
 #include "SiteListBox.h"
 
 #include <QLabel>
+
+#include <functional>
 #include <QTest>
 
 namespace {
@@ -17,8 +19,34 @@ class FakeHost : public BedloadSitesHost {
 public:
     explicit FakeHost(bool anyMoveMarksChanged) : anyMove_(anyMoveMarksChanged) {}
     int shown = 0;
+    QStringList calls;   // what the edit commands asked, in order
+    bool newSiteConfirmed = true;
+    bool gridsPost = true;
+    std::function<void()> append;
+
     void showSelectedSite() override { ++shown; }
     bool anyMoveMarksChanged() const override { return anyMove_; }
+    void showSiteData() override { calls << "show data"; }
+    bool confirmNewSite() override
+    {
+        calls << "confirm new";
+        return newSiteConfirmed;
+    }
+    void beforeEdit() override { calls << "before edit"; }
+    void appendNewSite() override
+    {
+        calls << "append";
+        append();
+    }
+    void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
+    void editBegun() override { calls << "begun"; }
+    bool postGrids() override
+    {
+        calls << "post";
+        return gridsPost;
+    }
+    void storeOwnFields() override { calls << "store own"; }
+    void saveAfterPost() override { calls << "save"; }
 
 private:
     bool anyMove_;
@@ -36,12 +64,19 @@ struct Fixture {
 
     explicit Fixture(bool anyMoveMarksChanged) : host(anyMoveMarksChanged)
     {
-        for (int i = 0; i < 3; ++i) {
-            auto site = std::make_unique<Site>();
-            site->AddZing({float(10 * (i + 1)), 5, 1});   // tells the sites apart
-            study.appendSite(std::move(site));
-        }
+        for (int i = 0; i < 3; ++i)
+            addSite(float(10 * (i + 1)));
         page.SelectSite(0);
+        study.EditBuffer = std::make_unique<Site>();
+        host.append = [this] { addSite(99); };
+    }
+
+    // a tells the sites apart.
+    void addSite(float a)
+    {
+        auto site = std::make_unique<Site>();
+        site->AddZing({a, 5, 1});
+        study.appendSite(std::move(site));
     }
 
     // The first axis of each site's pebble, in list order.
@@ -152,7 +187,78 @@ class BedloadSitesPageTest : public QObject {
         QCOMPARE(f.status.text(), QString());
     }
 
+    template <class Site>
+    void runEdits()
+    {
+        Fixture<Site> f(false);
+
+        // New: the window's site joins the list, selected and in edit.
+        f.page.NewSiteCommand();
+        QCOMPARE(f.host.calls, QStringList({"confirm new", "append", "show data", "editing", "begun"}));
+        QCOMPARE(f.document.EditState, uint8_t(2));
+        QCOMPARE(f.page.SelectedIndex(), 3);
+        QCOMPARE(f.names().last(), QStringLiteral("Site 4"));
+        QCOMPARE(f.status.text(), QStringLiteral("Editing data for new site"));
+        // Cancel removes it and selects the one above.
+        f.host.calls.clear();
+        f.page.CancelEditCommand();
+        QCOMPARE(f.order(), QList<int>({10, 20, 30}));
+        QCOMPARE(f.page.SelectedIndex(), 2);
+        QCOMPARE(f.document.EditState, uint8_t(0));
+        QCOMPARE(f.host.calls, QStringList({"browsing"}));
+        QCOMPARE(f.host.shown, 1);
+        QCOMPARE(f.document.FileState, uint8_t(fsNewUnchanged));
+
+        // Declined: nothing happens.
+        f.host.calls.clear();
+        f.host.newSiteConfirmed = false;
+        f.page.NewSiteCommand();
+        QCOMPARE(f.host.calls, QStringList({"confirm new"}));
+        QCOMPARE(f.study.Sites.count(), 3);
+
+        // Edit, a refused post, then Cancel puts the site back as it was.
+        f.host.calls.clear();
+        f.page.SelectSite(1);
+        f.page.EditSiteCommand();
+        QCOMPARE(f.host.calls, QStringList({"before edit", "editing", "begun"}));
+        QCOMPARE(f.status.text(), QStringLiteral("Editing data for site 2"));
+        f.study.Sites.site(1).SetZing(0, {77, 5, 1});
+        f.host.gridsPost = false;
+        QVERIFY(!f.page.PostOpenEdit(true));
+        QCOMPARE(f.document.EditState, uint8_t(1));
+        f.page.CancelEditCommand();
+        QCOMPARE(f.order(), QList<int>({10, 20, 30}));
+        QCOMPARE(f.page.SelectedIndex(), 1);
+
+        // An accepted post closes the edit, marks the study and saves when asked.
+        f.host.gridsPost = true;
+        f.page.EditSiteCommand();
+        f.host.calls.clear();
+        QVERIFY(f.page.PostOpenEdit(true));
+        QCOMPARE(f.host.calls, QStringList({"post", "store own", "browsing", "save"}));
+        QCOMPARE(f.document.EditState, uint8_t(0));
+        QCOMPARE(f.document.FileState, uint8_t(fsNewChanged));
+        QCOMPARE(f.status.text(), QStringLiteral("Browsing data for site 2"));
+        f.page.EditSiteCommand();
+        f.host.calls.clear();
+        QVERIFY(f.page.PostOpenEdit(false));
+        QVERIFY(!f.host.calls.contains("save"));
+
+        // Edit with nothing selected: only the window's first step.
+        f.page.SelectSite(-1);
+        f.host.calls.clear();
+        f.page.EditSiteCommand();
+        QCOMPARE(f.host.calls, QStringList({"before edit"}));
+        QCOMPARE(f.document.EditState, uint8_t(0));
+    }
+
 private slots:
+    void editStatesAddEditPostAndCancel()
+    {
+        runEdits<TQbSimSite>();
+        runEdits<TQbSite>();
+    }
+
     void movesAndRenumbering()
     {
         runMoves<TQbSimSite>(false);
