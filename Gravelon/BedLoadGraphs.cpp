@@ -93,13 +93,7 @@ void TGravelonFrm::buildGraphPages()
     CopySummaryBtn = ToolbarButton(QStringLiteral("Copy"), 4, SummaryTBar);
     applyHint(FormatSummaryBtn, QStringLiteral("Format summary graph"));
     applyHint(CopySummaryBtn, QStringLiteral("Copy summary graph or data"));
-    auto *copyMenu = new QMenu(CopySummaryBtn);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarygraph1Click);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarydata1Click);
-    CopySummaryBtn->setMenu(copyMenu);
-    CopySummaryBtn->setPopupMode(QToolButton::InstantPopup);
+    Graphs->attachSummaryCopyMenu(CopySummaryBtn);
     SummaryTBar->addWidget(FormatSummaryBtn);
     SummaryTBar->addWidget(CopySummaryBtn);
     SummaryTBar->addSeparator();

@@ -15,9 +15,7 @@ void TGravelonFrm::connectFileCommands()
     type.bedloadRules = true;
     FileCommands = std::make_unique<ProjectFileCommands>(*this, *this, type);
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
-    connect(NewBtn, &QToolButton::clicked, New1, &QAction::trigger);
-    connect(OpenBtn, &QToolButton::clicked, Open1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
 QByteArray TGravelonFrm::projectBytes() const

@@ -90,13 +90,7 @@ QWidget *TQbMainFrm::createSummaryPage()
     connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
     SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
-    auto *copyMenu = new QMenu(SummaryCopyBtn);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarygraph1Click);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarydata1Click);
-    SummaryCopyBtn->setMenu(copyMenu);
-    SummaryCopyBtn->setPopupMode(QToolButton::InstantPopup);
+    Graphs->attachSummaryCopyMenu(SummaryCopyBtn);
     toolbar->addWidget(SummaryCopyBtn);
     toolbar->addSeparator();
     for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB})

@@ -15,9 +15,7 @@ void TQbMainFrm::connectFileCommands()
         ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)"), true,
                         QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file")});
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
-    connect(NewBtn, &QToolButton::clicked, New1, &QAction::trigger);
-    connect(OpenBtn, &QToolButton::clicked, Open1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
 QByteArray TQbMainFrm::projectBytes() const
