@@ -69,7 +69,7 @@ QWidget *emptyPage(QWidget *parent)
 
 } // namespace
 
-TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
+TGravelonFrm::TGravelonFrm() : BedloadFrame(ProgramProfile::gravelon())
 {
     createMenus();
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
@@ -289,11 +289,6 @@ ViewerDefaults &TGravelonFrm::viewerDefaults()
 void TGravelonFrm::Informationtext1Click()
 {
     infoHost_->PrintInformationText();
-}
-
-void TGravelonFrm::createEditBuffer()
-{
-    Study.EditBuffer = std::make_unique<TQbSimSite>();
 }
 
 // Tear-down: what the window owns goes before the settings are written.

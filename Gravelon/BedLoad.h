@@ -4,11 +4,8 @@
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
 #include "BedloadChartData.h"
-#include "BedloadSitesPage.h"
-#include "BedloadStudy.h"
-#include "MainFrame.h"
+#include "BedloadFrame.h"
 #include "PacedLoop.h"
-#include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
@@ -40,7 +37,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 
-class TGravelonFrm : public MainFrame, public ProjectStudy, public BedloadSitesHost {
+class TGravelonFrm : public BedloadFrame<TQbSimSite> {
     Q_OBJECT
 
 public:
@@ -105,9 +102,6 @@ public:
     QAction *Contents1 = nullptr;
     QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
-    // The sites in study order, with the names the site list shows, the graphs'
-    // series styles and the edit buffer.
-    GravelonStudy Study;
     // Data page: the site toolbar, the site list, the distance and means
     // panels, the pebble entry panel and the two grids.
     QToolBar *GridToolbar = nullptr;
@@ -119,7 +113,6 @@ public:
     QAction *MoveUpBtn = nullptr;
     QAction *MoveDownBtn = nullptr;
     QAction *RenumberBtn = nullptr;
-    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanKSILabel = nullptr;
@@ -182,13 +175,6 @@ public:
     void Copydata1Click();
     TQbSimSite *selectedSite();
 
-    // The study's project file (.qbs) and the File commands on it.
-    std::unique_ptr<ProjectFileCommands> FileCommands;
-    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
-    void New1Click() { FileCommands->New(); }
-    bool Save1Click() { return FileCommands->Save(); }
-    bool SaveAs1Click() { return FileCommands->SaveAs(); }
-
     // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
     // by dragging one sieve at a time onto the balance.
     QToolBar *SieveSimToolbar = nullptr;
@@ -209,7 +195,6 @@ protected:
     void arrangeLayout() override;
     void afterReadIniSettings() override;
     void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
     void setUpHelp() override;
     ViewerDefaults &viewerDefaults() override;
     void beforeCloseWrites() override;
@@ -219,20 +204,10 @@ protected:
 
 private:
     // The study as the file commands see it.
-    QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;
     void beforeOpenDialog() override;
-    void endOpenEdit() override;
     void showWholeStudy() override;
-
-    // The frame's document callbacks.
-    bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
-    bool postSiteEdit() override;
-    void newSite() override;
-    void editSite() override;
-    int siteCount() const override;
 
     void SimPCActiveTabChange(int index);
     void RightPCChange(int index);
@@ -280,7 +255,6 @@ private:
     bool confirmNewSite() override;
     void appendNewSite() override;
     void showSiteData() override;
-    void saveAfterPost() override;
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);

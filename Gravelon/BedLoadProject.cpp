@@ -18,11 +18,6 @@ void TGravelonFrm::connectFileCommands()
     ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
-QByteArray TGravelonFrm::projectBytes() const
-{
-    return Study.projectBytes();
-}
-
 // The file is read and checked whole before the styles or the sites change.
 std::function<int()> TGravelonFrm::readProject(const QByteArray &bytes, const QString &fileName)
 {
@@ -44,12 +39,6 @@ void TGravelonFrm::clearStudy()
 void TGravelonFrm::beforeOpenDialog()
 {
     SivSim->ResetSieves();
-}
-
-void TGravelonFrm::endOpenEdit()
-{
-    if (EditState != 0)
-        SitesPage->CancelEditCommand();
 }
 
 // After New, and after an open with or without sites: nothing of the former

@@ -267,11 +267,6 @@ void TGravelonFrm::SetBrowseMode()
     SitesPage->ShowEditStatus(Browsing);
 }
 
-int TGravelonFrm::siteCount() const
-{
-    return Study.Sites.count();
-}
-
 void TGravelonFrm::showSelectedSite()
 {
     Updating = true;
@@ -299,22 +294,6 @@ void TGravelonFrm::NewSiteBtnClick(QAction *sender)
         SitesPage->PostOpenEdit(true);
     else if (sender == CancelBtn)
         SitesPage->CancelEditCommand();
-}
-
-void TGravelonFrm::newSite()
-{
-    SitesPage->NewSiteCommand();
-}
-
-void TGravelonFrm::editSite()
-{
-    SitesPage->EditSiteCommand();
-}
-
-bool TGravelonFrm::postSiteEdit()
-{
-    // The caller saves next, so "Save file on update" does not save here too.
-    return EditState == Browsing || SitesPage->PostOpenEdit(false);
 }
 
 int32_t TGravelonFrm::FindSiteNear() const
@@ -345,12 +324,6 @@ void TGravelonFrm::appendNewSite()
 void TGravelonFrm::showSiteData()
 {
     ShowSite(selectedSite());
-}
-
-void TGravelonFrm::saveAfterPost()
-{
-    if (saveOnPost())
-        saveFile();
 }
 
 void TGravelonFrm::setEditing(bool editing)

@@ -121,7 +121,7 @@ bool typesText(const QKeyEvent *key)
 
 } // namespace
 
-TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
+TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
 {
     Study.DefSieves = StartupSieves();
     PostSiteEdit = [this] { return PostGrids(); };
@@ -393,11 +393,6 @@ void TQbMainFrm::PrintHTML1Click()
     infoHost_->PrintInformationText();
 }
 
-void TQbMainFrm::createEditBuffer()
-{
-    Study.EditBuffer = std::make_unique<TQbSite>();
-}
-
 void TQbMainFrm::beforeCommandLine()
 {
     setEditing(false);
@@ -544,17 +539,6 @@ void TQbMainFrm::storeOwnFields()
         StoreNotes(site);
         site->SetPhoto(&Notes->SitePic);   // an empty holder keeps the site's photograph
     }
-}
-
-void TQbMainFrm::saveAfterPost()
-{
-    if (saveOnPost())
-        saveFile();
-}
-
-bool TQbMainFrm::postSiteEdit()
-{
-    return EditState == 0 || SitesPage->PostOpenEdit(false);
 }
 
 void TQbMainFrm::MainPCActiveTabChange(int index)

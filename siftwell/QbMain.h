@@ -3,10 +3,7 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
-#include "BedloadSitesPage.h"
-#include "BedloadStudy.h"
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
+#include "BedloadFrame.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
 
@@ -33,7 +30,7 @@ class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
-class TQbMainFrm : public MainFrame, public ProjectStudy, public BedloadSitesHost {
+class TQbMainFrm : public BedloadFrame<TQbSite> {
     Q_OBJECT
 
 public:
@@ -41,10 +38,7 @@ public:
     ~TQbMainFrm() override;
 
     // Window state.
-    // The sites, the default sieve set and the three site graphs' series.
-    SiftwellStudy Study;
     BedloadGraphs *Graphs = nullptr;
-    std::unique_ptr<ProjectFileCommands> FileCommands;
     // The notes editor's shared state: the toolbar is being set from the
     // selection; the first-line indent last applied and its step.
     bool Updating = false;
@@ -70,7 +64,6 @@ public:
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
-    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     QTabWidget *MainPC = nullptr;
     InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
@@ -172,18 +165,10 @@ public:
     void setEditing(bool editing) override;
     void ArrangeLayout();
 
-    // The file commands.
-    void New1Click() { FileCommands->New(); }
-    bool Save1Click() { return FileCommands->Save(); }
-    bool SaveAs1Click() { return FileCommands->SaveAs(); }
-    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
-
-
 protected:
     void beforeReadSettings() override;
     void arrangeLayout() override;
     void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
     void beforeCommandLine() override;
     void setUpHelp() override;
     void beforeCloseWrites() override;
@@ -193,19 +178,9 @@ protected:
 
 private:
     // The study as the file commands see it.
-    QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;
-    void endOpenEdit() override;
     void showWholeStudy() override;
-
-    // The frame's callbacks.
-    bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
-    bool postSiteEdit() override;
-    void newSite() override { NewSiteBtnClick(SiteEdit::NewSite); }
-    void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
-    int siteCount() const override { return Study.Sites.count(); }
 
     void ClearSites();
     void MainPCActiveTabChange(int index);
@@ -234,7 +209,6 @@ private:
     void editBegun() override;
     bool postGrids() override;
     void storeOwnFields() override;
-    void saveAfterPost() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.

@@ -18,11 +18,6 @@ void TQbMainFrm::connectFileCommands()
     ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
-QByteArray TQbMainFrm::projectBytes() const
-{
-    return Study.projectBytes();
-}
-
 // The file is read and checked whole before the default set, the styles or
 // the sites change.
 std::function<int()> TQbMainFrm::readProject(const QByteArray &bytes, const QString &fileName)
@@ -40,12 +35,6 @@ void TQbMainFrm::clearStudy()
 {
     ClearSites();
     ClearGraphs();
-}
-
-void TQbMainFrm::endOpenEdit()
-{
-    if (EditState != 0)
-        SitesPage->CancelEditCommand();
 }
 
 void TQbMainFrm::showWholeStudy()

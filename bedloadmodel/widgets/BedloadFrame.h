@@ -1,0 +1,53 @@
+#pragma once
+// What the two bedload main windows share of their frame: the study, the
+// site page and the file commands, with the frame's document callbacks that
+// run on them. Site is the program's own site type.
+#include "BedloadSitesPage.h"
+#include "BedloadStudy.h"
+#include "MainFrame.h"
+#include "ProjectFileCommands.h"
+
+#include <memory>
+
+template <class Site>
+class BedloadFrame : public MainFrame, public ProjectStudy, public BedloadSitesHost {
+public:
+    using MainFrame::MainFrame;
+
+    // The sites in list order, the default sieve set, the graphs' series
+    // styles and the edit buffer, kept in the project file.
+    BedloadStudyOf<Site> Study;
+    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
+    std::unique_ptr<ProjectFileCommands> FileCommands;
+
+    void New1Click() { FileCommands->New(); }
+    bool Save1Click() { return FileCommands->Save(); }
+    bool SaveAs1Click() { return FileCommands->SaveAs(); }
+    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
+
+protected:
+    void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
+
+    // The study as the file commands see it.
+    QByteArray projectBytes() const override { return Study.projectBytes(); }
+    void endOpenEdit() override
+    {
+        if (EditState != 0)
+            SitesPage->CancelEditCommand();
+    }
+
+    // The frame's document callbacks.
+    bool saveFile() override { return Save1Click(); }
+    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
+    // The caller saves next, so "Save file on update" does not save here too.
+    bool postSiteEdit() override { return EditState == 0 || SitesPage->PostOpenEdit(false); }
+    void newSite() override { SitesPage->NewSiteCommand(); }
+    void editSite() override { SitesPage->EditSiteCommand(); }
+    int siteCount() const override { return Study.Sites.count(); }
+
+    void saveAfterPost() override
+    {
+        if (saveOnPost())
+            saveFile();
+    }
+};
