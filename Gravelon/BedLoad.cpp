@@ -207,7 +207,7 @@ void TGravelonFrm::createRightSide()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
     InfoTab = infoHost_->createPage(RightPC);
     InfoTab->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
+    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -279,16 +279,6 @@ void TGravelonFrm::setUpHelp()
                         {BEdit, 37},
                         {CEdit, 37}});
     infoHost_->SetupHelp(Contents1, SearchHelp1);
-}
-
-ViewerDefaults &TGravelonFrm::viewerDefaults()
-{
-    return *InfoTab->Viewer;
-}
-
-void TGravelonFrm::Informationtext1Click()
-{
-    infoHost_->PrintInformationText();
 }
 
 // Tear-down: what the window owns goes before the settings are written.

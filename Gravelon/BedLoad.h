@@ -69,7 +69,6 @@ public:
     // Right side.
     QSplitter *Splitter1 = nullptr;
     QTabWidget *RightPC = nullptr;
-    InformationPage *InfoTab = nullptr;
     QWidget *DataTab = nullptr;
     QWidget *RockPanel = nullptr;
     QStackedWidget *DataPC = nullptr;
@@ -77,13 +76,7 @@ public:
     QWidget *SieveTab = nullptr;
     QWidget *GraphTab = nullptr;
     QWidget *SummaryTab = nullptr;
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
+    // Menus; the File menu and its Print submenu are the frame's.
     QAction *PrintInfoText = nullptr;
     QAction *PrintSiteData = nullptr;
     QAction *PrintAllSites = nullptr;
@@ -99,8 +92,6 @@ public:
     QAction *RandomPos2 = nullptr;
     QMenu *InfoColour1 = nullptr;
     QMenu *Appearance1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
     // Data page: the site toolbar, the site list, the distance and means
     // panels, the pebble entry panel and the two grids.
@@ -196,7 +187,6 @@ protected:
     void afterReadIniSettings() override;
     void loadHomePage(const QString &path) override;
     void setUpHelp() override;
-    ViewerDefaults &viewerDefaults() override;
     void beforeCloseWrites() override;
     void betweenCloseWrites() override;
     void closeEvent(QCloseEvent *event) override;
@@ -213,8 +203,6 @@ private:
     void RightPCChange(int index);
     void Edit1Click();
     void File1Click();
-    // File > Print... > Information text, also in the toolbar's Print drop-down.
-    void Informationtext1Click();
     // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
     void Print1Click();
     void Data1Click(QAction *sender);
@@ -262,7 +250,6 @@ private:
     void freeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
-    std::unique_ptr<FrameInfoHost> infoHost_;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
     // What column 4 of the sieve grid showed of the selected site's full weights.
     std::vector<ShownCell> shownFullWeights_;

@@ -248,7 +248,7 @@ void TQbMainFrm::createPages()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
     InfoTab = infoHost_->createPage(MainPC);
     InfoTab->fillBackgroundMenu(Infocolour1);
-    infoHost_->connectPrintCommand([this] { PrintHTML1Click(); });
+    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -381,16 +381,6 @@ void TQbMainFrm::setUpHelp()
                         {Editor, 46},
                         {InfoTab->Viewer, 47}});
     infoHost_->SetupHelp(Contents1, SearchHelp1);
-}
-
-ViewerDefaults &TQbMainFrm::viewerDefaults()
-{
-    return *InfoTab->Viewer;
-}
-
-void TQbMainFrm::PrintHTML1Click()
-{
-    infoHost_->PrintInformationText();
 }
 
 void TQbMainFrm::beforeCommandLine()

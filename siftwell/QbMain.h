@@ -58,14 +58,10 @@ public:
     std::function<int(TSieveSizeFrm &)> ShowSieveEditor;
     void ShowSieveNotice();
     void SetSieves1Click();
-    // File > Print... > Print information text, also in the toolbar's Print
-    // drop-down.
-    void PrintHTML1Click();
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
     QTabWidget *MainPC = nullptr;
-    InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
     QWidget *PebbleTab = nullptr;
     QWidget *GraphTab = nullptr;
@@ -119,13 +115,7 @@ public:
     QToolButton *MoveUpBtn = nullptr;
     QToolButton *MoveDownBtn = nullptr;
     QToolButton *RenumberBtn = nullptr;
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
+    // Menus; the File menu and its Print submenu are the frame's.
     QAction *PrintSetup1 = nullptr;
     QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
     QAction *Data1 = nullptr;      // "Data for current site"
@@ -133,8 +123,6 @@ public:
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
@@ -172,7 +160,6 @@ protected:
     void beforeCommandLine() override;
     void setUpHelp() override;
     void beforeCloseWrites() override;
-    ViewerDefaults &viewerDefaults() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
@@ -236,7 +223,6 @@ private:
 
     IdleHook *idleHook_ = nullptr;
     QString homePage_;   // found by the frame at start-up, shown after the empty site
-    std::unique_ptr<FrameInfoHost> infoHost_;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;

@@ -4,6 +4,9 @@
 // run on them. Site is the program's own site type.
 #include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
+#include "FrameInfoHost.h"
+#include "InfoViewer.h"
+#include "InformationPage.h"
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
 
@@ -19,6 +22,17 @@ public:
     BedloadStudyOf<Site> Study;
     BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     std::unique_ptr<ProjectFileCommands> FileCommands;
+    // The File menu, its commands and its Print submenu.
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    // The Information page and the Help menu's commands on it.
+    InformationPage *InfoTab = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
 
     void New1Click() { FileCommands->New(); }
     bool Save1Click() { return FileCommands->Save(); }
@@ -27,6 +41,7 @@ public:
 
 protected:
     void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
+    ViewerDefaults &viewerDefaults() override { return *InfoTab->Viewer; }
 
     // The study as the file commands see it.
     QByteArray projectBytes() const override { return Study.projectBytes(); }
@@ -50,4 +65,6 @@ protected:
         if (saveOnPost())
             saveFile();
     }
+
+    std::unique_ptr<FrameInfoHost> infoHost_;
 };
