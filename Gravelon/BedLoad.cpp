@@ -55,13 +55,6 @@ constexpr GravelonLayout SmallLayout{430, "HTML\\Images\\Map420.png", 420, 80, 4
 constexpr int SimPebblePage = 0;
 constexpr int SimSievePage = 1;
 
-// Idle moments come often: a button is touched only when its state changes.
-void enableWhenChanged(QAction *button, bool enabled)
-{
-    if (button && button->isEnabled() != enabled)
-        button->setEnabled(enabled);
-}
-
 QWidget *emptyPage(QWidget *parent)
 {
     return new QWidget(parent);

@@ -70,13 +70,6 @@ constexpr int GridRowHeight = 20;
 constexpr int InformationTabIndex = 0;
 constexpr int SievePage = 1;
 
-// Idle moments come often: a control is touched only when its state changes.
-void enableWhenChanged(QWidget *control, bool enabled)
-{
-    if (control && control->isEnabled() != enabled)
-        control->setEnabled(enabled);
-}
-
 QWidget *page(QWidget *parent)
 {
     return new QWidget(parent);

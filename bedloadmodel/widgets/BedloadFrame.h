@@ -66,5 +66,13 @@ protected:
             saveFile();
     }
 
+    // Idle moments come often: a control is touched only when its state changes.
+    template <class Control>
+    static void enableWhenChanged(Control *control, bool enabled)
+    {
+        if (control && control->isEnabled() != enabled)
+            control->setEnabled(enabled);
+    }
+
     std::unique_ptr<FrameInfoHost> infoHost_;
 };
