@@ -84,13 +84,8 @@ void TGravelonFrm::createMenus()
         {QStringLiteral("&Print..."),
          {QStringLiteral("Information text"), QStringLiteral("Data for current site"),
           QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    File1 = file.menu;
+    keepFileMenu(file);
     connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
     PrintInfoText = file.printItems[0];
     PrintSiteData = file.printItems[1];
     PrintAllSites = file.printItems[2];

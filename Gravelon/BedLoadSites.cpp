@@ -114,14 +114,9 @@ QToolBar *TGravelonFrm::createGridToolbar()
         applyHint(action, hint);
         return action;
     };
-    NewSiteBtn = addButton(QStringLiteral("New site"), 39, QStringLiteral("Create a new site"));
-    EditSiteBtn = addButton(QStringLiteral("Edit site"), 7, QStringLiteral("Edit selected site"));
-    UpdateSiteBtn = addButton(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes"));
-    CancelBtn = addButton(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel changes"));
-    DeleteSiteBtn = addButton(QStringLiteral("Delete"), 20, QStringLiteral("Delete selected site"));
-    MoveUpBtn = addButton(QStringLiteral("Move up"), 11, QStringLiteral("Move selected site up"));
-    MoveDownBtn = addButton(QStringLiteral("Move down"), 10, QStringLiteral("Move selected site down"));
-    RenumberBtn = addButton(QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"));
+    MakeSiteButtons<QAction>(
+        {&NewSiteBtn, &EditSiteBtn, &UpdateSiteBtn, &CancelBtn, &DeleteSiteBtn, &MoveUpBtn, &MoveDownBtn, &RenumberBtn},
+        [&](const SiteCommandLook &look) { return addButton(look.caption, look.image, look.gravelonHint); });
     for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
         connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
     return toolbar;

@@ -136,12 +136,7 @@ void TQbMainFrm::createMenus()
         {QStringLiteral("&Print..."),
          {QStringLiteral("Print information text"), QStringLiteral("Data for current site"),
           QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    File1 = file.menu;
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
+    keepFileMenu(file);
     Summary1 = file.printItems[3];
     Data1 = file.printItems[1];
     Data2 = file.printItems[2];
@@ -196,14 +191,11 @@ QLabel *TQbMainFrm::createMainToolbar()
     PrintBtn->setMenu(Print1);
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
-    NewSiteBtn = button(QStringLiteral("New site"), 39, QStringLiteral("New site|Enter data for a new site"));
-    EditSiteBtn = button(QStringLiteral("Edit site"), 7, QStringLiteral("Edit site|Edit the data for the selected site"));
-    SaveChangesBtn = button(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes|Save the changes to this site"));
-    CancelEditBtn = button(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel edit|Cancel the changes to this site"));
-    DeleteBtn = button(QStringLiteral("Delete"), 20, QStringLiteral("Delete|Delete the data for the selected site"));
-    MoveUpBtn = button(QStringLiteral("Move up"), 11, QStringLiteral("Move up|Move the selected site up the list"));
-    MoveDownBtn = button(QStringLiteral("Move down"), 10, QStringLiteral("Move down|Move the selected site down the list"));
-    RenumberBtn = button(QStringLiteral("Renumber"), 21, QStringLiteral("Renumber|Renumber the sites in list order"));
+    MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
+                                  &MoveDownBtn, &RenumberBtn},
+                                 [&](const SiteCommandLook &look) {
+                                     return button(look.caption, look.image, look.siftwellHint);
+                                 });
     auto *status = new QLabel(QStringLiteral("Browse"), MainToolbar);
     QFont bold = status->font();
     bold.setBold(true);

@@ -40,6 +40,17 @@ public:
     void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
 
 protected:
+    // The File menu as the frame built it.
+    void keepFileMenu(const FileMenuItems &file)
+    {
+        File1 = file.menu;
+        New1 = file.newItem;
+        Open1 = file.openItem;
+        Save1 = file.saveItem;
+        SaveAs1 = file.saveAsItem;
+        Print1 = file.print;
+    }
+
     void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
     ViewerDefaults &viewerDefaults() override { return *InfoTab->Viewer; }
 

@@ -17,6 +17,29 @@ constexpr uint8_t EditingNewSite = 2;
 
 } // namespace
 
+const std::array<SiteCommandLook, 8> &SiteCommandLooks()
+{
+    static const std::array<SiteCommandLook, 8> looks{{
+        {QStringLiteral("New site"), 39, QStringLiteral("Create a new site"),
+         QStringLiteral("New site|Enter data for a new site")},
+        {QStringLiteral("Edit site"), 7, QStringLiteral("Edit selected site"),
+         QStringLiteral("Edit site|Edit the data for the selected site")},
+        {QStringLiteral("Save changes"), 14, QStringLiteral("Save changes"),
+         QStringLiteral("Save changes|Save the changes to this site")},
+        {QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel changes"),
+         QStringLiteral("Cancel edit|Cancel the changes to this site")},
+        {QStringLiteral("Delete"), 20, QStringLiteral("Delete selected site"),
+         QStringLiteral("Delete|Delete the data for the selected site")},
+        {QStringLiteral("Move up"), 11, QStringLiteral("Move selected site up"),
+         QStringLiteral("Move up|Move the selected site up the list")},
+        {QStringLiteral("Move down"), 10, QStringLiteral("Move selected site down"),
+         QStringLiteral("Move down|Move the selected site down the list")},
+        {QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"),
+         QStringLiteral("Renumber|Renumber the sites in list order")},
+    }};
+    return looks;
+}
+
 BedloadSitesPage::BedloadSitesPage(BedloadStudy &study, DocumentState &document, BedloadSitesHost &host,
                                    SiteListBox *list, QLabel *status, QObject *parent)
     : QObject(parent), SiteLB(list), StatusLabel(status), study_(study), document_(document), host_(host)

@@ -7,7 +7,10 @@
 // window's layout has them: Gravelon's on its Data page, Siftwell's in a
 // dock and its main toolbar.
 #include <QObject>
+#include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class BedloadStudy;
@@ -48,6 +51,26 @@ public:
     // end of the list, or with none selected), as Siftwell does.
     virtual bool anyMoveMarksChanged() const { return false; }
 };
+
+// The site commands as the toolbars show them: the caption, the picture
+// and each program's hint.
+struct SiteCommandLook {
+    QString caption;
+    int image;
+    QString gravelonHint;
+    QString siftwellHint;
+};
+// New site, Edit site, Save changes, Cancel edit, Delete, Move up, Move
+// down and Renumber, in toolbar order.
+const std::array<SiteCommandLook, 8> &SiteCommandLooks();
+
+// Makes the eight site buttons, make(look) each, into buttons in toolbar order.
+template <class Button, class Make>
+void MakeSiteButtons(const std::array<Button **, 8> &buttons, Make make)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        *buttons[i] = make(SiteCommandLooks()[i]);
+}
 
 class BedloadSitesPage : public QObject {
     Q_OBJECT
