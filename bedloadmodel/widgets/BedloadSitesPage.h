@@ -1,7 +1,8 @@
 #pragma once
 // The site list of the bedload programs' Data pages and the commands on it:
-// choosing, moving, deleting and renumbering sites, and the status label
-// that names the edit state and the selected site. It works on a
+// choosing a site, New site, Edit site, Save changes, Cancel edit, Delete,
+// Move up and down and Renumber, and the status label that names the edit
+// state and the selected site. It works on a
 // BedloadStudy and asks its window, through BedloadSitesHost, for what
 // differs between the programs. The list and the label stand where the
 // window's layout has them: Gravelon's on its Data page, Siftwell's in a
