@@ -147,8 +147,7 @@ public:
 
     void ApplicationIdle();
 
-    // Sites: the site toolbar's commands, told apart by the button.
-    void NewSiteBtnClick(QAction *sender);
+    // Sites: what the site page asks of the window, and the Data page's grids.
     void showSelectedSite() override;
     void setEditing(bool editing) override;
     void ShowSite(TQbSimSite *site);

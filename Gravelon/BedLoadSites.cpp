@@ -91,7 +91,9 @@ void TGravelonFrm::createDataPage()
     auto *list = new SiteListBox(DataTab);
     list->setFixedWidth(90);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->connectListButtons(DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn, &QAction::triggered);
+    SitesPage->connectSiteButtons<QAction>(
+        {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn, DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn},
+        &QAction::triggered);
     upper->addWidget(list);
     auto *panels = new QVBoxLayout;
     panels->addWidget(createDistancePanel());
@@ -117,8 +119,6 @@ QToolBar *TGravelonFrm::createGridToolbar()
     MakeSiteButtons<QAction>(
         {&NewSiteBtn, &EditSiteBtn, &UpdateSiteBtn, &CancelBtn, &DeleteSiteBtn, &MoveUpBtn, &MoveDownBtn, &RenumberBtn},
         [&](const SiteCommandLook &look) { return addButton(look.caption, look.image, look.gravelonHint); });
-    for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
-        connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
     return toolbar;
 }
 
@@ -278,18 +278,6 @@ void TGravelonFrm::showSelectedSite()
 }
 
 // The edit states.
-
-void TGravelonFrm::NewSiteBtnClick(QAction *sender)
-{
-    if (sender == NewSiteBtn)
-        SitesPage->NewSiteCommand();
-    else if (sender == EditSiteBtn)
-        SitesPage->EditSiteCommand();
-    else if (sender == UpdateSiteBtn)
-        SitesPage->PostOpenEdit(true);
-    else if (sender == CancelBtn)
-        SitesPage->CancelEditCommand();
-}
 
 int32_t TGravelonFrm::FindSiteNear() const
 {

@@ -202,11 +202,6 @@ QLabel *TQbMainFrm::createMainToolbar()
     status->setFont(bold);
     status->setContentsMargins(8, 0, 8, 0);
     MainToolbar->addWidget(status);
-
-    connect(NewSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::NewSite); });
-    connect(EditSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::EditSite); });
-    connect(SaveChangesBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::SaveChanges); });
-    connect(CancelEditBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::CancelEdit); });
     return status;
 }
 
@@ -219,7 +214,9 @@ void TQbMainFrm::createSitesDock(QLabel *status)
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto *list = new SiteListBox(SitesDock);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->connectListButtons(DeleteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn, &QToolButton::clicked);
+    SitesPage->connectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
+                                                MoveUpBtn, MoveDownBtn, RenumberBtn},
+                                               &QToolButton::clicked);
     SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
@@ -454,24 +451,6 @@ void TQbMainFrm::showSievePageFromInformation()
 {
     if (MainPC->currentIndex() == InformationTabIndex)
         MainPC->setCurrentIndex(SievePage);
-}
-
-void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
-{
-    switch (command) {
-    case SiteEdit::NewSite:
-        SitesPage->NewSiteCommand();
-        break;
-    case SiteEdit::EditSite:
-        SitesPage->EditSiteCommand();
-        break;
-    case SiteEdit::SaveChanges:
-        SitesPage->PostOpenEdit(true);
-        break;
-    case SiteEdit::CancelEdit:
-        SitesPage->CancelEditCommand();
-        break;
-    }
 }
 
 bool TQbMainFrm::confirmNewSite()

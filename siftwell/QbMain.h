@@ -131,9 +131,7 @@ public:
     QAction *SetSieveSizes1 = nullptr;
     QAction *FormatGraph1 = nullptr;
 
-    // The site commands.
-    enum class SiteEdit { NewSite, EditSite, SaveChanges, CancelEdit };
-    void NewSiteBtnClick(SiteEdit command);
+    // What the site page asks of the window; the rest of it is private.
     void showSelectedSite() override;
     bool anyMoveMarksChanged() const override { return true; }
     void ApplicationIdle();

@@ -111,16 +111,20 @@ public:
     // "Site 1" .. "Site n" in list order; the file does not hold the names.
     void RenumberBtnClick();
 
-    // The window's Delete, Move up, Move down and Renumber buttons run the
-    // commands above when they send pressed (QAction::triggered,
+    // The window's eight site buttons, in toolbar order, run the commands
+    // above when they send pressed (QAction::triggered,
     // QAbstractButton::clicked).
     template <class Button, class Signal>
-    void connectListButtons(Button *deleteSite, Button *moveUp, Button *moveDown, Button *renumber, Signal pressed)
+    void connectSiteButtons(const std::array<Button *, 8> &buttons, Signal pressed)
     {
-        connect(deleteSite, pressed, this, [this] { DeleteBtnClick(); });
-        connect(moveUp, pressed, this, [this] { MoveUpBtnClick(true); });
-        connect(moveDown, pressed, this, [this] { MoveUpBtnClick(false); });
-        connect(renumber, pressed, this, [this] { RenumberBtnClick(); });
+        connect(buttons[0], pressed, this, [this] { NewSiteCommand(); });
+        connect(buttons[1], pressed, this, [this] { EditSiteCommand(); });
+        connect(buttons[2], pressed, this, [this] { PostOpenEdit(true); });
+        connect(buttons[3], pressed, this, [this] { CancelEditCommand(); });
+        connect(buttons[4], pressed, this, [this] { DeleteBtnClick(); });
+        connect(buttons[5], pressed, this, [this] { MoveUpBtnClick(true); });
+        connect(buttons[6], pressed, this, [this] { MoveUpBtnClick(false); });
+        connect(buttons[7], pressed, this, [this] { RenumberBtnClick(); });
     }
 
 private:

@@ -129,11 +129,11 @@ private slots:
         setWeights(w, 250);
         w.Study.DefSieves[4].EmptyWeight = weight;
         w.ShowTip = showTip;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->notices, shown ? 1 : 0);
         QCOMPARE(w.EditState, uint8_t(2));
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->PostOpenEdit(true);
+        w.SitesPage->EditSiteCommand();
         QCOMPARE(s->notices, shown ? 2 : 0);
         QCOMPARE(w.EditState, uint8_t(1));
     }
@@ -153,14 +153,14 @@ private slots:
             QTest::mouseClick(notice.SetBtn, Qt::LeftButton);
             return notice.result();
         };
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(title, QStringLiteral("Information"));
         QCOMPARE(size, QSize(347, 226));
         QVERIFY(!ticked);
         QCOMPARE(s->editors, 1);
         QVERIFY(w.ShowTip);
         QCOMPARE(w.Study.Sites.count(), 1);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
 
         // The box ticked and Cancel: no more notices, and the setting says so.
         s->answerNotice = [](TSMsgFrm &notice) {
@@ -168,11 +168,11 @@ private slots:
             QTest::mouseClick(notice.CancelBtn, Qt::LeftButton);
             return notice.result();
         };
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->editors, 1);
         QVERIFY(!w.ShowTip);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->CancelEditCommand();
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->notices, 2);
     }
 
@@ -310,9 +310,9 @@ private slots:
         setWeights(w, 250);
         w.Study.DefSieves[4].EmptyWeight = 391;
         for (int i = 0; i < 2; ++i) {
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+            w.SitesPage->NewSiteCommand();
             w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w.SitesPage->PostOpenEdit(true);
         }
         w.SitesPage->SiteLB->selectIndex(0);
         w.showSelectedSite();
@@ -366,9 +366,9 @@ private slots:
         TQbMainFrm &w = *s->window;
         setWeights(w, 250);
         w.Study.DefSieves[4].EmptyWeight = 391;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->NewSiteCommand();
+        w.SitesPage->PostOpenEdit(true);
+        w.SitesPage->EditSiteCommand();
         w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("420"));
         w.ZingGrid->setCell(1, 1, QStringLiteral("60"));
         w.DSEdit->setText(QStringLiteral("2.5"));
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.5"));
         QCOMPARE(w.GREdit->text(), QStringLiteral("NY123"));
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
         QCOMPARE(w.Study.Sites.site(0).GetSieve(4).EmptyWeight, 391.0f);
         QCOMPARE(w.SieveGrid->Cells(0, 10), QStringLiteral("Residue"));
         QCOMPARE(w.SieveGrid->Cells(2, Phi0Row), QStringLiteral("391.00"));

@@ -104,9 +104,9 @@ QStringList names(const TQbMainFrm &w)
 void addSites(TQbMainFrm &w, int count)
 {
     for (int i = 0; i < count; ++i) {
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         w.Study.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->PostOpenEdit(true);
     }
     w.FileState = fsNewUnchanged;
 }
@@ -424,7 +424,7 @@ private slots:
         for (Cmd command : commands) {
             switch (command) {
             case Cmd::New: w.NewSiteBtn->click(); break;
-            case Cmd::Edit: w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite); break;
+            case Cmd::Edit: w.SitesPage->EditSiteCommand(); break;
             case Cmd::Save: s->postAccepts = true; w.SaveChangesBtn->click(); break;
             case Cmd::SaveRefused: s->postAccepts = false; w.SaveChangesBtn->click(); break;
             case Cmd::Cancel: w.CancelEditBtn->click(); break;
@@ -459,12 +459,12 @@ private slots:
         addSites(w, 2);
         select(w, 1);
         w.MainPC->setCurrentWidget(w.NotesTab);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         QCOMPARE(w.MainPC->currentWidget(), w.NotesTab);   // only Information gives way
         TQbSite &site = w.Study.Sites.site(1);
         site.AddZing({30, 24, 6});
         site.SetFullWeight(0, 500);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
         QCOMPARE(w.Study.Sites.site(1).ZingCount(), 0);
         QCOMPARE(w.Study.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
@@ -494,7 +494,7 @@ private slots:
             QCOMPARE(w.Editor->font().pixelSize(), 13);
             addSites(w, 1);
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.Notes->BoldBtn->trigger();
             w.Editor->textCursor().insertText(QStringLiteral("colour colr"));
             // The real British dictionary, with a custom dictionary of the test's own.
@@ -505,23 +505,23 @@ private slots:
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return jpeg; };
             w.AddPhotoBtn->trigger();
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w.SitesPage->PostOpenEdit(true);
             stored = w.Study.Sites.site(0).FNotes;
             QVERIFY(stored.startsWith("{\\rtf1"));
             QVERIFY(RtfReader::read(stored).paragraphs[0].runs[0].format.bold);
             QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.DeletePhotoBtn->trigger();
             QVERIFY(w.Study.Sites.site(0).Photo().isEmpty());
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            w.SitesPage->CancelEditCommand();
             QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return bitmap; };
             w.AddPhotoBtn->trigger();
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            w.SitesPage->CancelEditCommand();
             QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
             w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("notes.qba"); };
@@ -534,9 +534,9 @@ private slots:
         QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
         QVERIFY(RtfReader::read(RtfCodec::write(*w.Editor->document())) == RtfReader::read(stored));
         // Cleared notes are stored as nothing.
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.Editor->clear();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->PostOpenEdit(true);
         QVERIFY(w.Study.Sites.site(0).FNotes.isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
     }
@@ -566,7 +566,7 @@ private slots:
         addSites(w, sites);
         select(w, selected);
         if (editing)
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
         w.ApplicationIdle();
         QTEST(w.MoveUpBtn->isEnabled(), "moveUp");
         QTEST(w.MoveDownBtn->isEnabled(), "moveDown");
@@ -595,7 +595,7 @@ private slots:
             QCOMPARE(prompter.texts(), QStringList{question});
             QCOMPARE(w.EditState, uint8_t(1));
             QCOMPARE(w.Editor->toPlainText(), before);   // lost even after Yes
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            w.SitesPage->CancelEditCommand();
         }
         {
             // Copying and moving about ask nothing.
@@ -771,7 +771,7 @@ private slots:
         QCOMPARE(w.SieveGrid->model()->index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
         QCOMPARE(w.ZingGrid->rowCount(), 50);
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         // A value still in its open cell editor is posted too.
         w.SieveGrid->setCurrentCell(0, 3);
         w.SieveGrid->edit(w.SieveGrid->model()->index(0, 3));
@@ -784,7 +784,7 @@ private slots:
         w.DSEdit->setText(QStringLiteral("2.5"));
         w.GREdit->setText(QStringLiteral("NY"));
         ScriptedPrompter prompter;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->PostOpenEdit(true);
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(w.EditState, uint8_t(0));
         const TQbSite &site = w.Study.Sites.site(0);
@@ -805,13 +805,13 @@ private slots:
         w.PostSiteEdit = [&w] { return w.PostGrids(); };
         addSites(w, 1);
         select(w, 0);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCell(1, 1, QStringLiteral("5"));
         w.ZingGrid->setCell(2, 1, QStringLiteral("3"));
         w.ZingGrid->setCell(3, 1, QStringLiteral("4"));
         {
             ScriptedPrompter prompter({MsgAnswer::Ok});
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w.SitesPage->PostOpenEdit(true);
             QCOMPARE(prompter.texts(), QStringList{"You must have a >= b and b >= c"});
         }
         QCOMPARE(w.EditState, uint8_t(1));
@@ -841,7 +841,7 @@ private slots:
         w.ZingGrid->setCurrentCell(1, 1);
         w.UpdateDeleteRowButton();
         QVERIFY(!w.DeleteRowBtn->isEnabled());   // browsing
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCell(1, 3, QStringLiteral("31"));   // typed, not posted
         w.ZingGrid->setCell(1, 4, QStringLiteral("7"));
         w.ZingGrid->setCell(2, 4, QStringLiteral("6"));
@@ -860,14 +860,14 @@ private slots:
         QCOMPARE(w.ZingGrid->Cells(1, 4), QString());
         QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("123"));
         QCOMPARE(site.ZingCount(), 3);   // the site changes only on Save changes
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
         QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("20.00"));
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCurrentCell(1, 1);
         ScriptedPrompter prompter({MsgAnswer::Yes});
         w.DeletePebbleRow();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->PostOpenEdit(true);
         QCOMPARE(w.Study.Sites.site(0).ZingCount(), 2);
         QCOMPARE(w.Study.Sites.site(0).GetZing(1).A, 30.0f);
     }
@@ -878,7 +878,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         addSites(w, 1);
         select(w, 0);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.DSEdit->clear();
         QTest::keyClicks(w.DSEdit, QStringLiteral("12.5.3x-"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("12.53"));
@@ -964,9 +964,9 @@ private slots:
         QCOMPARE(readAll(folder.filePath("copy.qba")), readAll(fixtures + "golden.qba"));
 
         // During an edit the menu's Save and Save As wait.
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         QVERIFY(!w.Save1->isEnabled() && !w.SaveAs1->isEnabled());
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
 
         // A damaged file: a plain message, and the open study stays as it was.
         w.Study.DefSieves[0].EmptyWeight = 7;
@@ -1022,9 +1022,9 @@ private slots:
 
         // New, then New site: the sieves of the file's default set.
         w.New1Click();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("100.00"));
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
 
         w.OpenProject(fixtures + "golden.qba");
         QVERIFY(!w.Chart->bars().points.isEmpty());

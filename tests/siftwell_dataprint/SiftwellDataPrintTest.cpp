@@ -134,8 +134,8 @@ private:
         w->FormCreate({QStringLiteral("siftwell")});
         w->saveOnPostAction()->setChecked(false);
         for (int i = 0; i < sites; ++i) {
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w->SitesPage->NewSiteCommand();
+            w->SitesPage->PostOpenEdit(true);
             // Weighed empty: nothing to print yet.
             TQbSite &site = w->Study.Sites.site(i);
             QVERIFY(site.SieveCount() > 0);
@@ -316,7 +316,7 @@ private slots:
                 site.SetFullWeight(0, site.GetSieve(0).EmptyWeight + 5);
             select(*w, row.selected);
             if (row.editing)
-                w->NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+                w->SitesPage->EditSiteCommand();
             emit w->Print1->aboutToShow();
             QVERIFY2(w->Data1->isEnabled() == row.current, row.name);
             QVERIFY2(w->Data2->isEnabled() == row.all, row.name);
