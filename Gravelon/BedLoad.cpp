@@ -80,11 +80,7 @@ TGravelonFrm::~TGravelonFrm() = default;
 void TGravelonFrm::createMenus()
 {
     // Commands that other parts of the program connect stay disabled until then.
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print..."),
-         {QStringLiteral("Information text"), QStringLiteral("Data for current site"),
-          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    keepFileMenu(file);
+    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Information text"));
     connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
     PrintInfoText = file.printItems[0];
     PrintSiteData = file.printItems[1];

@@ -132,11 +132,7 @@ TQbMainFrm::~TQbMainFrm() = default;
 void TQbMainFrm::createMenus()
 {
     // Commands whose work plugs in later stay disabled until then.
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print..."),
-         {QStringLiteral("Print information text"), QStringLiteral("Data for current site"),
-          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    keepFileMenu(file);
+    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Print information text"));
     Summary1 = file.printItems[3];
     Data1 = file.printItems[1];
     Data2 = file.printItems[2];

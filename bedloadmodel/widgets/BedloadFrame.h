@@ -40,15 +40,22 @@ public:
     void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
 
 protected:
-    // The File menu as the frame built it.
-    void keepFileMenu(const FileMenuItems &file)
+    // The File menu with its "&Print..." submenu: the information text
+    // (captioned as the program has it), the current site's data, all sites'
+    // data and the summary.
+    FileMenuItems buildBedloadFileMenu(const QString &informationText)
     {
+        const FileMenuItems file = buildFileMenu(
+            {QStringLiteral("&Print..."),
+             {informationText, QStringLiteral("Data for current site"), QStringLiteral("Data for all sites"),
+              QStringLiteral("Summary data")}});
         File1 = file.menu;
         New1 = file.newItem;
         Open1 = file.openItem;
         Save1 = file.saveItem;
         SaveAs1 = file.saveAsItem;
         Print1 = file.print;
+        return file;
     }
 
     void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
