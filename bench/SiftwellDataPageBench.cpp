@@ -31,8 +31,7 @@ struct Study {
         TDefSieveArray sieves;
         for (int phi = -4; phi <= 5; ++phi)
             sieves.push_back({phi, 300});
-        DefSieves = sieves;
-        site.InitSieves();
+        site.InitSieves(sieves);
         for (int i = 0; i < site.SieveCount(); ++i)
             site.SetFullWeight(i, 300 + float(10 * (i % 4 + 1)));
         site.FDistance = 2.5f;

@@ -136,10 +136,10 @@ private:
         w->FormCreate({QStringLiteral("siftwell")});
         w->saveOnPostAction()->setChecked(false);
         for (int i = 0; i < sites; ++i) {
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w->SitesPage->NewSiteCommand();
+            w->SitesPage->PostOpenEdit(true);
             // Weighed empty: nothing to print yet.
-            TQbSite &site = w->Sites.site(i);
+            TQbSite &site = w->Study.Sites.site(i);
             QVERIFY(site.SieveCount() > 0);
             for (int row = 0; row < site.SieveCount(); ++row)
                 site.SetFullWeight(row, site.GetSieve(row).EmptyWeight);
@@ -149,8 +149,8 @@ private:
 
     static void select(TQbMainFrm &w, int index)
     {
-        w.SiteLB->selectIndex(index);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(index);
+        w.showSelectedSite();
     }
 
 private slots:
@@ -158,7 +158,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
-        InitDefSieves();
         SetPreviewRunner([this](TQbA_DataPrevFrm &preview) {
             opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName,
                              preview.windowBounds()};
@@ -310,7 +309,7 @@ private slots:
         };
         for (const Row &row : rows) {
             auto w = start(row.sites);
-            TQbSite &site = w->Sites.site(std::max(row.selected, 0));
+            TQbSite &site = w->Study.Sites.site(std::max(row.selected, 0));
             if (row.holds == Pebbles)
                 AddPebbles(site, 2);
             else if (row.holds == Photo)
@@ -319,7 +318,7 @@ private slots:
                 site.SetFullWeight(0, site.GetSieve(0).EmptyWeight + 5);
             select(*w, row.selected);
             if (row.editing)
-                w->NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+                w->SitesPage->EditSiteCommand();
             emit w->Print1->aboutToShow();
             QVERIFY2(w->Data1->isEnabled() == row.current, row.name);
             QVERIFY2(w->Data2->isEnabled() == row.all, row.name);
@@ -329,8 +328,8 @@ private slots:
     void dataCommandsOpenThePreview()
     {
         auto w = start(3);
-        AddPebbles(w->Sites.site(1), 45);
-        AddPhoto(w->Sites.site(2));
+        AddPebbles(w->Study.Sites.site(1), 45);
+        AddPhoto(w->Study.Sites.site(2));
         select(*w, 1);
         emit w->Print1->aboutToShow();
         w->Data1->trigger();
