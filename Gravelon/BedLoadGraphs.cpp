@@ -6,6 +6,7 @@
 #include "BedloadGraphs.h"
 #include "DataGrid.h"
 #include "Hints.h"
+#include "PageToolBar.h"
 #include "QbGraphProps.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
@@ -33,7 +34,7 @@ QVBoxLayout *PageLayout(QWidget *page)
 
 QToolBar *PageToolbar(QWidget *page)
 {
-    auto *toolbar = new QToolBar(page);
+    auto *toolbar = new PageToolBar(page);
     toolbar->setIconSize(QSize(24, 24));
     return toolbar;
 }
@@ -102,11 +103,9 @@ void TGravelonFrm::buildGraphPages()
     CopySummaryBtn->setPopupMode(QToolButton::InstantPopup);
     SummaryTBar->addWidget(FormatSummaryBtn);
     SummaryTBar->addWidget(CopySummaryBtn);
-    SummaryTBar->addSeparator();
-    for (QRadioButton *button : {Graphs->SizeBtn, Graphs->KSIBtn, Graphs->FIBtn})
-        SummaryTBar->addWidget(button);
     connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
     summaryLayout->addWidget(SummaryTBar);
+    summaryLayout->addWidget(Graphs->SummaryChoiceRow(SummaryTab));
     SummarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
     SummarySplitter->setChildrenCollapsible(false);
     SummarySplitter->addWidget(Graphs->SumChart);

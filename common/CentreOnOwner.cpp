@@ -1,14 +1,42 @@
 #include "CentreOnOwner.h"
 
+#include "FrameBounds.h"
+
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char KeeperName[] = "centreOnOwnerKeeper";
+
+} // namespace
+
+QRect CentredFrame(const QWidget &owner, QSize clientSize)
+{
+    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+    const QRect area = owner.screen()->availableGeometry();
+    QRect bounds(QPoint(), (clientSize + frame).boundedTo(area.size()));
+    bounds.moveCenter(owner.frameGeometry().center());
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
+    return bounds;
+}
 
 void CentreOnOwner(QWidget *dialog, const QWidget *owner)
 {
     if (!owner)
         return;
-    const QRect area = owner->frameGeometry();
-    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    auto *keeper = static_cast<FrameBoundsKeeper *>(
+        dialog->findChild<QObject *>(QLatin1String(KeeperName), Qt::FindDirectChildrenOnly));
+    if (!keeper) {
+        keeper = new FrameBoundsKeeper(*dialog);
+        keeper->setObjectName(QLatin1String(KeeperName));
+    }
+    keeper->apply(WinRect::fromQRect(CentredFrame(*owner->window(), dialog->size())));
+    if (dialog->isVisible())
+        keeper->shown();
 }
 
 void CentreOnScreen(QWidget *dialog)

@@ -1,7 +1,18 @@
 #pragma once
 // Dialogs of the frame open centred on the main window that asked for them.
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
+// The outer frame of a window of clientSize centred on owner's outer frame,
+// no larger than owner's screen and kept on it. The new window's frame is
+// taken to be the owner's, which is known already.
+QRect CentredFrame(const QWidget &owner, QSize clientSize);
+
+// Centres dialog on owner's window; called as the dialog shows, it centres it
+// again once the window manager has framed it, so the frame, not the bare
+// client area, is what ends up centred.
 void CentreOnOwner(QWidget *dialog, const QWidget *owner);
 
 // Dialogs that belong to no window in particular open centred on the screen.

@@ -1,5 +1,6 @@
 #include "uAbout.h"
 
+#include "CentreOnOwner.h"
 #include "Splash.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -146,6 +148,13 @@ void TAboutFrm::Label1Click()
 void TAboutFrm::SpeedButton1Click()
 {
     accept();
+}
+
+void TAboutFrm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        CentreOnOwner(this, parentWidget());
+    QDialog::showEvent(event);
 }
 
 void ShowAboutBox(QWidget *parent)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRadioButton>
@@ -143,6 +144,18 @@ void BedloadGraphs::createSummary()
     SizeBtn->setChecked(true);
     for (QRadioButton *button : {SizeBtn, KSIBtn, FIBtn})
         connect(button, &QRadioButton::clicked, this, &BedloadGraphs::FillSummaryGraph);
+}
+
+QWidget *BedloadGraphs::SummaryChoiceRow(QWidget *page)
+{
+    auto *row = new QWidget(page);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(12);
+    for (QRadioButton *button : {SizeBtn, KSIBtn, FIBtn})
+        layout->addWidget(button);
+    layout->addStretch(1);
+    return row;
 }
 
 void BedloadGraphs::applyStyle(SeriesRole role)
