@@ -2,6 +2,9 @@
 
 #include "FrameBounds.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -10,6 +13,23 @@
 namespace {
 
 const char KeeperName[] = "centreOnOwnerKeeper";
+
+class OwnedDialogPlacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            // A dialog that was moved has a place of its own.
+            if (dialog && dialog->isWindow() && dialog->parentWidget() && !dialog->testAttribute(Qt::WA_Moved))
+                CentreOnOwner(dialog, dialog->parentWidget());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -37,6 +57,11 @@ void CentreOnOwner(QWidget *dialog, const QWidget *owner)
     keeper->apply(WinRect::fromQRect(CentredFrame(*owner->window(), dialog->size())));
     if (dialog->isVisible())
         keeper->shown();
+}
+
+void CentreOwnedDialogs(QObject *lifetime)
+{
+    QCoreApplication::instance()->installEventFilter(new OwnedDialogPlacer(lifetime));
 }
 
 void CentreOnScreen(QWidget *dialog)

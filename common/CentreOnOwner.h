@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+class QObject;
 class QWidget;
 
 // The outer frame of a window of clientSize centred on owner's outer frame,
@@ -14,6 +15,11 @@ QRect CentredFrame(const QWidget &owner, QSize clientSize);
 // again once the window manager has framed it, so the frame, not the bare
 // client area, is what ends up centred.
 void CentreOnOwner(QWidget *dialog, const QWidget *owner);
+
+// From now until lifetime ends, every dialog with an owner that has not
+// placed itself is centred on its owner's window as it shows, frame and all:
+// message boxes, font and option dialogs and the like.
+void CentreOwnedDialogs(QObject *lifetime);
 
 // Dialogs that belong to no window in particular open centred on the screen.
 void CentreOnScreen(QWidget *dialog);

@@ -306,9 +306,12 @@ bool TPrntPrevFrm::eventFilter(QObject *watched, QEvent *event)
 void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlacement placement)
 {
     const std::unique_ptr<TPrntPrevFrm> preview = TPrntPrevFrm::CreateForViewer(nullptr, viewer);
-    preview->setWindowBounds(placement == PreviewPlacement::MainWindowBounds
-                                 ? mainWindow.windowBounds()
-                                 : WinRect::fromQRect(CentredFrame(mainWindow, DesignedSize)));
+    // The window's bounds as far as they lie on its screen: a window larger
+    // than a small screen would take the preview's buttons off it.
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    preview->setWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
+                                                    ? mainWindow.windowBounds().toQRect().intersected(screen)
+                                                    : CentredFrame(mainWindow, DesignedSize)));
     if (installedRunner())
         installedRunner()(*preview);
     else

@@ -81,6 +81,7 @@ private:
     void checkPlacement(const QString &name, QWidget *window);
     void shoot(const QString &path);
     void enterEdit();
+    void showPageOf(QWidget *widget);
     QList<QWidget *> pageSwitchers() const;
     static void settle(int ms = 150) { QTest::qWait(ms); }
     QRect screenArea() const { return window_.screen()->availableGeometry(); }
@@ -383,23 +384,27 @@ QAction *Checker::findAction(const QString &caption) const
     return nullptr;
 }
 
+void Checker::showPageOf(QWidget *widget)
+{
+    for (QWidget *switcher : pageSwitchers()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i) == widget || tabs->widget(i)->isAncestorOf(widget))
+                    tabs->setCurrentIndex(i);
+        } else {
+            for (QAbstractButton *button : switcher->findChildren<QAbstractButton *>())
+                if (!widget->isVisible() && button->isCheckable())
+                    button->click();
+        }
+        settle(300);
+    }
+}
+
 // Brings the page with the site list to the front, then starts an edit.
 void Checker::enterEdit()
 {
-    if (auto *list = window_.findChild<SiteListBox *>()) {
-        for (QWidget *switcher : pageSwitchers()) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
-                for (int i = 0; i < tabs->count(); ++i)
-                    if (tabs->widget(i)->isAncestorOf(list))
-                        tabs->setCurrentIndex(i);
-            } else {
-                for (QAbstractButton *button : switcher->findChildren<QAbstractButton *>())
-                    if (!list->isVisible() && button->isCheckable())
-                        button->click();
-            }
-            settle();
-        }
-    }
+    if (auto *list = window_.findChild<SiteListBox *>())
+        showPageOf(list);
     for (QAbstractButton *button : window_.findChildren<QAbstractButton *>()) {
         if (plain(button->text()) == program_.newSiteCommand) {
             button->click();
@@ -482,12 +487,23 @@ void Checker::checkSecondaryWindows()
     auto *info = window_.findChild<InformationPage *>();
     if (!info)
         return;
-    if (info->HTMLPrintBtn && info->HTMLPrintBtn->isEnabled())
+    showPageOf(info);
+    if (info->HTMLPrintBtn && info->HTMLPrintBtn->isEnabled()) {
         checkSecondary(QStringLiteral("Information text print preview"), [info] { info->HTMLPrintBtn->click(); });
-    else if (QAction *print = findAction(QStringLiteral("Print information text")))
-        checkSecondary(QStringLiteral("Information text print preview"), [print] { print->trigger(); });
-    else
-        fail(QStringLiteral("windows"), QStringLiteral("window"), QStringLiteral("no command prints the information text"));
+        return;
+    }
+    // The bedload programs print it from the File menu's Print submenu,
+    // which sets its items as it opens.
+    if (QMenu *print = window_.fileMenuItems().print)
+        emit print->aboutToShow();
+    for (const QString &caption : {QStringLiteral("Print information text"), QStringLiteral("Information text")}) {
+        QAction *print = findAction(caption);
+        if (print && print->isEnabled()) {
+            checkSecondary(QStringLiteral("Information text print preview"), [print] { print->trigger(); });
+            return;
+        }
+    }
+    fail(QStringLiteral("windows"), QStringLiteral("window"), QStringLiteral("no command prints the information text"));
 }
 
 int Checker::run()
@@ -520,12 +536,13 @@ int Checker::run()
     watchdog.start(500);
     std::set<QWidget *> switching;
     walk(switching, QString());
+    // Printing waits while a site is edited.
+    checkSecondaryWindows();
     enterEdit();
     checkEditState(QStringLiteral("edit"));
     checkGrids(QStringLiteral("edit"));
     checkToolbars(QStringLiteral("edit"));
     shoot(QStringLiteral("edit"));
-    checkSecondaryWindows();
     std::printf("%s at %s: %d failures, %d left for later\n", qPrintable(program_.name), qPrintable(sizeName_), failures_,
                 later_);
     return failures_ == 0 ? 0 : 1;
