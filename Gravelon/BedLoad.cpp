@@ -301,6 +301,7 @@ void TGravelonFrm::createEditBuffer()
 
 void TGravelonFrm::beforeCloseWrites()
 {
+    writeSummaryShare();
     SivSim.reset();
     ClearSites();
     EditBuffer.reset();

@@ -181,6 +181,10 @@ void Checker::checkLeaf(const QString &path)
 
 void Checker::checkTabs(const QString &path)
 {
+    // A page wider than the room left makes the window wider than the screen.
+    if (!screenArea().contains(window_.frameGeometry()))
+        fail(path, QStringLiteral("tabs"), QStringLiteral("the main window leaves the screen: %1 px wide")
+                                               .arg(window_.frameGeometry().width()));
     for (QTabBar *bar : window_.findChildren<QTabBar *>()) {
         if (!bar->isVisible())
             continue;
@@ -545,6 +549,7 @@ int Checker::run()
     shoot(QStringLiteral("edit"));
     std::printf("%s at %s: %d failures, %d left for later\n", qPrintable(program_.name), qPrintable(sizeName_), failures_,
                 later_);
+    std::fflush(stdout);
     return failures_ == 0 ? 0 : 1;
 }
 
