@@ -113,7 +113,9 @@ void TGravelonFrm::buildGraphPages()
     connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
     summaryLayout->addWidget(SummaryTBar);
     summaryLayout->addWidget(Graphs->SummaryChoiceRow(SummaryTab));
-    SummarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
+    auto *summarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
+    summarySplitter->setGripShown(true);
+    SummarySplitter = summarySplitter;
     SummarySplitter->setChildrenCollapsible(false);
     SummarySplitter->setHandleWidth(SummaryHandleWidth);
     SummarySplitter->addWidget(Graphs->SumChart);

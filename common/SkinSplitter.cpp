@@ -14,7 +14,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         MainFrame::DoSplitterPaint(this);
-        paintGrip();
+        if (static_cast<const SkinSplitter *>(splitter())->gripShown())
+            paintGrip();
     }
 
 private:

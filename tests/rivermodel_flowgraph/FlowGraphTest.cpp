@@ -107,7 +107,7 @@ private slots:
     void twinIsVectorOnly();
     void mouseZoomsAndPans();
     void graphOptionsCommand();
-    void toolbarShowsCorrelationWithLines();
+    void correlationReadsUnderTheChartWithLines();
     void screenshots();
 
 private:
@@ -366,15 +366,19 @@ void FlowGraphTest::graphOptionsCommand()
     QCOMPARE(flow_->Chart->titleFirstLine(), QStringLiteral("Widths downstream"));
 }
 
-void FlowGraphTest::toolbarShowsCorrelationWithLines()
+void FlowGraphTest::correlationReadsUnderTheChartWithLines()
 {
     auto *toolbar = new QToolBar(owner_.get());
     flow_->AddToToolbar(toolbar);
     toolbar->resize(600, 40);
-    owner_->resize(600, 40);
+    flow_->ChartArea->setGeometry(0, 40, 600, 400);
+    flow_->ChartArea->show();
+    owner_->resize(600, 440);
     owner_->show();
-    QCOMPARE(toolbar->actions().size(), 3);
+    QCOMPARE(toolbar->actions().size(), 2);
     QCOMPARE(toolbar->actions()[1]->toolTip(), QStringLiteral("Copy Graph"));
+    // The correlation reads under the chart, not in the toolbar.
+    QCOMPARE(flow_->CorrLabel->parentWidget(), flow_->ChartArea);
     window_->graph.ShowLines = 1;
     flow_->DrawGraph();
     QTRY_VERIFY(flow_->CorrLabel->isVisible());
