@@ -341,7 +341,7 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     auto *fields = new QWidget(panel);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(2, 2, 2, 2);
-    auto *buttons = new QToolBar(fields);
+    auto *buttons = new PageToolBar(fields);
     buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddPictureBtn = Notes->AddPicBtn;
     RemovePictureBtn = Notes->DeletePicBtn;
@@ -354,7 +354,9 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     CameraDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Camera direction"), fields);
     FlowDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Direction of flow"), fields);
     fieldsLayout->addStretch(1);
-    layout->addWidget(fields);
+    // The fields and the photograph share the width, so that on a small
+    // screen the photograph is not squeezed to a thumbnail beside them.
+    layout->addWidget(fields, 1);
     layout->addWidget(Notes->Image32, 1);
     return panel;
 }

@@ -175,12 +175,16 @@ void FlowGraph::fitStatColumns(int referenceWidth)
     const int site = metrics.horizontalAdvance(QStringLiteral("Sitem"));
     const int rank1 = metrics.horizontalAdvance(QStringLiteral("Rank 1m"));
     const int rank2 = metrics.horizontalAdvance(QStringLiteral("Rank 2m"));
-    // Never narrower than the coefficient's caption with a margin each side.
+    // The first quantity column holds the coefficient's caption, the second
+    // only its value: on a narrow page the second gives way, so that the
+    // rank columns stay whole.
     const int least = metrics.horizontalAdvance(QStringLiteral("mSpearman's rankm"));
-    const int quantity = std::max(least, (referenceWidth - site - rank1 - rank2 - 40) / 2);
+    const int leastValue = metrics.horizontalAdvance(QStringLiteral("m-0.00m"));
+    const int spare = referenceWidth - site - rank1 - rank2 - 40;
+    const int first = std::max(least, spare / 2);
     StatGrid->setColumnWidth(0, site);
-    StatGrid->setColumnWidth(1, quantity);
-    StatGrid->setColumnWidth(2, quantity);
+    StatGrid->setColumnWidth(1, first);
+    StatGrid->setColumnWidth(2, first > spare / 2 ? std::max(leastValue, spare - first) : first);
     StatGrid->setColumnWidth(3, rank1);
     StatGrid->setColumnWidth(4, rank2);
 }

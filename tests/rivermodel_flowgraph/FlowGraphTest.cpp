@@ -231,11 +231,21 @@ void FlowGraphTest::statisticsGrid()
     // Shown, the quantity columns share the grid's own width, whenever it changes.
     grid->show();
     owner_->show();
-    for (int width : {700, 1100, 250}) {
+    for (int width : {700, 1100}) {
         grid->resize(width, 300);
         QCOMPARE(grid->columnWidth(1), std::max(least, (width - fixedWidths - 40) / 2));
         QCOMPARE(grid->columnWidth(2), grid->columnWidth(1));
     }
+    // Too narrow for both at the caption's width: the value column gives
+    // way, and the rank columns stay whole where the room allows it.
+    const int narrow = fixedWidths + 40 + least + least / 2;
+    grid->resize(narrow, 300);
+    QCOMPARE(grid->columnWidth(1), least);
+    QCOMPARE(grid->columnWidth(2), least / 2);
+    int total = 0;
+    for (int col = 0; col < 5; ++col)
+        total += grid->columnWidth(col);
+    QVERIFY(total <= narrow - 40);
 
     // The owner drawing: heading colour in fixed cells, pale yellow last row.
     flow_->SetColors(GetSkinColors(1));
