@@ -5,6 +5,7 @@
 #include "GuardedCommands.h"
 #include "InformationPage.h"
 #include "MainFrame.h"
+#include "MediaLauncher.h"
 #include "ProgramProfile.h"
 #include "uAbout.h"
 #include "SiteListBox.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -488,6 +490,11 @@ void Checker::checkSecondary(const QString &name, const std::function<void()> &o
 void Checker::checkSecondaryWindows()
 {
     checkSecondary(QStringLiteral("About"), [this] { window_.About1Click(); });
+    QDirIterator pictures(window_.HtmlFolder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    if (pictures.hasNext()) {
+        const QString picture = pictures.next();
+        checkSecondary(QStringLiteral("Picture window"), [this, picture] { window_.media().showLinkedPicture(picture); });
+    }
     auto *info = window_.findChild<InformationPage *>();
     if (!info)
         return;
