@@ -31,6 +31,13 @@ protected:
     }
 };
 
+// The top-left corner that keeps a window of this size inside area; the left
+// and top edges win when it is larger.
+int keptInside(int at, int size, int first, int extent)
+{
+    return std::max(first, std::min(at, first + extent - size));
+}
+
 } // namespace
 
 QRect CentredFrame(const QWidget &owner, QSize clientSize)
@@ -48,13 +55,21 @@ void CentreOnOwner(QWidget *dialog, const QWidget *owner)
 {
     if (!owner)
         return;
+    // The dialog keeps its size; only a frame larger than the screen is
+    // let out past its right and bottom edges.
+    const QSize frame = owner->window()->frameGeometry().size() - owner->window()->geometry().size();
+    const QRect area = owner->screen()->availableGeometry();
+    QRect bounds(QPoint(), dialog->size() + frame);
+    bounds.moveCenter(owner->window()->frameGeometry().center());
+    bounds.moveTo(keptInside(bounds.left(), bounds.width(), area.left(), area.width()),
+                  keptInside(bounds.top(), bounds.height(), area.top(), area.height()));
     auto *keeper = static_cast<FrameBoundsKeeper *>(
         dialog->findChild<QObject *>(QLatin1String(KeeperName), Qt::FindDirectChildrenOnly));
     if (!keeper) {
         keeper = new FrameBoundsKeeper(*dialog);
         keeper->setObjectName(QLatin1String(KeeperName));
     }
-    keeper->apply(WinRect::fromQRect(CentredFrame(*owner->window(), dialog->size())));
+    keeper->apply(WinRect::fromQRect(bounds));
     if (dialog->isVisible())
         keeper->shown();
 }

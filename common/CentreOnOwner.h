@@ -1,5 +1,6 @@
 #pragma once
-// Dialogs of the frame open centred on the main window that asked for them.
+// Dialogs of the frame open centred on the main window that asked for them,
+// moved as little as it takes to be wholly on that window's screen.
 #include <QRect>
 #include <QSize>
 

@@ -3,8 +3,19 @@
 // window closes, with Play, Stop, Rewind, Zoom and Close below it.
 #include <QDialog>
 #include <QSize>
+#include <QString>
 
+#include <cstdint>
 #include <memory>
+
+// The largest clip given to a player: far larger than any clip of the pages.
+constexpr int64_t ClipFileLimit = int64_t(1) << 30;
+
+// Whether a clip may be given to a player, the window's or the desktop's: a
+// regular file inside its folder (a link does not lead out of it) of at most
+// ClipFileLimit bytes. It only looks, so a pipe, which would hold a player
+// up, is refused at once.
+bool ClipMayBeOpened(const QString &fileName);
 
 class ClipPlayer;
 class QLabel;
@@ -18,8 +29,12 @@ class TVideoFrm : public QDialog {
 public:
     static constexpr int ToolPanelHeight = 28;
 
-    // Opens the clip and starts it. The window centres itself on owner. The
-    // player defaults to the real one; tests hand in their own.
+    // The window for the clip, centred on owner. The clip is opened and
+    // started once the window is on the screen: the real player, made then,
+    // may first wait for the media backend, and the window shows at once
+    // whatever that takes. Tests hand in a player of their own. A clip that
+    // may not be opened is never given to the player: the window says it is
+    // unable to open the file.
     static std::unique_ptr<TVideoFrm> CreateForClip(QWidget *owner, const QString &fileName,
                                                     ClipPlayer *player = nullptr);
     ~TVideoFrm() override;
@@ -49,6 +64,8 @@ protected:
 
 private:
     TVideoFrm(QWidget *owner, ClipPlayer *player);
+    void attachPlayer(ClipPlayer *player);
+    void openClip();
     void buildToolPanel();
     void VidPanelResize();
     void naturalSizeArrived(QSize size);
@@ -56,9 +73,11 @@ private:
     void setDisplaySize(QSize display);
     void setPlaying(bool playing);
 
-    ClipPlayer *player_;
+    ClipPlayer *player_ = nullptr;   // until the clip is opened, a player handed in or none
     QWidget *owner_;
+    QString fileName_;
     QSize natural_;
     bool failed_ = false;
     bool closed_ = false;
+    bool shownOnce_ = false;
 };

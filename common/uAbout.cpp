@@ -1,6 +1,7 @@
 #include "uAbout.h"
 
 #include "CentreOnOwner.h"
+#include "DialogFlags.h"
 #include "Splash.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ QImage decorateAboutPicture(const QImage &picture)
 }
 
 TAboutFrm::TAboutFrm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogWindowFlags()),
       openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     setWindowTitle(QStringLiteral("About"));
