@@ -13,6 +13,7 @@
 #include "InfoViewer.h"
 #include "MapStrip.h"
 #include "MediaLauncher.h"
+#include "PageTabs.h"
 #include "PebbleView.h"
 #include "PendingCommand.h"
 #include "PictureHost.h"
@@ -208,6 +209,7 @@ void TGravelonFrm::createRightSide()
     RightPC->addTab(DataTab, ToolbarIcon24(23), QStringLiteral("Data"));
     RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graphs"));
     RightPC->addTab(SummaryTab, ToolbarIcon24(56), QStringLiteral("Summary"));
+    KeepPageTabsWhole(RightPC);
     connect(RightPC, &QTabWidget::currentChanged, this, &TGravelonFrm::RightPCChange);
 }
 
@@ -269,6 +271,7 @@ void TGravelonFrm::setUpHelp()
 
 void TGravelonFrm::beforeCloseWrites()
 {
+    writeSummaryShare();
     SivSim.reset();
     ClearSites();
     Study.EditBuffer.reset();

@@ -213,6 +213,9 @@ private:
     void createRightSide();
     void createGraphPages();
     void buildGraphPages();
+    // The summary graph's share of its splitter, kept with the settings.
+    QString summaryShareKey() const;
+    void writeSummaryShare();
     int siteChartMode_ = ChartZingg;   // what the site chart last showed, or would have
     QToolBar *createFileToolBar();
     void setSimulationDistance();

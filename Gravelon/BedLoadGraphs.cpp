@@ -6,7 +6,9 @@
 #include "BedloadGraphs.h"
 #include "DataGrid.h"
 #include "Hints.h"
+#include "PageToolBar.h"
 #include "QbGraphProps.h"
+#include "SettingsStore.h"
 #include "SkinSplitter.h"
 #include "ToolbarIcons.h"
 
@@ -19,9 +21,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int SummaryChartHeight = 144;
+// The summary graph's share of the splitter, in thousandths: half the page
+// until the user moves the handle, and then what they chose, kept with the
+// other settings.
+constexpr int SummaryChartShare = 500;
+constexpr int SummaryHandleWidth = 7;
 
 QVBoxLayout *PageLayout(QWidget *page)
 {
@@ -33,7 +41,7 @@ QVBoxLayout *PageLayout(QWidget *page)
 
 QToolBar *PageToolbar(QWidget *page)
 {
-    auto *toolbar = new QToolBar(page);
+    auto *toolbar = new PageToolBar(page);
     toolbar->setIconSize(QSize(24, 24));
     return toolbar;
 }
@@ -96,16 +104,19 @@ void TGravelonFrm::buildGraphPages()
     Graphs->attachSummaryCopyMenu(CopySummaryBtn);
     SummaryTBar->addWidget(FormatSummaryBtn);
     SummaryTBar->addWidget(CopySummaryBtn);
-    SummaryTBar->addSeparator();
-    for (QRadioButton *button : {Graphs->SizeBtn, Graphs->KSIBtn, Graphs->FIBtn})
-        SummaryTBar->addWidget(button);
     connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
     summaryLayout->addWidget(SummaryTBar);
-    SummarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
+    summaryLayout->addWidget(Graphs->SummaryChoiceRow(SummaryTab));
+    auto *summarySplitter = new SkinSplitter(Qt::Vertical, SummaryTab);
+    summarySplitter->setGripShown(true);
+    SummarySplitter = summarySplitter;
     SummarySplitter->setChildrenCollapsible(false);
+    SummarySplitter->setHandleWidth(SummaryHandleWidth);
     SummarySplitter->addWidget(Graphs->SumChart);
     SummarySplitter->addWidget(Graphs->SumGrid);
-    SummarySplitter->setSizes({SummaryChartHeight, 1000});
+    const int share = std::clamp(settingsStore().readInt32(summaryShareKey()).value_or(SummaryChartShare), 100, 900);
+    SummarySplitter->setSizes({share, 1000 - share});
+    SummarySplitter->setStretchFactor(0, 1);
     SummarySplitter->setStretchFactor(1, 1);
     summaryLayout->addWidget(SummarySplitter, 1);
 
@@ -114,6 +125,21 @@ void TGravelonFrm::buildGraphPages()
     Graphs->DrawZinggClassLines();
     Graphs->FillSiteChart(selectedSite(), siteChartMode_);
     Graphs->FillSummary();
+}
+
+QString TGravelonFrm::summaryShareKey() const
+{
+    return profile().title + QStringLiteral("/SummaryGraphShare");
+}
+
+void TGravelonFrm::writeSummaryShare()
+{
+    if (!SummarySplitter)
+        return;
+    const QList<int> sizes = SummarySplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total > 0)
+        settingsStore().writeInt32(summaryShareKey(), int(1000LL * sizes.value(0) / total));
 }
 
 void TGravelonFrm::FormatGraphClick()

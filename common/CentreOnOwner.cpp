@@ -1,11 +1,35 @@
 #include "CentreOnOwner.h"
 
+#include "FrameBounds.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+const char KeeperName[] = "centreOnOwnerKeeper";
+
+class OwnedDialogPlacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            // A dialog that was moved has a place of its own.
+            if (dialog && dialog->isWindow() && dialog->parentWidget() && !dialog->testAttribute(Qt::WA_Moved))
+                CentreOnOwner(dialog, dialog->parentWidget());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The top-left corner that keeps a window of this size inside area; the left
 // and top edges win when it is larger.
@@ -16,20 +40,43 @@ int keptInside(int at, int size, int first, int extent)
 
 } // namespace
 
+QRect CentredFrame(const QWidget &owner, QSize clientSize)
+{
+    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+    const QRect area = owner.screen()->availableGeometry();
+    QRect bounds(QPoint(), (clientSize + frame).boundedTo(area.size()));
+    bounds.moveCenter(owner.frameGeometry().center());
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
+    return bounds;
+}
+
 void CentreOnOwner(QWidget *dialog, const QWidget *owner)
 {
     if (!owner)
         return;
-    // move() places the frame, whose edges count once the window system has
-    // given them.
-    const QSize frame = dialog->frameGeometry().size().expandedTo(dialog->size());
-    QPoint corner = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    if (const QScreen *screen = owner->screen()) {
-        const QRect shown = screen->availableGeometry();
-        corner.setX(keptInside(corner.x(), frame.width(), shown.left(), shown.width()));
-        corner.setY(keptInside(corner.y(), frame.height(), shown.top(), shown.height()));
+    // The dialog keeps its size; only a frame larger than the screen is
+    // let out past its right and bottom edges.
+    const QSize frame = owner->window()->frameGeometry().size() - owner->window()->geometry().size();
+    const QRect area = owner->screen()->availableGeometry();
+    QRect bounds(QPoint(), dialog->size() + frame);
+    bounds.moveCenter(owner->window()->frameGeometry().center());
+    bounds.moveTo(keptInside(bounds.left(), bounds.width(), area.left(), area.width()),
+                  keptInside(bounds.top(), bounds.height(), area.top(), area.height()));
+    auto *keeper = static_cast<FrameBoundsKeeper *>(
+        dialog->findChild<QObject *>(QLatin1String(KeeperName), Qt::FindDirectChildrenOnly));
+    if (!keeper) {
+        keeper = new FrameBoundsKeeper(*dialog);
+        keeper->setObjectName(QLatin1String(KeeperName));
     }
-    dialog->move(corner);
+    keeper->apply(WinRect::fromQRect(bounds));
+    if (dialog->isVisible())
+        keeper->shown();
+}
+
+void CentreOwnedDialogs(QObject *lifetime)
+{
+    QCoreApplication::instance()->installEventFilter(new OwnedDialogPlacer(lifetime));
 }
 
 void CentreOnScreen(QWidget *dialog)

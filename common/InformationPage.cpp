@@ -6,6 +6,7 @@
 #include "InfoHistory.h"
 #include "InfoViewer.h"
 #include "MediaLauncher.h"
+#include "PageToolBar.h"
 #include "ToolbarIcons.h"
 #include "WinColor.h"
 
@@ -72,7 +73,7 @@ InformationPage::~InformationPage() = default;
 
 void InformationPage::createToolBar()
 {
-    InfoToolBar = new QToolBar(this);
+    InfoToolBar = new PageToolBar(this);
     InfoToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto button = [this](const QString &caption, int image, const QString &hint) {
         QToolButton *b = ToolbarButton(caption, image, InfoToolBar);

@@ -2,6 +2,7 @@
 
 #include "MediaLauncher.h"
 
+#include "CentreOnOwner.h"
 #include "ContentPaths.h"
 #include "DialogFolders.h"
 #include "FrameBounds.h"
@@ -66,6 +67,7 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
 {
     // The skin manager keeps the platform's look before any skin is drawn.
     ProgramSkins::instance();
+    CentreOwnedDialogs(this);
     hintLabel_ = new QLabel(profile_.emptyHint, this);
     statusBar()->addWidget(hintLabel_, 1);
     createFrameActions();

@@ -3,6 +3,7 @@
 #include "Hints.h"
 #include "HunspellService.h"
 #include "NotesEditor.h"
+#include "PageToolBar.h"
 #include "PhotoFile.h"
 #include "PhotoView.h"
 #include "Prompter.h"
@@ -204,7 +205,7 @@ QAction *SiteNotes::addButton(const QString &text, const QString &hint, int imag
 
 void SiteNotes::createToolbar(QWidget *parent)
 {
-    TextToolbar = new QToolBar(parent);
+    TextToolbar = new PageToolBar(parent);
     CopyBtn = addButton(QStringLiteral("Copy"), QStringLiteral("Copy selected item to clipboard"), CopyImage, false);
     CutBtn = addButton(QStringLiteral("Cut"), QStringLiteral("Delete selected item"), CutImage, false);
     PasteBtn = addButton(QStringLiteral("Paste"), QStringLiteral("Paste contents of clipboard"), PasteImage, false);

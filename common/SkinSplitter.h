@@ -8,6 +8,14 @@ class SkinSplitter : public QSplitter {
 public:
     explicit SkinSplitter(Qt::Orientation orientation, QWidget *parent = nullptr);
 
+    // Handles marked with a grip, for a splitter whose handle a user would
+    // not otherwise find; set before the widgets are added.
+    void setGripShown(bool shown) { gripShown_ = shown; }
+    bool gripShown() const { return gripShown_; }
+
 protected:
     QSplitterHandle *createHandle() override;
+
+private:
+    bool gripShown_ = false;
 };

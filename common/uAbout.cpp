@@ -1,5 +1,6 @@
 #include "uAbout.h"
 
+#include "CentreOnOwner.h"
 #include "DialogFlags.h"
 #include "Splash.h"
 
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -147,6 +149,13 @@ void TAboutFrm::Label1Click()
 void TAboutFrm::SpeedButton1Click()
 {
     accept();
+}
+
+void TAboutFrm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        CentreOnOwner(this, parentWidget());
+    QDialog::showEvent(event);
 }
 
 void ShowAboutBox(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "uPrintPreview.h"
 
+#include "CentreOnOwner.h"
 #include "FrameBounds.h"
 #include "InfoViewer.h"
 #include "MainFrame.h"
@@ -30,19 +31,6 @@ PrintPreviewRunner &installedRunner()
 {
     static PrintPreviewRunner runner;
     return runner;
-}
-
-// The designed size centred on the owner, kept on the owner's screen. The
-// preview's frame is taken to be the owner's, which is known already.
-WinRect CentredBounds(const QWidget &owner, QSize clientSize)
-{
-    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
-    const QRect area = owner.screen()->availableGeometry();
-    QRect bounds(QPoint(), (clientSize + frame).boundedTo(area.size()));
-    bounds.moveCenter(owner.frameGeometry().center());
-    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.left() + area.width() - bounds.width()));
-    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.top() + area.height() - bounds.height()));
-    return WinRect::fromQRect(bounds);
 }
 
 bool samePaper(const PrinterMetrics &a, const PrinterMetrics &b)
@@ -320,9 +308,12 @@ bool TPrntPrevFrm::eventFilter(QObject *watched, QEvent *event)
 void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlacement placement)
 {
     const std::unique_ptr<TPrntPrevFrm> preview = TPrntPrevFrm::CreateForViewer(nullptr, viewer);
-    preview->setWindowBounds(placement == PreviewPlacement::MainWindowBounds
-                                 ? mainWindow.windowBounds()
-                                 : CentredBounds(mainWindow, DesignedSize));
+    // The window's bounds as far as they lie on its screen: a window larger
+    // than a small screen would take the preview's buttons off it.
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    preview->setWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
+                                                    ? mainWindow.windowBounds().toQRect().intersected(screen)
+                                                    : CentredFrame(mainWindow, DesignedSize)));
     if (installedRunner())
         installedRunner()(*preview);
     else

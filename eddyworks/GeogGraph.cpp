@@ -5,6 +5,7 @@
 
 #include "ChartPanel.h"
 #include "FlowSitesPage.h"
+#include "PageToolBar.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -20,12 +21,13 @@ void TGMainFrm::createGraphPages()
     auto *graphLayout = new QVBoxLayout(GraphTab);
     graphLayout->setContentsMargins(0, 0, 0, 0);
     graphLayout->setSpacing(0);
-    GraphTBar = new QToolBar(GraphTab);
+    GraphTBar = new PageToolBar(GraphTab);
     GraphTBar->setIconSize(QSize(24, 24));
     GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
     graphLayout->addWidget(GraphTBar);
-    graphLayout->addWidget(Flow->Chart, 1);
+    graphLayout->addWidget(Flow->ChartArea, 1);
+    Flow->ChartArea->show();
     Flow->Chart->show();
 
     StatsTab = new QWidget(RightPC);

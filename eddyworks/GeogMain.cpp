@@ -11,6 +11,7 @@
 #include "InfoViewer.h"
 #include "MapStrip.h"
 #include "MediaLauncher.h"
+#include "PageTabs.h"
 #include "PendingCommand.h"
 #include "PictureHost.h"
 #include "RandomSource.h"
@@ -290,6 +291,7 @@ void TGMainFrm::createRightSide()
     RightPC->addTab(GridTab, ToolbarIcon24(23), QStringLiteral("Results"));
     RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graph"));
     RightPC->addTab(StatsTab, ToolbarIcon24(38), QStringLiteral("Statistics"));
+    KeepPageTabsWhole(RightPC);
     connect(RightPC, &QTabWidget::currentChanged, this, &TGMainFrm::RightPCActiveTabChange);
 }
 
@@ -311,7 +313,8 @@ void TGMainFrm::arrangeLayout()
     const WinRect view = River->GetViewRect();
     RiverPic->setFixedSize(view.width(), view.height());
     BallPosHsb->setFixedWidth(view.width());
-    SitesPage->SetSectionPictureHeight(resultsPageWidth() / 3);
+    // On a small screen the data grid needs the height more than the picture.
+    SitesPage->SetSectionPictureHeight(resultsPageWidth() / (layout.large ? 3 : 5));
     if (!layout.large)
         wrapSectionToolbar();
     DrawMap();

@@ -12,6 +12,7 @@
 #include "IdleHook.h"
 #include "NumberFormat.h"
 #include "InfoViewer.h"
+#include "PageToolBar.h"
 #include "PendingCommand.h"
 #include "Numeric.h"
 #include "NotesEditor.h"
@@ -241,7 +242,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
 
     InfoTBar = InfoPage->takeToolBar(row);
 
-    SiteTBar = new QToolBar(row);
+    SiteTBar = new PageToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     NewBtn = toolbarCommand(SiteTBar, QStringLiteral("New"), QStringLiteral("New|Start a new file"), NewImage);
     OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
@@ -257,10 +258,9 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
         button->setPopupMode(QToolButton::InstantPopup);
     SiteTBar->addSeparator();
     SiteTBar->addActions(SitesPage->SitesTBar->actions());
-    SiteTBar->addWidget(SitesPage->StatusLabel);
     SitesPage->SitesTBar->hide();
 
-    GraphTBar = new QToolBar(row);
+    GraphTBar = new PageToolBar(row);
     GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
     PrintGraphBtn = toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
@@ -323,7 +323,10 @@ QWidget *TDataMainFrm::createResultsPage()
     PhotoSplitter->addWidget(notes);
     PhotoSplitter->setStretchFactor(1, 1);
     PhotoSplitter->setStretchFactor(2, 1);
-    pageLayout->addWidget(ResultsSplitter);
+    // On a line of its own above the grids: the toolbar row cannot keep it
+    // in view beside the commands.
+    pageLayout->addWidget(SitesPage->StatusLabel);
+    pageLayout->addWidget(ResultsSplitter, 1);
 
     for (QWidget *control : {static_cast<QWidget *>(GridRefEdit), static_cast<QWidget *>(CameraDirEdit),
                              static_cast<QWidget *>(FlowDirEdit), static_cast<QWidget *>(NotesEditor)})
@@ -339,7 +342,7 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     auto *fields = new QWidget(panel);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(2, 2, 2, 2);
-    auto *buttons = new QToolBar(fields);
+    auto *buttons = new PageToolBar(fields);
     buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddPictureBtn = Notes->AddPicBtn;
     RemovePictureBtn = Notes->DeletePicBtn;
@@ -352,7 +355,9 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     CameraDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Camera direction"), fields);
     FlowDirEdit = labelledEdit(fieldsLayout, QStringLiteral("Direction of flow"), fields);
     fieldsLayout->addStretch(1);
-    layout->addWidget(fields);
+    // The fields and the photograph share the width, so that on a small
+    // screen the photograph is not squeezed to a thumbnail beside them.
+    layout->addWidget(fields, 1);
     layout->addWidget(Notes->Image32, 1);
     return panel;
 }
@@ -361,9 +366,10 @@ QWidget *TDataMainFrm::createGraphsPage()
 {
     Flow = new FlowGraph(*this, PageControl);
     GraphSplitter = new SkinSplitter(Qt::Horizontal, PageControl);
-    GraphSplitter->addWidget(Flow->Chart);
+    GraphSplitter->addWidget(Flow->ChartArea);
     GraphSplitter->addWidget(Flow->StatGrid);
     GraphSplitter->setStretchFactor(1, 1);
+    Flow->ChartArea->show();
     Flow->Chart->show();
     Flow->StatGrid->show();
     connect(CopyGraph1, &QAction::triggered, Flow, &FlowGraph::acCopyGraphExecute);

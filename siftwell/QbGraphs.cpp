@@ -9,6 +9,7 @@
 #include "Hints.h"
 #include "PageParts.h"
 #include "QbAConst.h"
+#include "PageToolBar.h"
 #include "QbGraphProps.h"
 #include "SkinColors.h"
 #include "ToolbarIcons.h"
@@ -51,7 +52,7 @@ QWidget *TQbMainFrm::createGraphPage()
 {
     auto *graphs = new QWidget(MainPC);
     QVBoxLayout *layout = pageLayout(graphs);
-    GraphToolbar = new QToolBar(graphs);
+    GraphToolbar = new PageToolBar(graphs);
     FormatGraphBtn = addButton(GraphToolbar, 42, QStringLiteral("Format graph"),
                                      QStringLiteral("Format graph|Change the colours and styles of the graph"));
     CopyGraphBtn = addButton(GraphToolbar, 4, QStringLiteral("Copy graph"),
@@ -84,7 +85,7 @@ QWidget *TQbMainFrm::createSummaryPage()
 {
     auto *summary = new QWidget(MainPC);
     QVBoxLayout *layout = pageLayout(summary);
-    auto *toolbar = new QToolBar(summary);
+    auto *toolbar = new PageToolBar(summary);
     FormatSummaryBtn = addButton(toolbar, 42, QStringLiteral("Format summary graph"),
                                        QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
     connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
@@ -92,10 +93,8 @@ QWidget *TQbMainFrm::createSummaryPage()
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
     Graphs->attachSummaryCopyMenu(SummaryCopyBtn);
     toolbar->addWidget(SummaryCopyBtn);
-    toolbar->addSeparator();
-    for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB})
-        toolbar->addWidget(radio);
     layout->addWidget(toolbar);
+    layout->addWidget(Graphs->SummaryChoiceRow(summary));
     auto *row = new QHBoxLayout;
     SumChart->setParent(summary);
     SumGrid->setParent(summary);

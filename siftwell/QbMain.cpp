@@ -12,6 +12,7 @@
 #include "InfoViewer.h"
 #include "NumberValidator.h"
 #include "PageParts.h"
+#include "PageTabs.h"
 #include "PendingCommand.h"
 #include "NotesEditor.h"
 #include "PhotoView.h"
@@ -240,6 +241,7 @@ void TQbMainFrm::createPages()
     MainPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graphs"));
     MainPC->addTab(NotesTab, ToolbarIcon24(57), QStringLiteral("Notes"));
     MainPC->addTab(SummaryTab, ToolbarIcon24(56), QStringLiteral("Summary"));
+    KeepPageTabsWhole(MainPC);
     connect(MainPC, &QTabWidget::currentChanged, this, &TQbMainFrm::MainPCActiveTabChange);
 }
 

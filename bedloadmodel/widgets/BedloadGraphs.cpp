@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +148,63 @@ void BedloadGraphs::createSummary()
     SizeBtn->setChecked(true);
     for (QRadioButton *button : {SizeBtn, KSIBtn, FIBtn})
         connect(button, &QRadioButton::clicked, this, &BedloadGraphs::FillSummaryGraph);
+}
+
+namespace {
+
+// The buttons side by side where the page is wide enough, else one under
+// another: the row never makes the page, and so the window, wider.
+class ChoiceRow : public QWidget {
+public:
+    explicit ChoiceRow(QWidget *parent) : QWidget(parent), layout_(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        layout_->setContentsMargins(6, 2, 6, 2);
+        layout_->setSpacing(12);
+    }
+
+    void addButton(QAbstractButton *button)
+    {
+        layout_->insertWidget(layout_->count(), button);
+        buttons_ << button;
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        int widest = 0;
+        for (const QAbstractButton *button : buttons_)
+            widest = std::max(widest, button->sizeHint().width());
+        const QMargins margins = layout_->contentsMargins();
+        return {widest + margins.left() + margins.right(), QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const QMargins margins = layout_->contentsMargins();
+        int sideBySide = margins.left() + margins.right() + layout_->spacing() * int(buttons_.size() - 1);
+        for (const QAbstractButton *button : buttons_)
+            sideBySide += button->sizeHint().width();
+        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout_->direction() != direction) {
+            layout_->setSpacing(direction == QBoxLayout::LeftToRight ? 12 : 0);
+            layout_->setDirection(direction);
+        }
+    }
+
+private:
+    QBoxLayout *layout_;
+    QList<QAbstractButton *> buttons_;
+};
+
+} // namespace
+
+QWidget *BedloadGraphs::SummaryChoiceRow(QWidget *page)
+{
+    auto *row = new ChoiceRow(page);
+    for (QRadioButton *button : {SizeBtn, KSIBtn, FIBtn})
+        row->addButton(button);
+    return row;
 }
 
 void BedloadGraphs::applyStyle(SeriesRole role)

@@ -55,6 +55,9 @@ public:
     QRadioButton *SizeBtn;
     QRadioButton *KSIBtn;
     QRadioButton *FIBtn;
+    // The three buttons in a row of their own under the page's toolbar, so
+    // that no toolbar width can hide the choice.
+    QWidget *SummaryChoiceRow(QWidget *page);
 
     // The two class lines at 2/3, given their points once at start.
     void DrawZinggClassLines();

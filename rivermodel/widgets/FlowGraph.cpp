@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <qdrawutil.h>
@@ -65,8 +66,18 @@ FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
     });
     StatGrid->installEventFilter(this);
 
-    CorrLabel = new QLabel(owner);
+    // The correlation reads under the chart, where no toolbar's width can
+    // hide it.
+    ChartArea = new QWidget(owner);
+    ChartArea->hide();
+    auto *area = new QVBoxLayout(ChartArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(0);
+    area->addWidget(Chart, 1);
+    CorrLabel = new QLabel(ChartArea);
+    CorrLabel->setContentsMargins(6, 2, 6, 2);
     CorrLabel->hide();
+    area->addWidget(CorrLabel);
 
     GraphOptionsAction = new QAction(ToolbarIcon24(42), QStringLiteral("Graph options"), this);
     connect(GraphOptionsAction, &QAction::triggered, this, [this] { Graphtype1Click(); });
@@ -81,18 +92,6 @@ void FlowGraph::AddToToolbar(QToolBar *toolbar)
 {
     toolbar->addAction(GraphOptionsAction);
     toolbar->addAction(CopyGraphAction);
-    const bool visible = !CorrLabel->isHidden();
-    corrLabelAction_ = toolbar->addWidget(CorrLabel);
-    ShowCorrLabel(visible);
-}
-
-// A widget in a toolbar is shown and hidden through its action there.
-void FlowGraph::ShowCorrLabel(bool visible)
-{
-    if (corrLabelAction_)
-        corrLabelAction_->setVisible(visible);
-    else
-        CorrLabel->setVisible(visible);
 }
 
 void FlowGraph::DrawGraph()
@@ -108,7 +107,7 @@ void FlowGraph::DrawGraph(const TGraphOptions &Options)
     Series1->replace(ToQPoints(points_));
 
     Series2->clear();
-    ShowCorrLabel(Options.ShowLines != 0);
+    CorrLabel->setVisible(Options.ShowLines != 0);
     // No curve, no correlation: a text from earlier sites would pass for current.
     CorrLabel->clear();
     if (Options.ShowLines) {
@@ -176,12 +175,16 @@ void FlowGraph::fitStatColumns(int referenceWidth)
     const int site = metrics.horizontalAdvance(QStringLiteral("Sitem"));
     const int rank1 = metrics.horizontalAdvance(QStringLiteral("Rank 1m"));
     const int rank2 = metrics.horizontalAdvance(QStringLiteral("Rank 2m"));
-    // Never narrower than the coefficient's caption with a margin each side.
+    // The first quantity column holds the coefficient's caption, the second
+    // only its value: on a narrow page the second gives way, so that the
+    // rank columns stay whole.
     const int least = metrics.horizontalAdvance(QStringLiteral("mSpearman's rankm"));
-    const int quantity = std::max(least, (referenceWidth - site - rank1 - rank2 - 40) / 2);
+    const int leastValue = metrics.horizontalAdvance(QStringLiteral("m-0.00m"));
+    const int spare = referenceWidth - site - rank1 - rank2 - 40;
+    const int first = std::max(least, spare / 2);
     StatGrid->setColumnWidth(0, site);
-    StatGrid->setColumnWidth(1, quantity);
-    StatGrid->setColumnWidth(2, quantity);
+    StatGrid->setColumnWidth(1, first);
+    StatGrid->setColumnWidth(2, first > spare / 2 ? std::max(leastValue, spare - first) : first);
     StatGrid->setColumnWidth(3, rank1);
     StatGrid->setColumnWidth(4, rank2);
 }

@@ -2,8 +2,9 @@
 // The flow programs' graph of one site quantity against another, with the
 // optional best-fit curve and its correlation, and the statistics grid that
 // ranks both quantities with Spearman's coefficient. The main window places
-// Chart, StatGrid and CorrLabel on its pages, puts the two actions into its
-// menus and toolbar, and answers the FlowGraphHost questions.
+// ChartArea (the chart with the correlation under it) and StatGrid on its
+// pages, puts the two actions into its menus and toolbar, and answers the
+// FlowGraphHost questions.
 #include "CalcOptions.h"
 #include "DataGrid.h"
 #include "FlowGraphData.h"
@@ -42,13 +43,14 @@ public:
     FlowGraph(FlowGraphHost &host, QWidget *owner);
     ~FlowGraph() override;
 
+    QWidget *ChartArea;
     ChartPanel *Chart;
     DataGrid *StatGrid;
-    QLabel *CorrLabel;
+    QLabel *CorrLabel;   // in ChartArea, under the chart
     QAction *GraphOptionsAction;   // "Graph options"
     QAction *CopyGraphAction;      // "Copy graph"
 
-    // The graph page's toolbar: "Graph options", "Copy graph" and CorrLabel.
+    // The graph page's toolbar: "Graph options" and "Copy graph".
     void AddToToolbar(QToolBar *toolbar);
 
     // Fills the graph, then the statistics. A fit that cannot be computed is
@@ -76,13 +78,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void ShowCorrLabel(bool visible);
     void fitStatColumns(int referenceWidth);
     // What the statistics grid shows in a cell below its heading row.
     QString StatCellText(int col, int row) const;
 
     FlowGraphHost &host_;
-    QAction *corrLabelAction_ = nullptr;   // CorrLabel's place in a toolbar
     TGraphPoints points_;
     TFlowStatistics stats_;   // what the statistics grid shows
     QColor headingColor_;

@@ -7,6 +7,7 @@
 #include "NumberFormat.h"
 #include "NumberValidator.h"
 #include "Numeric.h"
+#include "PageToolBar.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "SiteList.h"
@@ -116,7 +117,7 @@ FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSite
 
 QToolBar *FlowSitesPage::createToolBar()
 {
-    auto *toolbar = new QToolBar(this);
+    auto *toolbar = new PageToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // Eight captions share the page's width.
     toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
@@ -154,7 +155,7 @@ void FlowSitesPage::FitToolBar(int width)
 
 void FlowSitesPage::wrapToolBar()
 {
-    SitesTBar2 = new QToolBar(this);
+    SitesTBar2 = new PageToolBar(this);
     for (QAction *button : {DeleteBtn, MoveUpBtn, MoveDnBtn, RenumberBtn}) {
         SitesTBar->removeAction(button);
         SitesTBar2->addAction(button);

@@ -6,6 +6,7 @@
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,12 +34,20 @@ private slots:
         w->FormCreate({QStringLiteral("eddyworks")});
         QCOMPARE(InformationTextItem(*w)->text(), QStringLiteral("Information text"));
         QVERIFY(EnabledAsMenuOpens(*w));
-        w->setWindowBounds(WinRect(40, 30, 1000, 720));
+        w->setWindowBounds(WinRect(40, 30, 760, 560));
         PreviewCatcher catcher;
         InformationTextItem(*w)->trigger();
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
         QCOMPARE(catcher.opened->bounds, w->windowBounds());
+
+        // A window reaching past the screen: the preview keeps to the screen.
+        const QRect screen = w->screen()->availableGeometry();
+        w->setWindowBounds(WinRect::fromQRect(screen.adjusted(40, 30, 200, 120)));
+        PreviewCatcher larger;
+        InformationTextItem(*w)->trigger();
+        QVERIFY(larger.opened);
+        QCOMPARE(larger.opened->bounds, WinRect::fromQRect(screen.adjusted(40, 30, 0, 0)));
     }
 
     void theInformationToolbarPrintsToo()

@@ -27,7 +27,7 @@ private slots:
         // The toolbar's Print button drops down the same menu.
         QCOMPARE(w.PrintBtn->menu(), w.Print1);
         QVERIFY(EnabledAsMenuOpens(w));
-        w.setWindowBounds(WinRect(20, 20, 900, 700));
+        w.setWindowBounds(WinRect(20, 20, 780, 580));
         PreviewCatcher catcher;
         w.PrintInfoText->trigger();
         QVERIFY(catcher.opened);

@@ -23,7 +23,7 @@ private slots:
         QCOMPARE(InformationTextItem(w)->text(), QStringLiteral("Print information text"));
         QCOMPARE(w.PrintBtn->menu(), w.Print1);
         QVERIFY(EnabledAsMenuOpens(w));
-        w.setWindowBounds(WinRect(20, 20, 900, 700));
+        w.setWindowBounds(WinRect(20, 20, 780, 580));
         PreviewCatcher catcher;
         InformationTextItem(w)->trigger();
         QVERIFY(catcher.opened);

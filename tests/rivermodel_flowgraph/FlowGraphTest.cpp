@@ -107,7 +107,7 @@ private slots:
     void twinIsVectorOnly();
     void mouseZoomsAndPans();
     void graphOptionsCommand();
-    void toolbarShowsCorrelationWithLines();
+    void correlationReadsUnderTheChartWithLines();
     void screenshots();
 
 private:
@@ -231,11 +231,21 @@ void FlowGraphTest::statisticsGrid()
     // Shown, the quantity columns share the grid's own width, whenever it changes.
     grid->show();
     owner_->show();
-    for (int width : {700, 1100, 250}) {
+    for (int width : {700, 1100}) {
         grid->resize(width, 300);
         QCOMPARE(grid->columnWidth(1), std::max(least, (width - fixedWidths - 40) / 2));
         QCOMPARE(grid->columnWidth(2), grid->columnWidth(1));
     }
+    // Too narrow for both at the caption's width: the value column gives
+    // way, and the rank columns stay whole where the room allows it.
+    const int narrow = fixedWidths + 40 + least + least / 2;
+    grid->resize(narrow, 300);
+    QCOMPARE(grid->columnWidth(1), least);
+    QCOMPARE(grid->columnWidth(2), least / 2);
+    int total = 0;
+    for (int col = 0; col < 5; ++col)
+        total += grid->columnWidth(col);
+    QVERIFY(total <= narrow - 40);
 
     // The owner drawing: heading colour in fixed cells, pale yellow last row.
     flow_->SetColors(GetSkinColors(1));
@@ -374,15 +384,19 @@ void FlowGraphTest::graphOptionsCommand()
     QCOMPARE(flow_->Chart->titleFirstLine(), QStringLiteral("Widths downstream"));
 }
 
-void FlowGraphTest::toolbarShowsCorrelationWithLines()
+void FlowGraphTest::correlationReadsUnderTheChartWithLines()
 {
     auto *toolbar = new QToolBar(owner_.get());
     flow_->AddToToolbar(toolbar);
     toolbar->resize(600, 40);
-    owner_->resize(600, 40);
+    flow_->ChartArea->setGeometry(0, 40, 600, 400);
+    flow_->ChartArea->show();
+    owner_->resize(600, 440);
     owner_->show();
-    QCOMPARE(toolbar->actions().size(), 3);
+    QCOMPARE(toolbar->actions().size(), 2);
     QCOMPARE(toolbar->actions()[1]->toolTip(), QStringLiteral("Copy Graph"));
+    // The correlation reads under the chart, not in the toolbar.
+    QCOMPARE(flow_->CorrLabel->parentWidget(), flow_->ChartArea);
     window_->graph.ShowLines = 1;
     flow_->DrawGraph();
     QTRY_VERIFY(flow_->CorrLabel->isVisible());

@@ -1,0 +1,9 @@
+#include "QbMain.h"
+#include "ProgramProfile.h"
+#include "SmallScreenCheck.h"
+
+int main(int argc, char *argv[])
+{
+    return RunSmallScreenCheck(argc, argv, {QStringLiteral("Siftwell"), ProgramProfile::siftwell(), [] { return new TQbMainFrm; },
+                                            QStringLiteral("New site")});
+}
