@@ -310,7 +310,9 @@ void FlowGraphTest::mouseZoomsAndPans()
 {
     flow_->DrawGraph();
     ChartPanel *chart = flow_->Chart;
-    chart->setGeometry(0, 0, 600, 400);
+    // The chart fills its area while the correlation is hidden.
+    flow_->ChartArea->setGeometry(0, 0, 600, 400);
+    flow_->ChartArea->show();
     chart->show();
     owner_->resize(600, 400);
     owner_->show();
