@@ -6,17 +6,19 @@
 #include "DocumentPrompts.h"
 #include "Hints.h"
 #include "NumberFormat.h"
+#include "PageToolBar.h"
 #include "PebbleView.h"
 #include "Prompter.h"
 #include "SiteEntryRules.h"
+#include "SiteGridLook.h"
 #include "SiteListBox.h"
 #include "ToolbarIcons.h"
 #include "TopGridUtils.h"
 
 #include <QFont>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -60,11 +62,9 @@ QValidator *decimalValidator(const QString &decimals, QObject *parent)
 DataGrid *dataGrid(const QStringList &headings, int rows, QWidget *parent)
 {
     auto *grid = new DataGrid(parent);
-    grid->setHeadingRow(headings);
+    StyleSiteGrid(grid, headings);
     grid->setGridSize(static_cast<int>(headings.size()), rows + 1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->setWordWrap(true);
     return grid;
 }
 
@@ -84,12 +84,16 @@ void TGravelonFrm::createDataPage()
     layout->setContentsMargins(2, 2, 2, 2);
     GridToolbar = createGridToolbar();
     layout->addWidget(GridToolbar);
-    QLabel *status = boldLabel(DataTab);
+    QLabel *status = MakeEditStateLabel(DataTab);
     layout->addWidget(status);
 
     auto *upper = new QHBoxLayout;
     auto *list = new SiteListBox(DataTab);
     list->setFixedWidth(90);
+    // As high as the panels beside it, and at least a few sites: the rest of
+    // the height goes to the grids.
+    list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    list->setMinimumHeight(5 * list->fontMetrics().height() + 2 * list->frameWidth());
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
     SitesPage->connectSiteButtons<QAction>(
         {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn, DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn},
@@ -109,7 +113,8 @@ void TGravelonFrm::createDataPage()
 
 QToolBar *TGravelonFrm::createGridToolbar()
 {
-    auto *toolbar = new QToolBar(DataTab);
+    // On a narrow page the commands that do not fit open as a menu.
+    auto *toolbar = new PageToolBar(DataTab);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const auto addButton = [this, toolbar](const QString &text, int imageIndex, const QString &hint) {
         QAction *action = toolbar->addAction(ToolbarIcon24(imageIndex), text);
@@ -148,21 +153,23 @@ QWidget *TGravelonFrm::createZingPanel()
     auto *layout = new QVBoxLayout(ZingPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Enter values for the a, b and c axes"), ZingPanel));
-    auto *boxes = new QHBoxLayout;
+    // Each caption above its box: three boxes side by side fit the narrow
+    // page of a small screen.
+    auto *boxes = new QGridLayout;
     QValidator *axisValidator = decimalValidator(QStringLiteral("*"), ZingPanel);
-    const auto addBox = [this, boxes, axisValidator](const QString &caption) {
-        boxes->addWidget(new QLabel(caption, ZingPanel));
+    const auto addBox = [this, boxes, axisValidator](int col, const QString &caption) {
+        boxes->addWidget(new QLabel(caption, ZingPanel), 0, col);
         auto *box = new QLineEdit(ZingPanel);
         box->setValidator(axisValidator);
         box->setMaximumWidth(60);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { AeditKeyPress(box); });
-        boxes->addWidget(box);
+        boxes->addWidget(box, 1, col);
         return box;
     };
-    AEdit = addBox(QStringLiteral("a-Axis"));
-    BEdit = addBox(QStringLiteral("b-Axis"));
-    CEdit = addBox(QStringLiteral("c-Axis"));
-    boxes->addStretch(1);
+    AEdit = addBox(0, QStringLiteral("a-Axis"));
+    BEdit = addBox(1, QStringLiteral("b-Axis"));
+    CEdit = addBox(2, QStringLiteral("c-Axis"));
+    boxes->setColumnStretch(3, 1);
     layout->addLayout(boxes);
 
     auto *buttons = new QToolBar(ZingPanel);

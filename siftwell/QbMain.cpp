@@ -13,6 +13,7 @@
 #include "NumberValidator.h"
 #include "PageParts.h"
 #include "PageTabs.h"
+#include "PageToolBar.h"
 #include "PendingCommand.h"
 #include "NotesEditor.h"
 #include "PhotoView.h"
@@ -20,6 +21,7 @@
 #include "QbAConst.h"
 #include "SieveMsg.h"
 #include "SieveSize.h"
+#include "SiteGridLook.h"
 #include "SiteListBox.h"
 #include "SiteNotes.h"
 #include "SkinSplitter.h"
@@ -28,10 +30,8 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +64,6 @@ constexpr int SiteListWidth = 154;
 constexpr int SieveColumns = SiteEntry::SieveColumns;
 constexpr int ZingColumns = SiteEntry::ZingColumns;
 constexpr int ZingRows = SiteEntry::ZingRows;
-constexpr int SieveHeadingHeight = 35;
-constexpr int ZingHeadingHeight = 48;
-constexpr int GridRowHeight = 20;
 // The pages of MainPC, in order.
 constexpr int InformationTabIndex = 0;
 constexpr int SievePage = 1;
@@ -83,18 +80,6 @@ QValidator *distanceValidator(QObject *parent)
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*(%1\\d*)?$").arg(separator)),
                                            parent);
-}
-
-// Headings centred and word-wrapped in 8 point over cells of Arial 10 point.
-void styleGrid(DataGrid *grid, const QStringList &headings, int headingHeight)
-{
-    grid->setHeadingRow(headings);
-    QHeaderView *header = grid->horizontalHeader();
-    header->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
-    header->setFixedHeight(headingHeight);
-    header->setFont(QFont(QStringLiteral("Arial"), 8));
-    grid->setFont(QFont(QStringLiteral("Arial"), 10));
-    grid->setDefaultRowHeight(GridRowHeight);
 }
 
 void setGridText(DataGrid *grid, int col, int row, const QString &text, const QColor &colour,
@@ -122,9 +107,11 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
     createMenus();
-    createSitesDock(createMainToolbar());
+    createMainToolbar();
+    QLabel *status = MakeEditStateLabel(this);
+    createSitesDock(status);
     createPages();
-    setCentralWidget(MainPC);
+    setCentralWidget(centralColumn(status));
     connectFileCommands();
 }
 
@@ -171,10 +158,13 @@ void TQbMainFrm::createMenus()
     addFrameMenu(QStringLiteral("&Help"))->addActions({Contents1, SearchHelp1, About1});
 }
 
-QLabel *TQbMainFrm::createMainToolbar()
+void TQbMainFrm::createMainToolbar()
 {
-    MainToolbar = addToolBar(QStringLiteral("Main"));
-    MainToolbar->setMovable(false);
+    // Twelve commands do not fit beside each other even on a large screen:
+    // the rest open as a menu from the toolbar's end.
+    MainToolbar = new PageToolBar(this);
+    MainToolbar->setWindowTitle(QStringLiteral("Main"));
+    addToolBar(MainToolbar);
     const auto button = [this](const QString &text, int image, const QString &hint) {
         QToolButton *b = ToolbarButton(text, image, MainToolbar);
         applyHint(b, hint);
@@ -193,13 +183,18 @@ QLabel *TQbMainFrm::createMainToolbar()
                                  [&](const SiteCommandLook &look) {
                                      return button(look.caption, look.image, look.siftwellHint);
                                  });
-    auto *status = new QLabel(QStringLiteral("Browse"), MainToolbar);
-    QFont bold = status->font();
-    bold.setBold(true);
-    status->setFont(bold);
-    status->setContentsMargins(8, 0, 8, 0);
-    MainToolbar->addWidget(status);
-    return status;
+}
+
+// The edit state on a line of its own above the pages, in view on every
+// page and at every width.
+QWidget *TQbMainFrm::centralColumn(QLabel *status)
+{
+    auto *column = new QWidget(this);
+    QVBoxLayout *layout = pageLayout(column);
+    status->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(status);
+    layout->addWidget(MainPC, 1);
+    return column;
 }
 
 void TQbMainFrm::createSitesDock(QLabel *status)
@@ -384,12 +379,8 @@ void TQbMainFrm::beforeCloseWrites()
 
 void TQbMainFrm::ArrangeLayout()
 {
-    const int a = width() - (SiteListWidth + 60);
-    for (int col = 0; col < ZingColumns; ++col)
-        ZingGrid->setColumnWidth(col, a / ZingColumns);
-    for (int col = 0; col < SieveColumns; ++col)
-        SieveGrid->setColumnWidth(col, a / SieveColumns);
-    SumChart->setFixedWidth(a / 2);
+    // The grids fit their columns to their own width as it changes.
+    SumChart->setFixedWidth((width() - (SiteListWidth + 60)) / 2);
 }
 
 // The site list.
@@ -526,7 +517,7 @@ bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
 
 void TQbMainFrm::setUpSieveGrid()
 {
-    styleGrid(SieveGrid, SiteEntry::SieveHeadings(SiteEntry::SiftwellPolicy()), SieveHeadingHeight);
+    StyleSiteGrid(SieveGrid, SiteEntry::SieveHeadings(SiteEntry::SiftwellPolicy()));
     SieveGrid->setGridSize(SieveColumns, 1);
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
@@ -535,7 +526,7 @@ void TQbMainFrm::setUpSieveGrid()
 
 void TQbMainFrm::setUpZingGrid()
 {
-    styleGrid(ZingGrid, SiteEntry::ZingHeadings(), ZingHeadingHeight);
+    StyleSiteGrid(ZingGrid, SiteEntry::ZingHeadings());
     ZingGrid->setGridSize(ZingColumns, 1 + ZingRows);
     for (int col = 0; col < ZingColumns; ++col)
         ZingGrid->setReadOnlyColumn(col, col < SiteEntry::FirstAxisColumn || col > SiteEntry::FirstAxisColumn + 2);

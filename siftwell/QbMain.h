@@ -177,8 +177,9 @@ private:
     void Summary1Click();
     void createMenus();
     void connectFileCommands();
-    QLabel *createMainToolbar();
+    void createMainToolbar();
     void createSitesDock(QLabel *status);
+    QWidget *centralColumn(QLabel *status);
     void createPages();
     QWidget *createSievePage();
     QWidget *createPebblePage();

@@ -1,0 +1,95 @@
+#include "SiteGridLook.h"
+
+#include "DataGrid.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int RowHeight = 20;
+constexpr int Padding = 5;   // the text's margin inside a cell or heading, each side
+const QString WidestValue = QStringLiteral("000.00");
+
+int widestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+int wrappedHeight(const QFontMetrics &metrics, int width, const QString &text)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width - 2 * Padding), 1000), Qt::AlignCenter | Qt::TextWordWrap, text)
+        .height();
+}
+
+// Refits the columns whenever the room in the grid changes (the window, the
+// splitter, a scroll bar coming or going).
+class ColumnFitter : public QObject {
+public:
+    explicit ColumnFitter(DataGrid &grid) : QObject(&grid), grid_(grid) { grid.viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == grid_.viewport() && event->type() == QEvent::Resize)
+            FitSiteGridColumns(&grid_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DataGrid &grid_;
+};
+
+} // namespace
+
+void StyleSiteGrid(DataGrid *grid, const QStringList &headings)
+{
+    grid->setHeadingRow(headings);
+    QHeaderView *header = grid->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    header->setFont(QFont(QStringLiteral("Arial"), 8));
+    grid->setFont(QFont(QStringLiteral("Arial"), 10));
+    grid->setDefaultRowHeight(RowHeight);
+    new ColumnFitter(*grid);
+}
+
+void FitSiteGridColumns(DataGrid *grid)
+{
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    const int leastValue = QFontMetrics(grid->font()).horizontalAdvance(WidestValue);
+    const int columns = grid->columnCount();
+    std::vector<int> least;
+    int total = 0;
+    for (int col = 0; col < columns; ++col) {
+        least.push_back(std::max(leastValue, widestWord(heading, grid->Cells(col, 0))) + 2 * Padding);
+        total += least.back();
+    }
+    const int spare = std::max(0, grid->viewport()->width() - total);
+    int tallest = heading.height() + 2 * Padding;
+    for (int col = 0; col < columns; ++col) {
+        const int width = least[size_t(col)] + spare / columns + (col < spare % columns ? 1 : 0);
+        grid->setColumnWidth(col, width);
+        tallest = std::max(tallest, wrappedHeight(heading, width, grid->Cells(col, 0)) + 2 * Padding);
+    }
+    grid->setGridRowHeight(0, tallest);
+}
+
+QLabel *MakeEditStateLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setMinimumHeight(QFontMetrics(bold).height());
+    return label;
+}
