@@ -109,6 +109,7 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
     createMenus();
     createMainToolbar();
     QLabel *status = MakeEditStateLabel(this);
+    status->setText(QStringLiteral("Browse"));   // until start-up shows the state
     createSitesDock(status);
     createPages();
     setCentralWidget(centralColumn(status));

@@ -10,7 +10,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,7 @@ constexpr int HeadingHeight = 31;
 constexpr int RowHeight = 24;
 constexpr int ButtonWidth = 133;
 constexpr int ButtonHeight = 31;
+constexpr int ScreenReserve = 80;   // the dialog's frame, title bar and margins
 
 } // namespace
 
@@ -90,6 +94,17 @@ void TSieveSizeFrm::fillGrid()
         Grid->setCell(SieveSet::WeightColumn, row, shown_[i].weight.text);
     }
     Grid->endUpdate();
+    showAllRows();
+}
+
+// The grid as high as its rows, so the Residue row is never cut, as far as
+// the screen allows: the dialog grows with it.
+void TSieveSizeFrm::showAllRows()
+{
+    const int rows = HeadingHeight + RowHeight * Grid->rowCount() + 2 * Grid->frameWidth();
+    const QScreen *screen = (parentWidget() ? parentWidget() : this)->screen();
+    const int room = screen->availableGeometry().height() - ScreenReserve;
+    Grid->setMinimumHeight(std::min(rows, room));
 }
 
 std::vector<SieveSet::RowTexts> TSieveSizeFrm::gridRows() const

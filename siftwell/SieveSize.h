@@ -42,6 +42,7 @@ public:
 
 private:
     void fillGrid();
+    void showAllRows();
     std::vector<SieveSet::RowTexts> gridRows() const;
     void takeTypedWeights();
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -32,10 +33,18 @@ int wrappedHeight(const QFontMetrics &metrics, int width, const QString &text)
 }
 
 // Refits the columns whenever the room in the grid changes (the window, the
-// splitter, a scroll bar coming or going).
+// splitter, a scroll bar coming or going) and, once a fill is over, when the
+// cells changed ("Residue" is wider than a weight).
 class ColumnFitter : public QObject {
 public:
-    explicit ColumnFitter(DataGrid &grid) : QObject(&grid), grid_(grid) { grid.viewport()->installEventFilter(this); }
+    explicit ColumnFitter(DataGrid &grid) : QObject(&grid), grid_(grid)
+    {
+        grid.viewport()->installEventFilter(this);
+        QAbstractItemModel *cells = grid.model();
+        connect(cells, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fitSoon);
+        connect(cells, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitSoon);
+        connect(cells, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::fitSoon);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,8 +55,30 @@ protected:
     }
 
 private:
+    void fitSoon()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            FitSiteGridColumns(&grid_);
+        });
+    }
+
     DataGrid &grid_;
+    bool pending_ = false;
 };
+
+// The room the column's widest text takes: a word of its heading, one of
+// its cells, or a weight.
+int leastWidth(const DataGrid &grid, int col, const QFontMetrics &heading, const QFontMetrics &cell)
+{
+    int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.Cells(col, 0)));
+    for (int row = grid.firstDataRow(); row < grid.gridRowCount(); ++row)
+        widest = std::max(widest, cell.horizontalAdvance(grid.Cells(col, row)));
+    return widest + 2 * Padding;
+}
 
 } // namespace
 
@@ -66,12 +97,12 @@ void StyleSiteGrid(DataGrid *grid, const QStringList &headings)
 void FitSiteGridColumns(DataGrid *grid)
 {
     const QFontMetrics heading(grid->horizontalHeader()->font());
-    const int leastValue = QFontMetrics(grid->font()).horizontalAdvance(WidestValue);
+    const QFontMetrics cell(grid->font());
     const int columns = grid->columnCount();
     std::vector<int> least;
     int total = 0;
     for (int col = 0; col < columns; ++col) {
-        least.push_back(std::max(leastValue, widestWord(heading, grid->Cells(col, 0))) + 2 * Padding);
+        least.push_back(leastWidth(*grid, col, heading, cell));
         total += least.back();
     }
     const int spare = std::max(0, grid->viewport()->width() - total);

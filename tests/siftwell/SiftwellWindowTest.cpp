@@ -739,24 +739,46 @@ private slots:
         QCOMPARE(w.SumGrid->Cells(1, 2), QString());
     }
 
-    void arrangeLayoutSharesTheWidthLeftOfTheSiteList_data()
+    void gridsShareTheWidthLeftOfTheSiteList_data()
     {
         QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
         QTest::newRow("1024") << 1024;
         QTest::newRow("800") << 800;
     }
-    void arrangeLayoutSharesTheWidthLeftOfTheSiteList()
+    // Every column whole side by side, none cut, each heading wrapped whole
+    // within its column; the summary chart takes half the width.
+    void gridsShareTheWidthLeftOfTheSiteList()
     {
         QFETCH(int, width);
         const auto s = start();
         TQbMainFrm &w = *s->window;
         w.resize(width, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.ArrangeLayout();
-        const int a = w.width() - (154 + 60);
-        QCOMPARE(w.ZingGrid->columnWidth(8), a / 9);
-        QCOMPARE(w.SieveGrid->columnWidth(6), a / 7);
-        QCOMPARE(w.SumChart->width(), a / 2);
+        QCOMPARE(w.SumChart->width(), (w.width() - (154 + 60)) / 2);
         QCOMPARE(w.SitesDock->width(), 154);
+        for (QWidget *page : {w.SieveTab, w.PebbleTab}) {
+            w.MainPC->setCurrentWidget(page);
+            QTest::qWait(50);
+            auto *grid = page->findChild<DataGrid *>();
+            const QFontMetrics heading(grid->horizontalHeader()->font());
+            const QFontMetrics cells(grid->font());
+            int total = 0;
+            for (int col = 0; col < grid->columnCount(); ++col) {
+                const QString text = grid->Cells(col, 0);
+                const QRect wrapped = heading.boundingRect(QRect(0, 0, grid->columnWidth(col) - 8, 1000),
+                                                           Qt::AlignCenter | Qt::TextWordWrap, text);
+                QVERIFY2(wrapped.height() <= grid->gridRowHeight(0), qPrintable(text));
+                QVERIFY2(wrapped.width() <= grid->columnWidth(col) - 8, qPrintable(text));
+                for (int row = 1; row < grid->gridRowCount(); ++row)
+                    QVERIFY2(cells.horizontalAdvance(grid->Cells(col, row)) < grid->columnWidth(col), qPrintable(text));
+                total += grid->columnWidth(col);
+            }
+            QVERIFY(total <= grid->viewport()->width());
+            QVERIFY(total >= grid->viewport()->width() - grid->columnCount());
+        }
     }
 
     void gridsShowTheSelectedSiteAndPostWhatWasTyped()

@@ -32,28 +32,6 @@
 
 namespace {
 
-// Checks that wait for the bedload programs' shared site page: each entry
-// is the start of a failure's key ("<program> <page>: <check>"). A failure
-// matching one is reported and not counted; remove an entry once its check
-// passes.
-const QStringList DoneLater = {
-    QStringLiteral("Gravelon Data: toolbar"),
-    QStringLiteral("Gravelon Data: grid"),
-    QStringLiteral("Gravelon Data: edit state"),
-    QStringLiteral("Siftwell Sieve sizes: toolbar"),
-    QStringLiteral("Siftwell Sieve sizes: grid"),
-    QStringLiteral("Siftwell Pebble sizes: toolbar"),
-    QStringLiteral("Siftwell Pebble sizes: grid"),
-    QStringLiteral("Siftwell edit: edit state"),
-    QStringLiteral("Siftwell edit: toolbar"),
-    QStringLiteral("Siftwell edit: grid"),
-};
-
-// Siftwell's window toolbar holds the site commands and the edit-state
-// label on every page; it moves with the shared site page.
-const QStringList DoneLaterToolbars = {QStringLiteral("Siftwell main toolbar"),
-                                       QStringLiteral("toolbar [New site,Edit site,")};
-
 QString plain(QString text)
 {
     return text.remove(QLatin1Char('&')).trimmed();
@@ -81,6 +59,8 @@ private:
     void checkSecondaryWindows();
     void checkSecondary(const QString &name, const std::function<void()> &open);
     void checkPlacement(const QString &name, QWidget *window);
+    void checkWholeGrids(const QString &name, QWidget *window);
+    void checkEdit(const QString &path);
     void shoot(const QString &path);
     void enterEdit();
     void showPageOf(QWidget *widget);
@@ -94,7 +74,6 @@ private:
     MainFrame &window_;
     QString sizeName_;
     int failures_ = 0;
-    int later_ = 0;
     bool openingSecondary_ = false;
     int popupTicks_ = 0;
     QDialog *pageDialog_ = nullptr;
@@ -108,18 +87,8 @@ void Checker::fail(const QString &page, const QString &check, const QString &det
     const QString line = QStringLiteral("%1 at %2 (%3)").arg(key, sizeName_, detail);
     if (!reported_.insert(line).second)
         return;
-    bool later = false;
-    for (const QString &entry : DoneLater)
-        later = later || key.startsWith(entry);
-    for (const QString &entry : DoneLaterToolbars)
-        later = later || detail.startsWith(entry);
-    if (later) {
-        ++later_;
-        std::printf("LATER: %s\n", qPrintable(line));
-    } else {
-        ++failures_;
-        std::printf("FAIL: %s\n", qPrintable(line));
-    }
+    ++failures_;
+    std::printf("FAIL: %s\n", qPrintable(line));
     std::fflush(stdout);
 }
 
@@ -470,6 +439,7 @@ void Checker::checkSecondary(const QString &name, const std::function<void()> &o
         if (seen && waited >= 1000) {
             poll.stop();
             checkPlacement(name, seen);
+            checkWholeGrids(name, seen);
             if (auto *dialog = qobject_cast<QDialog *>(seen))
                 dialog->reject();
             else
@@ -487,9 +457,34 @@ void Checker::checkSecondary(const QString &name, const std::function<void()> &o
     openingSecondary_ = false;
 }
 
+// A dialog's grid shows every row it holds: the dialogs' grids are short.
+void Checker::checkWholeGrids(const QString &name, QWidget *window)
+{
+    for (DataGrid *grid : window->findChildren<DataGrid *>()) {
+        if (!grid->isVisible())
+            continue;
+        const QRect shown = grid->viewport()->visibleRegion().boundingRect();
+        int rows = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const int top = grid->rowViewportPosition(row);
+            if (top >= shown.top() && top + grid->rowHeight(row) <= shown.bottom() + 1)
+                ++rows;
+        }
+        if (rows < grid->rowCount())
+            fail(QStringLiteral("windows"), QStringLiteral("grid"),
+                 QStringLiteral("%1 shows %2 of %3 rows whole").arg(name).arg(rows).arg(grid->rowCount()));
+    }
+}
+
 void Checker::checkSecondaryWindows()
 {
     checkSecondary(QStringLiteral("About"), [this] { window_.About1Click(); });
+    for (const QString &command : program_.dialogCommands) {
+        if (QAction *action = findAction(command))
+            checkSecondary(command, [action] { action->trigger(); });
+        else
+            fail(QStringLiteral("windows"), QStringLiteral("window"), QStringLiteral("no command \"%1\"").arg(command));
+    }
     QDirIterator pictures(window_.HtmlFolder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
     if (pictures.hasNext()) {
         const QString picture = pictures.next();
@@ -515,6 +510,14 @@ void Checker::checkSecondaryWindows()
         }
     }
     fail(QStringLiteral("windows"), QStringLiteral("window"), QStringLiteral("no command prints the information text"));
+}
+
+void Checker::checkEdit(const QString &path)
+{
+    checkEditState(path);
+    checkGrids(path);
+    checkToolbars(path);
+    shoot(path);
 }
 
 int Checker::run()
@@ -550,12 +553,15 @@ int Checker::run()
     // Printing waits while a site is edited.
     checkSecondaryWindows();
     enterEdit();
-    checkEditState(QStringLiteral("edit"));
-    checkGrids(QStringLiteral("edit"));
-    checkToolbars(QStringLiteral("edit"));
-    shoot(QStringLiteral("edit"));
-    std::printf("%s at %s: %d failures, %d left for later\n", qPrintable(program_.name), qPrintable(sizeName_), failures_,
-                later_);
+    checkEdit(QStringLiteral("edit"));
+    for (const SmallScreenMode &mode : program_.otherModes) {
+        mode.enter(window_);
+        settle(300);
+        walk(switching, mode.name);
+        enterEdit();
+        checkEdit(mode.name + QStringLiteral(" edit"));
+    }
+    std::printf("%s at %s: %d failures\n", qPrintable(program_.name), qPrintable(sizeName_), failures_);
     std::fflush(stdout);
     return failures_ == 0 ? 0 : 1;
 }

@@ -5,5 +5,5 @@
 int main(int argc, char *argv[])
 {
     return RunSmallScreenCheck(argc, argv, {QStringLiteral("Siftwell"), ProgramProfile::siftwell(), [] { return new TQbMainFrm; },
-                                            QStringLiteral("New site")});
+                                            QStringLiteral("New site"), {}, {QStringLiteral("Set sieve sizes")}});
 }
