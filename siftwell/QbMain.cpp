@@ -259,14 +259,20 @@ QWidget *TQbMainFrm::createPebblePage()
     DeleteRowBtn = addButton(toolbar, 20, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
     DeleteRowBtn->setEnabled(false);
     connect(DeleteRowBtn, &QAction::triggered, this, &TQbMainFrm::DeletePebbleRow);
-    MeanSizeLabel = new QLabel(toolbar);
-    MeanSphericityLabel = new QLabel(toolbar);
-    MeanFlatnessLabel = new QLabel(toolbar);
-    for (QLabel *label : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel}) {
-        label->setContentsMargins(12, 0, 12, 0);
-        toolbar->addWidget(label);
-    }
     layout->addWidget(toolbar);
+    // The means are read-outs, not commands: a row of their own keeps them
+    // in view, with their values, on a narrow window.
+    auto *means = new QHBoxLayout;
+    means->setContentsMargins(4, 2, 4, 2);
+    MeanSizeLabel = new QLabel(pebbles);
+    MeanSphericityLabel = new QLabel(pebbles);
+    MeanFlatnessLabel = new QLabel(pebbles);
+    for (QLabel *label : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel}) {
+        label->setContentsMargins(0, 0, 16, 0);
+        means->addWidget(label);
+    }
+    means->addStretch(1);
+    layout->addLayout(means);
     ZingGrid = new DataGrid(pebbles);
     setUpZingGrid();
     layout->addWidget(ZingGrid);
