@@ -10,6 +10,7 @@
 #include "IniFile.h"
 #include "PendingCommand.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
@@ -197,6 +198,7 @@ void MainFrame::SetCaptionFileName(const QString &name)
     QString caption = profile_.caption(name);
     caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(caption);
+    SetPrintoutStudy(name);
 }
 
 bool MainFrame::CheckSaveChanges()
