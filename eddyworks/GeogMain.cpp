@@ -314,7 +314,7 @@ void TGMainFrm::arrangeLayout()
     RiverPic->setFixedSize(view.width(), view.height());
     BallPosHsb->setFixedWidth(view.width());
     // On a small screen the data grid needs the height more than the picture.
-    SitesPage->SetSectionPictureHeight(resultsPageWidth() / (layout.large ? 3 : 5));
+    SitesPage->SetSectionPictureHeight(resultsPageWidth() / (layout.large ? 3 : 4));
     if (!layout.large)
         wrapSectionToolbar();
     DrawMap();

@@ -160,11 +160,12 @@ public:
     {
         layout_->setContentsMargins(6, 2, 6, 2);
         layout_->setSpacing(12);
+        layout_->addStretch(1);
     }
 
     void addButton(QAbstractButton *button)
     {
-        layout_->insertWidget(layout_->count(), button);
+        layout_->insertWidget(int(buttons_.size()), button);
         buttons_ << button;
     }
 

@@ -169,6 +169,8 @@ void FlowSitesPage::wrapToolBar()
     }
     auto *pageLayout = static_cast<QBoxLayout *>(layout());
     pageLayout->insertWidget(pageLayout->indexOf(SitesTBar) + 1, SitesTBar2);
+    // The second row costs the data grid its height: the gaps go instead.
+    pageLayout->setSpacing(0);
 }
 
 void FlowSitesPage::createGrids()

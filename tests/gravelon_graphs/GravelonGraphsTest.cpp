@@ -27,12 +27,15 @@
 
 namespace {
 
-std::unique_ptr<TGravelonFrm> Start()
+// settings: what the user's settings hold before the start.
+std::unique_ptr<TGravelonFrm> Start(const std::function<void(SettingsStore &)> &settings = {})
 {
     SetScreenWidthSource([] { return 1024; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto window = std::make_unique<TGravelonFrm>();
     window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    if (settings)
+        settings(window->settingsStore());
     window->FormCreate({QStringLiteral("gravelon")});
     return window;
 }
@@ -75,6 +78,33 @@ private slots:
         QVERIFY(g.SizeBtn->isChecked());
         for (QAction *item : {w->CopySiteGraph, w->CopySummaryData, w->CopySummaryGraph})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+    }
+
+    // Half the page at first; a share kept in the settings when there is one.
+    void theSummaryGraphTakesItsShareOfThePage_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<double>("share");
+        QTest::newRow("nothing stored: half") << -1 << 0.5;
+        QTest::newRow("a third stored") << 333 << 0.333;
+    }
+
+    void theSummaryGraphTakesItsShareOfThePage()
+    {
+        QFETCH(int, stored);
+        QFETCH(double, share);
+        const auto w = Start([stored](SettingsStore &store) {
+            if (stored >= 0)
+                store.writeInt32(QStringLiteral("Gravelon/SummaryGraphShare"), stored);
+        });
+        w->resize(1000, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->RightPC->setCurrentWidget(w->SummaryTab);
+        QTRY_VERIFY(w->SummarySplitter->height() > 300);
+        const QList<int> sizes = w->SummarySplitter->sizes();
+        QVERIFY2(qAbs(double(sizes[0]) / (sizes[0] + sizes[1]) - share) < 0.02,
+                 qPrintable(QStringLiteral("%1 : %2").arg(sizes[0]).arg(sizes[1])));
     }
 
     void theSieveModeShowsTheBarsOrTheCumulativeCurve()

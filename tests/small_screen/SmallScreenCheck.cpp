@@ -15,7 +15,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -56,6 +58,7 @@ private:
     void checkOverflow(const QString &path, QToolBar *toolbar, const QList<QAction *> &hidden);
     void checkEditState(const QString &path);
     void checkGrids(const QString &path);
+    void checkBoxes(const QString &path);
     void checkSecondaryWindows();
     void checkSecondary(const QString &name, const std::function<void()> &open);
     void checkPlacement(const QString &name, QWidget *window);
@@ -147,6 +150,7 @@ void Checker::checkLeaf(const QString &path)
     checkTabs(path);
     checkToolbars(path);
     checkGrids(path);
+    checkBoxes(path);
     shoot(path);
 }
 
@@ -307,9 +311,11 @@ void Checker::checkGrids(const QString &path)
     for (DataGrid *grid : window_.findChildren<DataGrid *>()) {
         if (!grid->isVisible() || grid->rowCount() == 0)
             continue;
+        // A column takes typing when it checks what is typed, or when the
+        // grid is being edited and the column is not read-only.
         QList<int> typed;
         for (int col = grid->fixedCols(); col < grid->columnCount(); ++col)
-            if (!grid->isColumnHidden(col) && grid->columnValidator(col)
+            if (!grid->isColumnHidden(col) && (grid->columnValidator(col) || grid->isEditing())
                 && !grid->isReadOnly(col, grid->gridRowCount() - 1))
                 typed << col;
         if (typed.isEmpty())
@@ -337,6 +343,22 @@ void Checker::checkGrids(const QString &path)
                      QStringLiteral("column \"%1\" outside the view")
                          .arg(grid->hasHeadingRow() ? grid->Cells(col, 0).simplified() : QString::number(col)));
         }
+    }
+}
+
+// A box typed into lies wholly in view.
+void Checker::checkBoxes(const QString &path)
+{
+    for (QLineEdit *box : window_.findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || box->isReadOnly() || qobject_cast<QAbstractItemView *>(box->parentWidget()->parentWidget())
+            || box->parentWidget()->inherits("QAbstractSpinBox") || box->parentWidget()->inherits("QComboBox"))
+            continue;
+        const QRect shown = box->visibleRegion().boundingRect();
+        const QRect inWindow(box->mapTo(&window_, QPoint()), box->size());
+        if (shown.width() < box->width() - 2 || shown.height() < box->height() - 2
+            || !window_.rect().contains(inWindow))
+            fail(path, QStringLiteral("box"), QStringLiteral("a box for typing is cut to %1x%2 of %3x%4")
+                                                  .arg(shown.width()).arg(shown.height()).arg(box->width()).arg(box->height()));
     }
 }
 
@@ -516,6 +538,7 @@ void Checker::checkEdit(const QString &path)
 {
     checkEditState(path);
     checkGrids(path);
+    checkBoxes(path);
     checkToolbars(path);
     shoot(path);
 }
