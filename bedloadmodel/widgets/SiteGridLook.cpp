@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int RowHeight = 20;
-constexpr int Padding = 5;   // the text's margin inside a cell or heading, each side
-const QString WidestValue = QStringLiteral("000.00");
+constexpr int Padding = 4;   // the text's margin inside a cell or heading, each side
+const QString WidestValue = QStringLiteral("00.00");   // an empty column: a filled one keeps its widest cell
 
 int widestWord(const QFontMetrics &metrics, const QString &text)
 {
@@ -71,7 +71,7 @@ private:
 };
 
 // The room the column's widest text takes: a word of its heading, one of
-// its cells, or a weight.
+// its cells, or a short number.
 int leastWidth(const DataGrid &grid, int col, const QFontMetrics &heading, const QFontMetrics &cell)
 {
     int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.Cells(col, 0)));

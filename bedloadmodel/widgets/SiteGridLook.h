@@ -12,7 +12,7 @@ class QWidget;
 // Sets the grid's headings and look. From then on, whenever the grid's
 // width or its cells change, its columns share the width: each keeps at
 // least the room of its heading's longest word, of its widest cell and of a
-// weight such as "000.00", so a narrow grid scrolls rather than cutting a
+// short number such as "00.00", so a narrow grid scrolls rather than cutting a
 // column; the heading row grows to the tallest heading wrapped in its column.
 void StyleSiteGrid(DataGrid *grid, const QStringList &headings);
 
