@@ -77,7 +77,7 @@ int leastWidth(const DataGrid &grid, int col, const QFontMetrics &heading, const
     int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.Cells(col, 0)));
     for (int row = grid.firstDataRow(); row < grid.gridRowCount(); ++row)
         widest = std::max(widest, cell.horizontalAdvance(grid.Cells(col, row)));
-    return widest + 2 * Padding;
+    return widest + 2 * Padding + 1;   // the pixel a measured width may round away
 }
 
 } // namespace
