@@ -51,6 +51,16 @@ QString HelpService::collectionFile() const
     return QDir(ContentPaths::programFolder()).filePath(QStringLiteral("Help/") + baseName_ + QStringLiteral(".qhc"));
 }
 
+// "EddyworksHelp" belongs to Eddyworks. The main window's caption would
+// carry the open file's path.
+QString HelpService::programName() const
+{
+    QString name = baseName_;
+    if (name.endsWith(QLatin1String("Help")))
+        name.chop(4);
+    return name;
+}
+
 bool HelpService::available()
 {
     if (triedSetup_)
@@ -131,7 +141,7 @@ bool HelpService::showWindow(bool index)
         return false;
     }
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(*engine_, window_->windowTitle(), window_);
+        helpWindow_ = new HelpWindow(*engine_, programName(), window_);
     if (index)
         helpWindow_->showIndexTab();
     else

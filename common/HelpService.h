@@ -30,6 +30,7 @@ public:
     ~HelpService() override;
 
     QString collectionFile() const;
+    QString programName() const;
     // The collection exists and opens.
     bool available();
 
