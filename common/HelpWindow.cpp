@@ -66,6 +66,11 @@ HelpWindow::HelpWindow(QHelpEngine &engine, const QString &program, QWidget *par
     // A click has made the entry current before it is reported.
     connect(index, &QListView::clicked, index, &QHelpIndexWidget::activateCurrentItem);
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    // Whichever way the index is reached, typing goes to its keyword line.
+    connect(tabs_, &QTabWidget::currentChanged, filter_, [this](int tab) {
+        if (tab == 1)
+            filter_->setFocus();
+    });
     connect(filter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
 
     connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
