@@ -1,5 +1,6 @@
 #include "PebbleScene.h"
 
+#include "BinStream.h"
 #include "CaliperPlacement.h"
 #include "ContentPaths.h"
 #include "Numeric.h"
@@ -9,6 +10,7 @@
 #include "RockDraw.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -26,6 +28,14 @@ QString ProgramPath(const QString &contentName)
 {
     return QDir::cleanPath(ContentPaths::programFolder() + QLatin1Char('/')
                            + QString(contentName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+// Models are read as any content file is: a regular file inside the program
+// folder, of a bounded size, so that a pipe or a huge file in the model
+// folder is refused at once rather than waited on.
+SceneMesh ReadRockModelFile(const QString &programFolder, const QString &path)
+{
+    return ReadSceneMesh(ContentPaths::read(programFolder, path, ModelFileLimit), QFileInfo(path).suffix());
 }
 
 void AddFootBlock(SceneNode &jaw)
@@ -93,9 +103,12 @@ void PebbleScene::readStartUpModelAhead()
 // two, not for both in turn.
 void PebbleScene::readModelAhead(int32_t index)
 {
-    const QString path = ContentPaths::findInProgram(RockModelFile(index));
+    const QString folder = ContentPaths::programFolder();
+    const QString path = ContentPaths::find(folder, RockModelFile(index));
     if (!path.isEmpty())
-        readAhead_.push_back({index, path, std::async(std::launch::async, [path] { return LoadSceneMesh(path); })});
+        readAhead_.push_back({index, path, std::async(std::launch::async, [folder, path] {
+                                  return ReadRockModelFile(folder, path);
+                              })});
 }
 
 void PebbleScene::startUp(float km)
@@ -155,7 +168,10 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
         ModelReadAhead ahead = takeReadAhead(index);
         if (ahead.mesh.valid() && ahead.path == path)
             return ahead.mesh.get();
-        return LoadSceneMesh(path);
+        return ReadRockModelFile(ContentPaths::programFolder(), path);
+    } catch (const EFileFormat &e) {
+        CurrentPrompter().plain(e.message());
+        return std::nullopt;
     } catch (const std::exception &e) {
         CurrentPrompter().plain(QString::fromLocal8Bit(e.what()));
         return std::nullopt;
@@ -179,8 +195,9 @@ void PebbleScene::LoadRockModel(int32_t index)
 
 void PebbleScene::SetRockTexture(int32_t index)
 {
-    const QString path = ContentPaths::findInProgram(RockTextureFile(index));
-    const QImage image = PictureOrNull(path);
+    // A texture missing or refused (a pipe, a huge file, a link out) leaves
+    // the previous one on the rock.
+    const QImage image = ContentPictureOrNull(ContentPaths::programFolder(), RockTextureFile(index));
     if (!image.isNull()) {
         MatLib.at(2).setTexture(image);
         Rock->libraryMaterial = 2;

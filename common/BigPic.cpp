@@ -9,6 +9,7 @@
 #include "WholeFile.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,18 @@ QString imagesFolder()
     if (folder.isEmpty())
         folder = ContentPaths::programFolder() + QStringLiteral("/HTML/images");
     return folder + QLatin1Char('/');
+}
+
+// The picture, read as every content picture is; one that cannot be read is
+// reported with its path and the reason, and gives a null image.
+QImage readReported(const QString &folder, const QString &fileName)
+{
+    try {
+        return ReadContentPicture(folder, fileName);
+    } catch (const EFileFormat &error) {
+        CurrentPrompter().error(error.message());
+        return QImage();
+    }
 }
 
 } // namespace
@@ -57,12 +70,7 @@ TBigPicFrm::TBigPicFrm(QWidget *owner) : QDialog(owner), owner_(owner)
 
 QImage TBigPicFrm::ReadPicture(const QString &fileName)
 {
-    try {
-        return ReadPictureFile(fileName);
-    } catch (const EFileFormat &error) {
-        CurrentPrompter().error(error.message());
-        return QImage();
-    }
+    return readReported(QFileInfo(fileName).absolutePath(), fileName);
 }
 
 void TBigPicFrm::LoadPicture(const QString &fileName, bool showSeasons)
@@ -93,7 +101,9 @@ QString TBigPicFrm::SeasonFileName(bool winter) const
 void TBigPicFrm::SummerBtnClick()
 {
     // Both seasons' photographs have one size, so the window keeps its own.
-    const QImage image = ReadPicture(SeasonFileName(!SummerBtn->isChecked()));
+    // A photograph that leads out of the program folder is reported as one
+    // that cannot be read.
+    const QImage image = readReported(ContentPaths::programFolder(), SeasonFileName(!SummerBtn->isChecked()));
     if (!image.isNull())
         setPicture(image);
 }

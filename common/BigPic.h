@@ -45,8 +45,9 @@ public:
 
     const QImage &picture() const { return picture_; }
 
-    // Reads a picture, or shows the reader's error with the file's path and
-    // gives a null image.
+    // Reads a picture found in its folder (a link must not lead out of it),
+    // or shows the reader's error with the file's path (missing, refused,
+    // damaged) and gives a null image.
     static QImage ReadPicture(const QString &fileName);
 
 protected:

@@ -8,15 +8,18 @@
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QScopedValueRollback>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 const char *const ChartPanel::MouseHint =
     "Drag left mouse button down and right to zoom in. Drag up and left to zoom out. Drag right button to pan.";
@@ -50,6 +53,8 @@ void StyleChart(QChart &chart, const QColor &background)
     chart.setTitleFont(TitleFont());
     chart.setTitleBrush(Qt::black);
     chart.setDropShadowEnabled(false);
+    chart.setLocale(QLocale());
+    chart.setLocalizeNumbers(true);
 }
 
 // Ticks at 1, 2 or 5 times a power of ten from 0, about five to a range, so
@@ -98,6 +103,17 @@ double AxisEnd(double largest, double (*stepOf)(double span))
     return end;
 }
 
+// The margin beyond each end of an axis spanning span, in its units, so that
+// a shape reaching reach pixels from a point at an end lies within the plot
+// area's pixels along the axis; at most a third of a tick step, so that no
+// tick beyond the ends is laid out.
+double EndMargin(double span, double step, double pixels, double reach)
+{
+    if (!std::isfinite(span) || span <= 0 || pixels <= 2 * reach)
+        return 0;
+    return std::min(reach * span / (pixels - 2 * reach), step / 3);
+}
+
 // The axis lays its ticks out at once with the step it has at that moment:
 // the coarser of the old and the new step goes first, so that no moment
 // lays out more than a few ticks, whatever the old and the new range.
@@ -119,7 +135,9 @@ void StyleAxis(QValueAxis &axis)
     axis.setTitleFont(AxisFont());
     axis.setLabelsBrush(Qt::black);
     axis.setTitleBrush(Qt::black);
-    axis.setLabelFormat(QStringLiteral("%g"));
+    // Up to 15 digits in the locale's notation: whole numbers to 10^15 stay
+    // in plain digits with its grouping, and a tick's rounding error is not shown.
+    axis.setLabelFormat(QStringLiteral("%.15g"));
 }
 
 // Stacking among the chart's own items: the grid lies at 2, the axes at 3 and
@@ -259,12 +277,30 @@ ChartPanel::ChartPanel(QWidget *parent) : QChartView(parent)
     addLayer(Layer::OverChart,
              [this](QPainter &painter, const Geometry &geometry) { paintWholeNumberLabels(painter, geometry); });
     new MarkerLayer(chart(), marked_, false);
-    connect(chart(), &QChart::plotAreaChanged, this, &ChartPanel::refreshLayers);
-    for (QValueAxis *axis : {axisX_, axisY_}) {
-        // After the axis's own tick step, so that whole-number labels keep theirs.
-        connect(axis, &QValueAxis::rangeChanged, this, [this, axis](double min, double max) {
-            if (axis == axisX_ && labelHook_)
-                axisX_->setTickInterval(WholeNumberStep(max - min));
+    // The margins follow the plot area once the chart has laid itself out:
+    // placing an axis in the middle of a zoom or a layout would fight it.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        refreshLayers();
+        if (std::exchange(placePending_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                placePending_ = false;
+                placeAxes();
+            },
+            Qt::QueuedConnection);
+    });
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        // After the axis's own tick step, so that the ends' step and
+        // whole-number labels keep theirs.
+        connect(axisOf(orientation), &QValueAxis::rangeChanged, this, [this, orientation](double min, double max) {
+            AxisEnds &ends = endsOf(orientation);
+            // The chart hands the range it was given back to the axis later:
+            // only another range is a zoom or a pan.
+            if (!placing_ && !ends.isPlaced(min, max))
+                ends = {min, max, false};
+            axisOf(orientation)->setTickInterval(tickStep(orientation, ends.max - ends.min));
             refreshLayers();
         });
     }
@@ -332,6 +368,7 @@ void ChartPanel::setMarkerStyle(QXYSeries *series, const MarkerStyle &marker)
         set = &marked_.emplace_back(MarkedSeries{series, marker, QImage()});
     set->marker = marker;
     set->image = MarkerImage(marker);
+    placeAxes();   // the margins make room for the largest shape
     refreshLayers();
 }
 
@@ -402,8 +439,9 @@ void ChartPanel::setWholeNumberLabels(LabelHook hook)
     // The axis keeps laying out its own labels, so the room for them stays;
     // they are drawn clear and the hook's texts drawn in their place.
     axisX_->setLabelsBrush(labelHook_ ? QBrush(Qt::transparent) : QBrush(Qt::black));
-    const double span = axisX_->max() - axisX_->min();
-    axisX_->setTickInterval(labelHook_ ? WholeNumberStep(span) : TickStep(span));
+    const AxisEnds &ends = endsX_;
+    axisX_->setTickInterval(tickStep(Qt::Horizontal, ends.max - ends.min));
+    placeAxis(Qt::Horizontal);   // the margin stays within the new step
     refreshLayers();
 }
 
@@ -415,9 +453,10 @@ void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geome
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
     constexpr int belowPlot = 6;   // the tick mark and the gap under it
-    const double step = WholeNumberStep(geometry.maxX - geometry.minX);
+    const double step = WholeNumberStep(endsX_.max - endsX_.min);   // the axis's own, margins aside
     for (double k = std::ceil(geometry.minX / step) * step; k <= geometry.maxX; k += step) {
-        const QString text = labelHook_(QString::number(k, 'g', 15));
+        // + 0.0: a margin below 0 makes the first tick -0, labelled as 0.
+        const QString text = labelHook_(QString::number(k + 0.0, 'g', 15));
         if (text.isEmpty())
             continue;
         const double x = geometry.map({k, 0}).x();
@@ -488,8 +527,74 @@ void ChartPanel::fitAxes()
 
 void ChartPanel::showFullRange()
 {
-    SetAxisRange(*axisX_, 0, fullX_, labelHook_ ? WholeNumberStep(fullX_) : TickStep(fullX_));
-    SetAxisRange(*axisY_, 0, fullY_, TickStep(fullY_));
+    setAxisEnds(Qt::Horizontal, 0, fullX_);
+    setAxisEnds(Qt::Vertical, 0, fullY_);
+}
+
+void ChartPanel::setAxisEnds(Qt::Orientation orientation, double min, double max)
+{
+    endsOf(orientation) = {min, max, true};
+    placeAxis(orientation);
+}
+
+std::pair<double, double> ChartPanel::axisEnds(Qt::Orientation orientation) const
+{
+    const AxisEnds &ends = endsOf(orientation);
+    return {ends.min, ends.max};
+}
+
+ChartPanel::AxisEnds &ChartPanel::endsOf(Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? endsX_ : endsY_;
+}
+
+const ChartPanel::AxisEnds &ChartPanel::endsOf(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? endsX_ : endsY_;
+}
+
+QValueAxis *ChartPanel::axisOf(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? axisX_ : axisY_;
+}
+
+double ChartPanel::tickStep(Qt::Orientation orientation, double span) const
+{
+    return orientation == Qt::Horizontal && labelHook_ ? WholeNumberStep(span) : TickStep(span);
+}
+
+double ChartPanel::endMargin(Qt::Orientation orientation, const QRectF &plot) const
+{
+    const AxisEnds &ends = endsOf(orientation);
+    if (!ends.margins)
+        return 0;
+    // A shape reaches its size each side of its pixel, which lies within
+    // half a pixel of its point; and one pixel more for the plot's edge.
+    int reach = 2;
+    for (const MarkedSeries &set : marked_)
+        reach = std::max(reach, set.marker.size + 2);
+    const double span = ends.max - ends.min;
+    return EndMargin(span, tickStep(orientation, span), orientation == Qt::Horizontal ? plot.width() : plot.height(),
+                     reach);
+}
+
+void ChartPanel::placeAxis(Qt::Orientation orientation)
+{
+    const AxisEnds ends = endsOf(orientation);
+    const double margin = endMargin(orientation, chart()->plotArea());
+    QValueAxis &axis = *axisOf(orientation);
+    if (axis.min() == ends.min - margin && axis.max() == ends.max + margin)
+        return;
+    endsOf(orientation).placed = {ends.min - margin, ends.max + margin};
+    const QScopedValueRollback<bool> placing(placing_, true);
+    SetAxisRange(axis, ends.min - margin, ends.max + margin, tickStep(orientation, ends.max - ends.min));
+}
+
+void ChartPanel::placeAxes()
+{
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        if (endsOf(orientation).margins)
+            placeAxis(orientation);
 }
 
 void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColor &background) const
@@ -498,6 +603,7 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
     auto *twin = new QChart;
     scene.addItem(twin);
     StyleChart(*twin, background);
+    twin->setLocale(chart()->locale());
     twin->setTitle(chart()->title());
     twin->setMargins(chart()->margins());
 
@@ -528,6 +634,16 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
         addLayerItem(twin, layer, paint);
 
     twin->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    twin->layout()->activate();
+    // The margins follow the twin's own plot area, so a shape at an end is
+    // drawn whole at any size.
+    for (auto [orientation, to] : {std::pair{Qt::Horizontal, twinX}, std::pair{Qt::Vertical, twinY}}) {
+        const AxisEnds &ends = endsOf(orientation);
+        if (!ends.margins)
+            continue;
+        const double margin = endMargin(orientation, twin->plotArea());
+        SetAxisRange(*to, ends.min - margin, ends.max + margin, tickStep(orientation, ends.max - ends.min));
+    }
     twin->layout()->activate();
     scene.setSceneRect(twin->geometry());
     painter.save();

@@ -1,8 +1,14 @@
 #pragma once
 // The programs' chart: a QChartView with the look of the graphs (white plot
 // area on the skin's background, no legend, bold black title, hidden axis
-// lines, "arial" 13-pixel axis texts, both axes from 0 to the tick beyond the
-// largest value plotted), mouse zoom and pan, and a vector twin for copies and printouts.
+// lines, "arial" 13-pixel axis texts in plain digits with the locale's
+// grouping, both axes from 0 to the tick beyond the largest value plotted),
+// mouse zoom and pan, and a vector twin for copies and printouts.
+//
+// An axis shows the ends it was given as its outermost ticks and draws a small
+// margin beyond each, so a point shape at an end is drawn whole; the margin
+// follows the plot area's size, on screen and in the twin, and stays within a
+// fraction of a tick step, so no tick is labelled beyond the ends.
 //
 // Point series draw their shapes with PointMarker: on screen as an image of
 // the shape, in the twin as vectors, so a copy or a printed page stays sharp.
@@ -16,7 +22,9 @@
 #include <QPointF>
 #include <QtCharts/QChartView>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLineSeries;
@@ -96,6 +104,10 @@ public:
     // every series (with room for the point shapes), or to 1 where nothing is
     // above 0. Also what a zoom-out returns to.
     void fitAxes();
+    // The axis's ends, drawn with a margin beyond each for a whole point shape.
+    void setAxisEnds(Qt::Orientation orientation, double min, double max);
+    // The ends last set, or the range of the zoom or pan that followed them.
+    std::pair<double, double> axisEnds(Qt::Orientation orientation) const;
 
     // An off-screen twin with the same series, styles, title and current axis
     // ranges, drawn into target on the given background.
@@ -128,6 +140,29 @@ private:
     void addLayerItem(QChart *chart, Layer layer, const LayerPaint &paint) const;
     void showFullRange();   // both axes from 0 to what fitAxes found
 
+    // Where an axis ends, and whether it is drawn with margins beyond them
+    // (not in a zoom or a pan, which show what they chose).
+    struct AxisEnds {
+        double min = 0;
+        double max = 1;
+        bool margins = true;
+        std::pair<double, double> placed{0, 1};   // the range with its margins
+        bool isPlaced(double low, double high) const
+        {
+            const double tolerance = 1e-9 * (placed.second - placed.first);
+            return std::abs(low - placed.first) <= tolerance && std::abs(high - placed.second) <= tolerance;
+        }
+    };
+    AxisEnds &endsOf(Qt::Orientation orientation);
+    const AxisEnds &endsOf(Qt::Orientation orientation) const;
+    QValueAxis *axisOf(Qt::Orientation orientation) const;
+    double tickStep(Qt::Orientation orientation, double span) const;
+    // The margin beyond each end of the axis for a plot area of plot's size.
+    double endMargin(Qt::Orientation orientation, const QRectF &plot) const;
+    // The axis's range from its ends and the plot area's current size.
+    void placeAxis(Qt::Orientation orientation);
+    void placeAxes();
+
     QValueAxis *axisX_;
     QValueAxis *axisY_;
     void watchPoints(QXYSeries *series);
@@ -149,6 +184,10 @@ private:
     QPoint lastPan_;
     double fullX_ = 1;
     double fullY_ = 1;
+    AxisEnds endsX_;
+    AxisEnds endsY_;
+    bool placing_ = false;        // the range being set is the ends with their margins
+    bool placePending_ = false;   // the plot area changed: the margins follow
 };
 
 // The light-marker image of a point shape: (2 size + 1) pixels square with the

@@ -1,5 +1,7 @@
 #include "DocumentPager.h"
 
+#include "PictureResource.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextCursor>
@@ -28,7 +30,7 @@ protected:
     {
         if (type != QTextDocument::ImageResource)
             return QVariant(QString());
-        const QImage image = resolver_ ? resolver_(name) : QImage();
+        const QImage image = PictureOrMark(resolver_ ? resolver_(name) : QImage());
         // Kept, so that each repaint of the page does not read the file again.
         addResource(type, name, image);
         return image;

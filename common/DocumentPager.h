@@ -3,7 +3,8 @@
 // the viewer's document at the printer's resolution on pages of the paper's
 // size, 2 cm in from every edge, fonts at their true size. On paper all text
 // is black; table and cell backgrounds stay. Pictures come from the viewer's
-// resolver, and nowhere else: one it cannot give is missing on paper.
+// resolver, and nowhere else: one it cannot give shows the missing-picture
+// mark on paper.
 //
 // One routine draws a page for the preview and for the printer, in paper
 // coordinates: (0, 0) is the paper's top-left corner, in printer pixels.

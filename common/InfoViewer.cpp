@@ -4,11 +4,10 @@
 #include "ContentPaths.h"
 #include "Cp1252.h"
 #include "PictureFile.h"
+#include "PictureResource.h"
 #include "Prompter.h"
-#include "WholeFile.h"
 #include "WinColor.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -51,7 +50,7 @@ bool InfoViewer::loadFile(const QString &fileName)
 {
     QByteArray bytes;
     try {
-        bytes = ReadWholeFile(fileName, PageSizeLimit);
+        bytes = ContentPaths::read(contentFolder_, fileName, PageSizeLimit);
     } catch (const EFileFormat &error) {
         CurrentPrompter().error(error.message());
         return false;
@@ -72,30 +71,23 @@ void InfoViewer::showText(const QString &html)
     document()->setBaseUrl(base);
 }
 
-QString InfoViewer::insideContent(const QUrl &name) const
+QImage InfoViewer::resolveImage(const QUrl &name) const
 {
-    if (contentFolder_.isEmpty())
-        return {};
     const QUrl absolute = document()->baseUrl().resolved(name);
     if (!absolute.isLocalFile())
         return {};
-    const QString relative = QDir(contentFolder_).relativeFilePath(absolute.toLocalFile());
-    return ContentPaths::find(contentFolder_, relative);
-}
-
-QImage InfoViewer::resolveImage(const QUrl &name) const
-{
-    const QString file = insideContent(name);
-    return PictureOrNull(file);
+    return ContentPictureOrNull(contentFolder_, absolute.toLocalFile());
 }
 
 QVariant InfoViewer::loadResource(int type, const QUrl &name)
 {
     // An empty answer, never an invalid one: the document would then read a
-    // local file itself, from anywhere.
+    // local file itself, from anywhere. Style sheets and the like are never
+    // read; pictures only from inside the content folder, as regular files
+    // of a bounded size, and a picture refused shows as a missing one.
     if (type != QTextDocument::ImageResource)
         return QVariant(QString());
-    return QVariant(resolveImage(name));
+    return QVariant(PictureOrMark(resolveImage(name)));
 }
 
 QImage InfoViewer::imageAt(const QPoint &position) const
@@ -107,7 +99,7 @@ QImage InfoViewer::imageAt(const QPoint &position) const
             const QVariant resource =
                 document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
             const QImage image = resource.value<QImage>();
-            if (!image.isNull())
+            if (!image.isNull() && !IsMissingPictureMark(image))
                 return image;
         }
         if (!cursor.movePosition(QTextCursor::NextCharacter))

@@ -18,12 +18,14 @@ public:
     // The folder that pages and their pictures must lie in.
     void setContentFolder(const QString &htmlFolder) { contentFolder_ = htmlFolder; }
     // Reads the page (UTF-8, or Windows-1252 when it is not valid UTF-8) and
-    // shows it. A file that cannot be read gives an error box and leaves the
-    // current page; the answer says which.
+    // shows it. A file that cannot be read, or that is not a regular file
+    // inside the content folder, gives an error box and leaves the current
+    // page; the answer says which.
     bool loadFile(const QString &fileName);
     // The page shown, as loaded; empty before the first page.
     QString currentFile() const { return currentFile_; }
-    // A page's picture, from inside the content folder; null otherwise.
+    // A page's picture, from inside the content folder, a regular file of a
+    // bounded size; null otherwise. Printing resolves pictures through it too.
     QImage resolveImage(const QUrl &name) const;
     // The picture under a viewport position, or a null image over text.
     QImage imageAt(const QPoint &position) const;
@@ -54,7 +56,6 @@ private:
     void showText(const QString &html);
     void anchorActivated();
     void highlightAnchor(const QPoint &position);
-    QString insideContent(const QUrl &name) const;
 
     QString contentFolder_;
     QString currentFile_;

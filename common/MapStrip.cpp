@@ -1,5 +1,6 @@
 #include "MapStrip.h"
 
+#include "ContentPaths.h"
 #include "NumberFormat.h"
 #include "PictureFile.h"
 #include "WinCanvas.h"
@@ -80,7 +81,7 @@ void MapStripWidget::setMapSize(int width, int height)
 
 void MapStripWidget::loadPicture(const QString &fileName)
 {
-    picture_ = PictureOrNull(fileName);
+    picture_ = ContentPictureOrNull(ContentPaths::programFolder(), fileName);
     redraw();
 }
 

@@ -59,6 +59,9 @@ void MediaLauncher::playClip(const QString &fileName)
 
 bool IsPlayableMedia(const QString &fileName)
 {
+    // The content is looked at only in a clip that may be opened at all.
+    if (!ClipMayBeOpened(fileName))
+        return false;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchContent);
     const QString name = type.name();
     return name.startsWith(QLatin1String("video/")) || name.startsWith(QLatin1String("audio/"));

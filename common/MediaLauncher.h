@@ -37,6 +37,6 @@ private:
     std::function<bool()> clipsByShell_;
 };
 
-// A file that the desktop may be asked to open: its content is of a video
-// or audio type.
+// A file that the desktop may be asked to open: a clip that may be opened
+// (ClipMayBeOpened) whose content is of a video or audio type.
 bool IsPlayableMedia(const QString &fileName);

@@ -4,12 +4,20 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 SiteListBox::SiteListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line is one name in one font: the list lays out thousands of
     // sites without measuring each.
     setUniformItemSizes(true);
+}
+
+int SiteListBox::selectedIndex() const
+{
+    const int row = currentRow();
+    return row >= 0 && item(row)->isSelected() ? row : -1;
 }
 
 void SiteListBox::selectIndex(int index)
@@ -32,7 +40,16 @@ void SiteListBox::setNames(const QStringList &names)
         else
             addItem(names[row]);
     }
-    selectIndex(selected < count() ? selected : -1);
+    selectIndex(std::min(selected, count() - 1));
+}
+
+QItemSelectionModel::SelectionFlags SiteListBox::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 // A press moves the selection; the choice is reported once the button is let
@@ -40,7 +57,7 @@ void SiteListBox::setNames(const QStringList &names)
 void SiteListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && currentRow() >= 0)
+    if (event->button() == Qt::LeftButton && selectedIndex() >= 0)
         emit siteClicked();
 }
 
@@ -53,6 +70,6 @@ void SiteListBox::keyPressEvent(QKeyEvent *event)
     }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0)
+    if (currentRow() != before && selectedIndex() >= 0)
         emit siteClicked();
 }

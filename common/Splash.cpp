@@ -15,7 +15,7 @@ QPointer<QWidget> SplashFrm;
 
 QImage SplashPicture()
 {
-    return PictureOrNull(ContentPaths::findInProgram(QStringLiteral("HTML\\images\\Splash.png")));
+    return ContentPictureOrNull(ContentPaths::programFolder(), QStringLiteral("HTML\\images\\Splash.png"));
 }
 
 // Not a QSplashScreen, which a mouse click hides: this window stays until the

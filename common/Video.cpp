@@ -4,8 +4,11 @@
 #include "ClipPlayer.h"
 #include "VideoZoom.h"
 
+#include "BinStream.h"
+#include "ContentPaths.h"
 #include "Numeric.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -93,7 +96,10 @@ std::unique_ptr<TVideoFrm> TVideoFrm::CreateForClip(QWidget *owner, const QStrin
     std::unique_ptr<TVideoFrm> form(new TVideoFrm(owner, player ? player : NewMediaClipPlayer(nullptr)));
     // Until the clip tells its size the window keeps a small size of its own.
     form->resize(240, 180 + ToolPanelHeight);
-    form->player_->open(fileName);
+    if (ClipMayBeOpened(fileName))
+        form->player_->open(fileName);
+    else
+        form->playerFailed();
     if (!form->failed_)
         form->setPlaying(true);
     return form;
@@ -196,4 +202,14 @@ void TVideoFrm::done(int result)
 {
     FormClose();
     QDialog::done(result);
+}
+
+bool ClipMayBeOpened(const QString &fileName)
+{
+    try {
+        ContentPaths::openable(QFileInfo(fileName).absolutePath(), fileName, ClipFileLimit);
+        return true;
+    } catch (const EFileFormat &) {
+        return false;
+    }
 }

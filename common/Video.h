@@ -4,7 +4,17 @@
 #include <QDialog>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
+
+// The largest clip given to a player: far larger than any clip of the pages.
+constexpr int64_t ClipFileLimit = int64_t(1) << 30;
+
+// Whether a clip may be given to a player, the window's or the desktop's: a
+// regular file inside its folder (a link does not lead out of it) of at most
+// ClipFileLimit bytes. It only looks, so a pipe, which would hold a player
+// up, is refused at once.
+bool ClipMayBeOpened(const QString &fileName);
 
 class ClipPlayer;
 class QLabel;
@@ -19,7 +29,9 @@ public:
     static constexpr int ToolPanelHeight = 28;
 
     // Opens the clip and starts it. The window centres itself on owner. The
-    // player defaults to the real one; tests hand in their own.
+    // player defaults to the real one; tests hand in their own. A clip that
+    // may not be opened is never given to the player: the window says it is
+    // unable to open the file.
     static std::unique_ptr<TVideoFrm> CreateForClip(QWidget *owner, const QString &fileName,
                                                     ClipPlayer *player = nullptr);
     ~TVideoFrm() override;

@@ -176,6 +176,7 @@ public:
     bool confirmNewSite() override;
     void fillNewSite(TRiverSite &site) override;
     void siteShown(const TRiverSite &site) override;
+    void showSitesPage() override;
     void askEditMode() override;
     void setEditing(bool editing) override;
     void drawGraph() override;

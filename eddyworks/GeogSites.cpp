@@ -107,6 +107,11 @@ void TGMainFrm::siteShown(const TRiverSite &site)
     RiverPosTB->setValue(std::clamp(DistanceToPosition(site.DistanceDownstream), 0, RiverPosTB->maximum()));
 }
 
+void TGMainFrm::showSitesPage()
+{
+    RightPC->setCurrentWidget(GridTab);
+}
+
 void TGMainFrm::askEditMode()
 {
     AskEditMode();
@@ -142,6 +147,6 @@ void TGMainFrm::Setoptions1Click()
     Study.Options = dialog->Options();
     River->SetIntervals(dialog->UpDownValue());
     SetModified();
-    ShowSiteData();
+    SitesPage->ShowByNewOptions();
     DrawGraph();
 }

@@ -10,6 +10,7 @@
 #include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
+#include "NumberFormat.h"
 #include "InfoViewer.h"
 #include "PendingCommand.h"
 #include "Numeric.h"
@@ -643,20 +644,34 @@ void TDataMainFrm::FillWidthFromProfile(TRiverSite &site)
 }
 
 // Gaugeline's checks, on the copy read from the grids: nothing reaches the
-// site unless all of them pass.
-bool TDataMainFrm::checkOwnFields(TRiverSite &posted)
+// site unless all of them pass. Each shows the cell it is about first.
+bool TDataMainFrm::checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed)
 {
     FillWidthFromProfile(posted);
-    if (posted.GreatestDepth() > DeepRiver && !CurrentPrompter().confirm(DeepRiverQuestion))
-        return false;
-    try {
-        if (posted.GreatestDistance() > posted.Width)
-            throw ESillyData(NarrowRiverMessage.toStdString());
-    } catch (const ESillyData &error) {
-        CurrentPrompter().error(QString::fromStdString(error.what()));
+    const float depth = posted.GreatestDepth();
+    if (depth > DeepRiver) {
+        const int row = std::max(0, SiteGrids::RowOfGreatest(typed.depths));
+        const CellFault deep = FaultAt(SiteGrids::DataPlace(row, SiteGrids::DepthColumn),
+                                       FormatNumber("%f", depth) + QStringLiteral(" m"), DeepRiverQuestion);
+        SitesPage->GoToCell(deep.place);
+        if (!CurrentPrompter().confirm(deep.message))
+            return false;
+    }
+    const float distance = posted.GreatestDistance();
+    if (distance > posted.Width) {
+        const int row = SiteGrids::RowOfGreatest(typed.distances);
+        const QString problem = QStringLiteral("%1 is less than the greatest distance from bank, %2 (row %3)")
+                                    .arg(FormatNumber("%f", posted.Width), FormatNumber("%f", distance))
+                                    .arg(row + 1);
+        SitesPage->RefusePost(FaultAt(SiteGrids::ResultPlace(1), problem, NarrowRiverMessage));
         return false;
     }
     return true;
+}
+
+void TDataMainFrm::showSitesPage()
+{
+    ResultsPageBtn->setChecked(true);
 }
 
 bool TDataMainFrm::PostSiteEdit()
@@ -849,7 +864,7 @@ void TDataMainFrm::acCalcOptionsExecute()
         return;
     CalcOptions = dialog->Options();
     SetModified();
-    ShowSiteData();
+    SitesPage->ShowByNewOptions();
     DrawGraph();
 }
 

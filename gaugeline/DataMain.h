@@ -11,19 +11,12 @@
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
 
-#include <stdexcept>
-
 class FrameInfoHost;
 class InformationPage;
 class SiteNotes;
 class WinCanvas;
 struct WinRect;
 
-// A site whose values contradict each other; the message says which.
-class ESillyData : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -201,7 +194,8 @@ public:
     void setEditing(bool editing) override;
     void fillNewSite(TRiverSite &site) override;
     TCalcOptions newSiteOptions(const TCalcOptions &options) const override;
-    bool checkOwnFields(TRiverSite &posted) override;
+    bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed) override;
+    void showSitesPage() override;
     bool warnsOfLargeRivers() const override { return false; }
     void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
     void storeOwnFields(TRiverSite &site) override;

@@ -1,9 +1,14 @@
 #include "ContentPaths.h"
 
+#include "BinStream.h"
+#include "WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -46,7 +51,26 @@ QStringList partsInside(const QString &name)
     return parts;
 }
 
+// What a refused name is called in its message: the path it would have.
+QString shownPath(const QString &base, const QString &name)
+{
+    QString normalised = name;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::isAbsolutePath(normalised) ? QDir::cleanPath(normalised)
+                                            : QDir::cleanPath(base + QLatin1Char('/') + normalised);
+}
+
+[[noreturn]] void refuse(const QString &path, const QString &reason)
+{
+    throw EFileFormat(path + QLatin1Char('\r') + reason);
+}
+
 } // namespace
+
+QString OutsideFolderLine()
+{
+    return QStringLiteral("lies outside the program's content folder");
+}
 
 QString ContentPaths::programFolder()
 {
@@ -104,4 +128,27 @@ QString ContentPaths::locate(const QString &base, const QString &name)
 QString ContentPaths::findInProgram(const QString &name)
 {
     return find(programFolder(), name);
+}
+
+QString ContentPaths::openable(const QString &base, const QString &name, int64_t limit)
+{
+    // A path the caller has already found is taken relative to base, so that
+    // it passes the same test as a name.
+    const QString relative = QDir::isAbsolutePath(name) ? QDir(base).relativeFilePath(name) : name;
+    const QString path = base.isEmpty() ? QString() : locate(base, relative);
+    if (path.isEmpty())
+        refuse(shownPath(base, name), OutsideFolderLine());
+    const QFileInfo file(path);
+    if (!file.exists())
+        refuse(path, qt_error_string(ENOENT));
+    if (!IsRegularFile(path))
+        refuse(path, NotRegularFileLine());
+    if (file.size() > limit)
+        refuse(path, FileTooLargeLine());
+    return path;
+}
+
+QByteArray ContentPaths::read(const QString &base, const QString &name, int64_t limit)
+{
+    return ReadWholeFile(openable(base, name, limit), limit);
 }

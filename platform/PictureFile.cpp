@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "BinStream.h"
+#include "ContentPaths.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -109,6 +110,20 @@ QImage PictureOrNull(const QString &fileName)
         QImage image = ReadPictureFile(fileName);
         recentPictures().keep(file, image);
         return image;
+    } catch (const EFileFormat &) {
+        return {};
+    }
+}
+
+QImage ReadContentPicture(const QString &folder, const QString &name)
+{
+    return ReadPictureFile(ContentPaths::openable(folder, name, PictureFileLimit));
+}
+
+QImage ContentPictureOrNull(const QString &folder, const QString &name)
+{
+    try {
+        return PictureOrNull(ContentPaths::openable(folder, name, PictureFileLimit));
     } catch (const EFileFormat &) {
         return {};
     }

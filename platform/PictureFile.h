@@ -21,3 +21,10 @@ QImage ReadPictureFile(const QString &fileName);
 // The same, with a null image for a file that is missing, refused or damaged,
 // for pictures whose absence the caller shows by leaving them out.
 QImage PictureOrNull(const QString &fileName);
+
+// A content picture: the file that name denotes under folder, as
+// ContentPaths::openable admits it. ReadContentPicture raises EFileFormat
+// for a picture that is missing, refused or damaged; ContentPictureOrNull
+// gives a null image.
+QImage ReadContentPicture(const QString &folder, const QString &name);
+QImage ContentPictureOrNull(const QString &folder, const QString &name);

@@ -78,7 +78,7 @@ void BedloadGraphs::createSiteChart()
 {
     Chart->setMouseNavigation(false);
     Chart->setAxisTitles(QString(), QStringLiteral("weight (%)"));
-    Chart->axisY()->setRange(0, 100);
+    Chart->setAxisEnds(Qt::Vertical, 0, 100);
     Series1 = Chart->addLinePointSeries(QPen(Qt::black, 1), ChartPanel::MarkerStyle());
     const QPen classPen(Qt::black, policy_.classLineWidth);
     Series3 = Chart->addLineSeries(classPen);
@@ -184,8 +184,8 @@ void BedloadGraphs::SetupChartMode(int mode)
     Chart->chart()->setTitle(setup.title);
     Chart->setAxisTitles(setup.bottom.title, setup.left.title);
     if (!setup.bottom.automatic)
-        Chart->axisX()->setRange(setup.bottom.min, setup.bottom.max);
-    Chart->axisY()->setRange(setup.left.min, setup.left.max);
+        Chart->setAxisEnds(Qt::Horizontal, setup.bottom.min, setup.bottom.max);
+    Chart->setAxisEnds(Qt::Vertical, setup.left.min, setup.left.max);
     Series5->setVisible(setup.showPoints);
     Series3->setVisible(setup.showClassLines);
     Series4->setVisible(setup.showClassLines);
@@ -225,7 +225,7 @@ void BedloadGraphs::FillSiteChart(const TQbBaseSite *site, int mode)
         else
             Series1->append(ToPoints(points));
         const auto [low, high] = AutomaticBottomRange(points, mode);
-        Chart->axisX()->setRange(low, high);
+        Chart->setAxisEnds(Qt::Horizontal, low, high);
     }
     Chart->setBars(bars);
 }

@@ -1,12 +1,14 @@
 #include "SceneMesh.h"
 
+#include "BinStream.h"
 #include "SceneGL.h"
+#include "WholeFile.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -64,11 +66,13 @@ void Centre(SceneMesh &mesh)
 
 } // namespace
 
-SceneMesh LoadSceneMesh(const QString &path)
+SceneMesh ReadSceneMesh(const QByteArray &bytes, const QString &format)
 {
+    // From memory, so that the importer opens no file of its own.
     Assimp::Importer importer;
-    const aiScene *scene = importer.ReadFile(QFile::encodeName(path).toStdString(),
-        aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals);
+    const aiScene *scene = importer.ReadFileFromMemory(bytes.constData(), static_cast<size_t>(bytes.size()),
+        aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals,
+        format.toLower().toLatin1().constData());
     if (!scene)
         throw ESceneLoad(importer.GetErrorString());
     SceneMesh mesh;
@@ -76,6 +80,17 @@ SceneMesh LoadSceneMesh(const QString &path)
         Append(mesh, *scene->mMeshes[i]);
     Centre(mesh);
     return mesh;
+}
+
+SceneMesh LoadSceneMesh(const QString &path)
+{
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(path, ModelFileLimit);
+    } catch (const EFileFormat &error) {
+        throw ESceneLoad(error.message().toStdString());
+    }
+    return ReadSceneMesh(bytes, QFileInfo(path).suffix());
 }
 
 void SceneFreeForm::buildList(SceneGL &gl)

@@ -5,11 +5,16 @@
 // are the file's axes. The mesh is centred on the mean of its vertices.
 #include "SceneNode.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector2D>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
+
+// The largest model file read: far more than any rock needs.
+constexpr int64_t ModelFileLimit = int64_t(32) << 20;
 
 struct SceneMesh {
     std::vector<QVector3D> positions;
@@ -30,8 +35,13 @@ struct ESceneLoad : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads a model file (3DS and the other formats the importer knows); throws
-// ESceneLoad with the importer's message when it cannot.
+// Reads a model from the bytes of its file; format is the file's suffix
+// ("3ds" and the others the importer knows). Throws ESceneLoad with the
+// importer's message when it cannot.
+SceneMesh ReadSceneMesh(const QByteArray &bytes, const QString &format);
+// Reads a model file: a regular file of at most ModelFileLimit bytes (a pipe
+// is refused, never waited on). Throws ESceneLoad with the file's path and
+// the reason, or with the importer's message.
 SceneMesh LoadSceneMesh(const QString &path);
 
 class SceneFreeForm : public SceneNode {

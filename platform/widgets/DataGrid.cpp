@@ -511,15 +511,24 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!editing_ && !shortcut && !text.isEmpty() && text.at(0).isPrint()) {
+    const bool clears = !shortcut && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace);
+    const bool types = !shortcut && !text.isEmpty() && text.at(0).isPrint();
+    if (!editing_ && (types || clears)) {
         event->accept();
         emit characterTypedWhileBrowsing(text);
+        if (!editing_)
+            return;
+    }
+    const bool typing = state() == QAbstractItemView::EditingState;
+    if (editing_ && clears && !typing) {
+        event->accept();
+        clearSelectedCells();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (editing_ && enter && !shortcut && state() != QAbstractItemView::EditingState) {
+    if (editing_ && enter && !shortcut && !typing) {
         event->accept();
-        moveDown();
+        moveAfterEnter();
         return;
     }
     QTableView::keyPressEvent(event);
@@ -531,14 +540,45 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache;
     QTableView::closeEditor(editor, hint);
     if (byEnter && editing_)
-        moveDown();
+        moveAfterEnter();
 }
 
-void DataGrid::moveDown()
+void DataGrid::moveAfterEnter()
 {
     const QModelIndex current = currentIndex();
-    if (current.isValid() && current.row() + 1 < model()->rowCount())
-        setCurrentIndex(model()->index(current.row() + 1, current.column()));
+    if (!current.isValid())
+        return;
+    const int nextRow = current.row() + 1;
+    if (nextRow >= model()->rowCount())
+        return;
+    if (enterAcross_ && current == editableEnd(current.row(), -1)) {
+        const QModelIndex first = editableEnd(nextRow, 1);
+        if (first.isValid())
+            setCurrentIndex(first);
+        return;
+    }
+    setCurrentIndex(model()->index(nextRow, current.column()));
+}
+
+QModelIndex DataGrid::editableEnd(int dataRow, int step) const
+{
+    const int cols = model()->columnCount();
+    for (int col = step > 0 ? 0 : cols - 1; col >= 0 && col < cols; col += step) {
+        const QModelIndex index = model()->index(dataRow, col);
+        if (!isColumnHidden(col) && (model()->flags(index) & Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
+}
+
+void DataGrid::clearSelectedCells()
+{
+    QModelIndexList cells = selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    for (const QModelIndex &cell : cells)
+        if ((model()->flags(cell) & Qt::ItemIsEditable) && !cell.data().toString().isEmpty())
+            model()->setData(cell, QString(), Qt::EditRole);
 }
 
 QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

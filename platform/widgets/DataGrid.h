@@ -94,13 +94,21 @@ public:
     void setColumnValidator(int col, const QValidator *validator);
     const QValidator *columnValidator(int col) const;
 
-    // Browse mode (the start): nothing is edited, and a printable character
-    // typed into the grid is reported by characterTypedWhileBrowsing and goes
-    // no further. Arrows, Tab, Enter and shortcuts keep their effect.
-    // While editing, as in a spreadsheet, Enter puts what was typed into the
+    // Browse mode (the start): nothing is edited, and a printable character,
+    // Delete or Backspace typed into the grid is reported by
+    // characterTypedWhileBrowsing. When the grid is in edit mode once the
+    // signal returns (the owner asked and the user said Yes), the key goes on
+    // to the cell, so it need not be typed again. Arrows, Tab, Enter and
+    // shortcuts keep their effect.
+    // While editing, as in a spreadsheet, Delete and Backspace clear the
+    // selected cells that take typing; Enter puts what was typed into the
     // cell and goes to the cell below (the last row stays); Tab and
     // Shift+Tab, here and in browse mode, pass over cells that take no typing.
     void setEditing(bool editing);
+    // For rows typed across (a Tab b Tab c Enter): Enter in a row's last cell
+    // that takes typing goes to the first such cell of the next row; in the
+    // other cells it still goes down. Off at the start.
+    void setEnterGoesToNextRow(bool across) { enterAcross_ = across; }
     bool isEditing() const { return editing_; }
     // Puts the text of a cell still being typed into the cell, before the
     // grid is read (a toolbar button does not take the focus from the cell).
@@ -128,7 +136,10 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void moveDown();
+    void moveAfterEnter();
+    void clearSelectedCells();
+    // The first (step 1) or last (step -1) cell of a data row that takes typing; invalid when none.
+    QModelIndex editableEnd(int dataRow, int step) const;
     // The next cell that takes typing, row by row, from current; current when none.
     QModelIndex nextEditable(const QModelIndex &current, int step) const;
     int columnEdgeNear(QPoint pos) const;   // column whose right edge is at pos, or -1
@@ -148,6 +159,7 @@ private:
     TextColorHook textColorHook_;
     bool headingRow_ = false;
     bool editing_ = false;
+    bool enterAcross_ = false;
     int updateDepth_ = 0;
     QSet<int> readOnlyCols_;
     QSet<QPair<int, int>> readOnlyCells_;

@@ -33,7 +33,7 @@ namespace {
 constexpr int ValueColumnWidth = 60;
 constexpr int SeparatorColumn = 2;   // the narrow column between profile and times
 constexpr int SeparatorWidth = 14;
-constexpr int TimeColumn = 3;
+constexpr int TimeColumn = SiteGrids::TimeColumn;
 constexpr int VelocityColumn = 4;
 constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in Cells rows 4..9
 
@@ -338,13 +338,14 @@ void FlowSitesPage::afterCancel()
     host_.siteListChanged();
 }
 
-// Removes a site and selects the one before it, if any.
+// Removes a site and selects the one before it, or the new first one: the
+// list keeps a chosen site while it holds any.
 void FlowSitesPage::removeSite(int index)
 {
     study_.Sites.remove(index);
     study_.announceSitesReplaced();
     RefreshSiteList();
-    SelectSite(index > 0 ? index - 1 : -1);
+    SelectSite(study_.Sites.isEmpty() ? -1 : std::max(index - 1, 0));
 }
 
 void FlowSitesPage::Delete1Execute()
@@ -429,13 +430,14 @@ void FlowSitesPage::EnableSiteButtons()
     const int n = study_.Sites.count();
     const int index = SelectedIndex();
     NewSectionBtn->setEnabled(browsing);
-    EditSectionBtn->setEnabled(browsing && n > 0);
+    const bool chosen = browsing && index >= 0;
+    EditSectionBtn->setEnabled(chosen);
     RenumberBtn->setEnabled(browsing && n > 0);
     PostBtn->setEnabled(!browsing);
     CancelEditBtn->setEnabled(!browsing);
-    DeleteBtn->setEnabled(browsing && n > 0);
-    MoveUpBtn->setEnabled(browsing && index > 0);
-    MoveDnBtn->setEnabled(browsing && index < n - 1);
+    DeleteBtn->setEnabled(chosen);
+    MoveUpBtn->setEnabled(chosen && index > 0);
+    MoveDnBtn->setEnabled(chosen && index < n - 1);
 }
 
 // Showing and reading the grids.
@@ -459,29 +461,64 @@ void FlowSitesPage::ShowSiteData()
     host_.siteShown(*site);
 }
 
+void FlowSitesPage::ShowByNewOptions()
+{
+    if (document_.EditState == 0) {
+        ShowSiteData();
+        return;
+    }
+    const TRiverSite *site = SelectedSite();
+    if (!site)
+        return;
+    RGrid->commitOpenEditor();
+    Grid->commitOpenEditor();
+    if (const auto view = SiteGrids::ViewOfTyped(*site, GridTexts(), shown_, study_.Options))
+        fillComputedCells(*view);
+}
+
+void FlowSitesPage::setDataRows(int rows)
+{
+    if (Grid->rowCount() != rows)
+        Grid->setGridSize(Grid->columnCount(), rows + 1);
+}
+
 void FlowSitesPage::fillGrids(const SiteGrids::SiteView &view)
 {
     shown_ = view.typed;
-    RGrid->beginUpdate();
-    for (int row = 0; row < SiteGrids::ResultRows; ++row)
-        RGrid->setCell(1, row, view.results[row]);
-    RGrid->endUpdate();
+    setDataRows(view.rows());
     Grid->beginUpdate();
-    for (int row = 0; row < SiteGrids::DataRows; ++row) {
+    for (int row = 0; row < view.rows(); ++row) {
         Grid->setCell(0, row + 1, view.typed.distances[row].text);
         Grid->setCell(1, row + 1, view.typed.depths[row].text);
         Grid->setCell(TimeColumn, row + 1, view.typed.times[row].text);
-        Grid->setCell(VelocityColumn, row + 1, view.velocities[row]);
     }
+    Grid->endUpdate();
+    RGrid->beginUpdate();
+    for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
+        RGrid->setCell(1, row, view.results[row]);
+    RGrid->endUpdate();
+    fillComputedCells(view);
+}
+
+void FlowSitesPage::fillComputedCells(const SiteGrids::SiteView &view)
+{
+    RGrid->beginUpdate();
+    for (int row = SiteGrids::TypedResultRows; row < SiteGrids::ResultRows; ++row)
+        RGrid->setCell(1, row, view.results[row]);
+    RGrid->endUpdate();
+    Grid->beginUpdate();
+    for (int row = 0; row < view.rows(); ++row)
+        Grid->setCell(VelocityColumn, row + 1, view.velocities[row]);
     Grid->endUpdate();
 }
 
 SiteGrids::Texts FlowSitesPage::GridTexts() const
 {
     SiteGrids::Texts texts;
+    texts.setRows(Grid->rowCount());
     for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
         texts.results[row] = RGrid->Cells(1, row);
-    for (int row = 0; row < SiteGrids::DataRows; ++row) {
+    for (int row = 0; row < texts.rows(); ++row) {
         texts.distances[row] = Grid->Cells(0, row + 1);
         texts.depths[row] = Grid->Cells(1, row + 1);
         texts.times[row] = Grid->Cells(TimeColumn, row + 1);
@@ -496,18 +533,31 @@ bool FlowSitesPage::PostSiteEdit()
         return false;
     RGrid->commitOpenEditor();
     Grid->commitOpenEditor();
-    SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, GridTexts(), shown_);
-    if (!post.site) {
-        CurrentPrompter().error(post.error);
-        if (post.timeRow >= 0)
-            Grid->setCurrentCell(post.timeRow, TimeColumn);
+    const SiteGrids::Texts typed = GridTexts();
+    SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(*site, typed, shown_);
+    if (post.fault) {
+        RefusePost(*post.fault);
         return false;
     }
-    if (!host_.checkOwnFields(*post.site))
+    if (!host_.checkOwnFields(*post.site, typed))
         return false;
     site->Assign(&*post.site);
     host_.storeOwnFields(*site);
     return true;
+}
+
+void FlowSitesPage::GoToCell(const CellPlace &place)
+{
+    host_.showSitesPage();
+    DataGrid *grid = place.grid == SiteGrids::ResultsGridCells ? RGrid : Grid;
+    grid->setCurrentCell(place.row, place.column);
+    grid->setFocus();
+}
+
+void FlowSitesPage::RefusePost(const CellFault &fault)
+{
+    GoToCell(fault.place);
+    CurrentPrompter().error(fault.message);
 }
 
 bool FlowSitesPage::DataLooksSensible() const
@@ -649,7 +699,7 @@ QString FlowSitesPage::DataText(bool headingLine) const
             headings << heading;
         text += headings.join(tab) + cr;
     }
-    for (int row = 1; row <= SiteGrids::DataRows; ++row)
+    for (int row = 1; row <= Grid->rowCount(); ++row)
         text += Grid->Cells(0, row) + tab + Grid->Cells(1, row) + tab + Grid->Cells(2, row) + tab + Grid->Cells(3, row)
             + cr;
     return text;

@@ -56,11 +56,17 @@ public:
     // The options a new site is shown by: Eddyworks fills in what its river
     // gives as its options say; a program that fills in nothing turns that off.
     virtual TCalcOptions newSiteOptions(const TCalcOptions &options) const { return options; }
-    // The window's own checks on the site read from the grids, before a post
-    // commits anything: it may complete the copy (Gaugeline fills an empty
-    // width from the profile); false refuses the post whole, with the message
-    // shown.
-    virtual bool checkOwnFields(TRiverSite &posted) { Q_UNUSED(posted) return true; }
+    // The window's own checks on the site read from the grids (typed as the
+    // grids hold them), before a post commits anything: it may complete the
+    // copy (Gaugeline fills an empty width from the profile); false refuses
+    // the post whole, the page having shown where and why (RefusePost).
+    virtual bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed)
+    {
+        Q_UNUSED(posted) Q_UNUSED(typed) return true;
+    }
+    // Brings the Results page to the front, to show a cell a refused post
+    // points at.
+    virtual void showSitesPage() = 0;
     // Whether a posted river wider or deeper than the drawings allow is
     // pointed out (Eddyworks' river is at most 4 m by 1 m).
     virtual bool warnsOfLargeRivers() const { return true; }
@@ -97,7 +103,9 @@ public:
     QLabel *StatusLabel;
     SiteListBox *SectionLB;
     DataGrid *RGrid;   // 2 x 10, no heading: captions, values
-    DataGrid *Grid;    // 5 x 20 under a heading row: profile, separator, times, velocities
+    // 5 x 20 under a heading row (more for a site with more points or times):
+    // profile, separator, times, velocities.
+    DataGrid *Grid;
     PictureHost *SectionPic;
 
     // Commands.
@@ -109,7 +117,7 @@ public:
     void MoveUpBtnClick(QAction *sender);
     void RenumberBtnClick();
     void CopyDataText();
-    // The results grid's rows, a blank line, then the data grid's rows 1..20
+    // The results grid's rows, a blank line, then the data grid's rows
     // without the velocities; with headingLine, the data grid's headings
     // stand between them. Each line ends with a carriage return alone.
     QString DataText(bool headingLine) const;
@@ -126,6 +134,10 @@ public:
     void SectionLBClick();
     void SectionLBKeyDown(int key);
     void ShowSiteData();
+    // The calculation options changed: the site is shown again by them;
+    // during an edit every typed cell stays as typed and only the computed
+    // rows follow (they stay as they are while a typed cell does not read).
+    void ShowByNewOptions();
     void ShowEditStatus(uint8_t state);
     void SetGridEditMode(bool editing);
     // Leaves an open edit without storing it, as Cancel edit does, then browses.
@@ -141,6 +153,11 @@ public:
     // nothing; false (with the message shown) when nothing is selected or a
     // value is refused.
     bool PostSiteEdit();
+    // Takes the user to a typed cell: the Results page in front, the cell
+    // current in its grid, which gets the focus.
+    void GoToCell(const CellPlace &place);
+    // A refused post: goes to the cell at fault, then says what is wrong there.
+    void RefusePost(const CellFault &fault);
     // The "Save changes" steps after a successful PostSiteEdit; saveAfter asks
     // the window to save when "Save file on update" is ticked.
     bool PostOpenEdit(bool saveAfter);
@@ -169,6 +186,8 @@ private:
     QToolBar *createToolBar();
     void createGrids();
     void fillGrids(const SiteGrids::SiteView &view);
+    void fillComputedCells(const SiteGrids::SiteView &view);
+    void setDataRows(int rows);
     void removeSite(int index);
     int tallestHeading(int columnWidth) const;
     void wrapToolBar();

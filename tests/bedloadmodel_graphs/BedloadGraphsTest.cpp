@@ -174,8 +174,8 @@ private slots:
         QVERIFY(g.Chart->bars().visible);
         QCOMPARE(g.Chart->bars().points.size(), 11);
         QCOMPARE(g.Chart->bars().points.last(), QPointF(5, f.sites[0].GetSieve(10).Percent));
-        QCOMPARE(g.Chart->axisX()->min(), -5.5);
-        QCOMPARE(g.Chart->axisX()->max(), 5.5);   // no whole number, so no label, right of the residue
+        // No whole number, so no label, right of the residue.
+        QCOMPARE(g.Chart->axisEnds(Qt::Horizontal), std::make_pair(-5.5, 5.5));
         QCOMPARE(g.ChartGetAxisLabel("5"), QStringLiteral(">4"));
         QCOMPARE(g.Chart->axisX()->titleText(), QStringLiteral("Sieve size (phi)"));
         QCOMPARE(g.Chart->axisY()->titleText(), QStringLiteral("Weight(%)"));

@@ -6,6 +6,9 @@
 #include "PointMarker.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPainter>
 #include <QTest>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -29,6 +32,16 @@ QImage drawn(ChartPanel &chart)
 {
     QApplication::processEvents();
     return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int redPixels(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            count += rgb.pixelColor(x, y) == QColor(Qt::red);
+    return count;
 }
 
 } // namespace
@@ -104,10 +117,11 @@ private slots:
         points->append({QPointF(largest / 3, largest), QPointF(largest, largest / 4)});
         chart.fitAxes();
         drawn(chart);
-        for (const QValueAxis *axis : {chart.axisX(), chart.axisY()}) {
-            QCOMPARE(axis->min(), 0.0);
-            QVERIFY2(qFuzzyCompare(axis->max(), end), qPrintable(QString::number(axis->max())));
-            const double ticks = axis->max() / axis->tickInterval();
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const auto [min, max] = chart.axisEnds(orientation);
+            QCOMPARE(min, 0.0);
+            QVERIFY2(qFuzzyCompare(max, end), qPrintable(QString::number(max)));
+            const double ticks = max / chart.axisY()->tickInterval();
             QVERIFY2(qFuzzyCompare(ticks, std::round(ticks)), "the end is a tick");
         }
         const QRectF plot = chart.chart()->plotArea();
@@ -115,6 +129,91 @@ private slots:
         const QPointF top = chart.scenePosition({largest / 3, largest});
         QVERIFY(right.x() + marker.size < plot.right());
         QVERIFY(top.y() - marker.size > plot.top());
+    }
+
+    // A shape at each end of both axes is drawn whole, on screen and in the
+    // twin that copies and printouts draw, at its size and at others; no
+    // tick is labelled beyond the ends.
+    void shapesAtTheAxisEndsAreDrawnWhole_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("wholeNumbers");
+        QTest::newRow("0 to 1, a Zingg diagram") << 0.0 << 1.0 << false;
+        QTest::newRow("0 to 100 %, a cumulative curve") << 0.0 << 100.0 << false;
+        QTest::newRow("-5 to 5 phi, whole-number labels") << -5.0 << 5.0 << true;
+    }
+    void shapesAtTheAxisEndsAreDrawnWhole()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, wholeNumbers);
+        ChartPanel chart;
+        chart.resize(500, 400);
+        chart.setBackgroundColor(Qt::white);
+        if (wholeNumbers)
+            chart.setWholeNumberLabels([](const QString &label) { return label; });
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const ChartPanel::MarkerStyle marker{psSquare, 4, Qt::red};
+        QScatterSeries *points = chart.addPointSeries(marker);
+        points->append({QPointF(low, low), QPointF(low, high), QPointF(high, low), QPointF(high, high)});
+        chart.setAxisEnds(Qt::Horizontal, low, high);
+        chart.setAxisEnds(Qt::Vertical, low, high);
+
+        const int whole = 4 * redPixels(MarkerImage(marker));
+        QCOMPARE(redPixels(drawn(chart)), whole);
+        for (const QSize size : {QSize(500, 400), QSize(260, 200), QSize(1400, 1000)}) {
+            QImage twin(size, QImage::Format_RGB32);
+            twin.fill(Qt::white);
+            QPainter painter(&twin);
+            chart.renderTwin(painter, QRectF(QPointF(0, 0), size), Qt::white);
+            painter.end();
+            QVERIFY2(redPixels(twin) == whole, qPrintable(QStringLiteral("twin %1 wide").arg(size.width())));
+        }
+        // A printed page lays the twin out at a screen size and scales it to
+        // the printer's dots, as vectors: the shapes at the ends are as whole
+        // as the same shapes well inside the plot.
+        const auto printed = [&chart] {
+            QImage page(QSize(1250, 1000), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter printer(&page);
+            printer.scale(2.5, 2.5);
+            chart.renderTwin(printer, QRectF(0, 0, 500, 400), Qt::white);
+            printer.end();
+            return double(redPixels(page));
+        };
+        const double atTheEnds = printed();
+        const double span = high - low;
+        chart.setAxisEnds(Qt::Horizontal, low - span, high + span);
+        chart.setAxisEnds(Qt::Vertical, low - span, high + span);
+        const double inside = printed();
+        QVERIFY2(qAbs(atTheEnds / inside - 1) < 0.1, qPrintable(QStringLiteral("%1 of %2").arg(atTheEnds).arg(inside)));
+        chart.setAxisEnds(Qt::Horizontal, low, high);
+        chart.setAxisEnds(Qt::Vertical, low, high);
+        for (const QValueAxis *axis : {chart.axisX(), chart.axisY()}) {
+            QVERIFY(axis->min() < low && axis->max() > high);
+            QVERIFY(axis->min() > low - axis->tickInterval() / 2 && axis->max() < high + axis->tickInterval() / 2);
+        }
+        QCOMPARE(chart.axisEnds(Qt::Horizontal), std::make_pair(low, high));
+    }
+
+    // Large values are labelled in plain digits with the locale's grouping.
+    void largeValuesAreLabelledInPlainDigits()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ChartPanel chart;
+        QLocale::setDefault(QLocale::c());
+        chart.resize(500, 400);
+        chart.setAxisEnds(Qt::Vertical, 0, 1e7);
+        chart.setAxisEnds(Qt::Horizontal, 0, 1);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.copyToClipboard();
+        const QString svg = QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"));
+        for (const char *label : {"10,000,000", "2,000,000", "0.2", "0.8"})
+            QVERIFY2(svg.contains(QLatin1String(label)), label);
+        QVERIFY(!svg.contains(QLatin1String("e+")));
     }
 
     // Points that are not finite stay out of the drawing, the axes and the
@@ -132,8 +231,8 @@ private slots:
         QCOMPARE(points->count(), values.size());
         line->replace({{NaN, 1}, {1, 3}, {3, Inf}, {3, 1}});
         chart.fitAxes();
-        QCOMPARE(chart.axisX()->max(), 5.0);   // the tick beyond the largest finite value
-        QCOMPARE(chart.axisY()->max(), 5.0);
+        QCOMPARE(chart.axisEnds(Qt::Horizontal).second, 5.0);   // the tick beyond the largest finite value
+        QCOMPARE(chart.axisEnds(Qt::Vertical).second, 5.0);
 
         const QImage image = drawn(chart);
         const QPoint at = chart.mapFromScene(chart.scenePosition({2, 2}));

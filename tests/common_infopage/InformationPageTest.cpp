@@ -458,14 +458,27 @@ private slots:
         const QString page = f.writePage(QStringLiteral("a.htm"),
                                          QStringLiteral("<p><img src=\"images/Pipe.png\"><img src=\"images/Folder.png\">"
                                                         "<img src=\"images/Sample.png\"></p>"));
+        // Shown, so that its pictures are laid out, from the HTML folder as
+        // the working folder: a name the viewer refuses must not then be
+        // read relative to it by the text layout, which would wait on the pipe.
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(html));
+        f.show();
         f.page->loadPage(page);
+        QCoreApplication::processEvents();
+        f.page->Viewer->viewport()->grab();
+        QVERIFY(QDir::setCurrent(working));
         QCOMPARE(f.page->currentFile(), page);
         QVERIFY(f.prompter.asked().empty());
 
-        for (const QString &name : {QStringLiteral("Pipe.htm"), QStringLiteral("Zero.htm")}) {
-            f.page->loadPage(html + name);
+        const struct {
+            QString name, reason;
+        } refused[] = {{QStringLiteral("Pipe.htm"), NotRegularFileLine()},
+                       {QStringLiteral("Zero.htm"), OutsideFolderLine()}};
+        for (const auto &r : refused) {
+            f.page->loadPage(html + r.name);
             QCOMPARE(f.page->currentFile(), page);
-            QCOMPARE(f.prompter.texts().constLast(), html + name + QLatin1Char('\r') + NotRegularFileLine());
+            QCOMPARE(f.prompter.texts().constLast(), html + r.name + QLatin1Char('\r') + r.reason);
         }
     }
 

@@ -6,10 +6,14 @@
 #include "MediaLauncher.h"
 #include "ProgramProfile.h"
 #include "Prompter.h"
+#include "PictureFile.h"
 #include "Video.h"
+#include "WholeFile.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,10 +42,11 @@ void writeText(const QString &path, const QByteArray &bytes)
 }
 
 // A program folder with two photographs of river 3, a BMP, a text file named
-// as a picture and a clip file that is no clip.
+// as a picture, a clip for a scripted player and a clip file that is no clip.
 struct ProgramFolder {
     QTemporaryDir dir;
     QString images;
+    QString clip;
 
     ProgramFolder()
     {
@@ -51,6 +58,8 @@ struct ProgramFolder {
         solid(320, 200, QColor(30, 160, 30)).save(images + "Field.bmp", "BMP");
         writeText(images + "notes.jpg", "these are pupils' notes, not a picture\n");
         writeText(dir.path() + "/Video/broken.ogv", QByteArray(3000, '\x5a'));
+        clip = dir.path() + "/Video/Float.ogv";
+        writeText(clip, QByteArray(3000, '\x5a'));
         ContentPaths::setProgramFolder(dir.path());
     }
     ~ProgramFolder() { ContentPaths::setProgramFolder(QString()); }
@@ -125,6 +134,10 @@ private slots:
     void playStopAndRewindDriveThePlayerAndButtons();
     void zoomWaitsForTheSizeAndAFailureDisablesEverything();
     void clipsGoToTheShellOnlyWhenTheyAreMedia();
+    void winterPicturesThatCannotBeReadLeaveTheSummerOne_data();
+    void winterPicturesThatCannotBeReadLeaveTheSummerOne();
+    void clipsThatMayNotBeOpenedReachNoPlayer_data();
+    void clipsThatMayNotBeOpenedReachNoPlayer();
 };
 
 void MediaWindowsTest::seasonFileNamesFollowTheRiverNumber()
@@ -258,10 +271,11 @@ void MediaWindowsTest::riverPicturesCarryTheSeasonBar()
 
 void MediaWindowsTest::playStopAndRewindDriveThePlayerAndButtons()
 {
+    ProgramFolder folder;
     auto *player = new FakeClipPlayer;
-    auto form = TVideoFrm::CreateForClip(nullptr, "/clips/Float.ogv", player);
+    auto form = TVideoFrm::CreateForClip(nullptr, folder.clip, player);
     QCOMPARE(form->windowTitle(), QStringLiteral("Video clip"));
-    QCOMPARE(player->calls, QStringList{"open /clips/Float.ogv"});
+    QCOMPARE(player->calls, QStringList{"open " + folder.clip});
     QCOMPARE(buttons(*form), (Buttons{false, true, false, false}));
     player->tellSize({320, 240});
     QCOMPARE(form->size(), QSize(320, 268));
@@ -291,15 +305,16 @@ void MediaWindowsTest::playStopAndRewindDriveThePlayerAndButtons()
 
 void MediaWindowsTest::zoomWaitsForTheSizeAndAFailureDisablesEverything()
 {
+    ProgramFolder folder;
     {
         auto *player = new FakeClipPlayer;
-        auto form = TVideoFrm::CreateForClip(nullptr, "Float.ogv", player);
+        auto form = TVideoFrm::CreateForClip(nullptr, folder.clip, player);
         QVERIFY(!form->ZoomBtn->isEnabled());
         player->tellSize({320, 240});
         QVERIFY(form->ZoomBtn->isEnabled());
     }
     auto *player = new FakeClipPlayer;
-    auto form = TVideoFrm::CreateForClip(nullptr, "broken.ogv", player);
+    auto form = TVideoFrm::CreateForClip(nullptr, folder.dir.path() + "/Video/broken.ogv", player);
     form->show();
     player->fail();
     player->tellSize({320, 240});
@@ -341,6 +356,104 @@ void MediaWindowsTest::clipsGoToTheShellOnlyWhenTheyAreMedia()
     QCOMPARE(shown.count, 1);
     QVERIFY(shown.video);
     QCOMPARE(opened.size(), 1);
+}
+
+// What stands in place of a content file: a link out of its folder, a pipe
+// (reading it would wait for a writer for ever), a folder, or a file over the
+// limit (sparse, so that it costs no disk).
+void standIn(const QString &path, const QString &kind, qint64 limit)
+{
+    static QTemporaryDir outside;
+    if (kind == "link out") {
+        const QString target = outside.filePath(QFileInfo(path).fileName());
+        solid(40, 30, Qt::green).save(target, "PNG");
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == "pipe") {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(limit + 1));
+    }
+}
+
+void addStandInRows(qint64 limit)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("link out") << "link out" << OutsideFolderLine() << limit;
+    QTest::newRow("pipe") << "pipe" << NotRegularFileLine() << limit;
+    QTest::newRow("folder") << "folder" << NotRegularFileLine() << limit;
+    QTest::newRow("too big") << "too big" << FileTooLargeLine() << limit;
+}
+
+void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne_data()
+{
+    addStandInRows(PictureFileLimit);
+}
+
+// The winter photograph is read as the summer one is: a name that leads out
+// of the program folder, or anything but a regular file of a bounded size, is
+// reported, and the summer photograph stays.
+void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(qint64, limit);
+    ProgramFolder folder;
+    const QString winter = folder.images + "WRiver_3.jpg";
+    QVERIFY(QFile::remove(winter));
+    standIn(winter, kind, limit);
+    ScriptedPrompter prompter;
+    TBigPicFrm form(nullptr);
+    form.RiverNumber = 3;
+    form.LoadPicture(form.SeasonFileName(false), true);
+    form.show();
+    QTest::mouseClick(form.WinterBtn, Qt::LeftButton);
+    QCOMPARE(prompter.texts(), QStringList{winter + "\r" + reason});
+    QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+    QVERIFY(qRed(form.picture().pixel(320, 240)) > 150);
+    QCOMPARE(form.size(), QSize(640, 505));
+}
+
+void MediaWindowsTest::clipsThatMayNotBeOpenedReachNoPlayer_data()
+{
+    addStandInRows(ClipFileLimit);
+}
+
+// Neither the video window's player nor the desktop is given such a clip,
+// and nothing waits on a pipe: the window says it cannot open the file, and
+// the desktop's player is not asked.
+void MediaWindowsTest::clipsThatMayNotBeOpenedReachNoPlayer()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, limit);
+    ProgramFolder folder;
+    const QString clip = folder.dir.path() + "/Video/Pipe.ogv";
+    standIn(clip, kind, limit);
+    QVERIFY(!ClipMayBeOpened(clip));
+    QVERIFY(ClipMayBeOpened(folder.clip));
+
+    auto *player = new FakeClipPlayer;
+    const auto form = TVideoFrm::CreateForClip(nullptr, clip, player);
+    QVERIFY(player->calls.isEmpty());
+    QCOMPARE(form->MessageLabel->text(), QStringLiteral("Unable to open file"));
+    QCOMPARE(buttons(*form), (Buttons{false, false, false, false}));
+
+    QWidget window;
+    MediaLauncher launcher(ProgramProfile::eddyworks(), &window, [] { return true; });
+    QList<QUrl> opened;
+    launcher.openWithShell = [&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    ScriptedPrompter prompter;
+    launcher.playClip(clip);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(prompter.texts(), QStringList{"Unable to open file\r" + clip});
 }
 
 QTEST_MAIN(MediaWindowsTest)

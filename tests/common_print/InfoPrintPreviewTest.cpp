@@ -1,6 +1,7 @@
 #include "DocumentPager.h"
 #include "InfoViewer.h"
 #include "PdfProbe.h"
+#include "PictureResource.h"
 #include "PrinterService.h"
 #include "Prompter.h"
 #include "uPrintPreview.h"
@@ -21,6 +22,8 @@
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -345,6 +348,62 @@ private slots:
         preview->PrintBtnClick();
         QVERIFY(!QFile::exists(file));
         QVERIFY(preview->pager());
+    }
+
+    // A page's pictures come only from inside the HTML folder: absolute
+    // paths, "../" and links that lead out show nothing, on screen or on
+    // paper, and a pipe among them is passed over at once.
+    void picturesFromOutsideTheFolderAreNeitherShownNorPrinted()
+    {
+        QTemporaryDir outside;
+        QImage blue(120, 80, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        const QString away = outside.filePath(QStringLiteral("Away.png"));
+        QVERIFY(blue.save(away));
+        QVERIFY(blue.save(folder_.filePath(QStringLiteral("Beside.png"))));
+        QVERIFY(QFile::link(away, html_ + QStringLiteral("Images/Linked.png")));
+        QVERIFY(mkfifo(QFile::encodeName(html_ + QStringLiteral("Images/Pipe.png")).constData(), 0600) == 0);
+        const QStringList outsideNames{away, QUrl::fromLocalFile(away).toString(), QStringLiteral("../Beside.png"),
+                                       QStringLiteral("images/../../Beside.png"), QStringLiteral("Images/Linked.png"),
+                                       QStringLiteral("Images/Pipe.png")};
+        QString html = QStringLiteral("<html><body><p>Pictures</p>");
+        for (const QString &name : outsideNames)
+            html += QStringLiteral("<p><img src=\"%1\"></p>").arg(name);
+        html += QStringLiteral("<p><img src=\"Images/Pebble.PNG\"></p></body></html>");
+
+        InfoViewer viewer;
+        viewer.setContentFolder(html_);
+        writeFile(html_ + QStringLiteral("Pictures.htm"), html.toUtf8());
+        viewer.resize(400, 1200);
+        QVERIFY(viewer.loadFile(html_ + QStringLiteral("Pictures.htm")));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QImage screen = viewer.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int bluePixels = 0, greenPixels = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb p = screen.pixel(x, y);
+                bluePixels += p == qRgb(0, 0, 255);
+                greenPixels += p == qRgb(90, 140, 60);
+            }
+        QCOMPARE(bluePixels, 0);
+        QCOMPARE(greenPixels, 120 * 80);   // the picture inside the folder is shown
+
+        DocumentPager pager(*viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); },
+                            service().printer(), service().Metrics());
+        QStringList printed, marked;
+        for (QTextBlock block = pager.document().begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString name = format.toImageFormat().name();
+                const QImage image =
+                    pager.document().resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+                (IsMissingPictureMark(image) ? marked : printed) << name;
+            }
+        QCOMPARE(printed, QStringList{QStringLiteral("Images/Pebble.PNG")});
+        QCOMPARE(marked, outsideNames);
     }
 };
 

@@ -201,9 +201,9 @@ private slots:
                                      << "00110000";
         QTest::newRow("browse, edit") << "" << 1 << "edit" << 1 << false << "Editing data for site 2" << 2 << 3.0f
                                       << "00110000";
-        // Move down follows the button table even with nothing selected; it then does nothing.
+        // With nothing selected no command that acts on a site is offered.
         QTest::newRow("browse, edit, none selected") << "" << -1 << "edit" << 0 << true << "" << 2 << -1.0f
-                                                     << "11001011";
+                                                     << "10000001";
         QTest::newRow("edit, post") << "edit" << 1 << "post" << 0 << true << "Browsing data for site 2" << 2 << 3.5f
                                     << "11001101";
         QTest::newRow("edit, cancel") << "edit" << 1 << "cancel" << 0 << true << "Browsing data for site 2" << 2
@@ -335,24 +335,29 @@ private slots:
     }
 
     // A lone decimal separator is the only non-number the validator lets in;
-    // a time of nothing is a number but no float run.
+    // a time of nothing is a number but no float run. The refusal brings the
+    // Results page to the front and selects the cell it names.
     void refusedCellRefusesThePostWhole_data()
     {
+        QTest::addColumn<bool>("results");   // the results grid, else the data grid
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString nonNumeric = QStringLiteral("You have some non-numeric values in the data");
-        const QString zeroTime = QStringLiteral("A float time must be more than 0 seconds");
-        QTest::newRow("time") << 3 << 2 << "." << nonNumeric;
-        QTest::newRow("profile distance") << 0 << 3 << "." << nonNumeric;
-        QTest::newRow("profile depth") << 1 << 1 << "." << nonNumeric;
-        QTest::newRow("time of 0") << 3 << 2 << "0" << zeroTime;
-        QTest::newRow("time under a hundredth") << 3 << 1 << "0.004" << zeroTime;
+        const QString tooShort = QStringLiteral(" is too short. A float time must be at least 0.01 seconds.");
+        QTest::newRow("time") << false << 3 << 2 << "." << "Row 2, time: \".\" is not a number";
+        QTest::newRow("profile distance") << false << 0 << 3 << "."
+                                          << "Row 3, distance from bank: \".\" is not a number";
+        QTest::newRow("profile depth") << false << 1 << 1 << "." << "Row 1, depth: \".\" is not a number";
+        QTest::newRow("time of 0") << false << 3 << 2 << "0" << "Row 2, time: \"0\"" + tooShort;
+        QTest::newRow("time under a hundredth") << false << 3 << 1 << "0.004" << "Row 1, time: \"0.004\"" + tooShort;
+        QTest::newRow("marker distance") << true << 1 << 2 << "."
+                                         << "Distance between markers: \".\" is not a number";
     }
 
     void refusedCellRefusesThePostWhole()
     {
+        QFETCH(bool, results);
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(QString, text);
@@ -363,18 +368,16 @@ private slots:
         const QByteArray before = streamOf(w->Study.Sites.site(0));
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
-        p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // converted before the bad cell
-        p.Grid->setCell(col, row, text);
+        p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // read before the bad cell
+        DataGrid *grid = results ? p.RGrid : p.Grid;
+        grid->setCell(col, row, text);
+        w->RightPC->setCurrentWidget(w->HTMLTab);
         p.UpdateEdit1Execute();
-        QCOMPARE(prompter.texts().size(), 1);
-        QVERIFY2(prompter.texts()[0].startsWith(message), qPrintable(prompter.texts()[0]));
-        if (message != QStringLiteral("You have some non-numeric values in the data")) {
-            // The message and the grid's cursor point at the time cell.
-            QVERIFY(prompter.texts()[0].contains(QStringLiteral("row %1").arg(row)));
-            QCOMPARE(p.Grid->currentRow(), row - 1);
-            QCOMPARE(p.Grid->currentColumn(), col);
-        }
+        QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+        QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
+        QCOMPARE(grid->currentRow(), row - grid->firstDataRow());
+        QCOMPARE(grid->currentColumn(), col);
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
@@ -526,16 +529,21 @@ private slots:
         const auto w = startWindow();
         FlowSitesPage &p = *w->SitesPage;
         ScriptedPrompter prompter({MsgAnswer::Yes});
+        w->RightPC->setCurrentWidget(w->GridTab);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         p.Grid->setFocus();
         QTest::keyClick(p.Grid, Qt::Key_Down);
         QTest::keyClick(p.Grid, Qt::Key_Tab);
         QVERIFY(prompter.asked().empty());
-        QTest::keyClick(p.Grid, Qt::Key_A);
+        QTest::keyClick(p.Grid, Qt::Key_7);
         QCOMPARE(prompter.texts(),
                  QStringList({"You can only enter data in edit mode.\rWould you like to switch to edit mode now?"}));
         QCOMPARE(int(w->EditState), 2);   // an empty list starts a new site
         QVERIFY(p.Grid->isEditing());
-        QCOMPARE(p.Grid->Cells(0, 1), FormatNumber("%f", 0));   // the key went no further than the question
+        // The key that asked is typed into the cell, not lost.
+        p.Grid->commitOpenEditor();
+        QCOMPARE(p.Grid->Cells(1, 2), QStringLiteral("7"));
 
         // With a site to edit, Yes edits the selected one.
         p.CancelEdit1Execute();
@@ -744,6 +752,42 @@ private slots:
         QVERIFY(w->isChanged());
         // The drawn section's area: two triangles of 0.5 x 1 x 0.5.
         QCOMPARE(p.RGrid->Cells(1, 6), QStringLiteral("0.5000"));
+    }
+
+    // Options applied during an edit recompute the computed rows from what was
+    // typed and leave every typed cell and the open edit as they are.
+    void setOptionsDuringAnEditKeepsTheTyping()
+    {
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        useGoldenOptions(*w);
+        addSite(*w, goldenSite());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->RightPC->setCurrentWidget(w->GridTab);
+        p.EditSectionBtn->trigger();
+        typeInto(p.Grid, 1, 1, QStringLiteral("0.11"));
+        typeInto(p.Grid, 1, 3, QStringLiteral("0.22"));
+        typeInto(p.Grid, 3, 2, QStringLiteral("40"));
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->AreaDrawnBtn->click();
+            dialog->ApplyBtn->click();
+        });
+        w->SetOptions1->trigger();
+        QCOMPARE(int(w->EditState), 1);
+        QCOMPARE(column(p.Grid, 1, 1, 3), QStringList({"0.11", "0.50", "0.22"}));
+        QCOMPARE(column(p.Grid, 3, 1, 2), QStringList({"10.00", "40"}));
+        const QStringList computed = column(p.RGrid, 1, 4, 9);
+        QCOMPARE(column(p.Grid, 4, 2, 2), QStringList{"0.25"});   // 10 m in 40 s
+        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.0f);      // nothing stored yet
+
+        p.PostBtn->trigger();
+        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.11f);
+        QCOMPARE(w->Study.Sites.site(0).Points[2].Y, 0.22f);
+        QCOMPARE(w->Study.Sites.site(0).Times[1], 40.0f);
+        QCOMPARE(column(p.RGrid, 1, 4, 9), computed);   // what the edit showed is what was stored
     }
 
     // With TIDEMARK_SHOT_DIR set, the Results page after a new site was typed

@@ -7,12 +7,15 @@
 #include "ContentPaths.h"
 #include "Cp1252.h"
 #include "DataGrid.h"
+#include "GnProject.h"
+#include "GraphProps.h"
 #include "Numeric.h"
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 #include "SiteListBox.h"
+#include "UOptions.h"
 #include "WinCanvas.h"
 
 #include <QAbstractItemDelegate>
@@ -21,8 +24,15 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QMimeData>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
+#include <QToolButton>
 #include <QValidator>
 
 #include <functional>
@@ -68,8 +78,13 @@ QByteArray siteBytes(TDataMainFrm &w, int index)
     return writer.data();
 }
 
-const QString WidthMessage = QStringLiteral("The value for river width is less than the maximum distance across river");
-const QString DeepQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
+const QString WidthMessage = QStringLiteral("Width of river: 3.00 is less than the greatest distance from bank, 3.50 "
+                                            "(row 3). The value for river width is less than the maximum "
+                                            "distance across river.");
+QString DeepQuestion(const char *depth)
+{
+    return QStringLiteral("Row 2, depth: %1 m. Is the river really more than 5 metres deep?").arg(depth);
+}
 
 } // namespace
 
@@ -81,7 +96,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // Gaugeline's checks run on the copy read from the grids: a refused post
-    // changes nothing and keeps the edit open.
+    // changes nothing, keeps the edit open and shows the Results page with the
+    // cell it is about selected.
     void postChecksWidthAndDepth_data()
     {
         QTest::addColumn<QStringList>("results");
@@ -89,23 +105,30 @@ private slots:
         QTest::addColumn<QList<int>>("answers");     // MsgAnswer values, in order
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("posted");
+        QTest::addColumn<QString>("shown");         // the cell last gone to: "width" or "depth"
         const QStringList normal = {"0", "0.5", "0"};
         const int yes = int(MsgAnswer::Yes);
         const int no = int(MsgAnswer::No);
         const int ok = int(MsgAnswer::Ok);
         QTest::newRow("narrower than the profile") << QStringList{"1.5", "3"} << normal << QList<int>{ok}
-                                                   << QStringList{WidthMessage} << false;
+                                                   << QStringList{WidthMessage} << false << "width";
         QTest::newRow("as wide as the profile") << QStringList{"1.5", "3.5"} << normal << QList<int>{}
-                                                << QStringList{} << true;
+                                                << QStringList{} << true << "";
         QTest::newRow("deeper than 5 m, No") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                             << QList<int>{no} << QStringList{DeepQuestion} << false;
+                                             << QList<int>{no} << QStringList{DeepQuestion("5.01")} << false
+                                             << "depth";
         QTest::newRow("deeper than 5 m, Yes") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                              << QList<int>{yes} << QStringList{DeepQuestion} << true;
+                                              << QList<int>{yes} << QStringList{DeepQuestion("5.01")} << true
+                                              << "";
+        QTest::newRow("a depth that is not a number")
+            << QStringList{"1.5", "4"} << QStringList{"0", ".", "0"} << QList<int>{ok}
+            << QStringList{"Row 2, depth: \".\" is not a number"} << false << "depth";
         QTest::newRow("exactly 5 m") << QStringList{"1.5", "4"} << QStringList{"0", "5", "0"} << QList<int>{}
-                                     << QStringList{} << true;
+                                     << QStringList{} << true << "";
         QTest::newRow("deep and narrow, Yes") << QStringList{"1.5", "3"} << QStringList{"0", "6", "0"}
-                                              << QList<int>{yes, ok} << QStringList{DeepQuestion, WidthMessage}
-                                              << false;
+                                              << QList<int>{yes, ok}
+                                              << QStringList{DeepQuestion("6.00"), WidthMessage} << false
+                                              << "width";
     }
 
     void postChecksWidthAndDepth()
@@ -115,6 +138,7 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, asked);
         QFETCH(bool, posted);
+        QFETCH(QString, shown);
         const auto w = startWindow();
         {
             ScriptedPrompter prompter;
@@ -128,9 +152,17 @@ private slots:
         for (int answer : answers)
             script.push_back(MsgAnswer(answer));
         ScriptedPrompter prompter(script);
+        w->InfoPageBtn->setChecked(true);
         w->SitesPage->UpdateEdit1Execute();
         QCOMPARE(prompter.texts(), asked);
         QCOMPARE(prompter.unexpected(), 0);
+        if (!shown.isEmpty()) {
+            QCOMPARE(w->PageControl->currentWidget(), w->ResultsPage);
+            QVERIFY(w->ResultsPageBtn->isChecked());
+            DataGrid *grid = shown == "width" ? w->SitesPage->RGrid : w->SitesPage->Grid;
+            QCOMPARE(grid->currentRow(), 1);
+            QCOMPARE(grid->currentColumn(), 1);
+        }
         if (posted) {
             QCOMPARE(w->EditState, uint8_t(0));
             QCOMPARE(w->ExSite(0).GreatestDistance(), 3.5f);
@@ -157,6 +189,95 @@ private slots:
     }
 
     // A file whose options fill in new sites does not make Gaugeline fill them.
+    // Options applied during an edit recompute the computed rows and the
+    // graph and leave every typed cell and the open edit as they are.
+    void optionsDuringAnEditKeepTheTyping()
+    {
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        addFixture(*w);
+        p.EditSection1Execute();
+        p.Grid->setCell(1, 1, QStringLiteral("0.11"));
+        p.Grid->setCell(1, 3, QStringLiteral("0.22"));
+        p.Grid->setCell(3, 2, QStringLiteral("40"));
+        const QString area = p.RGrid->Cells(1, 6);
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->AreaDrawnBtn->click();
+            dialog->ApplyBtn->click();
+        });
+        w->CalcOptions1->trigger();
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->OKBtn->click();
+        });
+        w->GraphOptions1->trigger();
+        QCOMPARE(int(w->EditState), 1);
+        const QStringList typed = {p.Grid->Cells(1, 1), p.Grid->Cells(1, 3), p.Grid->Cells(3, 2)};
+        QCOMPARE(typed, QStringList({"0.11", "0.22", "40"}));
+        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.25"));   // 10 m in 40 s
+        QVERIFY(p.RGrid->Cells(1, 6) != area);                   // the area of what was typed
+        const QString typedArea = p.RGrid->Cells(1, 6);
+
+        p.UpdateEdit1Execute();
+        QCOMPARE(int(w->EditState), 0);
+        QCOMPARE(w->ExSite(0).Points[0].Y, 0.11f);
+        QCOMPARE(w->ExSite(0).Points[2].Y, 0.22f);
+        QCOMPARE(w->ExSite(0).Times[1], 40.0f);
+        QCOMPARE(p.RGrid->Cells(1, 6), typedArea);
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
+    // A site read from a file with more points and times than the grid's
+    // rows keeps them all through an edit that did not touch them; a new
+    // site still has the grid's own rows.
+    void siteWithMoreRowsThanTheGridSurvivesAnEdit()
+    {
+        constexpr int Rows = 25;
+        GnProject project;
+        TExRiverSite site;
+        site.DistanceDownstream = 1.5f;
+        site.Width = 3;
+        site.MarkerDistance = 10;
+        for (int i = 0; i < Rows; ++i) {
+            site.Points.push_back({0.1f * float(i), 0.01f * float(i % 7)});
+            site.Times.push_back(10.0f + float(i));
+        }
+        project.Sites.push_back(site);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.gn"));
+        const QByteArray bytes = writeGnProject(project);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        ScriptedPrompter prompter;
+        const auto w = startWindow();
+        FlowSitesPage &p = *w->SitesPage;
+        w->OpenProject(path);
+        QCOMPARE(p.Grid->rowCount(), Rows);
+        QCOMPARE(p.Grid->Cells(3, Rows), QStringLiteral("34.00"));
+        p.EditSection1Execute();
+        p.UpdateEdit1Execute();
+        QCOMPARE(w->ExSite(0).PointCount(), Rows);
+        QCOMPARE(w->ExSite(0).TimeCount(), Rows);
+        QVERIFY(w->Save1Click());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+
+        p.NewSection1Execute();
+        QCOMPARE(p.Grid->rowCount(), 20);
+        p.CancelEdit1Execute();
+        QCOMPARE(p.Grid->rowCount(), Rows);
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
     void newSiteShowsNothingWhateverTheOptions()
     {
         ScriptedPrompter prompter;
@@ -223,7 +344,7 @@ private slots:
         QCloseEvent close;
         QApplication::sendEvent(w.get(), &close);
         QVERIFY(!close.isAccepted());
-        QCOMPARE(prompter.texts().value(1), QStringLiteral("You have some non-numeric values in the data"));
+        QCOMPARE(prompter.texts().value(1), QStringLiteral("Row 1, time: \"x\" is not a number"));
         QCOMPARE(w->EditState, uint8_t(1));
         QCOMPARE(w->SitesPage->Grid->Cells(3, 1), QStringLiteral("x"));
         QCOMPARE(prompter.unexpected(), 0);

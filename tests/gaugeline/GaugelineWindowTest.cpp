@@ -367,7 +367,7 @@ private slots:
             {"down", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 1", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 0", {}, 0, {"Site 2", "Site 1"}, 0, browsing1, fsSavedChanged, 2},
-            {"delete", {MsgAnswer::Ok}, 0, one, -1, "", fsSavedChanged, 1},   // the first: nothing selected
+            {"delete", {MsgAnswer::Ok}, 0, one, 0, browsing1, fsSavedChanged, 1},   // the first: the next is chosen
             {"select 0", {}, 0, one, 0, browsing1, fsSavedChanged, 1},
             {"delete", {MsgAnswer::Ok}, 0, none, -1, "", fsSavedChanged, 0},   // the only site
         };
@@ -391,15 +391,17 @@ private slots:
 
             const bool browsing = step.state == 0;
             const int n = step.names.size();
+            const bool chosen = browsing && step.selected >= 0;
+            QVERIFY2((step.selected >= 0) == (n > 0), where);   // a site is chosen while the list holds any
             FlowSitesPage &p = *w->SitesPage;
             const std::vector<std::pair<QAction *, bool>> table = {
                 {w->New1, browsing}, {w->NewBtn, browsing}, {w->Open1, browsing}, {w->OpenBtn, browsing},
                 {w->SaveAs1, browsing}, {w->SaveBtn, browsing},
                 {w->Save1, browsing && step.fileState != fsSavedUnchanged},
-                {p.NewSectionBtn, browsing}, {p.EditSectionBtn, browsing && n > 0}, {p.PostBtn, !browsing},
-                {p.CancelEditBtn, !browsing}, {p.DeleteBtn, browsing && n > 0}, {p.RenumberBtn, browsing && n > 0},
-                {p.MoveUpBtn, browsing && step.selected > 0},
-                {p.MoveDnBtn, browsing && step.selected < n - 1},
+                {p.NewSectionBtn, browsing}, {p.EditSectionBtn, chosen}, {p.PostBtn, !browsing},
+                {p.CancelEditBtn, !browsing}, {p.DeleteBtn, chosen}, {p.RenumberBtn, browsing && n > 0},
+                {p.MoveUpBtn, chosen && step.selected > 0},
+                {p.MoveDnBtn, chosen && step.selected < n - 1},
             };
             for (const auto &[command, enabled] : table)
                 QVERIFY2(command->isEnabled() == enabled, where + " " + command->text().toUtf8());

@@ -9,6 +9,7 @@
 #include "PictureHost.h"
 #include "Prompter.h"
 #include "RandomSource.h"
+#include "RockDraw.h"
 #include "SceneViewer.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
@@ -323,6 +324,30 @@ private slots:
         s->window->ShowRiverPicture(7);
         QCOMPARE(prompter.texts(), reason.isEmpty() ? QStringList() : QStringList{photograph + QLatin1Char('\r') + reason});
         QCOMPARE(s->pictures.size(), size_t(0));
+    }
+
+    // Every model and texture a pipe: nothing waits on them, the window starts
+    // and says which models it could not read.
+    void startsWhenModelsAndTexturesArePipes()
+    {
+        QTemporaryDir folder;
+        const QString root = QDir::cleanPath(folder.path());
+        QVERIFY(QDir(root).mkpath(QStringLiteral("3ds")) && QDir(root).mkpath(QStringLiteral("Textures")));
+        QStringList pipes;
+        for (int index = 0; index <= 16; ++index)
+            pipes << RockModelFile(index) << RockTextureFile(index);
+        pipes.removeDuplicates();
+        for (QString name : pipes) {
+            const QString path = root + QLatin1Char('/') + name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        ScriptedPrompter prompter;
+        const auto s = start(LargeScreen, root);
+        QCOMPARE(s->window->windowTitle(), QStringLiteral("Gravelon - [untitled]"));
+        QVERIFY(!prompter.asked().empty());
+        QCOMPARE(prompter.texts().constFirst(), root + QStringLiteral("/3ds/fm_rock_01.3ds\r") + NotRegularFileLine());
+        for (const QString &text : prompter.texts())
+            QVERIFY2(text.endsWith(QLatin1Char('\r') + NotRegularFileLine()), qPrintable(text));
     }
 
     void aMissingMapStillShowsMarkerLabelAndFrame()

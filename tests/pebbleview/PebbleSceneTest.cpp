@@ -5,9 +5,11 @@
 #include "GeneratedPebbles.h"
 #include "PebbleArt.h"
 #include "PebbleScene.h"
+#include "PictureFile.h"
 #include "Prompter.h"
 #include "RandomSource.h"
 #include "RockDraw.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -335,6 +338,62 @@ TEST_F(MissingContent, MissingFilesAsATable)
     EXPECT_EQ(prompter.asked()[1].type, MsgType::Plain);
     EXPECT_FALSE(prompter.asked()[1].text.isEmpty());
     EXPECT_EQ(current.Model, modelBefore);
+}
+
+// A pipe in place of a model or a texture is refused at once (reading it
+// would wait for a writer for ever), and so is a file over the limit: the
+// start-up goes on, a refused model is reported as a damaged one is and a
+// refused texture is passed over as a missing one is.
+TEST_F(MissingContent, ModelsAndTexturesThatArePipesOrTooBigAreRefused)
+{
+    WritePebbleArt(dir.path());
+    const auto pipe = [this](const char *name) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    };
+    const auto tooBig = [this](const char *name, qint64 limit) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(limit + 1));   // sparse: no disk
+    };
+    pipe("3ds/fm_rock_01.3ds");   // model 0, read ahead and shown at start
+    tooBig("3ds/sm_rock_05.3ds", ModelFileLimit);
+    for (const char *texture : {"Textures/RT_01.jpg", "Textures/RT_02.jpg", "Textures/RT_03.jpg",
+                                "Textures/RT_04.jpg", "Textures/RT_05.jpg", "Textures/RT_06.jpg"})
+        pipe(texture);
+    tooBig("Textures/RT_07.jpg", PictureFileLimit);
+
+    ScriptedPrompter prompter;
+    TRockInfo current;
+    PebbleScene scene(current);
+    Rng().setClock([] { return 4242u; });
+    scene.readStartUpModelAhead();
+    scene.startUp(0.7f);
+    Rng().setClock(nullptr);
+    const QString model0 = QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds";
+    ASSERT_FALSE(prompter.asked().empty());
+    EXPECT_EQ(prompter.asked()[0].type, MsgType::Plain);
+    EXPECT_EQ(prompter.asked()[0].text, model0 + '\r' + NotRegularFileLine());
+
+    scene.SetRockTexture(8);
+    const QImage rt09 = scene.MatLib.at(2).texture();
+    ASSERT_FALSE(rt09.isNull());
+    const size_t messages = prompter.asked().size();
+    for (int texture : {0, 5, 6}) {   // pipes and a huge file: silent, recorded, old picture kept
+        scene.SetRockTexture(texture);
+        EXPECT_EQ(current.Texture, texture);
+        EXPECT_EQ(scene.MatLib.at(2).texture(), rt09);
+    }
+    EXPECT_EQ(prompter.asked().size(), messages);
+
+    scene.LoadRockModel(1);
+    ASSERT_EQ(current.Model, 1);
+    scene.LoadRockModel(11);
+    ASSERT_EQ(prompter.asked().size(), messages + 1);
+    EXPECT_EQ(prompter.asked().back().text,
+              QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds\r" + FileTooLargeLine());
+    EXPECT_EQ(current.Model, 1);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "ContentPaths.h"
 
+#include "BinStream.h"
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,4 +74,57 @@ TEST(ContentPaths, LocateNamesMissingFilesAndRefusesLinksOut)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ContentPaths::locate(html + "/", c.name), c.expected) << c.name;
+}
+
+// openable is the one check before a content file is opened: a name or a
+// path already under the folder, a regular file after links, of a bounded
+// size. Everything else is refused with the path and the reason, and a pipe
+// is only looked at, never opened (opening it would wait for a writer).
+TEST(ContentPaths, OpenableAdmitsOnlyRegularFilesOfBoundedSizeInsideTheFolder)
+{
+    QTemporaryDir root;
+    const QString html = root.path() + "/HTML";
+    touch(html + "/images/Small.png");
+    {
+        QFile small(html + "/images/Small.png");
+        ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+        small.write("0123456789");
+    }
+    touch(html + "/images/Big.png");
+    QFile(html + "/images/Big.png").resize(11);
+    touch(root.path() + "/outside.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(html + "/images/Pipe.png").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(html + "/images/Folder.png"));
+    ASSERT_TRUE(QFile::link(root.path() + "/outside.png", html + "/images/Out.png"));
+    ASSERT_TRUE(QFile::link(html + "/images/Small.png", html + "/images/In.png"));
+    const QString small = html + "/images/Small.png";
+    const struct {
+        QString name;
+        QString path;     // admitted, or named in the message
+        QString reason;   // empty when admitted
+    } cases[] = {
+        {"IMAGES\\small.png", small, {}},
+        {small, small, {}},
+        {"images/In.png", html + "/images/In.png", {}},
+        {"images/Missing.png", html + "/images/Missing.png", "No such file or directory"},
+        {"images/Big.png", html + "/images/Big.png", FileTooLargeLine()},
+        {"images/Pipe.png", html + "/images/Pipe.png", NotRegularFileLine()},
+        {"images/Folder.png", html + "/images/Folder.png", NotRegularFileLine()},
+        {"images/Out.png", html + "/images/Out.png", OutsideFolderLine()},
+        {"../outside.png", root.path() + "/outside.png", OutsideFolderLine()},
+        {root.path() + "/outside.png", root.path() + "/outside.png", OutsideFolderLine()},
+        {"/etc/passwd", "/etc/passwd", OutsideFolderLine()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        try {
+            EXPECT_EQ(ContentPaths::openable(html, c.name, 10), c.path);
+            EXPECT_TRUE(c.reason.isEmpty());
+        } catch (const EFileFormat &error) {
+            EXPECT_EQ(error.message(), c.path + '\r' + c.reason);
+        }
+    }
+    EXPECT_EQ(ContentPaths::read(html, "images\\small.png", 10), QByteArray("0123456789"));
+    EXPECT_THROW(ContentPaths::read(html, "images\\Pipe.png", 10), EFileFormat);
+    EXPECT_THROW(ContentPaths::openable(QString(), small, 10), EFileFormat);
 }

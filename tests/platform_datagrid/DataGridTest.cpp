@@ -31,6 +31,33 @@ QLineEdit *openEditor(DataGrid &grid)
     return nullptr;
 }
 
+// The data rows 0 and 1 as "a,b,c;a,b,c".
+QString firstTwoRows(const DataGrid &grid)
+{
+    QStringList rows;
+    for (int row = 1; row <= 2; ++row)
+        rows << QStringList{grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row)}.join(QLatin1Char(','));
+    return rows.join(QLatin1Char(';'));
+}
+
+// Presses one key of a script: into the cell being typed in when there is
+// one, else into the grid.
+void press(DataGrid &grid, const QString &key)
+{
+    QWidget *target = openEditor(grid) ? static_cast<QWidget *>(openEditor(grid)) : &grid;
+    static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},       {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},          {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+    };
+    const auto found = named.constFind(key);
+    if (found != named.constEnd())
+        QTest::keyClick(target, found->first, found->second);
+    else
+        QTest::keyClicks(target, key);
+    QCoreApplication::processEvents();   // the delegate closes an editor on Enter by a queued call
+}
+
 } // namespace
 
 class DataGridTest : public QObject {
@@ -166,6 +193,76 @@ private slots:
         grid->setEditing(false);
         QTest::keyClick(grid.get(), Qt::Key_Return);
         QCOMPARE(grid->currentRow(), 2);
+    }
+
+    // Keys as a pupil presses them, in a grid whose row 1 holds 5, 6 and a
+    // value in the read-only column. Browsing, Delete, Backspace and typing
+    // ask to edit; after Yes the key does what it does while editing.
+    void keysClearTypeAndMoveAsInASpreadsheet_data()
+    {
+        QTest::addColumn<bool>("browsing");
+        QTest::addColumn<bool>("yes");           // the answer to the edit question
+        QTest::addColumn<bool>("enterAcross");
+        QTest::addColumn<QStringList>("keys");   // from data row 0, column 0
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("cells");      // data rows 0 and 1 afterwards
+        QTest::addColumn<int>("row");            // the current cell afterwards
+        QTest::addColumn<int>("col");
+        using L = QStringList;
+        QTest::newRow("Delete clears the cell") << false << false << false << L{"Del"} << 0 << ",6,ro;,," << 0 << 0;
+        QTest::newRow("Backspace clears the cell") << false << false << false << L{"Tab", "Bksp"} << 0 << "5,,ro;,,"
+                                                   << 0 << 1;
+        QTest::newRow("a cell that takes no typing is not cleared")
+            << false << false << false << L{"Right", "Right", "Del"} << 0 << "5,6,ro;,," << 0 << 2;
+        QTest::newRow("Delete while browsing asks; Yes clears")
+            << true << true << false << L{"Del"} << 1 << ",6,ro;,," << 0 << 0;
+        QTest::newRow("Delete while browsing asks; No keeps")
+            << true << false << false << L{"Del"} << 1 << "5,6,ro;,," << 0 << 0;
+        QTest::newRow("the key that asked lands in the cell after Yes")
+            << true << true << false << L{"7", "2", "Enter"} << 1 << "72,6,ro;,," << 1 << 0;
+        QTest::newRow("the key that asked is dropped after No")
+            << true << false << false << L{"7"} << 1 << "5,6,ro;,," << 0 << 0;
+        QTest::newRow("rows typed across: Enter after the last typed column starts the next row")
+            << false << false << true << L{"1", "Tab", "2", "Enter", "3"} << 0 << "1,2,ro;3,," << 1 << 0;
+        QTest::newRow("rows typed across: Enter in another column goes down")
+            << false << false << true << L{"1", "Enter"} << 0 << "1,6,ro;,," << 1 << 0;
+        QTest::newRow("Enter goes down the column by default")
+            << false << false << false << L{"1", "Tab", "2", "Enter", "3"} << 0 << "1,2,ro;,3," << 1 << 1;
+    }
+
+    void keysClearTypeAndMoveAsInASpreadsheet()
+    {
+        QFETCH(bool, browsing);
+        QFETCH(bool, yes);
+        QFETCH(bool, enterAcross);
+        QFETCH(QStringList, keys);
+        QFETCH(int, asked);
+        QFETCH(QString, cells);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        const auto grid = entryGrid();   // column 2 read-only
+        grid->setCell(0, 1, QStringLiteral("5"));
+        grid->setCell(1, 1, QStringLiteral("6"));
+        grid->setCell(2, 1, QStringLiteral("ro"));
+        grid->setEnterGoesToNextRow(enterAcross);
+        int questions = 0;
+        connect(grid.get(), &DataGrid::characterTypedWhileBrowsing, grid.get(), [&] {
+            ++questions;
+            if (yes)
+                grid->setEditing(true);
+        });
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(!browsing);
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        for (const QString &key : keys)
+            press(*grid, key);
+        grid->commitOpenEditor();   // what is still being typed counts
+        QCOMPARE(questions, asked);
+        QCOMPARE(firstTwoRows(*grid), cells);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->currentColumn(), col);
     }
 
     void tabPassesOverCellsThatTakeNoTyping()

@@ -148,9 +148,9 @@ void FlowGraphTest::pointsFollowTheSitesAndOptions()
     QCOMPARE(flow_->Series1->at(5), QPointF(8, double(0.78f)));
     QCOMPARE(flow_->Chart->axisX()->titleText(), ParameterCaption(0));
     QCOMPARE(flow_->Chart->axisY()->titleText(), ParameterCaption(7));
-    QCOMPARE(flow_->Chart->axisX()->min(), 0.0);
-    QCOMPARE(flow_->Chart->axisX()->max(), 10.0);   // the ticks beyond 8 and 0.78
-    QCOMPARE(flow_->Chart->axisY()->max(), 1.0);
+    using Ends = std::pair<double, double>;
+    QCOMPARE(flow_->Chart->axisEnds(Qt::Horizontal), Ends(0, 10));   // the ticks beyond 8 and 0.78
+    QCOMPARE(flow_->Chart->axisEnds(Qt::Vertical), Ends(0, 1));
     const ChartPanel::MarkerStyle marker = flow_->Chart->markerStyle(flow_->Series1);
     QCOMPARE(marker.style, int(psDiamond));
     QCOMPARE(marker.size, 10);
@@ -163,8 +163,8 @@ void FlowGraphTest::pointsFollowTheSitesAndOptions()
     window_->setSites({});
     flow_->DrawGraph();
     QCOMPARE(flow_->Series1->count(), 0);
-    QCOMPARE(flow_->Chart->axisX()->max(), 1.0);
-    QCOMPARE(flow_->Chart->axisY()->max(), 1.0);
+    QCOMPARE(flow_->Chart->axisEnds(Qt::Horizontal), Ends(0, 1));
+    QCOMPARE(flow_->Chart->axisEnds(Qt::Vertical), Ends(0, 1));
 }
 
 void FlowGraphTest::curveAndCorrelation()
@@ -320,17 +320,25 @@ void FlowGraphTest::mouseZoomsAndPans()
     QVERIFY(qAbs(y->max() - valueFrom.y()) < 0.01);
     QVERIFY(qAbs(y->min() - valueTo.y()) < 0.01);
 
-    Drag(viewport, Qt::LeftButton, to, from);
-    QCOMPARE(x->min(), 0.0);
-    QCOMPARE(x->max(), 10.0);
-    QCOMPARE(y->min(), 0.0);
-    QCOMPARE(y->max(), 1.0);
+    using Ends = std::pair<double, double>;
+    const auto [zoomFrom, zoomTo] = chart->axisEnds(Qt::Horizontal);   // the zoom, as chosen
+    QVERIFY(qAbs(zoomFrom - x->min()) < 1e-9 && qAbs(zoomTo - x->max()) < 1e-9);
 
+    Drag(viewport, Qt::LeftButton, to, from);
+    QCOMPARE(chart->axisEnds(Qt::Horizontal), Ends(0, 10));
+    QCOMPARE(chart->axisEnds(Qt::Vertical), Ends(0, 1));
+    // With a margin beyond each end, less than half a tick.
+    QVERIFY(x->min() < 0 && x->min() > -x->tickInterval() / 2);
+    QVERIFY(y->max() > 1 && y->max() < 1 + y->tickInterval() / 2);
+
+    const double spanX = x->max() - x->min();
+    const double spanY = y->max() - y->min();
+    const QPointF lowest(x->min(), y->min());
     Drag(viewport, Qt::RightButton, to, to + QPoint(60, -40));
-    QVERIFY(x->min() < -0.1);
-    QVERIFY(qAbs((x->max() - x->min()) - 10.0) < 1e-9);
-    QVERIFY(y->min() < -0.01);
-    QVERIFY(qAbs((y->max() - y->min()) - 1.0) < 1e-6);
+    QVERIFY(x->min() < lowest.x() - 0.1);
+    QVERIFY(qAbs((x->max() - x->min()) - spanX) < 1e-9);
+    QVERIFY(y->min() < lowest.y() - 0.01);
+    QVERIFY(qAbs((y->max() - y->min()) - spanY) < 1e-6);
 }
 
 void FlowGraphTest::graphOptionsCommand()

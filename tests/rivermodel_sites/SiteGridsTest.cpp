@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,7 +104,10 @@ TEST(SiteGridsView, GermanNumbersUseTheDecimalComma)
 struct PostCase {
     const char *name;
     std::function<void(SiteGrids::Texts &)> type;
-    std::function<void(const TRiverSite &)> check;   // null: refused as not numeric
+    std::function<void(const TRiverSite &)> check;   // null: refused
+    // A refusal: the cell it points at and its text.
+    int grid = -1, row = -1, column = -1;
+    const char *message = "";
 };
 
 // Each row types into the grids of the fixture, as shown, and posts.
@@ -146,9 +151,21 @@ TEST(SiteGridsPost, ReadsTheTypedGridsIntoACopy)
          [](SiteGrids::Texts &t) { t.results[1] = ""; },
          [](const TRiverSite &s) { EXPECT_EQ(s.Width, 4.0f); }},
         {"a lone decimal point in the profile is not a number", [](SiteGrids::Texts &t) { t.depths[1] = "."; },
-         nullptr},
-        {"a time that is not a number", [](SiteGrids::Texts &t) { t.times[0] = "x"; }, nullptr},
-        {"a measured value that is not a number", [](SiteGrids::Texts &t) { t.results[3] = "1.2.3"; }, nullptr},
+         nullptr, SiteGrids::DataGridCells, 1, SiteGrids::DepthColumn, "Row 2, depth: \".\" is not a number"},
+        {"a time that is not a number", [](SiteGrids::Texts &t) { t.times[0] = "x"; }, nullptr,
+         SiteGrids::DataGridCells, 0, SiteGrids::TimeColumn, "Row 1, time: \"x\" is not a number"},
+        {"a measured value that is not a number", [](SiteGrids::Texts &t) { t.results[3] = "1.2.3"; }, nullptr,
+         SiteGrids::ResultsGridCells, 3, SiteGrids::ResultValueColumn, "Gradient: \"1.2.3\" is not a number"},
+        {"the first bad cell as the page reads: results, profile, then times",
+         [](SiteGrids::Texts &t) {
+             t.times[0] = "x";
+             t.distances[6] = "0.2a";
+             t.depths[5] = "5..";
+             t.results[1] = "4.";
+         },
+         nullptr, SiteGrids::DataGridCells, 5, SiteGrids::DepthColumn, "Row 6, depth: \"5..\" is not a number"},
+        {"a bad width is named by its caption", [](SiteGrids::Texts &t) { t.results[1] = "."; }, nullptr,
+         SiteGrids::ResultsGridCells, 1, SiteGrids::ResultValueColumn, "Width of river: \".\" is not a number"},
     };
     const TRiverSite fixture = Fixture();
     const SiteGrids::SiteView view = SiteGrids::ViewOfSite(fixture, Methods(0, 0), C);
@@ -159,7 +176,11 @@ TEST(SiteGridsPost, ReadsTheTypedGridsIntoACopy)
         const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(fixture, typed, view.typed, C);
         if (!c.check) {
             EXPECT_FALSE(post.site);
-            EXPECT_EQ(post.error, SiteGrids::NonNumericMessage);
+            ASSERT_TRUE(post.fault);
+            EXPECT_EQ(post.fault->message, QString::fromUtf8(c.message));
+            EXPECT_EQ(post.fault->place.grid, c.grid);
+            EXPECT_EQ(post.fault->place.row, c.row);
+            EXPECT_EQ(post.fault->place.column, c.column);
             continue;
         }
         ASSERT_TRUE(post.site);
@@ -189,18 +210,35 @@ TEST(SiteGridsPost, TimesTooShortAreRefusedNamingTheRow)
     for (const TimeCase &c : cases) {
         SCOPED_TRACE(c.times.front().toStdString() + " ... refused row " + std::to_string(c.refusedRow));
         SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
-        typed.times = {};
+        std::fill(typed.times.begin(), typed.times.end(), QString());
         std::copy(c.times.begin(), c.times.end(), typed.times.begin());
         const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(fixture, typed, view.typed, C);
-        EXPECT_EQ(post.timeRow, c.refusedRow);
+        EXPECT_EQ(post.fault ? post.fault->place.row : -1, c.refusedRow);
         if (c.refusedRow < 0) {
             EXPECT_TRUE(post.site);
             continue;
         }
         EXPECT_FALSE(post.site);
-        EXPECT_TRUE(post.error.startsWith(SiteGrids::ZeroTimeMessage));
-        EXPECT_TRUE(post.error.contains(QStringLiteral("row %1 of").arg(c.refusedRow + 1))) << post.error.toStdString();
+        EXPECT_EQ(post.fault->place.column, SiteGrids::TimeColumn);
+        EXPECT_EQ(post.fault->message, QStringLiteral("Row %1, time: \"%2\" is too short. %3")
+                                           .arg(c.refusedRow + 1)
+                                           .arg(c.times[c.refusedRow], SiteGrids::ShortTimeRule));
     }
+}
+
+// A damaged file may hold a value that is no number: the cell showing it is
+// not the pupil's mistake, so an edit elsewhere still posts.
+TEST(SiteGridsPost, AnUntouchedCellIsNeverRefused)
+{
+    TRiverSite site = Fixture();
+    site.MarkerDistance = std::numeric_limits<float>::quiet_NaN();
+    const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
+    SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
+    typed.times[2] = "30";
+    const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(site, typed, view.typed, C);
+    ASSERT_TRUE(post.site) << post.fault->message.toStdString();
+    EXPECT_TRUE(std::isnan(post.site->MarkerDistance));
+    EXPECT_EQ(post.site->TimeCount(), 3);
 }
 
 // Values the grids show rounded come back exactly as stored when their cells
@@ -216,6 +254,55 @@ TEST(SiteGridsPost, UnchangedCellsKeepTheStoredBytes)
         SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
     ASSERT_TRUE(post.site);
     EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
+}
+
+// A site with more points and times than the grid's rows shows them all in
+// more rows and comes back whole; a site within them keeps the grid's rows.
+TEST(SiteGridsPost, RowsGrowToEveryPointAndTime)
+{
+    for (const int count : {3, 20, 25}) {
+        SCOPED_TRACE(count);
+        TRiverSite site = Fixture();
+        site.Points.clear();
+        site.Times.clear();
+        for (int i = 0; i < count; ++i) {
+            site.AddPoint({0.1f * float(i), 0.013f * float(i % 5)});
+            site.AddTime(10.0f + 0.7f * float(i));
+        }
+        const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
+        EXPECT_EQ(view.rows(), std::max(count, SiteGrids::DataRows));
+        EXPECT_EQ(int(view.velocities.size()), view.rows());
+        const SiteGrids::PostResult post =
+            SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
+        ASSERT_TRUE(post.site);
+        EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
+    }
+}
+
+// During an edit the computed rows come from what was typed, and each
+// velocity stands beside its own time, blank rows between times included.
+TEST(SiteGridsView, ComputedRowsOfTheTypedGrids)
+{
+    const TRiverSite fixture = Fixture();
+    const SiteGrids::SiteView view = SiteGrids::ViewOfSite(fixture, Methods(0, 0), C);
+    SiteGrids::Texts typed = SiteGrids::TextsOf(view.typed);
+    typed.depths[1] = "1";
+    typed.times[1] = "";
+    typed.times[3] = "40";
+    const auto computed = SiteGrids::ViewOfTyped(fixture, typed, view.typed, Methods(1, 0), C);
+    ASSERT_TRUE(computed);
+    TRiverSite expected = fixture;
+    expected.Points[1].Y = 1;
+    expected.Times = {10, 40};
+    const SiteGrids::SiteView direct = SiteGrids::ViewOfSite(expected, Methods(1, 0), C);
+    for (int row = SiteGrids::TypedResultRows; row < SiteGrids::ResultRows; ++row)
+        EXPECT_EQ(computed->results[row], direct.results[row]) << row;
+    EXPECT_EQ(computed->velocities[0], direct.velocities[0]);
+    EXPECT_EQ(computed->velocities[1], QString());
+    EXPECT_EQ(computed->velocities[3], direct.velocities[1]);
+
+    typed.depths[2] = "x";   // nothing is computed from a cell that does not read
+    EXPECT_FALSE(SiteGrids::ViewOfTyped(fixture, typed, view.typed, Methods(1, 0), C));
 }
 
 } // namespace

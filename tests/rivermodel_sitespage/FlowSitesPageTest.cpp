@@ -31,11 +31,12 @@ public:
     }
     void askEditMode() override { calls << "ask edit mode"; }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
-    bool checkOwnFields(TRiverSite &) override
+    bool checkOwnFields(TRiverSite &, const SiteGrids::Texts &) override
     {
         calls << "check own";
         return ownFieldsAccepted;
     }
+    void showSitesPage() override { calls << "show page"; }
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
     void drawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
@@ -113,7 +114,7 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<bool>("ownFieldsAccepted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("non-numeric cell") << "abc" << true << "You have some non-numeric values in the data";
+        QTest::newRow("non-numeric cell") << "abc" << true << "Row 2, depth: \"abc\" is not a number";
         QTest::newRow("own field refused") << "7" << false << QString();
     }
 
@@ -178,8 +179,64 @@ private slots:
         QCOMPARE(f.study.Sites.count(), 1);
         QCOMPARE(f.study.Sites.site(0).DistanceDownstream, 2.0f);
         QCOMPARE(f.listed(), QStringList{"Site 1"});   // renumbered
-        QCOMPARE(f.page.SelectedIndex(), -1);          // nothing above the first
+        QCOMPARE(f.page.SelectedIndex(), 0);           // nothing above the first: the new first
         QCOMPARE(f.modified.count(), 1);
+    }
+
+    // A click beside the lines or a Ctrl+click on the chosen line keeps the
+    // chosen site, and what acts on a site acts on the highlighted one.
+    void clicksBesideTheLinesKeepTheChosenSite()
+    {
+        Fixture f;
+        f.addSite(1);
+        f.addSite(2);
+        f.page.resize(800, 600);
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QWidget *lines = f.page.SectionLB->viewport();
+        const QPoint beside(5, lines->height() - 3);
+        QVERIFY(!f.page.SectionLB->indexAt(beside).isValid());
+        const QPoint chosen = f.page.SectionLB->visualItemRect(f.page.SectionLB->item(1)).center();
+        for (const auto &[modifier, at] : {std::pair{Qt::NoModifier, beside}, std::pair{Qt::ControlModifier, chosen}}) {
+            QTest::mouseClick(lines, Qt::LeftButton, modifier, at);
+            QVERIFY(f.page.SectionLB->item(1)->isSelected());
+            QCOMPARE(f.page.SectionLB->selectedIndex(), 1);
+            QCOMPARE(f.page.SelectedIndex(), 1);
+            QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+            f.page.EnableSiteButtons();
+            QVERIFY(f.page.EditSectionBtn->isEnabled() && f.page.DeleteBtn->isEnabled());
+        }
+
+        ScriptedPrompter prompter;   // Esc
+        f.page.Delete1Execute();
+        QCOMPARE(prompter.texts(), QStringList{"Delete data for site 2"});
+    }
+
+    // After each delete the list still has a chosen site while it holds any;
+    // an empty list offers no command that acts on a site.
+    void deletingKeepsAChosenSiteWhileAnyAreLeft()
+    {
+        Fixture f;
+        for (float km : {1.0f, 2.0f, 3.0f})
+            f.addSite(km);
+        f.page.SelectSite(0);
+        const struct {
+            int selected;
+            QString status;
+        } after[] = {{0, "Browsing data for site 1"}, {0, "Browsing data for site 1"}, {-1, ""}};
+        for (const auto &expected : after) {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            f.page.Delete1Execute();
+            f.page.EnableSiteButtons();
+            const bool chosen = expected.selected >= 0;
+            QCOMPARE(f.page.SelectedIndex(), expected.selected);
+            QCOMPARE(f.page.SectionLB->selectedIndex(), expected.selected);
+            QCOMPARE(f.page.StatusLabel->text(), expected.status);
+            for (QAction *command : {f.page.EditSectionBtn, f.page.DeleteBtn, f.page.RenumberBtn})
+                QCOMPARE(command->isEnabled(), chosen);
+            QVERIFY(!f.page.MoveUpBtn->isEnabled());
+            QCOMPARE(f.page.MoveDnBtn->isEnabled(), chosen && f.study.Sites.count() > 1);
+        }
     }
 
     void moveAndRenumber()
