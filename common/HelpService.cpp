@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QHelpContentModel>
+#include <QHelpIndexModel>
 #include <QKeyEvent>
+#include <QThread>
 #include <QUrl>
 
 void AssignHelpContexts(std::initializer_list<HelpContext> table)
@@ -44,6 +47,17 @@ HelpService::HelpService(const QString &baseName, QWidget *window)
 HelpService::~HelpService()
 {
     delete helpWindow_;
+    waitForBackgroundReading();
+}
+
+// The engine reads its contents and index on threads of its own, started when
+// it is set up; going away under them corrupts memory. They take moments.
+void HelpService::waitForBackgroundReading() const
+{
+    if (!engine_)
+        return;
+    while (engine_->contentModel()->isCreatingContents() || engine_->indexModel()->isCreatingIndex())
+        QThread::msleep(2);
 }
 
 QString HelpService::collectionFile() const

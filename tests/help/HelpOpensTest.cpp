@@ -182,9 +182,11 @@ private slots:
 
         // The index too: a click on its last entry shows that keyword's topic.
         p.search(*window)->trigger();
-        QTRY_VERIFY(!shownText(*help).isEmpty());
         QHelpIndexWidget *index = help->findChild<QHelpIndexWidget *>();
+        QTRY_VERIFY(index->model()->rowCount() > 1);
+        QTRY_COMPARE(index->currentIndex().row(), 0);
         const QUrl firstHit = help->topic()->source();
+        QVERIFY(!firstHit.isEmpty());
         QModelIndex last = index->model()->index(index->model()->rowCount() - 1, 0);
         clickEntry(*index, last);
         QVERIFY(help->topic()->source() != firstHit);
