@@ -6,6 +6,7 @@
 #include "DataGrid.h"
 #include "FrameInfoHost.h"
 #include "GravelonDistance.h"
+#include "SiteEntryRules.h"
 #include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -54,13 +55,6 @@ constexpr GravelonLayout SmallLayout{430, "HTML\\Images\\Map420.png", 420, 80, 4
 constexpr int SimPebblePage = 0;
 constexpr int SimSievePage = 1;
 
-// Idle moments come often: a button is touched only when its state changes.
-void enableWhenChanged(QAction *button, bool enabled)
-{
-    if (button && button->isEnabled() != enabled)
-        button->setEnabled(enabled);
-}
-
 QWidget *emptyPage(QWidget *parent)
 {
     return new QWidget(parent);
@@ -68,7 +62,7 @@ QWidget *emptyPage(QWidget *parent)
 
 } // namespace
 
-TGravelonFrm::TGravelonFrm() : MainFrame(ProgramProfile::gravelon())
+TGravelonFrm::TGravelonFrm() : BedloadFrame(ProgramProfile::gravelon())
 {
     createMenus();
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
@@ -86,17 +80,8 @@ TGravelonFrm::~TGravelonFrm() = default;
 void TGravelonFrm::createMenus()
 {
     // Commands that other parts of the program connect stay disabled until then.
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print..."),
-         {QStringLiteral("Information text"), QStringLiteral("Data for current site"),
-          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    File1 = file.menu;
+    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Information text"));
     connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
     PrintInfoText = file.printItems[0];
     PrintSiteData = file.printItems[1];
     PrintAllSites = file.printItems[2];
@@ -206,7 +191,7 @@ void TGravelonFrm::createRightSide()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
     InfoTab = infoHost_->createPage(RightPC);
     InfoTab->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
+    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -267,7 +252,7 @@ void TGravelonFrm::loadHomePage(const QString &path)
 
 void TGravelonFrm::setUpHelp()
 {
-    AssignHelpContexts({{SiteLB, 30},
+    AssignHelpContexts({{SitesPage->SiteLB, 30},
                         {ZingGrid, 31},
                         {SieveGrid, 32},
                         {RiverHsb, 33},
@@ -280,28 +265,13 @@ void TGravelonFrm::setUpHelp()
     infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
-ViewerDefaults &TGravelonFrm::viewerDefaults()
-{
-    return *InfoTab->Viewer;
-}
-
-void TGravelonFrm::Informationtext1Click()
-{
-    infoHost_->PrintInformationText();
-}
-
-void TGravelonFrm::createEditBuffer()
-{
-    EditBuffer = std::make_unique<TQbSimSite>();
-}
-
 // Tear-down: what the window owns goes before the settings are written.
 
 void TGravelonFrm::beforeCloseWrites()
 {
     SivSim.reset();
     ClearSites();
-    EditBuffer.reset();
+    Study.EditBuffer.reset();
 }
 
 void TGravelonFrm::betweenCloseWrites()
@@ -412,8 +382,8 @@ void TGravelonFrm::RightPCChange(int index)
 
 void TGravelonFrm::ApplicationIdle()
 {
-    const SiteButtonsEnabled enabled =
-        IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
+    const SiteEntry::SiteButtonsEnabled enabled =
+        SiteEntry::IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteSiteBtn, enabled.deleteSite);

@@ -4,13 +4,11 @@
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
 #include "BedloadChartData.h"
-#include "MainFrame.h"
+#include "BedloadFrame.h"
 #include "PacedLoop.h"
-#include "ProjectFileCommands.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
-#include "SiteListOf.h"
 #include "SivSim.h"
 #include "GraphStyles.h"
 
@@ -38,9 +36,8 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class SiteListBox;
 
-class TGravelonFrm : public MainFrame, public ProjectStudy {
+class TGravelonFrm : public BedloadFrame<TQbSimSite> {
     Q_OBJECT
 
 public:
@@ -54,7 +51,6 @@ public:
     TRockInfo CurrentRock;
     bool Updating = false;      // a stored site is being shown
     std::unique_ptr<TSivSim> SivSim;   // draws on SivPic's surface
-    std::unique_ptr<TQbSimSite> EditBuffer;
 
     // Left panel.
     QWidget *LeftMainPanel = nullptr;
@@ -73,7 +69,6 @@ public:
     // Right side.
     QSplitter *Splitter1 = nullptr;
     QTabWidget *RightPC = nullptr;
-    InformationPage *InfoTab = nullptr;
     QWidget *DataTab = nullptr;
     QWidget *RockPanel = nullptr;
     QStackedWidget *DataPC = nullptr;
@@ -81,13 +76,7 @@ public:
     QWidget *SieveTab = nullptr;
     QWidget *GraphTab = nullptr;
     QWidget *SummaryTab = nullptr;
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
+    // Menus; the File menu and its Print submenu are the frame's.
     QAction *PrintInfoText = nullptr;
     QAction *PrintSiteData = nullptr;
     QAction *PrintAllSites = nullptr;
@@ -103,11 +92,7 @@ public:
     QAction *RandomPos2 = nullptr;
     QMenu *InfoColour1 = nullptr;
     QMenu *Appearance1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
-    // The sites in study order, with the names SiteLB shows.
-    SiteListOf<TQbSimSite> Sites;
     // Data page: the site toolbar, the site list, the distance and means
     // panels, the pebble entry panel and the two grids.
     QToolBar *GridToolbar = nullptr;
@@ -119,8 +104,6 @@ public:
     QAction *MoveUpBtn = nullptr;
     QAction *MoveDownBtn = nullptr;
     QAction *RenumberBtn = nullptr;
-    QLabel *StatusLabel = nullptr;
-    SiteListBox *SiteLB = nullptr;
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanKSILabel = nullptr;
@@ -147,7 +130,6 @@ public:
     void RandomPos1Click(QAction *sender);
 
     // Graphs and Summary pages.
-    SeriesStyles Styles;   // the look of the graphs' series, kept in the project file
     BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by graphs()
     BedloadGraphs &graphs();
     QToolBar *GraphTBar = nullptr;
@@ -163,26 +145,14 @@ public:
     // beyond that the distribution or cumulative graph by the toggles.
     int chartModeFor(float km) const;
 
-    void SimPCActiveTabChange(int index);
-    void RightPCChange(int index);
     void ApplicationIdle();
-    void Edit1Click();
-    void File1Click();
-    // File > Print... > Information text, also in the toolbar's Print drop-down.
-    void Informationtext1Click();
-    // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
-    void Print1Click();
-    void Data1Click(QAction *sender);
-    void ClearSites();
 
-    // Sites: the site toolbar's commands, told apart by the button.
-    void NewSiteBtnClick(QAction *sender);
-    void SiteLBClick();
-    void SetEditMode(bool editing);
-    void SetStatus(int state);
+    // Sites: what the site page asks of the window, and the Data page's grids.
+    void showSelectedSite() override;
+    void setEditing(bool editing) override;
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
-    bool ValidateSieveGrid();
+    bool postGrids() override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
     void AddZingRow();
@@ -192,35 +162,8 @@ public:
     void SieveGridKeyPress();
     QColor SieveGridGetDrawInfo(int col, int row) const;
     void DeleteZingBtnClick();
-    void MoveUpBtnClick(QAction *sender);
-    void DeleteSiteBtnClick();
-    void RenumberBtnClick();
     void Copydata1Click();
     TQbSimSite *selectedSite();
-
-    // The study's project file (.qbs) and the File commands on it.
-    std::unique_ptr<ProjectFileCommands> FileCommands;
-    void WriteProjectFile(const QString &fileName) { FileCommands->SaveProjectFile(fileName); }
-    int ReadProjectFile(const QString &fileName) { return FileCommands->LoadProjectFile(fileName); }
-    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
-    void New1Click() { FileCommands->New(); }
-    void Open1Click() { FileCommands->Open(); }
-    bool Save1Click() { return FileCommands->Save(); }
-    bool SaveAs1Click() { return FileCommands->SaveAs(); }
-    QByteArray projectBytes() const override;
-    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
-    void clearStudy() override;
-    void beforeOpenDialog() override;
-    void endOpenEdit() override;
-    void showWholeStudy() override;
-
-    // The frame's document callbacks.
-    bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
-    bool postSiteEdit() override;
-    void newSite() override;
-    void editSite() override;
-    int siteCount() const override;
 
     // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
     // by dragging one sieve at a time onto the balance.
@@ -242,15 +185,27 @@ protected:
     void arrangeLayout() override;
     void afterReadIniSettings() override;
     void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
     void setUpHelp() override;
-    ViewerDefaults &viewerDefaults() override;
     void beforeCloseWrites() override;
     void betweenCloseWrites() override;
     void closeEvent(QCloseEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
+    // The study as the file commands see it.
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void beforeOpenDialog() override;
+    void showWholeStudy() override;
+
+    void SimPCActiveTabChange(int index);
+    void RightPCChange(int index);
+    void Edit1Click();
+    void File1Click();
+    // Print menu and the toolbar's Print drop-down: enabling and the data printouts.
+    void Print1Click();
+    void Data1Click(QAction *sender);
+    void ClearSites();
     void connectPrintCommands();
     void createMenus();
     void connectFileCommands();
@@ -284,19 +239,16 @@ private:
     QWidget *createDistancePanel();
     QWidget *createZingPanel();
     void createGrids();
-    void newSiteCommand();
-    void editSiteCommand();
-    bool saveChangesCommand(bool saveOnUpdate);
-    void cancelEditCommand();
+    bool confirmNewSite() override;
+    void appendNewSite() override;
+    void showSiteData() override;
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);
-    void selectSite(int index);   // in the list, without reporting
     void showAxes(const TZingRec &zing);
     void freeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
-    std::unique_ptr<FrameInfoHost> infoHost_;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
     // What column 4 of the sieve grid showed of the selected site's full weights.
     std::vector<ShownCell> shownFullWeights_;

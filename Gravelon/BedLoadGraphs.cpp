@@ -69,7 +69,7 @@ void TGravelonFrm::buildGraphPages()
     BedloadGraphs::Host host;
     host.sites = [this] { return graphSites(); };
     host.selectedSite = [this] { return selectedSite(); };
-    Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Styles, host, RightPC);
+    Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Study.Styles, host, RightPC);
 
     auto *graphLayout = static_cast<QVBoxLayout *>(GraphTab->layout());
     GraphTBar = PageToolbar(GraphTab);
@@ -93,13 +93,7 @@ void TGravelonFrm::buildGraphPages()
     CopySummaryBtn = ToolbarButton(QStringLiteral("Copy"), 4, SummaryTBar);
     applyHint(FormatSummaryBtn, QStringLiteral("Format summary graph"));
     applyHint(CopySummaryBtn, QStringLiteral("Copy summary graph or data"));
-    auto *copyMenu = new QMenu(CopySummaryBtn);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarygraph1Click);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarydata1Click);
-    CopySummaryBtn->setMenu(copyMenu);
-    CopySummaryBtn->setPopupMode(QToolButton::InstantPopup);
+    Graphs->attachSummaryCopyMenu(CopySummaryBtn);
     SummaryTBar->addWidget(FormatSummaryBtn);
     SummaryTBar->addWidget(CopySummaryBtn);
     SummaryTBar->addSeparator();
@@ -124,13 +118,13 @@ void TGravelonFrm::buildGraphPages()
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
         SetModified();
 }
 
 void TGravelonFrm::FormatSummaryGraphClick()
 {
-    if (bedloadmodel::FormatSummaryGraph(Styles, this))
+    if (bedloadmodel::FormatSummaryGraph(Study.Styles, this))
         SetModified();
 }
 

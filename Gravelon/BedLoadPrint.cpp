@@ -38,7 +38,7 @@ void TGravelonFrm::Data1Click(QAction *sender)
     } else if (sender == PrintSiteData) {
         index = selectedSiteIndex();
     }
-    TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Styles, graphSites(), index, kind);
+    TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Study.Styles, graphSites(), index, kind);
     preview.UserName = UserName;
     preview.setWindowBounds(windowBounds());
     ShowPreviewModal(preview);

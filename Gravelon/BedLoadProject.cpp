@@ -3,7 +3,6 @@
 #include "BedLoad.h"
 
 #include "BedloadGraphs.h"
-#include "QbsProject.h"
 #include "SiteListBox.h"
 
 #include <QAction>
@@ -16,33 +15,16 @@ void TGravelonFrm::connectFileCommands()
     type.bedloadRules = true;
     FileCommands = std::make_unique<ProjectFileCommands>(*this, *this, type);
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
-    connect(NewBtn, &QToolButton::clicked, New1, &QAction::trigger);
-    connect(OpenBtn, &QToolButton::clicked, Open1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
-QByteArray TGravelonFrm::projectBytes() const
-{
-    QbsProject project;
-    project.sites.reserve(static_cast<size_t>(Sites.count()));
-    for (int i = 0; i < Sites.count(); ++i)
-        project.sites.push_back(Sites.site(i));
-    return writeQbsProject(project, Styles.TakeRecords(BedloadProgram::Gravelon));
-}
-
-// The file is read and checked whole before the styles or the sites change;
-// an older file brings no styles and the current ones stay.
+// The file is read and checked whole before the styles or the sites change.
 std::function<int()> TGravelonFrm::readProject(const QByteArray &bytes, const QString &fileName)
 {
-    auto project = std::make_shared<QbsProject>(readQbsProject(bytes, fileName));
-    return [self = this, project] {
-        if (!project->styles.empty())
-            self->Styles.ApplyGraphStyles(project->styles, BedloadProgram::Gravelon);
-        self->ClearSites();
-        for (TQbSimSite &site : project->sites)
-            self->Sites.append(QStringLiteral("Site %1").arg(self->Sites.count() + 1),
-                               std::make_unique<TQbSimSite>(std::move(site)));
-        return self->Sites.count();
+    std::function<int()> apply = Study.readProject(bytes, fileName);
+    return [this, apply] {
+        ClearSites();
+        return apply();
     };
 }
 
@@ -59,27 +41,21 @@ void TGravelonFrm::beforeOpenDialog()
     SivSim->ResetSieves();
 }
 
-void TGravelonFrm::endOpenEdit()
-{
-    if (EditState != 0)
-        NewSiteBtnClick(CancelBtn);
-}
-
 // After New, and after an open with or without sites: nothing of the former
 // study stays in the grids, the graphs or the summary.
 void TGravelonFrm::showWholeStudy()
 {
     EditState = 0;
-    selectSite(Sites.isEmpty() ? -1 : 0);
-    if (Sites.isEmpty()) {
+    SitesPage->SelectSite(Study.Sites.isEmpty() ? -1 : 0);
+    if (Study.Sites.isEmpty()) {
         ShowSite(nullptr);
         UpdateMode();
         FillSiteChart(SieveMode() ? ChartCumulative : ChartZingg);
     } else {
-        SiteLBClick();
+        showSelectedSite();
     }
-    SetEditMode(false);
-    SetStatus(EditState);
+    setEditing(false);
+    SitesPage->ShowEditStatus(EditState);
     FillSummary();
     // A study read from a file is shown on the Data page; New leaves the page.
     if (FileState == fsSavedUnchanged)

@@ -30,13 +30,11 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace SiteEntryRules;
+using namespace SiteEntry;
 
 namespace {
 
 constexpr uint8_t Browsing = 0;
-constexpr uint8_t EditingSite = 1;
-constexpr uint8_t EditingNewSite = 2;
 constexpr uint8_t EditingPebbleRow = 3;
 constexpr float PebbleReachKm = 3;   // sites up to here have no sieves
 constexpr float TrackKm = 10;        // the distance at the track bar's maximum
@@ -86,14 +84,17 @@ void TGravelonFrm::createDataPage()
     layout->setContentsMargins(2, 2, 2, 2);
     GridToolbar = createGridToolbar();
     layout->addWidget(GridToolbar);
-    StatusLabel = boldLabel(DataTab);
-    layout->addWidget(StatusLabel);
+    QLabel *status = boldLabel(DataTab);
+    layout->addWidget(status);
 
     auto *upper = new QHBoxLayout;
-    SiteLB = new SiteListBox(DataTab);
-    SiteLB->setFixedWidth(90);
-    connect(SiteLB, &SiteListBox::siteClicked, this, &TGravelonFrm::SiteLBClick);
-    upper->addWidget(SiteLB);
+    auto *list = new SiteListBox(DataTab);
+    list->setFixedWidth(90);
+    SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    SitesPage->connectSiteButtons<QAction>(
+        {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn, DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn},
+        &QAction::triggered);
+    upper->addWidget(list);
     auto *panels = new QVBoxLayout;
     panels->addWidget(createDistancePanel());
     panels->addWidget(RockPanel);
@@ -115,20 +116,9 @@ QToolBar *TGravelonFrm::createGridToolbar()
         applyHint(action, hint);
         return action;
     };
-    NewSiteBtn = addButton(QStringLiteral("New site"), 39, QStringLiteral("Create a new site"));
-    EditSiteBtn = addButton(QStringLiteral("Edit site"), 7, QStringLiteral("Edit selected site"));
-    UpdateSiteBtn = addButton(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes"));
-    CancelBtn = addButton(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel changes"));
-    DeleteSiteBtn = addButton(QStringLiteral("Delete"), 20, QStringLiteral("Delete selected site"));
-    MoveUpBtn = addButton(QStringLiteral("Move up"), 11, QStringLiteral("Move selected site up"));
-    MoveDownBtn = addButton(QStringLiteral("Move down"), 10, QStringLiteral("Move selected site down"));
-    RenumberBtn = addButton(QStringLiteral("Renumber"), 21, QStringLiteral("Re-number sites"));
-    for (QAction *button : {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn})
-        connect(button, &QAction::triggered, this, [this, button] { NewSiteBtnClick(button); });
-    connect(DeleteSiteBtn, &QAction::triggered, this, &TGravelonFrm::DeleteSiteBtnClick);
-    for (QAction *button : {MoveUpBtn, MoveDownBtn})
-        connect(button, &QAction::triggered, this, [this, button] { MoveUpBtnClick(button); });
-    connect(RenumberBtn, &QAction::triggered, this, &TGravelonFrm::RenumberBtnClick);
+    MakeSiteButtons<QAction>(
+        {&NewSiteBtn, &EditSiteBtn, &UpdateSiteBtn, &CancelBtn, &DeleteSiteBtn, &MoveUpBtn, &MoveDownBtn, &RenumberBtn},
+        [&](const SiteCommandLook &look) { return addButton(look.caption, look.image, look.gravelonHint); });
     return toolbar;
 }
 
@@ -198,7 +188,7 @@ QWidget *TGravelonFrm::createZingPanel()
 
 void TGravelonFrm::createGrids()
 {
-    ZingGrid = dataGrid(PebbleHeadings(), PebbleGridRows, PebbleTab);
+    ZingGrid = dataGrid(ZingHeadings(), SimZingRows, PebbleTab);
     connect(ZingGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 if (current.row() != previous.row())
@@ -209,7 +199,7 @@ void TGravelonFrm::createGrids()
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
 
-    SieveGrid = dataGrid(SieveHeadings(), 11, SieveTab);
+    SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != FullWeightColumn);
     SieveGrid->setColumnValidator(FullWeightColumn, decimalValidator(QStringLiteral("{0,6}"), SieveGrid));
@@ -225,27 +215,26 @@ void TGravelonFrm::createGrids()
 TQbSimSite *TGravelonFrm::selectedSite()
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? nullptr : &Sites.site(index);
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
 const TQbBaseSite *TGravelonFrm::selectedSite() const
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? nullptr : &Sites.site(index);
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
 std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
 {
     std::vector<const TQbBaseSite *> sites;
-    for (int i = 0; i < Sites.count(); ++i)
-        sites.push_back(&Sites.site(i));
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        sites.push_back(&Study.Sites.site(i));
     return sites;
 }
 
 int TGravelonFrm::selectedSiteIndex() const
 {
-    const int index = SiteLB ? SiteLB->selectedIndex() : -1;
-    return index >= 0 && index < Sites.count() ? index : -1;
+    return SitesPage ? SitesPage->SelectedIndex() : -1;
 }
 
 int TGravelonFrm::pebbleGridRow() const
@@ -256,35 +245,24 @@ int TGravelonFrm::pebbleGridRow() const
 int TGravelonFrm::selectedZingCount() const
 {
     const int index = selectedSiteIndex();
-    return index == -1 ? 0 : Sites.site(index).ZingCount();
-}
-
-void TGravelonFrm::selectSite(int index)
-{
-    SiteLB->setNames(Sites.names());
-    SiteLB->selectIndex(index);
+    return index == -1 ? 0 : Study.Sites.site(index).ZingCount();
 }
 
 void TGravelonFrm::ClearSites()
 {
-    Sites.clear();
-    if (SiteLB)
-        selectSite(-1);
+    Study.Sites.clear();
+    if (SitesPage)
+        SitesPage->SelectSite(-1);
 }
 
 void TGravelonFrm::SetBrowseMode()
 {
-    SetEditMode(false);
+    setEditing(false);
     ShowSite(nullptr);
-    SetStatus(Browsing);
+    SitesPage->ShowEditStatus(Browsing);
 }
 
-int TGravelonFrm::siteCount() const
-{
-    return Sites.count();
-}
-
-void TGravelonFrm::SiteLBClick()
+void TGravelonFrm::showSelectedSite()
 {
     Updating = true;
     TQbSimSite *site = selectedSite();
@@ -295,113 +273,43 @@ void TGravelonFrm::SiteLBClick()
         FillSiteChart(site->Distance() <= PebbleReachKm
                           ? ChartZingg
                           : (cumulativeGraphShown() ? ChartCumulative : ChartDistribution));
-    SetStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     Updating = false;
-}
-
-void TGravelonFrm::SetStatus(int state)
-{
-    StatusLabel->setText(StatusText(state, selectedSiteIndex()));
 }
 
 // The edit states.
 
-void TGravelonFrm::NewSiteBtnClick(QAction *sender)
-{
-    if (sender == NewSiteBtn)
-        newSiteCommand();
-    else if (sender == EditSiteBtn)
-        editSiteCommand();
-    else if (sender == UpdateSiteBtn)
-        saveChangesCommand(true);
-    else if (sender == CancelBtn)
-        cancelEditCommand();
-}
-
-void TGravelonFrm::newSite()
-{
-    newSiteCommand();
-}
-
-void TGravelonFrm::editSite()
-{
-    editSiteCommand();
-}
-
-bool TGravelonFrm::postSiteEdit()
-{
-    // The caller saves next, so "Save file on update" does not save here too.
-    return EditState == Browsing || saveChangesCommand(false);
-}
-
 int32_t TGravelonFrm::FindSiteNear() const
 {
-    return SiteEntryRules::FindSiteNear(Sites, DistanceKm());
+    return SiteEntry::FindSiteNear(Study.Sites, DistanceKm());
 }
 
-void TGravelonFrm::newSiteCommand()
+bool TGravelonFrm::confirmNewSite()
 {
     const int near = FindSiteNear();
-    if (near != -1
-        && !CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Sites.name(near)
-                                      + QStringLiteral(" within 10m of the current position.\rDo you want to continue?")))
-        return;
-    EditState = EditingNewSite;
-    SetStatus(EditState);
+    return near == -1
+        || CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Study.Sites.name(near)
+                                     + QStringLiteral(" within 10m of the current position.\rDo you want to continue?"));
+}
+
+// A site at the track bar's distance; beyond the pebble reach with the
+// simulation's sieve stack, nothing weighed.
+void TGravelonFrm::appendNewSite()
+{
     auto site = std::make_unique<TQbSimSite>();
     const float km = DistanceKm();
     site->SetDistance(km);
     if (km > PebbleReachKm && SivSim)
         site->InitSieves(SivSim->FirstPhi(), SivSim->LastPhi());
-    TQbSimSite &added = Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
-    selectSite(Sites.count() - 1);
-    ShowSite(&added);
-    SetEditMode(true);
+    Study.appendSite(std::move(site));
 }
 
-void TGravelonFrm::editSiteCommand()
+void TGravelonFrm::showSiteData()
 {
-    TQbSimSite *site = selectedSite();
-    if (!site)
-        return;
-    EditState = EditingSite;
-    SetStatus(EditState);
-    SetEditMode(true);
-    EditBuffer->Assign(site);
+    ShowSite(selectedSite());
 }
 
-bool TGravelonFrm::saveChangesCommand(bool saveOnUpdate)
-{
-    if (!ValidateSieveGrid())
-        return false;
-    EditState = Browsing;
-    SetEditMode(false);
-    SiteLBClick();
-    SetModified();
-    SetStatus(EditState);
-    if (saveOnUpdate && saveOnPost())
-        saveFile();
-    return true;
-}
-
-void TGravelonFrm::cancelEditCommand()
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    if (EditState == EditingNewSite) {
-        Sites.remove(index);
-        selectSite(index > 0 ? index - 1 : -1);
-    } else {
-        Sites.site(index).Assign(EditBuffer.get());
-    }
-    EditState = Browsing;
-    SetEditMode(false);
-    SetStatus(EditState);
-    SiteLBClick();
-}
-
-void TGravelonFrm::SetEditMode(bool editing)
+void TGravelonFrm::setEditing(bool editing)
 {
     const int index = selectedSiteIndex();
     SieveGrid->setEditing(editing);
@@ -420,7 +328,7 @@ void TGravelonFrm::SetEditMode(bool editing)
     EditSiteBtn->setEnabled(!editing && index != -1);
     UpdateSiteBtn->setEnabled(editing);
     CancelBtn->setEnabled(editing);
-    SiteLB->setEnabled(!editing);
+    SitesPage->SiteLB->setEnabled(!editing);
     RiverHsb->setEnabled(!editing);
 
     const bool pebbleMode = !SieveMode();
@@ -440,7 +348,7 @@ void TGravelonFrm::SetEditMode(bool editing)
     } else {
         InsertBtn->setEnabled(false);
     }
-    RenumberBtn->setEnabled(!editing && Sites.count() >= 1);
+    RenumberBtn->setEnabled(!editing && Study.Sites.count() >= 1);
 }
 
 // Showing a site.
@@ -473,7 +381,7 @@ void TGravelonFrm::showSieveRows(TQbSimSite *site)
         rows = EmptyStackRows(SivSim->FirstPhi(), SivSim->LastPhi());
     } else if (site->SieveCount() > 0) {
         SivSim->SetState(TSivSim::StateDistributed);
-        rows = SieveRows(*site, SivSim->LastPhi());
+        rows = SieveRows(*site, SivSim->LastPhi(), GravelonPolicy());
     }
     shownFullWeights_.clear();
     if (!rows.empty()) {
@@ -490,8 +398,8 @@ void TGravelonFrm::showPebbleRows(TQbSimSite *site)
 {
     ZingGrid->beginUpdate();
     const int count = site ? site->ZingCount() : 0;
-    ZingGrid->setGridSize(PebbleColumns, std::max(PebbleGridRows, count) + 1);
-    ClearGridColumns(*ZingGrid, 0, PebbleColumns - 1);
+    ZingGrid->setGridSize(ZingColumns, std::max(SimZingRows, count) + 1);
+    ClearGridColumns(*ZingGrid, 0, ZingColumns - 1);
     for (int k = 1; k <= count; ++k)
         ShowZingRow(k, site->GetZing(k - 1));
     if (count > 0)
@@ -513,8 +421,8 @@ void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)
 {
     if (row < 1 || row >= ZingGrid->gridRowCount())
         return;
-    const std::array<QString, PebbleColumns> texts = ZingRowTexts(row, zing);
-    fillRow(*ZingGrid, row, texts.data(), PebbleColumns);
+    const ZingRowTexts texts = ZingRow(row, zing, GravelonPolicy());
+    fillRow(*ZingGrid, row, texts.data(), ZingColumns);
 }
 
 void TGravelonFrm::showAxes(const TZingRec &zing)
@@ -531,7 +439,7 @@ QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 
 // Posting the sieve weights: all or nothing, and a weight left as shown keeps
 // its stored value exactly.
-bool TGravelonFrm::ValidateSieveGrid()
+bool TGravelonFrm::postGrids()
 {
     TQbSimSite *site = selectedSite();
     if (!site)
@@ -562,7 +470,7 @@ void TGravelonFrm::AddZingBtnClick(QAction *sender)
         ReplaceZingRow();
     ZingGrid->endUpdate();
     EditState = state;
-    SetEditMode(EditState != Browsing);
+    setEditing(EditState != Browsing);
 }
 
 void TGravelonFrm::AddZingRow()
@@ -584,7 +492,7 @@ void TGravelonFrm::AddZingRow()
     site->AddRockInfo(CurrentRock);
     const int count = site->ZingCount();
     if (count >= ZingGrid->gridRowCount())
-        ZingGrid->setGridSize(PebbleColumns, count + 1);
+        ZingGrid->setGridSize(ZingColumns, count + 1);
     ShowZingRow(count, site->GetZing(count - 1));
     ZingGrid->setCurrentCell(count - 1, 0);
 }
@@ -645,41 +553,7 @@ void TGravelonFrm::DeleteZingBtnClick()
     ZingGrid->clearSelection();
 }
 
-// Site list commands.
-
-void TGravelonFrm::MoveUpBtnClick(QAction *sender)
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    const int other = sender == MoveUpBtn ? index - 1 : index + 1;
-    if (other < 0 || other >= Sites.count())
-        return;
-    Sites.swap(index, other);
-    selectSite(other);
-    SetModified();
-}
-
-void TGravelonFrm::DeleteSiteBtnClick()
-{
-    const int index = selectedSiteIndex();
-    if (index == -1)
-        return;
-    if (!ConfirmSiteDelete(index))
-        return;
-    Sites.remove(index);
-    Sites.renumber();
-    selectSite(Sites.isEmpty() ? -1 : std::max(0, index - 1));
-    SiteLBClick();
-    SetModified();
-}
-
-void TGravelonFrm::RenumberBtnClick()
-{
-    // Names are not stored in the project file, so the file does not change.
-    Sites.renumber();
-    selectSite(selectedSiteIndex());
-}
+// Copying a grid.
 
 void TGravelonFrm::Copydata1Click()
 {

@@ -158,7 +158,11 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
     const QString name = RockModelFile(index);
     const QString path = ContentPaths::findInProgram(name);
     if (path.isEmpty()) {
-        CurrentPrompter().plain(QStringLiteral("Unable to find file ") + ProgramPath(name));
+        // Without the models' folder every model is missing: it is said once.
+        const bool folderMissing = ContentPaths::findInProgram(QStringLiteral("3ds")).isEmpty();
+        if (!folderMissing || !modelFolderReported_)
+            CurrentPrompter().plain(QStringLiteral("Unable to find file ") + ProgramPath(name));
+        modelFolderReported_ = modelFolderReported_ || folderMissing;
         return std::nullopt;
     }
     try {

@@ -102,9 +102,22 @@ QString TwoDecimals(double value)
     return FormatNumber("%f", value);
 }
 
-QString RoundedAxis(float axis)
+bool Whole(float value)
 {
-    return FormatInt(Round(axis));
+    return std::fabs(value - std::round(value)) < 1e-4f;
+}
+
+// Axes are printed as they were typed: whole millimetres, or one decimal for
+// the whole table when any axis of the site has a fraction, so a column
+// never mixes the two.
+int AxisDecimals(const TQbBaseSite &site)
+{
+    for (int i = 0; i < site.ZingCount(); ++i) {
+        const TZingRec z = site.GetZing(i);
+        if (!Whole(z.A) || !Whole(z.B) || !Whole(z.C))
+            return 1;
+    }
+    return 0;
 }
 
 QString RatioCell(float num, float den)
@@ -204,9 +217,16 @@ void DrawPebbleRow(WinCanvas &c, const TQbBaseSite &site, const PebbleEdges &e, 
 {
     const TZingRec z = site.GetZing(i);
     const float mean = (z.A + z.B + z.C) / 3;
-    const QStringList cells{FormatInt(i + 1),          RoundedAxis(z.A),       RoundedAxis(z.B),
-                            RoundedAxis(z.C),          TwoDecimals(mean),      RatioCell(z.B, z.A),
-                            RatioCell(z.C, z.B),       IndexCell(SphericityIndex(z)), IndexCell(FlatnessIndex(z))};
+    const int decimals = AxisDecimals(site);
+    const QStringList cells{FormatInt(i + 1),
+                            FormatFixed(z.A, decimals),
+                            FormatFixed(z.B, decimals),
+                            FormatFixed(z.C, decimals),
+                            TwoDecimals(mean),
+                            RatioCell(z.B, z.A),
+                            RatioCell(z.C, z.B),
+                            IndexCell(SphericityIndex(z)),
+                            IndexCell(FlatnessIndex(z))};
     DrawCells(c, e, h, y, cells, 8);
 }
 

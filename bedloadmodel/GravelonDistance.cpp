@@ -48,15 +48,3 @@ float RandomSedimentKm(RandomSource &rng)
     // 3.0 km itself is still pebble mode, so the sediment sites start one step beyond.
     return Single(rng.below(69) * 0.1L + 3.1L);
 }
-
-SiteButtonsEnabled IdleSiteButtons(int32_t selected, int32_t siteCount, uint8_t editState, int32_t pebbleRow,
-                                   int32_t zingCount)
-{
-    SiteButtonsEnabled enabled;
-    const bool browsing = editState == 0;
-    enabled.moveDown = browsing && selected < siteCount - 1;
-    enabled.moveUp = browsing && selected > 0;
-    enabled.deleteSite = browsing && selected != -1;
-    enabled.deletePebble = !browsing && selected != -1 && pebbleRow >= 1 && pebbleRow <= zingCount;
-    return enabled;
-}

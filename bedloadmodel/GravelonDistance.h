@@ -1,9 +1,8 @@
 #pragma once
 // Gravelon's distance downstream and what follows from it, without widgets:
 // the track bar's position p (0..Max, also the site's x on the map strip)
-// against kilometres, the sieve-mode rule, the map label's value, the random
-// site positions and the idle enabling of the site buttons. Max is 500 in the
-// large layout and 400 in the small one.
+// against kilometres, the sieve-mode rule, the map label's value and the
+// random site positions. Max is 500 in the large layout and 400 in the small one.
 #include <cstdint>
 
 class RandomSource;
@@ -26,23 +25,3 @@ long double MapLabelKm(int32_t position, int32_t max);
 // stands (the caller seeds it).
 float RandomPebbleKm(RandomSource &rng);     // 0.0 .. 2.9 km
 float RandomSedimentKm(RandomSource &rng);   // 3.1 .. 9.9 km, always beyond the pebble reach
-
-// The site buttons that the window enables whenever it becomes idle.
-struct SiteButtonsEnabled {
-    bool moveUp = false;
-    bool moveDown = false;
-    bool deleteSite = false;
-    bool deletePebble = false;
-
-    friend bool operator==(const SiteButtonsEnabled &a, const SiteButtonsEnabled &b)
-    {
-        return a.moveUp == b.moveUp && a.moveDown == b.moveDown && a.deleteSite == b.deleteSite
-            && a.deletePebble == b.deletePebble;
-    }
-};
-
-// selected: the selected site's index, -1 for none; pebbleRow: the pebble
-// grid's current row (row 0 is the heading); zingCount: the selected site's
-// pebble count.
-SiteButtonsEnabled IdleSiteButtons(int32_t selected, int32_t siteCount, uint8_t editState, int32_t pebbleRow,
-                                   int32_t zingCount);

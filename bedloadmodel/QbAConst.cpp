@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-TDefSieveArray DefSieves;
-
 float PhiToMm(int32_t phi)
 {
     // Negate in 64 bits (INT32_MIN has no 32-bit negation); any exponent beyond
@@ -32,15 +30,16 @@ float EmptySieveWeight(int32_t phi)
     }
 }
 
-void InitDefSieves()
+TDefSieveArray StartupSieves()
 {
-    DefSieves.clear();
+    TDefSieveArray defaults;
     for (int32_t phi = -4; phi <= 5; ++phi)
-        DefSieves.push_back({phi, 0.0f});
+        defaults.push_back({phi, 0.0f});
+    return defaults;
 }
 
-bool DefSieveWeightsSet()
+bool DefSieveWeightsSet(const TDefSieveArray &defaults)
 {
-    return std::none_of(DefSieves.begin(), DefSieves.end(),
+    return std::none_of(defaults.begin(), defaults.end(),
                         [](const TDefSieveRec &entry) { return std::fabs(entry.EmptyWeight) < 1e-4f; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Sieve sizes of the bedload programs: the phi scale, the empty weights of
-// Gravelon's sieves and the study-wide default sieve set of Siftwell.
+// Gravelon's sieves and Siftwell's start-up default sieve set.
 #include "Qb_Objects.h"
 
 #include <cstdint>
@@ -13,14 +13,10 @@ float PhiToMm(int32_t phi);
 // Gravelon has no sieve for weigh 268.5 g.
 float EmptySieveWeight(int32_t phi);
 
-// The default sieve set: phi -4 to 5, empty weights not set (0). Siftwell
-// replaces it from its project files and its sieve-set editor.
-extern TDefSieveArray DefSieves;
+// Siftwell's start-up default sieve set: phi -4 to 5, empty weights not set
+// (0). The study replaces it from its project files and the sieve-set editor.
+TDefSieveArray StartupSieves();
 
-// Fills DefSieves with the start-up set. Each bedload program calls it before
-// any window opens.
-void InitDefSieves();
-
-// Whether every empty weight of the default set has been set: false when any
+// Whether every empty weight of a default set has been set: false when any
 // entry's empty weight is within 1e-4 of 0; true for an empty set.
-bool DefSieveWeightsSet();
+bool DefSieveWeightsSet(const TDefSieveArray &defaults);

@@ -395,23 +395,21 @@ void TQbSimSite::LoadFromStream(BinReader &reader)
 
 int32_t TQbSite::LastPhi() const
 {
-    if (!FSieves.empty())
-        return FSieves.back().Phi;
-    return DefSieves.empty() ? 0 : DefSieves.back().Phi;
+    return FSieves.empty() ? 0 : FSieves.back().Phi;
 }
 
-void TQbSite::InitSieves()
+void TQbSite::InitSieves(const TDefSieveArray &defaults)
 {
     FSieves.clear();
-    for (const TDefSieveRec &entry : DefSieves)
+    for (const TDefSieveRec &entry : defaults)
         FSieves.push_back(UnweighedSieve(entry.Phi, entry.EmptyWeight));
     RecalcPercentages();
 }
 
-void TQbSite::MatchDefSieves()
+void TQbSite::MatchDefSieves(const TDefSieveArray &defaults)
 {
     TSieveArray sieves;
-    for (const TDefSieveRec &entry : DefSieves) {
+    for (const TDefSieveRec &entry : defaults) {
         TSieveRec sieve;
         sieve.Phi = entry.Phi;
         sieve.EmptyWeight = entry.EmptyWeight;

@@ -150,15 +150,15 @@ public:
     float Distance() const override { return FDistance; }
 
     // The phi of the last sieve row, the residue (pan) row. Read from the
-    // table, so it can never fall out of step with it; a site with no rows
-    // yet answers the last phi of the default set (0 without one).
+    // table, so it can never fall out of step with it; 0 without rows (a
+    // site has them from InitSieves on).
     int32_t LastPhi() const;
 
-    // The sieves of the default set, none weighed yet.
-    void InitSieves();
+    // The sieves of a default set, none weighed yet.
+    void InitSieves(const TDefSieveArray &defaults);
     // The sieves of a changed default set, keeping the sediment weighed on
     // every size the new set still has.
-    void MatchDefSieves();
+    void MatchDefSieves(const TDefSieveArray &defaults);
     // Whether the sieve table adds up to any sediment. A sieve never weighed
     // (full weight -1) counts with -1 - its empty weight, so a fresh site has
     // sediment; a site posted with every full weight empty has none.

@@ -1,21 +1,30 @@
 #pragma once
-// What Siftwell's sieve grid, pebble grid and the two edits of the Notes page
-// show of a site, and how what was typed is read back into one. No widgets:
-// the window hands over the texts, so the rules test without a display.
+// The data-entry rules of the two bedload programs without widgets: what the
+// sieve and pebble grids show of a site, how typed weights and axes are read
+// back and checked, the status texts, the site search and the enabling of the
+// site buttons. The windows hand over and take back cell texts only, so the
+// rules test without a display.
 //
 // Posting is all or nothing: everything is read into a copy of the site and
 // checked, and only a complete copy replaces the site. A cell whose text is
 // still the one shown keeps the exact value behind it, so Edit then Save
 // changes never rounds a stored weight to the two decimals shown.
+//
+// Where the programs differ, an EntryPolicy says how: Gravelon's pupil reads
+// whole millimetres off the calipers and numbers the pebble rows plainly;
+// Siftwell shows the axes as typed in the field, names the rows "Sample n"
+// and rounds its derived values to single precision as it stores them.
 #include "Prompter.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
+#include "SiteListOf.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,16 +32,89 @@ namespace SiteEntry {
 
 constexpr int SieveColumns = 7;
 constexpr int ZingColumns = 9;
-constexpr int ZingRows = 50;   // the pebble grid's fixed rows under its heading
+constexpr int ZingRows = 50;          // Siftwell's pebble grid: fixed rows under its heading
+constexpr int SimZingRows = 30;       // Gravelon's pebble grid: rows shown when a site has fewer pebbles
 constexpr int FullWeightColumn = 3;   // 0-based: the fourth column, the only one typed into
 constexpr int FirstAxisColumn = 1;    // a, b and c are the second to fourth columns
 
-const QStringList &SieveHeadings();
+struct EntryPolicy {
+    QString fullWeightHeading;   // the fourth sieve column's heading
+    QString sampleCaption;       // the first pebble column, %1 the pebble's number
+    bool wholeAxes;              // axes shown as whole millimetres, halves to even
+    bool singleResults;          // sediment weights and axis ratios rounded to single before shown
+    QString axisOrderMessage;    // a pebble whose axes are not a >= b >= c
+};
+const EntryPolicy &GravelonPolicy();
+const EntryPolicy &SiftwellPolicy();
+
+extern const QString FullWeightMessage;
+extern const QString NonNumericMessage;
+extern const QString AxesMissingMessage;
+extern const QString AxesNotNumericMessage;
+extern const QString DuplicatePebbleQuestion;
+
+QStringList SieveHeadings(const EntryPolicy &policy);
 const QStringList &ZingHeadings();
 
 using SieveRowTexts = std::array<QString, SieveColumns>;
 using ZingRowTexts = std::array<QString, ZingColumns>;
 using AxisCells = std::array<ShownCell, 3>;
+
+// A whole number as the axes show it: halves to even, 40.5 shows "40".
+QString WholeNumber(float value, const QLocale &locale = QLocale());
+
+// One pebble-grid row: the sample, the axes, mean size, b/a, c/b and the two
+// indices; number counts from 1.
+ZingRowTexts ZingRow(int number, const TZingRec &zing, const EntryPolicy &policy,
+                     const QLocale &locale = QLocale());
+
+// One sieve-grid row with what it shows of the full weight (column 4), so
+// that an untouched cell posts its exact weight. A sieve not weighed yet
+// (full weight not above zero) shows its opening and empty weight only.
+struct SieveRowView {
+    SieveRowTexts texts;
+    ShownCell full;
+};
+// Sieve sizes: phi below lastPhi gives the opening in mm, the pan "Residue";
+// the pan's phi is shown as ">" and the last sieve's phi.
+std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, const EntryPolicy &policy,
+                                    const QLocale &locale = QLocale());
+// A stack with its empty weights only, the last entry the pan.
+std::vector<SieveRowView> StackRows(const TDefSieveArray &stack, const QLocale &locale = QLocale());
+// Gravelon's simulated stack with no site: phi firstPhi..lastPhi.
+std::vector<SieveRowView> EmptyStackRows(int32_t firstPhi, int32_t lastPhi, const QLocale &locale = QLocale());
+
+// Why a post was refused, and how the message is shown.
+struct Refusal {
+    MsgType type = MsgType::Information;
+    QString message;
+};
+
+// Reads column 4 back into site: an empty cell stores the empty weight (a
+// sieve without sediment); a full weight below the empty one or text that is
+// not a number refuses. typed holds the cells of the site's rows in order;
+// rows beyond the site's sieves are ignored. Returns the refusal, if any;
+// site is then partly changed, so callers post into a copy.
+std::optional<Refusal> PostFullWeights(TQbBaseSite &site, const std::vector<QString> &typed,
+                                       const std::vector<ShownCell> &shown, const QLocale &locale = QLocale());
+
+// Gravelon's sieve grid read into a copy of site.
+struct SievePost {
+    std::optional<TQbSimSite> site;
+    QString error;
+};
+SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std::vector<ShownCell> &shown,
+                     const QLocale &locale = QLocale());
+
+// Gravelon's three axis boxes. Add requires all three; Insert does nothing
+// without them and says nothing.
+enum class AxesRead { Accepted, Missing, NotNumeric, WrongOrder };
+struct PebbleEntry {
+    AxesRead read = AxesRead::Missing;
+    TZingRec zing;
+    QString message() const;   // empty for Accepted
+};
+PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, const QLocale &locale = QLocale());
 
 struct MeanLabels {
     QString size;
@@ -40,8 +122,8 @@ struct MeanLabels {
     QString flatness;
 };
 
-// Everything the grids and edits show of a site, with the exact values
-// behind the cells that can be typed into.
+// Everything Siftwell's grids and edits show of a site, with the exact
+// values behind the cells that can be typed into.
 struct SiteView {
     std::vector<SieveRowTexts> sieves;
     std::vector<ShownCell> fullWeights;       // one per sieve row
@@ -53,9 +135,9 @@ struct SiteView {
 };
 
 // A site, or with nullptr the default sieve set and nothing else.
-SiteView ViewOfSite(const TQbSite *site, const QLocale &locale = QLocale());
+SiteView ViewOfSite(const TQbSite *site, const TDefSieveArray &defaults, const QLocale &locale = QLocale());
 
-// What the grids and edits hold when Save changes is pressed.
+// What Siftwell's grids and edits hold when Save changes is pressed.
 struct EntryTexts {
     std::vector<QString> fullWeights;   // column 4 of each sieve row
     std::array<std::array<QString, 3>, ZingRows> axes;
@@ -72,15 +154,37 @@ struct PostResult {
     QString message;               // why it was refused
 };
 
-extern const QString FullWeightMessage;
-extern const QString AxisOrderMessage;
-extern const QString NonNumericMessage;
-
 // Reads the typed texts over a copy of site, in this order: the full weights
 // (an empty cell: weighed, no sediment), the pebbles (a row of three empty
 // cells is skipped, a row of some is not numeric; the table becomes the rows
 // read in grid order), the grid reference, the distance.
 PostResult PostSite(const TQbSite &site, const EntryTexts &typed, const SiteView &shown,
                     const QLocale &locale = QLocale());
+
+// The status label for an edit state and the selected index (-1 none).
+QString StatusText(int editState, int selectedIndex);
+
+// The first site in list order within 0.01 km of km; -1 when none.
+int FindSiteNear(const SiteListOf<TQbSimSite> &sites, float km);
+
+// The site buttons that a window enables whenever it becomes idle.
+struct SiteButtonsEnabled {
+    bool moveUp = false;
+    bool moveDown = false;
+    bool deleteSite = false;
+    bool deletePebble = false;
+
+    friend bool operator==(const SiteButtonsEnabled &a, const SiteButtonsEnabled &b)
+    {
+        return a.moveUp == b.moveUp && a.moveDown == b.moveDown && a.deleteSite == b.deleteSite
+            && a.deletePebble == b.deletePebble;
+    }
+};
+
+// selected: the selected site's index, -1 for none; pebbleRow: the pebble
+// grid's current row (row 0 is the heading); zingCount: the selected site's
+// pebble count.
+SiteButtonsEnabled IdleSiteButtons(int32_t selected, int32_t siteCount, uint8_t editState, int32_t pebbleRow,
+                                   int32_t zingCount);
 
 } // namespace SiteEntry

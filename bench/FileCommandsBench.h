@@ -2,6 +2,8 @@
 // The Open and Save commands of a program's main window on a large study, as
 // the file benchmarks time them. Opened is a window of its own with the study
 // in a file of its own: members window, path and prompter.
+#include "DocumentPrompts.h"
+
 #include <benchmark/benchmark.h>
 
 template <class Opened>
@@ -10,7 +12,7 @@ void OpenLargeStudy(benchmark::State &state)
     Opened w;
     for (auto _ : state)
         w.window->OpenProject(w.path);
-    if (w.window->siteCount() != 1000 || !w.prompter.asked().empty())
+    if (static_cast<const DocumentCallbacks &>(*w.window).siteCount() != 1000 || !w.prompter.asked().empty())
         state.SkipWithError("the study did not open");
     state.counters["target_ms"] = 250;
 }

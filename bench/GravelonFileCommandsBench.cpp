@@ -48,7 +48,7 @@ void OpenLargeStudy(benchmark::State &state)
     OpenedWindow w;
     for (auto _ : state)
         w.window->OpenProject(w.path);
-    if (w.window->Sites.count() != SiteCount || !w.prompter.asked().empty())
+    if (w.window->Study.Sites.count() != SiteCount || !w.prompter.asked().empty())
         state.SkipWithError("the study did not open");
     state.counters["target_ms"] = 250;
 }
@@ -78,7 +78,7 @@ void SaveSameBytesReference(benchmark::State &state)
 {
     OpenedWindow w;
     w.window->OpenProject(w.path);
-    const QByteArray bytes = w.window->projectBytes();
+    const QByteArray bytes = w.window->Study.projectBytes();
     for (auto _ : state) {
         QSaveFile file(w.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -16,8 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // A4 at 600 pixels per inch, the whole sheet printable.
 inline PrinterMetrics A4At600()
@@ -44,19 +46,58 @@ inline void RepaintsAfterFirst(benchmark::State &state, double &firstPaintMs, co
     state.counters["first_paint_ms"] = firstPaintMs;
 }
 
-// A page of a study with or without its photograph (made once each), painted
-// into a 700 x 990 preview panel by paint.
+// The study with or without its photograph, made once each.
 template <class Study>
-void PhotoPageRepaints(benchmark::State &state, bool photograph, void (*paint)(Study &study, QImage &panel))
+Study &StudyWith(bool photograph)
 {
     OffscreenApp();
     static std::unique_ptr<Study> studies[2];
-    static double firstPaintMs[2] = {-1, -1};
-    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<Study> &study = studies[photograph];
     if (!study)
         study = std::make_unique<Study>(photograph);
-    RepaintsAfterFirst(state, firstPaintMs[photograph], [&] { paint(*study, panel); });
+    return *study;
+}
+
+// A page of the study painted into a 700 x 990 preview panel by paint.
+template <class Study>
+void PhotoPageRepaints(benchmark::State &state, bool photograph, void (*paint)(Study &study, QImage &panel))
+{
+    static double firstPaintMs[2] = {-1, -1};
+    Study &study = StudyWith<Study>(photograph);
+    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
+    RepaintsAfterFirst(state, firstPaintMs[photograph], [&] { paint(study, panel); });
+}
+
+// The first paint of a fresh preview (made by fresh, untimed), timed until
+// its photograph has been painted: painted at once with the photograph's
+// place marked, then again once pending answers false, as the preview's
+// panel is. The counter placeholder_ms is the first paint alone.
+template <class Preview>
+void FirstPaintUntilPhotograph(benchmark::State &state, const std::function<std::unique_ptr<Preview>()> &fresh,
+                               const std::function<void(Preview &, QImage &)> &paint,
+                               const std::function<bool(const Preview &)> &pending)
+{
+    OffscreenApp();
+    QImage panel(700, 990, QImage::Format_ARGB32_Premultiplied);
+    double placeholderMs = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<Preview> preview = fresh();
+        QElapsedTimer timer;
+        timer.start();
+        paint(*preview, panel);
+        placeholderMs += double(timer.nsecsElapsed()) / 1e6;
+        while (pending(*preview))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        paint(*preview, panel);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["placeholder_ms"] = benchmark::Counter(placeholderMs, benchmark::Counter::kAvgIterations);
+}
+
+// Each repetition one fresh preview, timed by hand.
+inline void FirstPaints(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 }
 
 inline void PaintPreviewPage(benchmark::State &state, DataPreviewFrame &preview)

@@ -24,11 +24,10 @@ namespace {
 
 QbaProject LargeQbaStudy()
 {
-    InitDefSieves();
-    for (TDefSieveRec &sieve : DefSieves)
-        sieve.EmptyWeight = 250;
     QbaProject project;
-    project.DefSieves = DefSieves;
+    project.DefSieves = StartupSieves();
+    for (TDefSieveRec &sieve : project.DefSieves)
+        sieve.EmptyWeight = 250;
     for (uint8_t kind : {StyleKindBars, StyleKindLine, StyleKindPoints}) {
         TGraphStyleRec style;
         style.Kind = kind;
@@ -37,7 +36,7 @@ QbaProject LargeQbaStudy()
     project.Sites.resize(1000);
     for (size_t i = 0; i < project.Sites.size(); ++i) {
         TQbSite &site = project.Sites[i];
-        site.InitSieves();
+        site.InitSieves(project.DefSieves);
         for (int s = 0; s < site.SieveCount(); ++s)
             site.SetFullWeight(s, 250.0f + float((i + size_t(s)) % 40));
         for (int p = 0; p < 20; ++p)

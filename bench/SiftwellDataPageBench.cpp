@@ -1,8 +1,10 @@
-// Siftwell's site-data preview repainting a sieve page into a 700 x 990
-// panel: the two graphs, ten sieve rows, a 12-megapixel JPEG photograph and
-// the notes, beside the same page without photograph and notes as the
-// reference. Target: a median of at most 33 ms after the first paint, which
-// decodes and converts the photograph.
+// Siftwell's site-data preview painting a sieve page into a 700 x 990 panel:
+// the two graphs, ten sieve rows, a 12-megapixel JPEG photograph and the
+// notes, beside the same page without photograph and notes as the reference.
+// - The first paint of a fresh preview, timed until the photograph shows
+//   (made off the interface thread while the page shows its place). Target:
+//   a median of at most 500 ms.
+// - Repaints after that. Target: a median of at most 33 ms.
 #include "GraphStyles.h"
 #include "PerCall.h"
 #include "PreviewPaint.h"
@@ -29,8 +31,7 @@ struct Study {
         TDefSieveArray sieves;
         for (int phi = -4; phi <= 5; ++phi)
             sieves.push_back({phi, 300});
-        DefSieves = sieves;
-        site.InitSieves();
+        site.InitSieves(sieves);
         for (int i = 0; i < site.SieveCount(); ++i)
             site.SetFullWeight(i, 300 + float(10 * (i % 4 + 1)));
         site.FDistance = 2.5f;
@@ -58,6 +59,31 @@ void PaintStudy(Study &study, QImage &panel)
 {
     PaintPage(*study.preview, panel);
 }
+
+void FirstPaintOfStudy(benchmark::State &state, bool photograph)
+{
+    Study &shown = StudyWith<Study>(photograph);
+    FirstPaintUntilPhotograph<TQbA_DataPrevFrm>(
+        state,
+        [&shown] {
+            auto preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&shown.site}, shown.styles, 0);
+            preview->useMetrics(A4At600);
+            return preview;
+        },
+        PaintPage, [](const TQbA_DataPrevFrm &preview) { return preview.DataPages.PhotosPending(); });
+}
+
+void BM_SievePageFirstPaintWithTwelveMegapixelPhoto(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, true);
+}
+BENCHMARK(BM_SievePageFirstPaintWithTwelveMegapixelPhoto)->Apply(FirstPaints);
+
+void BM_SievePageFirstPaintWithoutPhoto_Reference(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, false);
+}
+BENCHMARK(BM_SievePageFirstPaintWithoutPhoto_Reference)->Apply(FirstPaints);
 
 void BM_SievePageWithTwelveMegapixelPhoto(benchmark::State &state)
 {

@@ -1,7 +1,12 @@
 // A Gaugeline site page painted into a 700 x 990 preview panel, as the print
-// preview repaints it: with a 12-megapixel JPEG photograph, beside the same
-// page without a photograph as the reference. Target: a median of at most
-// 33 ms after the first paint, which decodes and converts the photograph.
+// preview paints it: with a 12-megapixel JPEG photograph, beside the same
+// page without a photograph as the reference.
+// - The first paint of a fresh preview, timed until the photograph shows
+//   (the page is painted at once with the photograph's place marked, and
+//   again when the photograph, made off the interface thread, is ready).
+//   Target: a median of at most 500 ms; the counter placeholder_ms is the
+//   paint that shows the page at once.
+// - Repaints after that. Target: a median of at most 33 ms.
 #include "ExRiverSite.h"
 #include "PerCall.h"
 #include "PreviewPaint.h"
@@ -54,6 +59,31 @@ void PaintStudy(Study &study, QImage &panel)
 {
     PaintPage(*study.pages, panel);
 }
+
+void FirstPaintOfStudy(benchmark::State &state, bool photograph)
+{
+    const SiteList &sites = StudyWith<Study>(photograph).sites;
+    FirstPaintUntilPhotograph<SitePages>(
+        state,
+        [&sites] {
+            auto pages = std::make_unique<SitePages>(sites, TCalcOptions::GaugelineDefaults());
+            pages->PhotosInBackground = true;
+            return pages;
+        },
+        PaintPage, [](const SitePages &pages) { return pages.PhotosPending(); });
+}
+
+void BM_SitePageFirstPaintWithTwelveMegapixelPhoto(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, true);
+}
+BENCHMARK(BM_SitePageFirstPaintWithTwelveMegapixelPhoto)->Apply(FirstPaints);
+
+void BM_SitePageFirstPaintWithoutPhoto_Reference(benchmark::State &state)
+{
+    FirstPaintOfStudy(state, false);
+}
+BENCHMARK(BM_SitePageFirstPaintWithoutPhoto_Reference)->Apply(FirstPaints);
 
 void BM_SitePageWithTwelveMegapixelPhoto(benchmark::State &state)
 {

@@ -4,6 +4,7 @@
 #include "BinStream.h"
 #include "ClipboardService.h"
 #include "ContentPaths.h"
+#include "DialogFlags.h"
 #include "PictureFile.h"
 #include "Prompter.h"
 #include "WholeFile.h"
@@ -41,7 +42,7 @@ QImage readReported(const QString &folder, const QString &fileName)
 
 } // namespace
 
-TBigPicFrm::TBigPicFrm(QWidget *owner) : QDialog(owner), owner_(owner)
+TBigPicFrm::TBigPicFrm(QWidget *owner) : QDialog(owner, DialogWindowFlags()), owner_(owner)
 {
     setWindowTitle(QStringLiteral(" "));
     setModal(true);

@@ -5,12 +5,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// The top-left corner that keeps a window of this size inside area; the left
+// and top edges win when it is larger.
+int keptInside(int at, int size, int first, int extent)
+{
+    return std::max(first, std::min(at, first + extent - size));
+}
+
+} // namespace
+
 void CentreOnOwner(QWidget *dialog, const QWidget *owner)
 {
     if (!owner)
         return;
-    const QRect area = owner->frameGeometry();
-    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    // move() places the frame, whose edges count once the window system has
+    // given them.
+    const QSize frame = dialog->frameGeometry().size().expandedTo(dialog->size());
+    QPoint corner = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    if (const QScreen *screen = owner->screen()) {
+        const QRect shown = screen->availableGeometry();
+        corner.setX(keptInside(corner.x(), frame.width(), shown.left(), shown.width()));
+        corner.setY(keptInside(corner.y(), frame.height(), shown.top(), shown.height()));
+    }
+    dialog->move(corner);
 }
 
 void CentreOnScreen(QWidget *dialog)
@@ -19,16 +38,4 @@ void CentreOnScreen(QWidget *dialog)
         const QRect area = screen->availableGeometry();
         dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     }
-}
-
-void KeepOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    window->move(left, top);
 }

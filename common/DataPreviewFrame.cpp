@@ -3,6 +3,7 @@
 #include "FrameBounds.h"
 #include "Numeric.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ToolbarIcons.h"
 #include "WinCanvas.h"
 
@@ -16,12 +17,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// How soon a page that waits for a photograph is drawn again.
+constexpr int PreparingRepaintMs = 40;
 
 TitleAsker &installedTitleAsker()
 {
@@ -38,6 +43,20 @@ std::optional<QString> AskTitle(QWidget *parent, const QString &current)
 }
 
 } // namespace
+
+QSize FittedPanel(const WinRect &paper, int height)
+{
+    const int w = paper.height() > 0 ? MulDiv(height, paper.width(), paper.height()) : 0;
+    return QSize(std::max(w, 1), height);
+}
+
+QSize ZoomedPanel(const WinRect &paper, QSize fitted)
+{
+    // Zooming must enlarge: paper at screen size when that is larger than
+    // the fitted page (a small screen), else twice the fitted page.
+    const QSize doubled = fitted * 2;
+    return paper.height() > doubled.height() ? paper.toQRect().size() : doubled;
+}
 
 void SetTitleAsker(TitleAsker asker)
 {
@@ -196,6 +215,8 @@ bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
             painter.scale(qreal(PagePnl->width()) / page.width(), qreal(PagePnl->height()) / page.height());
             paintPage(painter);
         }
+        if (source_ && source_->PageStillPreparing())
+            QTimer::singleShot(PreparingRepaintMs, PagePnl, qOverload<>(&QWidget::update));
         return true;
     }
     if (watched == SB->viewport() && event->type() == QEvent::Resize)
@@ -213,13 +234,12 @@ void DataPreviewFrame::SBResize()
 {
     if (!SB)
         return;
+    const QSize fitted = FittedPanel(PageRect, std::max(SB->viewport()->height() - 20, 1));
     if (ZoomBtn->isChecked()) {
-        PagePnl->setGeometry(PageRect.toQRect());
+        PagePnl->setGeometry(QRect(QPoint(0, 0), ZoomedPanel(PageRect, fitted)));
         return;
     }
-    const int h = std::max(SB->viewport()->height() - 20, 1);
-    const int w = PageRect.height() > 0 ? MulDiv(h, PageRect.width(), PageRect.height()) : 0;
-    PagePnl->setGeometry(0, 0, std::max(w, 1), h);
+    PagePnl->setGeometry(QRect(QPoint(0, 0), fitted));
     SB->horizontalScrollBar()->setValue(0);
     SB->verticalScrollBar()->setValue(0);
 }
@@ -261,6 +281,7 @@ void DataPreviewFrame::PrintBtnClick()
     request.toPage = pages;
     request.allowRange = request.allowCurrentPage = pages > 1;
     request.currentPage = currentPage();
+    NamePrintout(service.printer(), PrintoutKind);
     const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
     if (choice) {
         const WinRect page = printerPageRect();

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QPageLayout>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,10 @@ public:
     // Draws page (1-based) into R, the page rectangle in printer pixels of the
     // page's orientation. Printing is false for the preview.
     virtual void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) = 0;
+    // Whether the page last drawn for the preview is still waiting for
+    // something (a photograph being made ready): the preview draws it again
+    // shortly.
+    virtual bool PageStillPreparing() const { return false; }
 };
 
 // What sets one preview apart: texts, hints, pictures, font and whether the
@@ -81,6 +86,12 @@ private:
     }
 };
 
+// The page panel fitted to a scroll box height tall, in the paper's
+// proportions (paper: the page at screen size).
+QSize FittedPanel(const WinRect &paper, int height);
+// The zoomed panel: never smaller than the fitted one.
+QSize ZoomedPanel(const WinRect &paper, QSize fitted);
+
 class DataPreviewFrame : public QDialog {
     Q_OBJECT
 
@@ -91,6 +102,9 @@ public:
     // Printed at the top of every page when not empty, and at the foot.
     QString Title;
     QString UserName;
+    // The printout's kind as its menu item names it; with the study's name it
+    // names the print job and its PDF file.
+    QString PrintoutKind;
 
     QToolBar *Toolbar = nullptr;
     QAction *CloseBtn = nullptr;

@@ -21,6 +21,16 @@ QString saveOnPostKey(const ProgramProfile &profile)
     return profile.title + QStringLiteral("/SaveOnPost");
 }
 
+QString lastFolderKey(const ProgramProfile &profile)
+{
+    return profile.title + QStringLiteral("/LastFolder");
+}
+
+QString photoFolderKey(const ProgramProfile &profile)
+{
+    return profile.title + QStringLiteral("/PhotoFolder");
+}
+
 // The look of a first start: the blue skin with its colour set.
 void selectDefaultSkin(SkinManager &skins, FrameSettings &settings)
 {
@@ -78,6 +88,9 @@ bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, Vie
     if (profile.storesShowTip)
         settings.ShowTip = store.readBool(kShowTip).value_or(settings.ShowTip);
     settings.SaveOnPost = store.readBool(saveOnPostKey(profile)).value_or(settings.SaveOnPost);
+    settings.lastFolder = store.readString(lastFolderKey(profile)).value_or(QString());
+    if (profile.hasPhotoFolder)
+        settings.photoFolder = store.readString(photoFolderKey(profile)).value_or(QString());
     return settings.position.has_value();
 }
 
@@ -94,5 +107,9 @@ void WriteSettings(SettingsStore &store, const ProgramProfile &profile, const Vi
     if (settings.position)
         store.writeBinary(kPosition, bytesFromRect(*settings.position));
     store.writeBool(saveOnPostKey(profile), settings.SaveOnPost);
+    if (!settings.lastFolder.isEmpty())
+        store.writeString(lastFolderKey(profile), settings.lastFolder);
+    if (profile.hasPhotoFolder && !settings.photoFolder.isEmpty())
+        store.writeString(photoFolderKey(profile), settings.photoFolder);
     store.flush();
 }

@@ -21,6 +21,10 @@ struct FrameSettings {
     std::optional<WinRect> position;   // reading: a stored position, on a screen; writing: the window's bounds
     bool SaveOnPost = true;            // "Save file on update"
     bool ShowTip = true;               // Siftwell's notice about unset sieve weights
+    // The folders the file and photograph dialogs used last (the program's
+    // own values); empty when none is stored.
+    QString lastFolder;
+    QString photoFolder;
 };
 
 // Reads into settings, the viewer and the skin manager. A stored position is

@@ -145,11 +145,5 @@ void HelpWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        placeOnOwner();
-}
-
-void HelpWindow::placeOnOwner()
-{
-    CentreOnOwner(this, parentWidget());
-    KeepOnScreen(this);
+        CentreOnOwner(this, parentWidget());
 }

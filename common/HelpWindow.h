@@ -37,7 +37,6 @@ private:
     void showFirstIndexEntry();
     void showContentsEntry(const QModelIndex &entry);
     void filterIndex(const QString &text);
-    void placeOnOwner();
 
     QHelpEngine &engine_;
     QTabWidget *tabs_;

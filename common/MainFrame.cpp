@@ -3,11 +3,13 @@
 #include "MediaLauncher.h"
 
 #include "ContentPaths.h"
+#include "DialogFolders.h"
 #include "FrameBounds.h"
 #include "GuardedCommands.h"
 #include "IniFile.h"
 #include "PendingCommand.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ProgramSkins.h"
 #include "RunMarker.h"
 #include "SettingsStore.h"
@@ -164,9 +166,10 @@ void MainFrame::FormCreate(const QStringList &arguments)
     createEditBuffer();
     SetCaptionFileName(QStringLiteral("untitled"));
     beforeCommandLine();
+    const QString folderBefore = DataFolder;
     if (profile_.opensCommandLineFile)
         openCommandLineFile(arguments);
-    if (profile_.photoFolderAfterCommandLine)
+    if (profile_.photoFolderAfterCommandLine && DataFolder != folderBefore)
         PhotoFolder = DataFolder;
     afterCommandLine();
     setUpHelp();
@@ -193,6 +196,7 @@ void MainFrame::SetCaptionFileName(const QString &name)
     QString caption = profile_.caption(name);
     caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(caption);
+    SetPrintoutStudy(name);
 }
 
 bool MainFrame::CheckSaveChanges()
@@ -320,6 +324,8 @@ bool MainFrame::ReadSettings()
         setWindowBounds(*settings.position);
     ShowTip = settings.ShowTip;
     saveOnPostAction_->setChecked(settings.SaveOnPost);
+    storedFolders_.lastFolder = settings.lastFolder;
+    storedFolders_.photoFolder = settings.photoFolder;
     return positionApplied;
 }
 
@@ -330,6 +336,8 @@ void MainFrame::WriteSettings()
     settings.position = windowBounds();
     settings.SaveOnPost = saveOnPost();
     settings.ShowTip = ShowTip;
+    settings.lastFolder = DataFolder;
+    settings.photoFolder = PhotoFolder;
     ::WriteSettings(settingsStore(), profile_, viewerDefaults(), skinManager(), settings);
 }
 
@@ -340,9 +348,10 @@ void MainFrame::ReadIniSettings()
     VideoFolder = contentFolder(programFolder, QStringLiteral("Video"));
     const IniFile ini = IniFile::load(ContentPaths::find(programFolder, QStringLiteral("River.ini")));
     const QString dir = ini.readString(QStringLiteral("UserDir"), QStringLiteral("dir"), QStringLiteral("not set"));
-    DataFolder = dir == QLatin1String("not set") ? QString() : dir;
+    const QString iniFolder = dir == QLatin1String("not set") ? QString() : dir;
+    DataFolder = DialogStartFolder(iniFolder, storedFolders_.lastFolder);
     if (profile_.hasPhotoFolder)
-        PhotoFolder = DataFolder;
+        PhotoFolder = DialogStartFolder(iniFolder, storedFolders_.photoFolder);
     ClipsByShell = ini.readInteger(QStringLiteral("video"), QStringLiteral("MP"), 0);
 }
 
@@ -413,9 +422,7 @@ void MainFrame::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    delete SplashFrm.data();
-    SplashFrm = nullptr;
-    QGuiApplication::restoreOverrideCursor();
+    EndStartupFeedback();
     bounds_->shown();
     onFirstShow();
 }

@@ -28,7 +28,7 @@
 //   4. hints go to the status line (always, through event());
 //      afterHintRouting()            - e.g. the idle handler
 //   5. ReadIniSettings(): HtmlFolder, VideoFolder, DataFolder, PhotoFolder,
-//      ClipsByShell from River.ini;
+//      ClipsByShell from River.ini (the folders as DialogStartFolder says);
 //      afterReadIniSettings()
 //   6. loadHomePage(path)            - only when the profile's home page exists
 //   7. createEditBuffer(), then the caption "untitled";
@@ -36,7 +36,7 @@
 //                                      the file may replace
 //   8. the command-line file through openProject() (profiles that open one;
 //      an error goes to an error box), then PhotoFolder := DataFolder where
-//      the profile says so;
+//      the profile says so and the file opened;
 //      afterCommandLine()
 //   9. setUpHelp()
 //  10. BuildSkinMenu(), then LoadMRU();
@@ -91,8 +91,11 @@ public:
     // Folders and switches (River.ini), colours and the printout name.
     QString HtmlFolder;    // program folder + "HTML/", with its trailing separator
     QString VideoFolder;   // program folder + "Video/"
-    QString DataFolder;    // empty when River.ini names none
-    QString PhotoFolder;   // Gaugeline and Siftwell
+    // The Open and Save As dialogs' folder, and the photograph dialog's
+    // (Gaugeline and Siftwell): River.ini's data folder when it exists, else
+    // the one used last, else the user's documents.
+    QString DataFolder;
+    QString PhotoFolder;
     int32_t ClipsByShell = 0;
     TSkinColors ColorSet;
     QString UserName;
@@ -251,4 +254,5 @@ private:
     FileMenuItems fileMenu_;
     FrameBoundsKeeper *bounds_;
     bool shown_ = false;
+    FrameSettings storedFolders_;   // the folders the settings held at start
 };

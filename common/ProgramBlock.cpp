@@ -2,12 +2,10 @@
 
 #include "GuardedCommands.h"
 #include "MainFrame.h"
-#include "MessageBoxPrompter.h"
 #include "Splash.h"
 #include "uAbout.h"
 #include "uDataMod.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
 
@@ -19,14 +17,13 @@ int RunProgram(int &argc, char **argv, const ProgramProfile &profile, const char
 {
     GuardedApplication app(argc, argv);
     SetProgramVersion(QString::fromLatin1(version));
-    UseMessageBoxes();
+    UseMessageBoxesOverStartup();
     // Dialogs drawn in Tahoma get the metric twin the system has.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     // The desktop's fonts are looked up on a thread of their own while the
     // splash picture is read and shown: the window's first text finds them ready.
     auto fonts = std::async(std::launch::async, [] { return QFontMetrics(QGuiApplication::font()).height(); });
-    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    SplashFrm = CreateSplashFrm(profile);
+    BeginStartupFeedback(profile);
     // After the splash picture, so that the two do not wait for each other.
     TDataMod::decodeAhead();
     if (SplashFrm)

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "Prompter.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,6 +41,12 @@ void ProjectFileCommands::connectCommands(QAction *newItem, QAction *openItem, Q
     QObject::connect(saveAsItem, &QAction::triggered, &frame_, [this] { SaveAs(); });
     for (QAction *command : {newItem, openItem, saveItem, saveAsItem})
         command->setEnabled(true);
+}
+
+void ProjectFileCommands::TriggerFromButtons(std::initializer_list<std::pair<QAbstractButton *, QAction *>> buttons)
+{
+    for (const auto &[button, item] : buttons)
+        QObject::connect(button, &QAbstractButton::clicked, item, &QAction::trigger);
 }
 
 QString ProjectFileCommands::WithProjectExtension(const QString &name) const

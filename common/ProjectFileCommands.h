@@ -14,8 +14,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class MainFrame;
+class QAbstractButton;
 class QAction;
 class QWidget;
 
@@ -74,6 +77,9 @@ public:
 
     // Connects and enables the four commands.
     void connectCommands(QAction *newItem, QAction *openItem, QAction *saveItem, QAction *saveAsItem);
+    // Toolbar buttons that trigger the menu's items, so a disabled item
+    // leaves its button idle too.
+    static void TriggerFromButtons(std::initializer_list<std::pair<QAbstractButton *, QAction *>> buttons);
 
     // Writes the study; raises on failure, FileState then unchanged.
     void SaveProjectFile(const QString &fileName);

@@ -15,11 +15,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QTextBlock>
@@ -51,6 +53,7 @@ enum Image {
     IndentImage = 35,
     LeftImage = 36,
     PasteImage = 37,
+    TextColourImage = 61,
 };
 
 // Updating stays set for the scope, and is reset also when a step throws.
@@ -80,6 +83,47 @@ std::optional<QFont> askFont(QWidget *parent, const QFont &initial)
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> askColour(QWidget *parent, const QColor &initial)
+{
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+// The font as the font dialog can show it: a family that the font database
+// lists (an alias such as "Arial" becomes the family that stands in for it)
+// and a size in points, where the notes may hold one in pixels.
+QFont dialogFont(const QFont &font)
+{
+    const QFontInfo shown(font);
+    QFont result = font;
+    result.setFamilies({});
+    result.setFamily(shown.family());
+    result.setStyleName(QString());
+    result.setPointSizeF(shown.pointSizeF());
+    return result;
+}
+
+// What the user changed in the font dialog, and nothing else: an untouched
+// attribute keeps what each part of the selection has. The dialog offers
+// whole point sizes, so a size counts as changed when its rounding does.
+QTextCharFormat fontChanges(const QFont &before, const QFont &after)
+{
+    QTextCharFormat change;
+    if (QFontInfo(after).family() != QFontInfo(before).family())
+        change.setFontFamilies({QFontInfo(after).family()});
+    if (after.pointSizeF() > 0 && qRound(after.pointSizeF()) != qRound(before.pointSizeF()))
+        change.setFontPointSize(after.pointSizeF());
+    if (after.bold() != before.bold())
+        change.setFontWeight(after.bold() ? QFont::Bold : QFont::Normal);
+    if (after.italic() != before.italic())
+        change.setFontItalic(after.italic());
+    if (after.underline() != before.underline())
+        change.setFontUnderline(after.underline());
+    if (after.strikeOut() != before.strikeOut())
+        change.setFontStrikeOut(after.strikeOut());
+    return change;
 }
 
 bool isBullet(const QTextList *list)
@@ -112,7 +156,12 @@ int tagOfAlignment(Qt::Alignment alignment)
 } // namespace
 
 SiteNotes::SiteNotes(const NotesProfile &profile, WindowFields fields, QWidget *parent)
-    : QObject(parent), PictureDialog(askPicture), FontDialog(askFont), profile_(profile), fields_(fields)
+    : QObject(parent),
+      PictureDialog(askPicture),
+      FontDialog(askFont),
+      ColourDialog(askColour),
+      profile_(profile),
+      fields_(fields)
 {
     Editor = new NotesEditor(parent);
     if (!profile.fontFamily.isEmpty()) {
@@ -171,6 +220,9 @@ void SiteNotes::createToolbar(QWidget *parent)
     }
     TextToolbar->addSeparator();
     FontBtn = addButton(QStringLiteral("Font"), QStringLiteral("Font|Choose the font of the selected text"), FontImage, false);
+    TextColourBtn = addButton(QStringLiteral("Text colour"),
+                              QStringLiteral("Text colour|Choose the colour of the selected text"), TextColourImage,
+                              false);
     BoldBtn = addButton(QStringLiteral("Bold"), QStringLiteral("Bold"), BoldImage, true);
     ItalicBtn = addButton(QStringLiteral("Italic"), QStringLiteral("Italic"), ItalicImage, true);
     UnderlineBtn = addButton(QStringLiteral("Underline"), QStringLiteral("Underline"), UnderlineImage, true);
@@ -196,6 +248,7 @@ void SiteNotes::createToolbar(QWidget *parent)
     connect(PasteBtn, &QAction::triggered, this, &SiteNotes::EditPasteCmdExecute);
     connect(UndoBtn, &QAction::triggered, this, &SiteNotes::EditUndoCmdExecute);
     connect(FontBtn, &QAction::triggered, this, &SiteNotes::EditFontCmdExecute);
+    connect(TextColourBtn, &QAction::triggered, this, &SiteNotes::TextColourBtnClick);
     connect(BoldBtn, &QAction::triggered, this, &SiteNotes::BoldBtnClick);
     connect(ItalicBtn, &QAction::triggered, this, &SiteNotes::ItalicBtnClick);
     connect(UnderlineBtn, &QAction::triggered, this, &SiteNotes::UnderLineBtnClick);
@@ -396,16 +449,24 @@ void SiteNotes::EditFontCmdExecute()
 {
     if (fields_.Updating)
         return;
-    const QFont initial = Editor->currentCharFormat().font().resolve(Editor->document()->defaultFont());
-    if (const std::optional<QFont> chosen = FontDialog(Editor->window(), initial)) {
+    const QFont initial =
+        dialogFont(Editor->currentCharFormat().font().resolve(Editor->document()->defaultFont()));
+    if (const std::optional<QFont> chosen = FontDialog(Editor->window(), initial))
+        CurrentTextAttributes(fontChanges(initial, *chosen));
+    EditorSelectionChange();
+    Editor->setFocus();
+}
+
+void SiteNotes::TextColourBtnClick()
+{
+    if (fields_.Updating)
+        return;
+    const QBrush foreground = Editor->currentCharFormat().foreground();
+    const QColor initial =
+        foreground.style() == Qt::NoBrush ? Editor->palette().color(QPalette::Text) : foreground.color();
+    if (const std::optional<QColor> chosen = ColourDialog(Editor->window(), initial)) {
         QTextCharFormat change;
-        change.setFontFamilies({chosen->family()});
-        if (chosen->pointSizeF() > 0)
-            change.setFontPointSize(chosen->pointSizeF());
-        change.setFontWeight(chosen->weight());
-        change.setFontItalic(chosen->italic());
-        change.setFontUnderline(chosen->underline());
-        change.setFontStrikeOut(chosen->strikeOut());
+        change.setForeground(*chosen);
         CurrentTextAttributes(change);
     }
     EditorSelectionChange();

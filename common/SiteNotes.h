@@ -9,6 +9,7 @@
 #include "NotesProfile.h"
 #include "SitePhoto.h"
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -55,6 +56,7 @@ public:
     QAction *BoldBtn = nullptr;
     QAction *ItalicBtn = nullptr;
     QAction *UnderlineBtn = nullptr;
+    QAction *TextColourBtn = nullptr;
     QActionGroup *AlignGroup = nullptr;
     QAction *LeftAlignBtn = nullptr;
     QAction *CenterAlignBtn = nullptr;
@@ -75,6 +77,7 @@ public:
     // dialog answers a file name or "" for Cancel.
     std::function<QString(QWidget *parent, const QString &folder)> PictureDialog;
     std::function<std::optional<QFont>(QWidget *parent, const QFont &initial)> FontDialog;
+    std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> ColourDialog;
 
     // The dictionaries of the profile, the user's custom dictionary and
     // learned replacements; with no dictionary checking is off, silently.
@@ -104,6 +107,7 @@ public:
     void EditCopyCmdExecute();
     void EditPasteCmdExecute();
     void EditFontCmdExecute();
+    void TextColourBtnClick();
     void BoldBtnClick();
     void ItalicBtnClick();
     void UnderLineBtnClick();

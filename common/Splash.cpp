@@ -1,17 +1,40 @@
 #include "Splash.h"
 
 #include "ContentPaths.h"
+#include "MessageBoxPrompter.h"
+#include "PaintAtOnce.h"
 #include "PictureFile.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QWindow>
 
 QPointer<QWidget> SplashFrm;
+
+namespace {
+
+bool startupCursorSet = false;
+
+class StartupMessageBoxes : public Prompter {
+public:
+    MsgAnswer ask(MsgType type, const QString &text, MsgButtons buttons) override
+    {
+        EndStartupFeedback();
+        return boxes_.ask(type, text, buttons);
+    }
+    MsgAnswer askWithDefault(MsgType type, const QString &text, MsgButtons buttons, MsgAnswer defaultButton) override
+    {
+        EndStartupFeedback();
+        return boxes_.askWithDefault(type, text, buttons, defaultButton);
+    }
+
+private:
+    MessageBoxPrompter boxes_;
+};
+
+} // namespace
 
 QImage SplashPicture()
 {
@@ -61,13 +84,27 @@ QWidget *CreateSplashFrm(const ProgramProfile &)
 
 void ShowSplashAtOnce(QWidget *splash)
 {
-    // Bounded, so that a window system that never reports the window as
-    // exposed delays the start by no more than this.
-    constexpr int ExposeWaitMs = 500;
-    splash->show();
-    const QDeadlineTimer deadline(ExposeWaitMs);
-    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintAtOnce(splash);
+}
+
+void BeginStartupFeedback(const ProgramProfile &profile)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    startupCursorSet = true;
+    SplashFrm = CreateSplashFrm(profile);
+}
+
+void EndStartupFeedback()
+{
+    delete SplashFrm.data();
+    SplashFrm = nullptr;
+    if (startupCursorSet)
+        QGuiApplication::restoreOverrideCursor();
+    startupCursorSet = false;
+}
+
+void UseMessageBoxesOverStartup()
+{
+    static StartupMessageBoxes prompter;
+    SetPrompter(&prompter);
 }

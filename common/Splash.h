@@ -40,3 +40,13 @@ QWidget *CreateSplashFrm(const ProgramProfile &profile);
 // its main window: the window system has to map it first, and no event loop
 // runs until the main window is up.
 void ShowSplashAtOnce(QWidget *splash);
+
+// The start-up feedback: the busy cursor and the splash window, which stays
+// on top of everything. EndStartupFeedback frees the splash and restores the
+// cursor, once; the main window's first showing calls it, and so does any
+// message asked before that, so the message is never hidden under the splash
+// nor answered with a busy cursor.
+void BeginStartupFeedback(const ProgramProfile &profile);
+void EndStartupFeedback();
+// Message boxes that end the start-up feedback before they show.
+void UseMessageBoxesOverStartup();

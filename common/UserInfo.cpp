@@ -1,6 +1,7 @@
 #include "UserInfo.h"
 
 #include "CentreOnOwner.h"
+#include "DialogFlags.h"
 #include "MainFrame.h"
 #include "Numeric.h"
 #include "ToolbarIcons.h"
@@ -44,7 +45,7 @@ QPushButton *DialogButton(const QString &text, int image, QWidget *parent)
 TTitleFrm::TTitleFrm(const QWidget *owner) : owner_(owner)
 {
     setWindowTitle(QStringLiteral("Name"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(DialogWindowFlags());
     Label = new QLabel(QStringLiteral("Please enter your name.\r\nThis will be added to any printouts.")
                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                        this);

@@ -2,6 +2,7 @@
 
 #include "CentreOnOwner.h"
 #include "ClipPlayer.h"
+#include "PaintAtOnce.h"
 #include "VideoZoom.h"
 
 #include "BinStream.h"
@@ -15,6 +16,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -36,11 +38,10 @@ QToolButton *flatButton(QWidget *parent, const QIcon &icon, const QString &text,
 
 } // namespace
 
-TVideoFrm::TVideoFrm(QWidget *owner, ClipPlayer *player) : QDialog(owner, Qt::Tool), player_(player), owner_(owner)
+TVideoFrm::TVideoFrm(QWidget *owner, ClipPlayer *player) : QDialog(owner, Qt::Tool), owner_(owner)
 {
     setWindowTitle(QStringLiteral("Video clip"));
     setModal(true);
-    player_->setParent(this);
     VidPanel = new QStackedWidget(this);
     VidPanel->setFrameShape(QFrame::Panel);
     VidPanel->setFrameShadow(QFrame::Sunken);
@@ -49,12 +50,21 @@ TVideoFrm::TVideoFrm(QWidget *owner, ClipPlayer *player) : QDialog(owner, Qt::To
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, Qt::white);
     VidPanel->setPalette(black);
-    VidPanel->insertWidget(DisplayPage, player_->display());
     MessageLabel = new QLabel(VidPanel);
     MessageLabel->setAlignment(Qt::AlignCenter);
     MessageLabel->setPalette(black);
-    VidPanel->insertWidget(MessagePage, MessageLabel);
+    VidPanel->addWidget(MessageLabel);
     buildToolPanel();
+    if (player)
+        attachPlayer(player);
+}
+
+void TVideoFrm::attachPlayer(ClipPlayer *player)
+{
+    player_ = player;
+    player_->setParent(this);
+    VidPanel->insertWidget(DisplayPage, player_->display());
+    VidPanel->setCurrentIndex(DisplayPage);
     connect(player_, &ClipPlayer::naturalSizeKnown, this, &TVideoFrm::naturalSizeArrived);
     connect(player_, &ClipPlayer::failed, this, &TVideoFrm::playerFailed);
 }
@@ -93,16 +103,26 @@ void TVideoFrm::buildToolPanel()
 
 std::unique_ptr<TVideoFrm> TVideoFrm::CreateForClip(QWidget *owner, const QString &fileName, ClipPlayer *player)
 {
-    std::unique_ptr<TVideoFrm> form(new TVideoFrm(owner, player ? player : NewMediaClipPlayer(nullptr)));
+    std::unique_ptr<TVideoFrm> form(new TVideoFrm(owner, player));
     // Until the clip tells its size the window keeps a small size of its own.
     form->resize(240, 180 + ToolPanelHeight);
-    if (ClipMayBeOpened(fileName))
-        form->player_->open(fileName);
-    else
+    form->fileName_ = fileName;
+    if (!ClipMayBeOpened(fileName))
         form->playerFailed();
-    if (!form->failed_)
-        form->setPlaying(true);
     return form;
+}
+
+void TVideoFrm::openClip()
+{
+    if (closed_ || failed_ || !isVisible())
+        return;
+    // Painted before the backend may hold the event loop up.
+    PaintAtOnce(this);
+    if (!player_)
+        attachPlayer(NewMediaClipPlayer(nullptr));
+    player_->open(fileName_);
+    if (!failed_)
+        setPlaying(true);
 }
 
 void TVideoFrm::naturalSizeArrived(QSize size)
@@ -112,6 +132,7 @@ void TVideoFrm::naturalSizeArrived(QSize size)
     natural_ = size;
     ZoomBtn->setEnabled(true);
     setDisplaySize(zoomedSize(1.0f, natural_));
+    CentreOnOwner(this, owner_);
 }
 
 void TVideoFrm::playerFailed()
@@ -184,10 +205,15 @@ void TVideoFrm::resizeEvent(QResizeEvent *event)
 
 void TVideoFrm::showEvent(QShowEvent *event)
 {
+    const bool first = !event->spontaneous() && !shownOnce_;
     if (!event->spontaneous())
         CentreOnOwner(this, owner_);
     QDialog::showEvent(event);
     VidPanelResize();
+    if (first) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, &TVideoFrm::openClip);
+    }
 }
 
 void TVideoFrm::FormClose()
@@ -195,7 +221,8 @@ void TVideoFrm::FormClose()
     if (closed_)
         return;
     closed_ = true;
-    player_->close();
+    if (player_)
+        player_->close();
 }
 
 void TVideoFrm::done(int result)

@@ -3,6 +3,7 @@
 // window closes, with Play, Stop, Rewind, Zoom and Close below it.
 #include <QDialog>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +29,10 @@ class TVideoFrm : public QDialog {
 public:
     static constexpr int ToolPanelHeight = 28;
 
-    // Opens the clip and starts it. The window centres itself on owner. The
-    // player defaults to the real one; tests hand in their own. A clip that
+    // The window for the clip, centred on owner. The clip is opened and
+    // started once the window is on the screen: the real player, made then,
+    // may first wait for the media backend, and the window shows at once
+    // whatever that takes. Tests hand in a player of their own. A clip that
     // may not be opened is never given to the player: the window says it is
     // unable to open the file.
     static std::unique_ptr<TVideoFrm> CreateForClip(QWidget *owner, const QString &fileName,
@@ -61,6 +64,8 @@ protected:
 
 private:
     TVideoFrm(QWidget *owner, ClipPlayer *player);
+    void attachPlayer(ClipPlayer *player);
+    void openClip();
     void buildToolPanel();
     void VidPanelResize();
     void naturalSizeArrived(QSize size);
@@ -68,9 +73,11 @@ private:
     void setDisplaySize(QSize display);
     void setPlaying(bool playing);
 
-    ClipPlayer *player_;
+    ClipPlayer *player_ = nullptr;   // until the clip is opened, a player handed in or none
     QWidget *owner_;
+    QString fileName_;
     QSize natural_;
     bool failed_ = false;
     bool closed_ = false;
+    bool shownOnce_ = false;
 };

@@ -1,5 +1,6 @@
 #include "uAbout.h"
 
+#include "DialogFlags.h"
 #include "Splash.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ QImage decorateAboutPicture(const QImage &picture)
 }
 
 TAboutFrm::TAboutFrm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, DialogWindowFlags()),
       openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     setWindowTitle(QStringLiteral("About"));

@@ -6,7 +6,7 @@
 #include <QIcon>
 
 struct TDataMod {
-    static constexpr int Buttons24Count = 61;
+    static constexpr int Buttons24Count = 62;
     static constexpr int Buttons16Count = 8;
 
     static QIcon icon24(int index);

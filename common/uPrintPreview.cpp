@@ -4,6 +4,7 @@
 #include "InfoViewer.h"
 #include "MainFrame.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -223,6 +224,7 @@ void TPrntPrevFrm::PrintBtnClick()
     request.fromPage = 1;
     request.toPage = pageCount();
     request.allowRange = true;
+    NamePrintout(service.printer(), QStringLiteral("Information text"));
     const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
     if (!choice)
         return;

@@ -6,10 +6,14 @@
 #include <algorithm>
 
 TDataPrevFrm::TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, QSizeF(500, 500), parent)
+    : FlowResultsPreview(host, graph, kind, siteIndex, parent)
 {
     if (Kind == CurrentSiteKind)
         Title = CurrentSiteTitle(SiteIndex);
+    if (Kind == CurrentSiteKind)
+        PrintoutKind = QStringLiteral("Data for current site");
+    else if (Kind == AllSitesKind)
+        PrintoutKind = QStringLiteral("Data for all sites");
     start();
 }
 

@@ -10,8 +10,7 @@ class TDataPrevFrm : public FlowResultsPreview {
 public:
     enum : uint8_t { CurrentSiteKind = 2, AllSitesKind = 3 };
 
-    // The chart is laid out as a 500 x 500 square before it is scaled onto
-    // the page. The current site's page starts with a title naming the site.
+    // The current site's page starts with a title naming the site.
     TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QWidget *parent = nullptr);
 
 protected:

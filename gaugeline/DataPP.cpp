@@ -1,26 +1,17 @@
 #include "DataPP.h"
 
-#include "ChartPanel.h"
 #include "FlowGraph.h"
 #include "SitePages.h"
 
 #include <algorithm>
 
-namespace {
-
-QSizeF OnScreenSquare(const FlowGraph &graph)
-{
-    const qreal side = graph.Chart->width();
-    return QSizeF(side, side);
-}
-
-} // namespace
-
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, OnScreenSquare(graph), parent), CalcOptions(calcOptions),
+    : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
       sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
 {
+    if (Kind == SitesKind)
+        PrintoutKind = QStringLiteral("Data for sites");
     start();
 }
 
@@ -28,14 +19,15 @@ TDataPPFrm::~TDataPPFrm() = default;
 
 int TDataPPFrm::sitePageCount(WinCanvas &canvas)
 {
-    Q_UNUSED(canvas)
+    sitePages_->Metrics = metrics();
+    sitePages_->Margins = Margins;
     // A study without sites still shows the one page of no site.
-    return std::max(sitePages_->SitePageCount(), 1);
+    return std::max(sitePages_->SitePageCount(canvas), 1);
 }
 
 int TDataPPFrm::siteFirstPage()
 {
-    return SiteIndex >= 0 && SiteIndex < sitePages_->SitePageCount() ? SiteIndex + 1 : 1;
+    return sitePages_->FirstPageOf(SiteIndex);
 }
 
 void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
@@ -44,5 +36,11 @@ void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing
     sitePages_->UserName = UserName;
     sitePages_->Metrics = metrics();
     sitePages_->Margins = Margins;
+    sitePages_->PhotosInBackground = !Printing;
     sitePages_->DrawSitePage(canvas, R, Printing, page);
+}
+
+bool TDataPPFrm::PageStillPreparing() const
+{
+    return sitePages_->PhotosPending();
 }

@@ -14,13 +14,13 @@ class TDataPPFrm : public FlowResultsPreview {
 public:
     enum : uint8_t { SitesKind = 2 };
 
-    // The chart is laid out as a square as wide as it is on screen before it
-    // is scaled onto the page.
     TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                int32_t siteIndex, QWidget *parent = nullptr);
     ~TDataPPFrm() override;
 
     const TCalcOptions CalcOptions;
+
+    bool PageStillPreparing() const override;
 
 protected:
     TCalcOptions calcOptions() const override { return CalcOptions; }

@@ -5,7 +5,7 @@
 #include "GeogConst.h"
 #include "Numeric.h"
 #include "PageGeometry.h"
-#include "PrintNotes.h"
+#include "RiverSections.h"
 #include "WinCanvas.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int BoxLines = 12;
-// The caption that sets where the values begin.
-constexpr int WidestCaptionQuantity = 3;
 
 QString FieldText(int line, const TExRiverSite &site)
 {
@@ -51,6 +49,25 @@ const TExRiverSite *SitePages::siteAt(int i) const
     return dynamic_cast<const TExRiverSite *>(&sites_.site(i));
 }
 
+int SitePages::SitePageCount(WinCanvas &canvas)
+{
+    pages_.clear();
+    pieces_.clear();
+    const WinRect P = PrintableRect(Metrics, false, Margins);
+    for (int i = 0; i < sites_.count(); ++i) {
+        const int pieces = std::max(int(piecesOf(canvas, i, Metrics.PpiY, Metrics.PpiX, P).size()), 1);
+        for (int piece = 0; piece < pieces; ++piece)
+            pages_.push_back({i, piece});
+    }
+    return int(pages_.size());
+}
+
+int SitePages::FirstPageOf(int i) const
+{
+    const auto found = std::find_if(pages_.begin(), pages_.end(), [i](const Page &p) { return p.site == i; });
+    return found == pages_.end() ? 1 : int(found - pages_.begin()) + 1;
+}
+
 void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
 {
     if (!Printing) {
@@ -58,12 +75,30 @@ void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing,
         canvas.Brush.Style = WinBrushStyle::Clear;
         canvas.Rectangle(R);
     }
-    DrawSiteContent(canvas, page - 1, Metrics.PpiY, Metrics.PpiX, PrintableRect(Metrics, false, Margins));
+    if (pages_.empty())
+        SitePageCount(canvas);
+    const WinRect P = PrintableRect(Metrics, false, Margins);
+    if (page < 1 || page > int(pages_.size())) {
+        // The page of no site: a study without sites still shows one.
+        DrawSiteContent(canvas, page - 1, Metrics.PpiY, Metrics.PpiX, P);
+        return;
+    }
+    const Page &shown = pages_[size_t(page - 1)];
+    if (shown.piece == 0)
+        DrawSiteContent(canvas, shown.site, Metrics.PpiY, Metrics.PpiX, P);
+    else
+        DrawNotesContent(canvas, shown.site, shown.piece, Metrics.PpiY, Metrics.PpiX, P);
 }
 
-void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
+int SitePages::headingBottom(WinCanvas &canvas, int top)
 {
-    const TExRiverSite *site = siteAt(i);
+    canvas.Font = WinFont();
+    canvas.Font.Height = FontHeightForPoints(canvas, 10);
+    return top + canvas.TextHeight(QStringLiteral("M"));
+}
+
+int SitePages::drawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P)
+{
     canvas.Pen = WinPen();
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font = WinFont();
@@ -77,16 +112,81 @@ void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, co
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
     canvas.Font.Underline = true;
-    canvas.TextOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1));
-    canvas.Font.Underline = false;
-    top += canvas.TextHeight(QStringLiteral("M"));
+    canvas.TextOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1) + suffix);
+    return headingBottom(canvas, top);
+}
+
+WinRect SitePages::diagramArea(const WinRect &P, int top)
+{
+    return WinRect(P.Left, top, P.Right, top + (P.Bottom - top) / 3);
+}
+
+WinRect SitePages::notesBox(WinCanvas &canvas, const WinRect &P, int top, int ppiY) const
+{
+    float maxWidth = 0;
+    float maxDepth = 0;
+    GetDrawingScale(maxWidth, maxDepth);
+    const WinRect diagram = SectionDiagramRect(canvas, diagramArea(P, top), maxWidth, maxDepth,
+                                               FontHeightForPoints(canvas, 10));
+    const int boxBottom = diagram.Bottom + ppiY / 5 + DataBoxHeight(canvas, ppiY);
+    return WinRect(P.Left, boxBottom + ppiY / 5, P.Right, P.Bottom);
+}
+
+WinRect SitePages::notesInside(const WinRect &box, int ppiY, int ppiX)
+{
+    return WinRect(box.Left + ppiX / 5, box.Top + ppiY / 5, box.Right - ppiX / 5, box.Bottom - ppiY / 5);
+}
+
+const std::vector<NotesPiece> &SitePages::piecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
+{
+    auto found = pieces_.find(i);
+    if (found != pieces_.end())
+        return found->second;
+    std::vector<NotesPiece> pieces;
+    if (const TExRiverSite *site = siteAt(i)) {
+        // Laid out with a title's room kept, whether or not there is a title.
+        const int top = headingBottom(canvas, P.Top + TitleReserve(canvas));
+        const WinRect first = notesInside(notesBox(canvas, P, top, ppiY), ppiY, ppiX);
+        const WinRect later = notesInside(WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), ppiY, ppiX);
+        pieces = SplitNotes(site->Notes, first.width(), first.height(), later.height(), ppiX, ppiY);
+    }
+    return pieces_.emplace(i, std::move(pieces)).first->second;
+}
+
+void SitePages::drawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
+                               int ppiX)
+{
+    const TExRiverSite *site = siteAt(i);
+    if (!site)
+        return;
+    const std::vector<NotesPiece> &pieces = piecesOf(canvas, i, ppiY, ppiX, P);
+    canvas.Pen = WinPen();
+    canvas.Brush.Style = WinBrushStyle::Clear;
+    canvas.Rectangle(box);
+    if (piece >= int(pieces.size()))
+        return;
+    PrintNotesPiece(canvas, site->Notes, notesInside(box, ppiY, ppiX), pieces[size_t(piece)]);
+    if (piece + 1 < int(pieces.size()))
+        PrintNotesContinued(canvas, box);
+}
+
+void SitePages::drawFooter(WinCanvas &canvas, const WinRect &P)
+{
+    canvas.Font = WinFont();
+    canvas.Font.Height = FontHeightForPoints(canvas, 10);
+    canvas.TextOut(P.Left, P.Bottom, UserName);
+}
+
+void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
+{
+    const TExRiverSite *site = siteAt(i);
+    const int top = drawHeading(canvas, i, QString(), P);
 
     float maxWidth = 0;
     float maxDepth = 0;
     GetDrawingScale(maxWidth, maxDepth);
     WinRect diagram;
-    DrawSectionDiagram(site, canvas, WinRect(P.Left, top, P.Right, top + (P.Bottom - top) / 3), maxWidth, maxDepth,
-                       canvas.Font.Height, diagram);
+    DrawSectionDiagram(site, canvas, diagramArea(P, top), maxWidth, maxDepth, canvas.Font.Height, diagram);
 
     WinRect box;
     DrawSiteDataBox(canvas, site, WinRect(P.Left, diagram.Bottom + ppiY / 5, (P.Left + P.Right) / 2, P.Bottom), ppiX,
@@ -96,19 +196,17 @@ void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, co
             WinRect drawn;
             DrawSitePhoto(canvas, i, WinRect(box.Right + ppiX / 5, box.Top, P.Right, box.Bottom), drawn);
         }
-        if (!site->Notes.isEmpty()) {
-            const WinRect notes(P.Left, box.Bottom + ppiY / 5, P.Right, P.Bottom);
-            canvas.Pen = WinPen();
-            canvas.Brush.Style = WinBrushStyle::Clear;
-            canvas.Rectangle(notes);
-            DrawSiteNotes(canvas, site,
-                          WinRect(notes.Left + ppiX / 5, notes.Top + ppiY / 5, notes.Right - ppiX / 5,
-                                  notes.Bottom - ppiY / 5));
-        }
+        if (!site->Notes.isEmpty())
+            drawNotesPiece(canvas, i, 0, WinRect(P.Left, box.Bottom + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
     }
-    canvas.Font = WinFont();
-    canvas.Font.Height = FontHeightForPoints(canvas, 10);
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    drawFooter(canvas, P);
+}
+
+void SitePages::DrawNotesContent(WinCanvas &canvas, int i, int piece, int ppiY, int ppiX, const WinRect &P)
+{
+    const int top = drawHeading(canvas, i, QStringLiteral(": notes (continued)"), P);
+    drawNotesPiece(canvas, i, piece, WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
+    drawFooter(canvas, P);
 }
 
 void SitePages::GetDrawingScale(float &maxWidth, float &maxDepth) const
@@ -128,15 +226,30 @@ void SitePages::GetDrawingScale(float &maxWidth, float &maxDepth) const
     maxDepth = std::max(maxDepth, 1.0f);
 }
 
+int SitePages::DataBoxRowHeight(WinCanvas &canvas, int ppiY)
+{
+    canvas.Font.Height = -MulDiv(10, ppiY, 72);
+    return MulDiv(canvas.TextHeight(QStringLiteral("M")), 3, 2);
+}
+
+int SitePages::DataBoxHeight(WinCanvas &canvas, int ppiY)
+{
+    return (BoxLines + 1) * DataBoxRowHeight(canvas, ppiY);
+}
+
 void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, const WinRect &B, int ppiX, int ppiY,
                                 WinRect &T) const
 {
-    canvas.Font.Height = -MulDiv(10, ppiY, 72);
-    const int rowH = MulDiv(canvas.TextHeight(QStringLiteral("M")), 3, 2);
+    const int rowH = DataBoxRowHeight(canvas, ppiY);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    const int labelX = B.Left + ppiX / 5;
-    // Without a site the box still spans its labels.
-    const int valueX = labelX + ppiX / 5 + canvas.TextWidth(ParameterCaption(WidestCaptionQuantity));
+    const int margin = ppiX / 5;
+    const int labelX = B.Left + margin;
+    // The values begin after the widest label and the box ends a margin after
+    // the widest value; without a site the box still spans its labels.
+    int labelWidth = 0;
+    for (int line = 0; line < BoxLines; ++line)
+        labelWidth = std::max(labelWidth, canvas.TextWidth(BoxLabel(line)));
+    const int valueX = labelX + labelWidth + margin;
     int valueWidth = ppiX;
     for (int line = 0; line < BoxLines; ++line) {
         const int y = B.Top + rowH / 2 + line * rowH;
@@ -147,25 +260,20 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
         canvas.TextOut(valueX, y, value);
         valueWidth = std::max(valueWidth, canvas.TextWidth(value));
     }
-    canvas.Rectangle(B.Left, B.Top, valueX + valueWidth + 1, B.Top + 13 * rowH + 1);
-    T = WinRect(B.Left, B.Top, valueX + valueWidth, B.Top + 13 * rowH);
-}
-
-const PrintablePhoto &SitePages::photoOf(int i)
-{
-    auto found = photos_.find(i);
-    if (found == photos_.end())
-        found = photos_.emplace(i, PrintablePhoto(siteAt(i)->Picture)).first;
-    return found->second;
+    const int right = valueX + valueWidth + margin;
+    const int height = (BoxLines + 1) * rowH;
+    canvas.Rectangle(B.Left, B.Top, right + 1, B.Top + height + 1);
+    T = WinRect(B.Left, B.Top, right, B.Top + height);
 }
 
 void SitePages::DrawSitePhoto(WinCanvas &canvas, int siteIndex, const WinRect &A, WinRect &drawn)
 {
-    drawn = PrintPhoto(canvas, photoOf(siteIndex), A);
+    const SitePhoto &picture = siteAt(siteIndex)->Picture;
+    const PrintablePhoto *ready = photos_.photo(siteIndex, picture, A.toQRect().size(), !PhotosInBackground);
+    drawn = ready ? PrintPhoto(canvas, *ready, A) : PrintPhotoPlaceholder(canvas, picture, A);
 }
 
-void SitePages::DrawSiteNotes(WinCanvas &canvas, const TExRiverSite *site, const WinRect &R) const
+bool SitePages::PhotosPending() const
 {
-    if (site)
-        PrintNotes(canvas, site->Notes, R);
+    return photos_.pending();
 }

@@ -41,6 +41,11 @@ SitePhoto SitePhoto::fromBytes(const QByteArray &bytes)
 
 QImage SitePhoto::decode(QString *error) const
 {
+    return decode(QSize(), error);
+}
+
+QImage SitePhoto::decode(QSize within, QString *error) const
+{
     if (bytes_.isEmpty()) {
         if (error)
             *error = QStringLiteral("The picture is empty");
@@ -52,10 +57,25 @@ QImage SitePhoto::decode(QString *error) const
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, formatOf(kind_));
     reader.setDecideFormatFromContent(kind_ == KindNone);
+    const QSize size = reader.size();
+    // Scaled while decoding: a JPEG reader then decodes at a fraction of the
+    // size, which is where a large photograph's time goes.
+    if (within.isValid() && size.isValid() && (size.width() > within.width() || size.height() > within.height()))
+        reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage picture = reader.read();
     if (picture.isNull() && error)
         *error = reader.errorString();
     return picture;
+}
+
+QSize SitePhoto::pictureSize() const
+{
+    QBuffer buffer;
+    buffer.setData(bytes_);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatOf(kind_));
+    reader.setDecideFormatFromContent(kind_ == KindNone);
+    return reader.size();
 }
 
 // The header only: a damaged header that claims a huge picture is refused

@@ -37,6 +37,11 @@ public:
     // an allocation limit; a null image when it does not decode, with the
     // reader's reason in error when one is given.
     QImage decode(QString *error = nullptr) const;
+    // The same, no larger than within (aspect kept): a picture larger than
+    // that is scaled down while it is decoded.
+    QImage decode(QSize within, QString *error = nullptr) const;
+    // The picture's size as its header gives it; invalid when unreadable.
+    QSize pictureSize() const;
 
     // Whether the bytes begin as a picture of the kind says, read from the
     // picture's header alone.

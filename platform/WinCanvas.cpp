@@ -149,6 +149,11 @@ const QFont &PainterCanvas::qfont()
     return cache_->qfont;
 }
 
+qreal PainterCanvas::HalfPoint() const
+{
+    return std::max(PpiX(), PpiY()) / 144.0;
+}
+
 void PainterCanvas::usePen()
 {
     if (cache_->pen == Pen)
@@ -169,9 +174,12 @@ void PainterCanvas::usePen()
         pen.setStyle(Qt::DotLine);
     // A page drawn in printer pixels and shrunk onto the screen would thin a
     // one-pixel line to a pale fraction of a pixel: it stays one crisp device
-    // pixel instead.
+    // pixel instead. On paper a line is never thinner than half a point, which
+    // a one-pixel line of a fine printer would be, and PDF viewers would lose.
     if (!wide && shrinks(painter_.combinedTransform()))
         pen.setCosmetic(true);
+    else
+        pen.setWidthF(std::max(pen.widthF(), HalfPoint()));
     painter_.setPen(pen);
 }
 

@@ -188,6 +188,8 @@ private:
     QFontMetrics metrics(const QFont &font) const;
     const QFont &qfont();
     void usePen();
+    // Half a point in canvas pixels.
+    qreal HalfPoint() const;
     void useBrush();
 
     QPainter &painter_;

@@ -61,11 +61,28 @@ QStringList WrapLines(WinCanvas &canvas, const QString &text, int width)
 
 // The left edges of the columns and the right edge of the last, filling the
 // width of T in the on-screen proportions.
-std::vector<int> ColumnEdges(const StatGridSnapshot &grid, const WinRect &T)
+// A column's room on paper: its longest text (the heading in bold) with a
+// margin, measured in the printed fonts, so the table is the same whatever
+// the grid's widths on the screen.
+int NaturalColumnWidth(WinCanvas &canvas, const StatGridSnapshot &grid, int c)
 {
-    const int total = std::accumulate(grid.colWidths.begin(), grid.colWidths.end(), 0);
+    UseFont(canvas, 10, true);
+    int widest = canvas.TextWidth(grid.cell(c, 0));
+    UseFont(canvas, 10, false);
+    for (int r = 1; r < grid.rowCount(); ++r)
+        widest = std::max(widest, canvas.TextWidth(grid.cell(c, r)));
+    return widest + canvas.TextWidth(QStringLiteral("mm"));
+}
+
+// The columns share T's width in proportion to their natural widths.
+std::vector<int> ColumnEdges(WinCanvas &canvas, const StatGridSnapshot &grid, const WinRect &T)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < grid.colCount(); ++c)
+        widths.push_back(NaturalColumnWidth(canvas, grid, c));
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
     std::vector<int> edges{T.Left};
-    for (int width : grid.colWidths)
+    for (int width : widths)
         edges.push_back(edges.back() + (total > 0 ? MulDiv(width, T.width(), total) : 0));
     return edges;
 }
@@ -91,14 +108,21 @@ int HeadingRightOf(WinCanvas &canvas, const WinRect &P)
     return P.Left + canvas.TextWidth(ParameterCaption(3) + QStringLiteral("mm"));
 }
 
-int ColumnWidth(WinCanvas &canvas)
-{
-    return canvas.TextWidth(QStringLiteral("mmmm"));
-}
-
 int SiteCount(const FlowPrintout &out)
 {
     return out.Sites ? out.Sites->count() : 0;
+}
+
+// The site columns' width in the canvas's font: four "m"s, or the study's
+// widest value with half an "m" either side, so that no value touches its
+// cell's border.
+int ColumnWidth(WinCanvas &canvas, const FlowPrintout &out)
+{
+    int widest = 0;
+    for (int index = 0; index < SiteCount(out); ++index)
+        for (const QString &text : SummaryColumn(out.Sites->site(index), index, out.Options))
+            widest = std::max(widest, canvas.TextWidth(text));
+    return std::max(canvas.TextWidth(QStringLiteral("mmmm")), widest + canvas.TextWidth(QStringLiteral("m")));
 }
 
 } // namespace
@@ -157,7 +181,7 @@ int ColumnsPerPage(WinCanvas &canvas, const FlowPrintout &out)
     UseFont(canvas, 10, true);
     const int headingRight = HeadingRightOf(canvas, P);
     UseFont(canvas, 10, false);
-    const int colW = std::max(ColumnWidth(canvas), 1);
+    const int colW = std::max(ColumnWidth(canvas, out), 1);
     canvas.Font = kept;
     return std::max(Div(P.Right - headingRight, colW), 1);
 }
@@ -184,7 +208,7 @@ void DrawSummaryPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &
     int headingRight = 0;
     DrawSummaryHeadings(canvas, P, headingRight);
     UseFont(canvas, 10, false);
-    const int colW = ColumnWidth(canvas);
+    const int colW = ColumnWidth(canvas, out);
     const int columns = std::max(colW > 0 ? Div(P.Right - headingRight, colW) : 1, 1);
     const int n = SiteCount(out);
     const int first = columns < n ? (page - 1) * columns : 0;
@@ -210,7 +234,7 @@ int DrawStatTable(WinCanvas &canvas, const WinRect &T, int PpiY, const StatGridS
 {
     if (grid.colCount() == 0 || grid.rowCount() == 0)
         return 0;
-    const std::vector<int> edges = ColumnEdges(grid, T);
+    const std::vector<int> edges = ColumnEdges(canvas, grid, T);
     const int headerH = HeaderHeight(grid, PpiY);
     const int rowH = DataRowHeight(grid, PpiY);
     UseFont(canvas, 10, true);

@@ -63,8 +63,8 @@ QStringList SummaryColumn(const TRiverSite &site, int index, const TCalcOptions 
 // Graph and statistics.
 int StatTableHeight(const StatGridSnapshot &grid);   // screen pixels
 // Rows first .. first + count - 1 of the grid's data rows (1-based grid rows
-// first + 1 ...) under the heading row, filling T's width in the on-screen
-// column proportions. Answers the table's height.
+// first + 1 ...) under the heading row, filling T's width, each column's
+// share in proportion to its longest printed text. Answers the table's height.
 int DrawStatTable(WinCanvas &canvas, const WinRect &T, int PpiY, const StatGridSnapshot &grid, int first, int count);
 int DrawStatTable(WinCanvas &canvas, const WinRect &T, int PpiY, const StatGridSnapshot &grid);
 void DrawChart(WinCanvas &canvas, const WinRect &R, const ChartPainter &chart);

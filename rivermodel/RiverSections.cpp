@@ -307,6 +307,13 @@ void drawDistanceScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
     }
 }
 
+// The room between a depth label and the frame: two pixels on screen, about
+// a millimetre on paper, where the frame's line is wider.
+int LabelGap(const WinCanvas &canvas)
+{
+    return std::max(2, canvas.PpiX() / 36);
+}
+
 void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 {
     const int ppi = canvas.PpiY();
@@ -316,31 +323,53 @@ void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
         if (d % 5 == 0) {
             tick = ppi / 15;
             const QString label = tenths(d);
-            canvas.TextOut(frame.Left - 2 - canvas.TextWidth(label), y - th / 2, label);
+            canvas.TextOut(frame.Left - LabelGap(canvas) - canvas.TextWidth(label), y - th / 2, label);
         }
         canvas.MoveTo(frame.Left, y);
         canvas.LineTo(frame.Left + tick, y);
     }
 }
 
+struct DiagramGeometry {
+    TextMetrics m;
+    int q;          // pixels per 0.1 m
+    WinRect frame;
+};
+
+// Where the frame goes in rect (maxWidth and maxDepth made sane); leaves the
+// diagram's font on the canvas.
+DiagramGeometry diagramGeometry(WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth,
+                                int32_t fontHeight)
+{
+    const TextMetrics m = useDiagramFont(canvas, fontHeight);
+    int q = widthScale(rect.width(), m.wm, maxWidth);
+    if (pixel(10 * Extended(maxDepth) * q) + 4 * m.th > rect.height())
+        q = std::max(1, pixel(std::trunc((Extended(rect.height()) - 4 * m.th) / (10 * Extended(maxDepth)))));
+    const int s = 10 * q;
+    const int left = rect.Left + 5 * m.wm;
+    const int top = rect.Top + 2 * m.th;
+    return {m, q, WinRect(left, top, left + pixel(Extended(s) * maxWidth), top + pixel(Extended(s) * maxDepth))};
+}
+
 } // namespace
+
+WinRect SectionDiagramRect(WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth, int32_t fontHeight)
+{
+    const DiagramGeometry g = diagramGeometry(canvas, rect, sane(maxWidth), sane(maxDepth), fontHeight);
+    return WinRect(g.frame.Left, g.frame.Top, g.frame.Right, g.frame.Bottom + g.m.th);
+}
 
 void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth,
                         float maxDepth, int32_t fontHeight, WinRect &diagramRect)
 {
     maxWidth = sane(maxWidth);
     maxDepth = sane(maxDepth);
-    const TextMetrics m = useDiagramFont(canvas, fontHeight);
-    const int wd = canvas.TextWidth(DepthCaption);
-
-    int q = widthScale(rect.width(), m.wm, maxWidth);
-    if (pixel(10 * Extended(maxDepth) * q) + 4 * m.th > rect.height())
-        q = std::max(1, pixel(std::trunc((Extended(rect.height()) - 4 * m.th) / (10 * Extended(maxDepth)))));
+    const DiagramGeometry g = diagramGeometry(canvas, rect, maxWidth, maxDepth, fontHeight);
+    const TextMetrics m = g.m;
+    const WinRect frame = g.frame;
+    const int q = g.q;
     const int s = 10 * q;
-
-    const int left = rect.Left + 5 * m.wm;
-    const int top = rect.Top + 2 * m.th;
-    const WinRect frame(left, top, left + pixel(Extended(s) * maxWidth), top + pixel(Extended(s) * maxDepth));
+    const int wd = canvas.TextWidth(DepthCaption);
 
     if (site && !site->Points.empty())
         drawWater(*site, canvas, frame, s);

@@ -105,6 +105,9 @@ inline const QColor SandColour{255, 224, 193};
 // font on the canvas.
 void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth,
                         float maxDepth, int32_t fontHeight, WinRect &diagramRect);
+// The diagramRect that DrawSectionDiagram would give, without drawing; sets
+// the canvas font.
+WinRect SectionDiagramRect(WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth, int32_t fontHeight);
 // The height a picture of the given width needs for the diagram with text of
 // fontPoints points; sets the canvas font.
 int32_t SectionDiagramHeight(WinCanvas &canvas, int32_t width, int32_t fontPoints, float maxWidth, float maxDepth);

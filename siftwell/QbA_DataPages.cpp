@@ -88,6 +88,25 @@ int DrawTable(WinCanvas &c, int PY, int top, int first, int end, Header drawHead
     return y;
 }
 
+// Where a photograph goes in box: fitted by its header's size, or the whole
+// box when the header cannot be read.
+WinRect PhotoPlace(const TQbSite &site, const WinRect &box)
+{
+    const QSize size = site.Photo().pictureSize();
+    return size.isValid() ? FitPhoto(box, size.width(), size.height()) : box;
+}
+
+// The information page's photograph: in the upper left quarter.
+WinRect InformationPhotoBox(const WinRect &P)
+{
+    return WinRect(P.Left, P.Top, (P.Left + P.Right) / 2, (P.Top + P.Bottom) / 2);
+}
+
+WinRect NotesInside(const WinRect &box, int PY, int PX)
+{
+    return WinRect(box.Left + PX / 5, box.Top + PY / 5, box.Right - PX / 5, box.Bottom - PY / 5);
+}
+
 int RowsTop(const WinRect &room, int ppiY, bool underGraphs)
 {
     const int tableTop = underGraphs ? room.Top + ppiY / 4 + (room.Right - room.Left) / 2 : room.Top;
@@ -113,35 +132,41 @@ const TQbPageInfo *TQbA_DataPages::pageAt(int pageIndex) const
     return pageIndex >= 0 && pageIndex < int(Pages.size()) ? &Pages[size_t(pageIndex)] : nullptr;
 }
 
-int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, int ppiY, int titleReserve)
+int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, WinCanvas &measure, int titleReserve)
 {
     WinRect room = P;
     room.Top += titleReserve;
     Pages.clear();
+    notesPieces_.clear();
     for (int i = 0; i < int(sites_.size()); ++i) {
         if ((siteIndex < 0 || i == siteIndex) && sites_[size_t(i)])
-            addSitePages(i, room, ppiY);
+            addSitePages(i, room, measure);
     }
     return int(Pages.size());
 }
 
-void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, int ppiY)
+void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
+    const int ppiY = measure.PpiY();
     const int later = TableRowsBelow(room, room.Top, ppiY);
+    bool information = HasPhoto(site) || HasNotes(site);
     if (site.HasSediment()) {
         const std::vector<RowRange> ranges = SplitRows(site.SieveCount(), RowsUnderHalfSquare(room, ppiY), later);
         for (const RowRange &range : ranges)
             Pages.push_back({siteIndex, pkSieve, range.first});
         // The photograph (two inches high) or, without one, the notes (at
-        // least an inch) go below the table's last row and an empty row.
+        // least an inch, and all of them) go below the table's last row and
+        // an empty row.
         const RowRange &last = ranges.back();
         const int y = RowsTop(room, ppiY, last.first == 0) + (last.count + 1) * TableRowHeight(ppiY);
         const int needed = HasPhoto(site) ? 2 * ppiY : HasNotes(site) ? ppiY : 0;
-        if (needed > 0 && y + needed > room.Bottom)
-            Pages.push_back({siteIndex, pkInformation, 0});
-    } else if (HasPhoto(site) || HasNotes(site)) {
-        Pages.push_back({siteIndex, pkInformation, 0});
+        information = needed > 0 && (y + needed > room.Bottom || !notesFitBelowTable(measure, site, room, y));
+    }
+    if (information) {
+        const int pieces = std::max(int(informationPieces(measure, siteIndex, room).size()), 1);
+        for (int piece = 0; piece < pieces; ++piece)
+            Pages.push_back({siteIndex, pkInformation, piece});
     }
     if (site.ZingCount() > 0) {
         const std::vector<RowRange> ranges = SplitRows(site.ZingCount(), PebbleFirstCapacity(room, ppiY), later);
@@ -221,7 +246,7 @@ void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect 
     drawnPage_ = pageIndex;
     switch (page->PageKind) {
     case pkSieve: drawSievePage(c, pageIndex, P, PY, PX); break;
-    case pkInformation: drawInformationPage(c, page->SiteIndex, P, PY, PX, LH); break;
+    case pkInformation: drawInformationPage(c, pageIndex, P, PY, PX, LH); break;
     case pkFirstPebble: drawFirstPebblePage(c, pageIndex, P, PY, LH); break;
     case pkPebble: drawPebbleRows(c, pageIndex, P, PY, P.Top); break;
     default: break;
@@ -266,21 +291,35 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
     drawNotesBox(c, site, notes, PY, PX);
 }
 
-void TQbA_DataPages::drawInformationPage(WinCanvas &c, int siteIndex, const WinRect &P, int PY, int PX, int LH)
+void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH)
 {
-    const TQbSite &site = *sites_[size_t(siteIndex)];
-    int x = P.Left;
-    WinRect D;
-    if (HasPhoto(site)) {
-        D = DrawPhoto(c, siteIndex, WinRect(P.Left, P.Top, (P.Left + P.Right) / 2, (P.Top + P.Bottom) / 2));
-        x = D.Right + PY / 10;
+    const TQbPageInfo &page = Pages[size_t(pageIndex)];
+    const TQbSite &site = *sites_[size_t(page.SiteIndex)];
+    const int piece = page.FirstRow;
+    if (piece > 0) {
+        c.Font.Underline = true;
+        c.TextOut(P.Left, P.Top, SiteHeading(page.SiteIndex) + QStringLiteral(": notes (continued)"));
+        c.Font.Underline = false;
+    } else {
+        int x = P.Left;
+        if (HasPhoto(site))
+            x = DrawPhoto(c, page.SiteIndex, InformationPhotoBox(P)).Right + PY / 10;
+        Heading(c, x, P.Top, page.SiteIndex);
+        c.Font.Bold = false;
+        TextLines(c, x, P.Top, LH, PlaceLines(site));
     }
-    Heading(c, x, P.Top, siteIndex);
-    c.Font.Bold = false;
-    int y = TextLines(c, x, P.Top, LH, PlaceLines(site)) + 2 * LH;
-    if (HasPhoto(site))
-        y = D.Bottom + PY / 2;
-    drawNotesBox(c, site, WinRect(P.Left, y, P.Right, P.Bottom), PY, PX);
+    const WinRect box = informationNotesBox(site, P, PY, LH, piece);
+    const auto pieces = notesPieces_.find(page.SiteIndex);
+    if (pieces == notesPieces_.end() || piece >= int(pieces->second.size())) {
+        drawNotesBox(c, site, box, PY, PX);
+        return;
+    }
+    c.Pen = WinPen();
+    c.Brush.Style = WinBrushStyle::Clear;
+    c.Rectangle(box);
+    PrintNotesPiece(c, site.FNotes, NotesInside(box, PY, PX), pieces->second[size_t(piece)]);
+    if (piece + 1 < int(pieces->second.size()))
+        PrintNotesContinued(c, box);
 }
 
 void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
@@ -319,7 +358,7 @@ void TQbA_DataPages::drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRe
     c.Pen = WinPen();
     c.Brush.Style = WinBrushStyle::Clear;
     c.Rectangle(box);
-    DrawNotes(c, &site, WinRect(box.Left + PX / 5, box.Top + PY / 5, box.Right - PX / 5, box.Bottom - PY / 5));
+    DrawNotes(c, &site, NotesInside(box, PY, PX));
 }
 
 WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box)
@@ -327,14 +366,53 @@ WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &bo
     const TQbSite *site = siteAt(siteIndex);
     if (!site)
         return WinRect(box.Left, box.Top, box.Right, box.Top + 1);
-    auto found = photos_.find(siteIndex);
-    if (found == photos_.end())
-        found = photos_.emplace(siteIndex, PrintablePhoto(site->Photo())).first;
-    return PrintPhoto(c, found->second, box);
+    const PrintablePhoto *ready = photos_.photo(siteIndex, site->Photo(), box.toQRect().size(), !PhotosInBackground);
+    return ready ? PrintPhoto(c, *ready, box) : PrintPhotoPlaceholder(c, site->Photo(), box);
+}
+
+bool TQbA_DataPages::PhotosPending() const
+{
+    return photos_.pending();
 }
 
 void TQbA_DataPages::DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const
 {
     if (site)
         PrintNotes(c, site->FNotes, R);
+}
+
+bool TQbA_DataPages::notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const
+{
+    if (!HasNotes(site))
+        return true;
+    // Beside the photograph, placed by its header.
+    const int PY = measure.PpiY();
+    const int PX = measure.PpiX();
+    WinRect box(room.Left, y, room.Right, room.Bottom);
+    if (HasPhoto(site))
+        box.Left = PhotoPlace(site, WinRect(room.Left, y, room.Left + 3 * PX, y + 2 * PY)).Right + PX / 5;
+    const WinRect inner = NotesInside(box, PY, PX);
+    return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.PpiX(), measure.PpiY()).size()
+           <= 1;
+}
+
+WinRect TQbA_DataPages::informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)
+{
+    if (piece > 0)
+        return WinRect(P.Left, P.Top + 2 * LH, P.Right, P.Bottom);
+    if (HasPhoto(site))
+        return WinRect(P.Left, PhotoPlace(site, InformationPhotoBox(P)).Bottom + PY / 2, P.Right, P.Bottom);
+    return WinRect(P.Left, P.Top + 2 * LH * (int(PlaceLines(site).size()) + 1), P.Right, P.Bottom);
+}
+
+const std::vector<NotesPiece> &TQbA_DataPages::informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
+{
+    const TQbSite &site = *sites_[size_t(siteIndex)];
+    const int PY = measure.PpiY();
+    const int PX = measure.PpiX();
+    SetArial10(measure);
+    const int LH = measure.TextHeight(QStringLiteral("M"));
+    const WinRect first = NotesInside(informationNotesBox(site, room, PY, LH, 0), PY, PX);
+    const WinRect later = NotesInside(informationNotesBox(site, room, PY, LH, 1), PY, PX);
+    return notesPieces_[siteIndex] = SplitNotes(site.FNotes, first.width(), first.height(), later.height(), PX, PY);
 }

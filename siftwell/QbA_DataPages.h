@@ -6,7 +6,8 @@
 // page. Drawn on any canvas, so the preview, the printer and the tests share
 // every line of it.
 #include "PageGeometry.h"
-#include "PrintPhoto.h"
+#include "PhotoShelf.h"
+#include "PrintNotes.h"
 #include "WinRect.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ enum TQbPageKind : uint8_t {
     pkSieve = 1,
     pkFirstPebble = 2,
     pkPebble = 3,        // the pebble rows after the first page's
-    pkInformation = 4,   // photograph, grid reference, distance and notes
+    pkInformation = 4,   // photograph, grid reference, distance and notes;
+                         // FirstRow counts the pages the notes go on over
 };
 
 struct TQbPageInfo {
@@ -44,18 +46,25 @@ public:
     using ChartRoutine = std::function<void(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)>;
 
     // The sites are lent and stay unchanged while the pages are shown (the
-    // preview is modal), so each photograph is made ready once.
+    // preview is modal), so each photograph is made ready once, off the
+    // interface thread.
     explicit TQbA_DataPages(std::vector<const TQbSite *> sites);
 
     QString Title;      // centred at the top of every page when not empty
     QString UserName;   // at the foot of every page
     ChartRoutine DrawChart;
+    // A preview's pages do not wait for a photograph: its place is marked
+    // until it is ready. Paper (the default) always waits.
+    bool PhotosInBackground = false;
     TQbPageInfoArray Pages;
 
     // The pages of every site for siteIndex -1, else of that site alone. P is
     // the printable rectangle without a title; titleReserve is kept free on
-    // every page, so a title never changes the list. Returns the page count.
-    int BuildPageList(int siteIndex, const WinRect &P, int ppiY, int titleReserve);
+    // every page, so a title never changes the list. Text is measured on
+    // measure, at its resolution. Notes too long for the information page's
+    // box go on, in whole lines, over further information pages. Returns the
+    // page count.
+    int BuildPageList(int siteIndex, const WinRect &P, WinCanvas &measure, int titleReserve);
     // The site's last phi for a sieve page; false for any other page.
     bool GetSievePageLastPhi(int pageIndex, int &lastPhi) const;
     // The bottom axis label of the sieve graphs on the page being drawn.
@@ -69,6 +78,8 @@ public:
     void DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
     // The photograph fitted into box; the rectangle it covers.
     WinRect DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box);
+    // Whether a photograph is still being made ready.
+    bool PhotosPending() const;
     void DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const;
 
 private:
@@ -78,14 +89,20 @@ private:
     // their own after its sieve pages.
     bool movedToInformationPage(int pageIndex) const;
     void drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
-    void drawInformationPage(WinCanvas &c, int siteIndex, const WinRect &P, int PY, int PX, int LH);
+    void drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH);
+    bool notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const;
+    // The notes box of the information page that shows piece of the notes.
+    static WinRect informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece);
+    // The site's notes cut for its information pages, kept for drawing them.
+    const std::vector<NotesPiece> &informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room);
     void drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH);
     void drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top);
     void drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const;
-    void addSitePages(int siteIndex, const WinRect &room, int ppiY);
+    void addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure);
 
     std::vector<const TQbSite *> sites_;
-    std::map<int, PrintablePhoto> photos_;
+    PhotoShelf photos_;
+    std::map<int, std::vector<NotesPiece>> notesPieces_;
     int drawnPage_ = -1;
 };
 

@@ -6,6 +6,10 @@
 #include "PointMarker.h"
 #include "PrinterService.h"
 #include "Qb_Objects.h"
+#include "WinCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QtCharts/QScatterSeries>
 
@@ -34,6 +38,7 @@ TQbA_DataPrevFrm::TQbA_DataPrevFrm(std::vector<const TQbSite *> sites, SeriesSty
     : BedloadPreview(SiftwellProfile(), BedloadPolicy::Siftwell(), styles, GraphsHost(sites), parent),
       DataPages(std::move(sites)), SiteIndex(siteIndex)
 {
+    PrintoutKind = SiteIndex >= 0 ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     DataPages.DrawChart = [this](WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site) {
         drawChart(c, square, chartKind, site);
     };
@@ -45,7 +50,10 @@ TQbA_DataPrevFrm::~TQbA_DataPrevFrm() = default;
 int TQbA_DataPrevFrm::BuildPageList(int siteIndex)
 {
     const PrinterMetrics m = metrics();
-    return DataPages.BuildPageList(siteIndex, PrintableRect(m, false), m.PpiY, MeasuredTitleReserve(m));
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    PainterCanvas measure(painter, m.PpiX, m.PpiY, TextMeasure::Font);
+    return DataPages.BuildPageList(siteIndex, PrintableRect(m, false), measure, TitleReserve(measure));
 }
 
 int TQbA_DataPrevFrm::PageCount()
@@ -97,6 +105,7 @@ void TQbA_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
 {
     DataPages.Title = Title;
     DataPages.UserName = UserName;
+    DataPages.PhotosInBackground = !Printing;
     DataPages.DrawPage(canvas, R, PrintableRect(metrics(), false), page - 1, Printing);
 }
 

@@ -30,7 +30,7 @@ void TQbMainFrm::createGraphs()
     host.sites = [this] { return graphSites(); };
     host.selectedSite = [this]() -> const TQbBaseSite * { return SelectedSite(); };
     host.lastPhi = [this] { return residuePhi(); };
-    Graphs = new BedloadGraphs(BedloadPolicy::Siftwell(), Styles, host, MainPC);
+    Graphs = new BedloadGraphs(BedloadPolicy::Siftwell(), Study.Styles, host, MainPC);
     Chart = Graphs->Chart;
     SumChart = Graphs->SumChart;
     SumGrid = Graphs->SumGrid;
@@ -90,13 +90,7 @@ QWidget *TQbMainFrm::createSummaryPage()
     connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
     SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
-    auto *copyMenu = new QMenu(SummaryCopyBtn);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarygraph1Click);
-    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, Graphs,
-            &BedloadGraphs::Copysummarydata1Click);
-    SummaryCopyBtn->setMenu(copyMenu);
-    SummaryCopyBtn->setPopupMode(QToolButton::InstantPopup);
+    Graphs->attachSummaryCopyMenu(SummaryCopyBtn);
     toolbar->addWidget(SummaryCopyBtn);
     toolbar->addSeparator();
     for (QRadioButton *radio : {MeanSizeRB, MeanSphericityRB, MeanFlatnessRB})
@@ -119,9 +113,9 @@ int TQbMainFrm::ChartMode() const
 std::vector<const TQbBaseSite *> TQbMainFrm::graphSites() const
 {
     std::vector<const TQbBaseSite *> sites;
-    sites.reserve(size_t(Sites.count()));
-    for (int i = 0; i < Sites.count(); ++i)
-        sites.push_back(&Sites.site(i));
+    sites.reserve(size_t(Study.Sites.count()));
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        sites.push_back(&Study.Sites.site(i));
     return sites;
 }
 
@@ -130,7 +124,7 @@ int TQbMainFrm::residuePhi()
 {
     if (const TQbSite *site = SelectedSite())
         return site->LastPhi();
-    return DefSieves.empty() ? 0 : DefSieves.back().Phi;
+    return Study.DefSieves.empty() ? 0 : Study.DefSieves.back().Phi;
 }
 
 void TQbMainFrm::DrawZinggClassLines()
@@ -163,12 +157,12 @@ void TQbMainFrm::ClearGraphs()
 
 void TQbMainFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Styles, FormatGraphKind(BedloadProgram::Siftwell, Graphs->toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Siftwell, Graphs->toggles()), this))
         SetModified();
 }
 
 void TQbMainFrm::FormatSummaryGraphClick()
 {
-    if (bedloadmodel::FormatSummaryGraph(Styles, this))
+    if (bedloadmodel::FormatSummaryGraph(Study.Styles, this))
         SetModified();
 }

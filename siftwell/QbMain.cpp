@@ -6,7 +6,6 @@
 #include "DataGrid.h"
 #include "DocumentPrompts.h"
 #include "FrameInfoHost.h"
-#include "GravelonDistance.h"
 #include "HelpService.h"
 #include "Hints.h"
 #include "IdleHook.h"
@@ -71,13 +70,6 @@ constexpr int GridRowHeight = 20;
 constexpr int InformationTabIndex = 0;
 constexpr int SievePage = 1;
 
-// Idle moments come often: a control is touched only when its state changes.
-void enableWhenChanged(QWidget *control, bool enabled)
-{
-    if (control && control->isEnabled() != enabled)
-        control->setEnabled(enabled);
-}
-
 QWidget *page(QWidget *parent)
 {
     return new QWidget(parent);
@@ -122,14 +114,14 @@ bool typesText(const QKeyEvent *key)
 
 } // namespace
 
-TQbMainFrm::TQbMainFrm() : MainFrame(ProgramProfile::siftwell())
+TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
 {
+    Study.DefSieves = StartupSieves();
     PostSiteEdit = [this] { return PostGrids(); };
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
     createMenus();
-    createMainToolbar();
-    createSitesDock();
+    createSitesDock(createMainToolbar());
     createPages();
     setCentralWidget(MainPC);
     connectFileCommands();
@@ -140,16 +132,7 @@ TQbMainFrm::~TQbMainFrm() = default;
 void TQbMainFrm::createMenus()
 {
     // Commands whose work plugs in later stay disabled until then.
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print..."),
-         {QStringLiteral("Print information text"), QStringLiteral("Data for current site"),
-          QStringLiteral("Data for all sites"), QStringLiteral("Summary data")}});
-    File1 = file.menu;
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
+    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Print information text"));
     Summary1 = file.printItems[3];
     Data1 = file.printItems[1];
     Data2 = file.printItems[2];
@@ -187,7 +170,7 @@ void TQbMainFrm::createMenus()
     addFrameMenu(QStringLiteral("&Help"))->addActions({Contents1, SearchHelp1, About1});
 }
 
-void TQbMainFrm::createMainToolbar()
+QLabel *TQbMainFrm::createMainToolbar()
 {
     MainToolbar = addToolBar(QStringLiteral("Main"));
     MainToolbar->setMovable(false);
@@ -204,44 +187,36 @@ void TQbMainFrm::createMainToolbar()
     PrintBtn->setMenu(Print1);
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
-    NewSiteBtn = button(QStringLiteral("New site"), 39, QStringLiteral("New site|Enter data for a new site"));
-    EditSiteBtn = button(QStringLiteral("Edit site"), 7, QStringLiteral("Edit site|Edit the data for the selected site"));
-    SaveChangesBtn = button(QStringLiteral("Save changes"), 14, QStringLiteral("Save changes|Save the changes to this site"));
-    CancelEditBtn = button(QStringLiteral("Cancel edit"), 5, QStringLiteral("Cancel edit|Cancel the changes to this site"));
-    DeleteBtn = button(QStringLiteral("Delete"), 20, QStringLiteral("Delete|Delete the data for the selected site"));
-    MoveUpBtn = button(QStringLiteral("Move up"), 11, QStringLiteral("Move up|Move the selected site up the list"));
-    MoveDownBtn = button(QStringLiteral("Move down"), 10, QStringLiteral("Move down|Move the selected site down the list"));
-    RenumberBtn = button(QStringLiteral("Renumber"), 21, QStringLiteral("Renumber|Renumber the sites in list order"));
-    StatusLabel = new QLabel(QStringLiteral("Browse"), MainToolbar);
-    QFont bold = StatusLabel->font();
+    MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
+                                  &MoveDownBtn, &RenumberBtn},
+                                 [&](const SiteCommandLook &look) {
+                                     return button(look.caption, look.image, look.siftwellHint);
+                                 });
+    auto *status = new QLabel(QStringLiteral("Browse"), MainToolbar);
+    QFont bold = status->font();
     bold.setBold(true);
-    StatusLabel->setFont(bold);
-    StatusLabel->setContentsMargins(8, 0, 8, 0);
-    MainToolbar->addWidget(StatusLabel);
-
-    connect(NewSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::NewSite); });
-    connect(EditSiteBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::EditSite); });
-    connect(SaveChangesBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::SaveChanges); });
-    connect(CancelEditBtn, &QToolButton::clicked, this, [this] { NewSiteBtnClick(SiteEdit::CancelEdit); });
-    connect(DeleteBtn, &QToolButton::clicked, this, &TQbMainFrm::DeleteBtnClick);
-    connect(MoveUpBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(true); });
-    connect(MoveDownBtn, &QToolButton::clicked, this, [this] { MoveUpBtnClick(false); });
-    connect(RenumberBtn, &QToolButton::clicked, this, &TQbMainFrm::RenumberBtnClick);
+    status->setFont(bold);
+    status->setContentsMargins(8, 0, 8, 0);
+    MainToolbar->addWidget(status);
+    return status;
 }
 
-void TQbMainFrm::createSitesDock()
+void TQbMainFrm::createSitesDock(QLabel *status)
 {
     SitesDock = new QDockWidget(QStringLiteral("Sites"), this);
     SitesDock->setObjectName(QStringLiteral("SitesDock"));
     // Neither floating nor closable, so the list can never be lost.
     SitesDock->setFeatures(QDockWidget::DockWidgetMovable);
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    SiteLB = new SiteListBox(SitesDock);
-    SitesDock->setWidget(SiteLB);
+    auto *list = new SiteListBox(SitesDock);
+    SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
+    SitesPage->connectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
+                                                MoveUpBtn, MoveDownBtn, RenumberBtn},
+                                               &QToolButton::clicked);
+    SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
     setStyleSheet(QStringLiteral("QMainWindow::separator { width: 5px; height: 5px; }"));
-    connect(SiteLB, &SiteListBox::siteClicked, this, &TQbMainFrm::SiteLBClick);
 }
 
 void TQbMainFrm::createPages()
@@ -251,7 +226,7 @@ void TQbMainFrm::createPages()
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
     InfoTab = infoHost_->createPage(MainPC);
     InfoTab->fillBackgroundMenu(Infocolour1);
-    infoHost_->connectPrintCommand([this] { PrintHTML1Click(); });
+    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -375,7 +350,7 @@ void TQbMainFrm::loadHomePage(const QString &path)
 
 void TQbMainFrm::setUpHelp()
 {
-    AssignHelpContexts({{SiteLB, 40},
+    AssignHelpContexts({{SitesPage->SiteLB, 40},
                         {SieveGrid, 41},
                         {ZingGrid, 42},
                         {GREdit, 43},
@@ -386,29 +361,14 @@ void TQbMainFrm::setUpHelp()
     infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
-ViewerDefaults &TQbMainFrm::viewerDefaults()
-{
-    return *InfoTab->Viewer;
-}
-
-void TQbMainFrm::PrintHTML1Click()
-{
-    infoHost_->PrintInformationText();
-}
-
-void TQbMainFrm::createEditBuffer()
-{
-    EditBuffer = std::make_unique<TQbSite>();
-}
-
 void TQbMainFrm::beforeCommandLine()
 {
-    SetEditMode(false);
-    ShowEditStatus(0);
+    setEditing(false);
+    SitesPage->ShowEditStatus(0);
     MainPC->setCurrentIndex(InformationTabIndex);
     DrawZinggClassLines();
     SetupChartMode();
-    SiteLBClick();
+    showSelectedSite();
     if (!homePage_.isEmpty())
         InfoTab->loadPage(homePage_);
     IndentStep = 32;
@@ -417,7 +377,7 @@ void TQbMainFrm::beforeCommandLine()
 void TQbMainFrm::beforeCloseWrites()
 {
     ClearSites();
-    EditBuffer.reset();
+    Study.EditBuffer.reset();
 }
 
 void TQbMainFrm::ArrangeLayout()
@@ -432,33 +392,18 @@ void TQbMainFrm::ArrangeLayout()
 
 // The site list.
 
-int TQbMainFrm::SelectedIndex() const
-{
-    return SiteLB->selectedIndex();
-}
-
 TQbSite *TQbMainFrm::SelectedSite()
 {
-    const int index = SelectedIndex();
-    return index >= 0 && index < Sites.count() ? &Sites.site(index) : nullptr;
+    const int index = SitesPage->SelectedIndex();
+    return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
-void TQbMainFrm::refreshSiteList()
-{
-    SiteLB->setNames(Sites.names());
-}
-
-void TQbMainFrm::selectSite(int index)
-{
-    SiteLB->selectIndex(index < Sites.count() ? index : -1);
-}
-
-void TQbMainFrm::SiteLBClick()
+void TQbMainFrm::showSelectedSite()
 {
     TQbSite *site = SelectedSite();
     ShowSiteData(site);
     FillSiteChart(site, ChartMode());
-    ShowEditStatus(EditState);
+    SitesPage->ShowEditStatus(EditState);
     // Edit site and Renumber follow the list, so a site chosen in it can be
     // edited and an emptied list offers nothing to renumber.
     updateListButtons(EditState == 0);
@@ -467,33 +412,16 @@ void TQbMainFrm::SiteLBClick()
 void TQbMainFrm::updateListButtons(bool browsing)
 {
     EditSiteBtn->setEnabled(browsing && SelectedSite());
-    RenumberBtn->setEnabled(browsing && !Sites.isEmpty());
+    RenumberBtn->setEnabled(browsing && !Study.Sites.isEmpty());
 }
 
 void TQbMainFrm::ClearSites()
 {
-    Sites.clear();
-    refreshSiteList();
+    Study.Sites.clear();
+    SitesPage->RefreshSiteList();
 }
 
-void TQbMainFrm::RenumberSites()
-{
-    Sites.renumber();
-    refreshSiteList();
-}
-
-void TQbMainFrm::ShowEditStatus(uint8_t state)
-{
-    const int selected = SelectedIndex();
-    if (state == 2)
-        StatusLabel->setText(QStringLiteral("Editing data for new site"));
-    else if (state == 1)
-        StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(selected + 1));
-    else
-        StatusLabel->setText(selected == -1 ? QString() : QStringLiteral("Browsing data for site %1").arg(selected + 1));
-}
-
-void TQbMainFrm::SetEditMode(bool editing)
+void TQbMainFrm::setEditing(bool editing)
 {
     const bool browsing = !editing;
     SieveGrid->setEditing(editing);
@@ -507,7 +435,7 @@ void TQbMainFrm::SetEditMode(bool editing)
     NewSiteBtn->setEnabled(browsing);
     SaveChangesBtn->setEnabled(editing);
     CancelEditBtn->setEnabled(editing);
-    SiteLB->setEnabled(browsing);
+    SitesPage->SiteLB->setEnabled(browsing);
     GREdit->setReadOnly(browsing);
     DSEdit->setReadOnly(browsing);
     updateListButtons(browsing);
@@ -521,111 +449,46 @@ void TQbMainFrm::showSievePageFromInformation()
         MainPC->setCurrentIndex(SievePage);
 }
 
-void TQbMainFrm::NewSiteBtnClick(SiteEdit command)
+bool TQbMainFrm::confirmNewSite()
 {
-    switch (command) {
-    case SiteEdit::NewSite: {
-        ShowSieveNotice();
-        EditState = 2;
-        ShowEditStatus(2);
-        auto site = std::make_unique<TQbSite>();
-        site->InitSieves();
-        Sites.append(QStringLiteral("Site %1").arg(Sites.count() + 1), std::move(site));
-        refreshSiteList();
-        selectSite(Sites.count() - 1);
-        ShowSiteData(SelectedSite());
-        SetEditMode(true);
-        showSievePageFromInformation();
-        break;
-    }
-    case SiteEdit::EditSite:
-        ShowSieveNotice();
-        if (TQbSite *site = SelectedSite()) {
-            ShowEditStatus(1);
-            EditState = 1;
-            SetEditMode(true);
-            EditBuffer->Assign(site);
-            showSievePageFromInformation();
-        }
-        break;
-    case SiteEdit::SaveChanges:
-        if (closeEdit() && saveOnPost())
-            saveFile();
-        break;
-    case SiteEdit::CancelEdit:
-        if (SelectedSite()) {
-            const int selected = SelectedIndex();
-            if (EditState == 2) {
-                Sites.remove(selected);
-                refreshSiteList();
-                selectSite(selected - 1);
-            } else {
-                Sites.site(selected).Assign(EditBuffer.get());
-            }
-        }
-        EditState = 0;
-        SetEditMode(false);
-        ShowEditStatus(0);
-        SiteLBClick();
-        break;
-    }
+    ShowSieveNotice();
+    return true;
 }
 
-// Posts the grids into the edited site; on success the edit closes and the
-// study is marked changed. A refused post leaves the edit open.
-bool TQbMainFrm::closeEdit()
+void TQbMainFrm::beforeEdit()
 {
-    if (!PostSiteEdit())
-        return false;
+    ShowSieveNotice();
+}
+
+void TQbMainFrm::appendNewSite()
+{
+    auto site = std::make_unique<TQbSite>();
+    site->InitSieves(Study.DefSieves);
+    Study.appendSite(std::move(site));
+}
+
+void TQbMainFrm::showSiteData()
+{
+    ShowSiteData(SelectedSite());
+}
+
+void TQbMainFrm::editBegun()
+{
+    showSievePageFromInformation();
+}
+
+// A refused post leaves the edit open.
+bool TQbMainFrm::postGrids()
+{
+    return PostSiteEdit();
+}
+
+void TQbMainFrm::storeOwnFields()
+{
     if (TQbSite *site = SelectedSite()) {
         StoreNotes(site);
         site->SetPhoto(&Notes->SitePic);   // an empty holder keeps the site's photograph
     }
-    EditState = 0;
-    SetEditMode(false);
-    SiteLBClick();
-    SetModified();
-    ShowEditStatus(0);
-    return true;
-}
-
-bool TQbMainFrm::postSiteEdit()
-{
-    return EditState == 0 || closeEdit();
-}
-
-void TQbMainFrm::MoveUpBtnClick(bool up)
-{
-    const int selected = SelectedIndex();
-    if (selected != -1) {
-        const int other = up ? selected - 1 : selected + 1;
-        if (other >= 0 && other < Sites.count()) {
-            Sites.swap(selected, other);
-            refreshSiteList();
-            selectSite(other);
-            SiteLBClick();
-        }
-    }
-    SetModified();
-}
-
-void TQbMainFrm::DeleteBtnClick()
-{
-    const int selected = SelectedIndex();
-    if (selected == -1)
-        return;
-    if (!ConfirmSiteDelete(selected))
-        return;
-    Sites.remove(selected);
-    RenumberSites();
-    selectSite(std::max(selected - 1, 0));
-    SiteLBClick();
-    SetModified();
-}
-
-void TQbMainFrm::RenumberBtnClick()
-{
-    RenumberSites();
 }
 
 void TQbMainFrm::MainPCActiveTabChange(int index)
@@ -661,7 +524,7 @@ bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
 
 void TQbMainFrm::setUpSieveGrid()
 {
-    styleGrid(SieveGrid, SiteEntry::SieveHeadings(), SieveHeadingHeight);
+    styleGrid(SieveGrid, SiteEntry::SieveHeadings(SiteEntry::SiftwellPolicy()), SieveHeadingHeight);
     SieveGrid->setGridSize(SieveColumns, 1);
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
@@ -712,7 +575,7 @@ void TQbMainFrm::fillZingGrid()
 
 void TQbMainFrm::ShowSiteData(TQbSite *site)
 {
-    shown_ = SiteEntry::ViewOfSite(site);
+    shown_ = SiteEntry::ViewOfSite(site, Study.DefSieves);
     fillSieveGrid();
     fillZingGrid();
     MeanSizeLabel->setText(shown_.means.size);
@@ -805,7 +668,8 @@ void TQbMainFrm::CopyGridText(const DataGrid *grid)
 
 void TQbMainFrm::ApplicationIdle()
 {
-    const SiteButtonsEnabled enabled = IdleSiteButtons(SelectedIndex(), Sites.count(), EditState, 0, 0);
+    const SiteEntry::SiteButtonsEnabled enabled =
+        SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

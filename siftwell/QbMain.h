@@ -3,12 +3,9 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
-#include "GraphStyles.h"
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
+#include "BedloadFrame.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
-#include "SiteListOf.h"
 
 #include <functional>
 #include <memory>
@@ -29,14 +26,11 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
-class SiteListBox;
 class SiteNotes;
 class TSMsgFrm;
 class TSieveSizeFrm;
 
-using QbSiteList = SiteListOf<TQbSite>;
-
-class TQbMainFrm : public MainFrame, public ProjectStudy {
+class TQbMainFrm : public BedloadFrame<TQbSite> {
     Q_OBJECT
 
 public:
@@ -44,11 +38,7 @@ public:
     ~TQbMainFrm() override;
 
     // Window state.
-    QbSiteList Sites;
-    std::unique_ptr<TQbSite> EditBuffer;
-    SeriesStyles Styles;   // the three site graphs' series, stored in the project file
     BedloadGraphs *Graphs = nullptr;
-    std::unique_ptr<ProjectFileCommands> FileCommands;
     // The notes editor's shared state: the toolbar is being set from the
     // selection; the first-line indent last applied and its step.
     bool Updating = false;
@@ -57,7 +47,6 @@ public:
 
     // The selected site, or nullptr.
     TQbSite *SelectedSite();
-    int SelectedIndex() const;
 
     // Replaceable step: posting the grids and edits into the selected site
     // (true: the edit may close; PostGrids by default).
@@ -69,15 +58,10 @@ public:
     std::function<int(TSieveSizeFrm &)> ShowSieveEditor;
     void ShowSieveNotice();
     void SetSieves1Click();
-    // File > Print... > Print information text, also in the toolbar's Print
-    // drop-down.
-    void PrintHTML1Click();
 
     // Site list and pages.
     QDockWidget *SitesDock = nullptr;
-    SiteListBox *SiteLB = nullptr;
     QTabWidget *MainPC = nullptr;
-    InformationPage *InfoTab = nullptr;
     QWidget *SieveTab = nullptr;
     QWidget *PebbleTab = nullptr;
     QWidget *GraphTab = nullptr;
@@ -131,14 +115,7 @@ public:
     QToolButton *MoveUpBtn = nullptr;
     QToolButton *MoveDownBtn = nullptr;
     QToolButton *RenumberBtn = nullptr;
-    QLabel *StatusLabel = nullptr;
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
+    // Menus; the File menu and its Print submenu are the frame's.
     QAction *PrintSetup1 = nullptr;
     QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
     QAction *Data1 = nullptr;      // "Data for current site"
@@ -146,8 +123,6 @@ public:
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
     QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
@@ -156,21 +131,10 @@ public:
     QAction *SetSieveSizes1 = nullptr;
     QAction *FormatGraph1 = nullptr;
 
-    // The site commands.
-    enum class SiteEdit { NewSite, EditSite, SaveChanges, CancelEdit };
-    void NewSiteBtnClick(SiteEdit command);
-    void MoveUpBtnClick(bool up);
-    void DeleteBtnClick();
-    void RenumberBtnClick();
-    void SiteLBClick();
-    void MainPCActiveTabChange(int index);
+    // What the site page asks of the window; the rest of it is private.
+    void showSelectedSite() override;
+    bool anyMoveMarksChanged() const override { return true; }
     void ApplicationIdle();
-    void Edit1Click();
-    // Print menu and the toolbar's Print drop-down (one menu): the site-data
-    // printouts and the summary printout.
-    void Print1Click();
-    void Data1Click(QAction *sender);
-    void Summary1Click();
 
     // The grids and the Notes page's edits.
     void ShowSiteData(TQbSite *site);
@@ -184,51 +148,37 @@ public:
     QColor SieveGridGetDrawInfo(int col) const;
     QColor ZingGridGetDrawInfo(int col) const;
 
-    void ShowEditStatus(uint8_t state);
-    void SetEditMode(bool editing);
-    void ClearSites();
-    void RenumberSites();
+    void setEditing(bool editing) override;
     void ArrangeLayout();
-
-    // The file commands.
-    void New1Click() { FileCommands->New(); }
-    void Open1Click() { FileCommands->Open(); }
-    bool Save1Click() { return FileCommands->Save(); }
-    bool SaveAs1Click() { return FileCommands->SaveAs(); }
-    void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
-
-    // The study as the file commands see it.
-    QByteArray projectBytes() const override;
-    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
-    void clearStudy() override;
-    void endOpenEdit() override;
-    void showWholeStudy() override;
-
-    // The frame's callbacks.
-    bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
-    bool postSiteEdit() override;
-    void newSite() override { NewSiteBtnClick(SiteEdit::NewSite); }
-    void editSite() override { NewSiteBtnClick(SiteEdit::EditSite); }
-    int siteCount() const override { return Sites.count(); }
 
 protected:
     void beforeReadSettings() override;
     void arrangeLayout() override;
     void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
     void beforeCommandLine() override;
     void setUpHelp() override;
     void beforeCloseWrites() override;
-    ViewerDefaults &viewerDefaults() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
 private:
+    // The study as the file commands see it.
+    std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
+    void clearStudy() override;
+    void showWholeStudy() override;
+
+    void ClearSites();
+    void MainPCActiveTabChange(int index);
+    void Edit1Click();
+    // Print menu and the toolbar's Print drop-down (one menu): the site-data
+    // printouts and the summary printout.
+    void Print1Click();
+    void Data1Click(QAction *sender);
+    void Summary1Click();
     void createMenus();
     void connectFileCommands();
-    void createMainToolbar();
-    void createSitesDock();
+    QLabel *createMainToolbar();
+    void createSitesDock(QLabel *status);
     void createPages();
     QWidget *createSievePage();
     QWidget *createPebblePage();
@@ -237,9 +187,13 @@ private:
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
 
-    bool closeEdit();
-    void refreshSiteList();
-    void selectSite(int index);
+    bool confirmNewSite() override;
+    void beforeEdit() override;
+    void appendNewSite() override;
+    void showSiteData() override;
+    void editBegun() override;
+    bool postGrids() override;
+    void storeOwnFields() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.
@@ -267,7 +221,6 @@ private:
 
     IdleHook *idleHook_ = nullptr;
     QString homePage_;   // found by the frame at start-up, shown after the empty site
-    std::unique_ptr<FrameInfoHost> infoHost_;
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;

@@ -26,8 +26,8 @@ void TQbMainFrm::Print1Click()
 {
     const TQbSite *site = SelectedSite();
     Data1->setEnabled(EditState == 0 && site && HasPrintableData(*site));
-    Data2->setEnabled(Data1->isEnabled() && Sites.count() > 1);
-    Summary1->setEnabled(HasPebbleData(Sites));
+    Data2->setEnabled(Data1->isEnabled() && Study.Sites.count() > 1);
+    Summary1->setEnabled(HasPebbleData(Study.Sites));
 }
 
 void TQbMainFrm::Data1Click(QAction *sender)
@@ -35,9 +35,9 @@ void TQbMainFrm::Data1Click(QAction *sender)
     if (!EnsurePrintoutName(*this))
         return;
     std::vector<const TQbSite *> sites;
-    for (int i = 0; i < Sites.count(); ++i)
-        sites.push_back(&Sites.site(i));
-    TQbA_DataPrevFrm preview(std::move(sites), Styles, sender == Data1 ? SelectedIndex() : -1);
+    for (int i = 0; i < Study.Sites.count(); ++i)
+        sites.push_back(&Study.Sites.site(i));
+    TQbA_DataPrevFrm preview(std::move(sites), Study.Styles, sender == Data1 ? SitesPage->SelectedIndex() : -1);
     preview.UserName = UserName;
     preview.setWindowBounds(windowBounds());
     ShowPreviewModal(preview);
@@ -47,7 +47,7 @@ void TQbMainFrm::Summary1Click()
 {
     if (!EnsurePrintoutName(*this))
         return;
-    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Styles, graphSites(), 0, SummaryKindOf(*Graphs));
+    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Study.Styles, graphSites(), 0, SummaryKindOf(*Graphs));
     preview.UserName = UserName;
     ShowPreviewModal(preview);
 }

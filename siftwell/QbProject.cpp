@@ -2,8 +2,6 @@
 // File commands on it, which the shared file commands carry out.
 #include "QbMain.h"
 
-#include "QbAConst.h"
-#include "QbaProject.h"
 #include "SiteListBox.h"
 
 #include <QAction>
@@ -17,35 +15,18 @@ void TQbMainFrm::connectFileCommands()
         ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)"), true,
                         QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file")});
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
-    connect(NewBtn, &QToolButton::clicked, New1, &QAction::trigger);
-    connect(OpenBtn, &QToolButton::clicked, Open1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
-}
-
-QByteArray TQbMainFrm::projectBytes() const
-{
-    QbaProject project;
-    project.DefSieves = DefSieves;
-    for (uint8_t kind : {StyleKindBars, StyleKindLine, StyleKindPoints})
-        project.Styles.push_back(Styles.TakeRecord(kind));
-    for (int i = 0; i < Sites.count(); ++i)
-        project.Sites.push_back(Sites.site(i));
-    return writeQbaProject(project);
+    ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 
 // The file is read and checked whole before the default set, the styles or
 // the sites change.
 std::function<int()> TQbMainFrm::readProject(const QByteArray &bytes, const QString &fileName)
 {
-    auto project = std::make_shared<QbaProject>(readQbaProject(bytes, fileName));
-    return [self = this, project] {
-        DefSieves = project->DefSieves;
-        self->Styles.ApplyGraphStyles(project->Styles, BedloadProgram::Siftwell);
-        self->ClearSites();
-        for (const TQbSite &site : project->Sites)
-            self->Sites.append(QStringLiteral("Site %1").arg(self->Sites.count() + 1), std::make_unique<TQbSite>(site));
-        self->refreshSiteList();
-        return self->Sites.count();
+    std::function<int()> apply = Study.readProject(bytes, fileName);
+    return [this, apply] {
+        const int count = apply();
+        SitesPage->RefreshSiteList();
+        return count;
     };
 }
 
@@ -56,19 +37,13 @@ void TQbMainFrm::clearStudy()
     ClearGraphs();
 }
 
-void TQbMainFrm::endOpenEdit()
-{
-    if (EditState != 0)
-        NewSiteBtnClick(SiteEdit::CancelEdit);
-}
-
 void TQbMainFrm::showWholeStudy()
 {
-    if (!Sites.isEmpty()) {
-        selectSite(0);
+    if (!Study.Sites.isEmpty()) {
+        SitesPage->SelectSite(0);
         MainPC->setCurrentWidget(SieveTab);
     }
     EditState = 0;
-    SetEditMode(false);
-    SiteLBClick();
+    setEditing(false);
+    showSelectedSite();
 }

@@ -14,7 +14,7 @@
 
 void TQbMainFrm::ShowSieveNotice()
 {
-    if (!ShowTip || DefSieveWeightsSet())
+    if (!ShowTip || DefSieveWeightsSet(Study.DefSieves))
         return;
     TSMsgFrm notice(this);
     const int result = ShowNoticeDialog(notice);
@@ -25,7 +25,7 @@ void TQbMainFrm::ShowSieveNotice()
 
 void TQbMainFrm::SetSieves1Click()
 {
-    TSieveSizeFrm editor(this, Sites.count(), DefSieves);
+    TSieveSizeFrm editor(this, Study.Sites.count(), Study.DefSieves);
     editor.Grid->setHeadingColor(SkinColorToQColor(ColorSet.HeadingColor));
     const int result = ShowSieveEditor(editor);
     if (result != QDialog::Accepted && result != TSieveSizeFrm::AllSites)
@@ -47,17 +47,17 @@ void TQbMainFrm::SetSieves1Click()
         }
     }
 
-    DefSieves = editor.Table();
+    Study.DefSieves = editor.Table();
     if (result == TSieveSizeFrm::AllSites) {
-        for (int i = 0; i < Sites.count(); ++i)
-            Sites.site(i).MatchDefSieves();
+        for (int i = 0; i < Study.Sites.count(); ++i)
+            Study.Sites.site(i).MatchDefSieves(Study.DefSieves);
     } else if (TQbSite *site = SelectedSite()) {
-        site->MatchDefSieves();
+        site->MatchDefSieves(Study.DefSieves);
     }
     if (edited)
         showMatchedSieves(std::move(typed));
     else
-        SiteLBClick();
+        showSelectedSite();
     SetModified();
     MainPC->setCurrentWidget(SieveTab);
 }
@@ -66,8 +66,8 @@ void TQbMainFrm::SetSieves1Click()
 // photograph, grid reference and distance keep what was typed.
 void TQbMainFrm::showMatchedSieves(TQbSite scratch)
 {
-    scratch.MatchDefSieves();
-    const SiteEntry::SiteView view = SiteEntry::ViewOfSite(&scratch);
+    scratch.MatchDefSieves(Study.DefSieves);
+    const SiteEntry::SiteView view = SiteEntry::ViewOfSite(&scratch, Study.DefSieves);
     shown_.sieves = view.sieves;
     shown_.fullWeights = view.fullWeights;
     fillSieveGrid();

@@ -11,8 +11,10 @@
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -353,6 +355,17 @@ void BedloadGraphs::Copygraph1Click()
 void BedloadGraphs::Copysummarygraph1Click()
 {
     SumChart->copyToClipboard();
+}
+
+void BedloadGraphs::attachSummaryCopyMenu(QToolButton *copyButton)
+{
+    auto *copyMenu = new QMenu(copyButton);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, this,
+            &BedloadGraphs::Copysummarygraph1Click);
+    connect(copyMenu->addAction(QStringLiteral("Copy summary data")), &QAction::triggered, this,
+            &BedloadGraphs::Copysummarydata1Click);
+    copyButton->setMenu(copyMenu);
+    copyButton->setPopupMode(QToolButton::InstantPopup);
 }
 
 void BedloadGraphs::Copysummarydata1Click()

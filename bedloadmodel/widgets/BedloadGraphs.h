@@ -22,6 +22,8 @@ class QScatterSeries;
 class TQbBaseSite;
 struct TSkinColors;
 
+class QToolButton;
+
 class BedloadGraphs : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +74,8 @@ public:
     void Copygraph1Click();
     void Copysummarygraph1Click();
     void Copysummarydata1Click();
+    // The Summary page's Copy button: a menu of the two copies above.
+    void attachSummaryCopyMenu(QToolButton *copyButton);
 
     bool cumulativeGraphShown() const;
     GraphToggles toggles() const;

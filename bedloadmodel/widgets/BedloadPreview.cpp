@@ -2,6 +2,7 @@
 
 #include "BedloadGraphs.h"
 #include "PageGeometry.h"
+#include "PaperChart.h"
 #include "WinCanvas.h"
 
 #include <QAction>
@@ -11,8 +12,8 @@
 
 namespace {
 
-// The hidden charts are laid out at this size, then scaled uniformly into
-// each graph's square, the same on the preview and on paper.
+// The hidden charts' own size, which nothing printed depends on: each graph
+// is laid out anew for its square on paper.
 constexpr int ChartLayout = 500;
 
 }   // namespace
@@ -40,9 +41,7 @@ BedloadPreview::~BedloadPreview() = default;
 void BedloadPreview::DrawChart(WinCanvas &c, const WinRect &square, const ChartPanel &chart)
 {
     c.DrawEmbedded(square, QStringLiteral("chart"), [&](QPainter &painter) {
-        painter.translate(square.Left, square.Top);
-        painter.scale(qreal(square.width()) / ChartLayout, qreal(square.height()) / ChartLayout);
-        chart.renderTwin(painter, QRectF(0, 0, ChartLayout, ChartLayout), Qt::white);
+        RenderChartOnPaper(painter, chart, QRectF(square.toQRect()), c.PpiX(), c.PpiY());
     });
 }
 

@@ -20,7 +20,7 @@ public:
                    BedloadGraphs::Host host, QWidget *parent);
     ~BedloadPreview() override;
 
-    // The graphs drawn into the pages (hidden; laid out at 500 x 500).
+    // The graphs drawn into the pages (hidden; each printed graph is laid out for its square on paper).
     BedloadGraphs *HiddenGraphs() const { return graphs_; }
 
     static const char *const PageHint;
@@ -29,7 +29,8 @@ public:
     static int MeasuredTitleReserve(const PrinterMetrics &m);
 
 protected:
-    // Draws the chart as it is filled now into the square, scaled uniformly.
+    // Draws the chart as it is filled now into the square, laid out for the
+    // paper.
     static void DrawChart(WinCanvas &c, const WinRect &square, const ChartPanel &chart);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "QbGraphProps.h"
 
 #include "ColorPalette.h"
+#include "DialogFlags.h"
 #include "Numeric.h"
 #include "PointMarker.h"
 #include "ToolbarIcons.h"
@@ -100,7 +101,7 @@ QImage ColourSwatch(const QColor &color)
     return image;
 }
 
-TGPropFrm::TGPropFrm(const TGraphStyleRec &rec, QWidget *owner) : QDialog(owner), rec_(rec)
+TGPropFrm::TGPropFrm(const TGraphStyleRec &rec, QWidget *owner) : QDialog(owner, DialogWindowFlags()), rec_(rec)
 {
     setWindowTitle(QStringLiteral("Graph options"));
     Sheets = new QStackedWidget(this);

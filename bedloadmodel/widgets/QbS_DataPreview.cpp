@@ -62,6 +62,10 @@ TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &st
       Kind(kind), SingleSite(siteIndex >= 0), sites_(std::move(sites)), siteIndex_(siteIndex)
 {
     setFont(QApplication::font());
+    if (Kind != 0)
+        PrintoutKind = QStringLiteral("Summary data");
+    else
+        PrintoutKind = SingleSite ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     CloseBtn->setToolTip(QStringLiteral("Close"));
     ZoomBtn->setToolTip(QStringLiteral("Zoom in"));
     PrintBtn->setToolTip(QStringLiteral("Print"));

@@ -8,6 +8,7 @@
 #include "WinRect.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
 
@@ -17,11 +18,14 @@ class WinCanvas;
 class PrintablePhoto {
 public:
     PrintablePhoto() = default;
-    explicit PrintablePhoto(const SitePhoto &photo);
+    // within: the most pixels the bitmap is made with (aspect kept); an
+    // invalid size keeps the photograph's own.
+    explicit PrintablePhoto(const SitePhoto &photo, QSize within = QSize());
 
     uint8_t kind() const { return kind_; }
     // Whether the conversion gave a bitmap to draw.
     bool converted() const { return !picture_.isNull(); }
+    // The photograph's own size, which sets its proportions on paper.
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     // The bitmap drawn back from the DIB's two blocks.
@@ -39,3 +43,6 @@ private:
 // cannot be converted draws nothing and gives A.
 WinRect PrintPhoto(WinCanvas &canvas, const PrintablePhoto &photo, const WinRect &a);
 WinRect PrintPhoto(WinCanvas &canvas, const SitePhoto &photo, const WinRect &a);
+// The photograph's place in A while it is being made ready: a light grey
+// rectangle where PrintPhoto will draw it, from the picture's header alone.
+WinRect PrintPhotoPlaceholder(WinCanvas &canvas, const SitePhoto &photo, const WinRect &a);

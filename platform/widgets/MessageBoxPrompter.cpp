@@ -1,5 +1,7 @@
 #include "MessageBoxPrompter.h"
 
+#include "DialogFlags.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +109,7 @@ MsgAnswer MessageBoxPrompter::askWithDefault(MsgType type, const QString &text, 
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(iconOf(type), MsgTitle(type), shown, buttonsOf(buttons), QApplication::activeWindow());
+    box.setWindowFlags(DialogWindowFlags());
     box.setEscapeButton(escapeButtonOf(buttons));
     box.setDefaultButton(buttonOf(defaultButton));
     return answerOf(box.exec(), buttons);

@@ -1,12 +1,12 @@
 #include "PrinterService.h"
 
+#include "PrintSetupDialog.h"
 #include "Prompter.h"
 #include "WinCanvas.h"
 
 #include <QFile>
 #include <algorithm>
 #include <QLocale>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -125,18 +125,22 @@ PrinterService &PrinterService::instance()
 PrinterService::PrinterService() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setResolution(PdfResolution);
+        usePdfOutput();
         printer_->setPageSize(LocaleDefaultPaper());
     }
 }
 
 PrinterService::~PrinterService() = default;
 
-void PrinterService::usePdfFile(const QString &fileName)
+void PrinterService::usePdfOutput()
 {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setResolution(PdfResolution);
+}
+
+void PrinterService::usePdfFile(const QString &fileName)
+{
+    usePdfOutput();
     printer_->setOutputFileName(fileName);
 }
 
@@ -147,8 +151,7 @@ PrinterMetrics PrinterService::Metrics()
     // when it began.
     if (!p.paintingActive()) {
         p.setFullPage(false);
-        const QPageLayout layout = p.pageLayout();
-        p.setPageMargins(layout.minimumMargins(), layout.units());
+        p.setPageMargins(marginsInMillimetres(), QPageLayout::Millimeter);
     }
     const QRect paper = p.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = p.pageRect(QPrinter::DevicePixel).toRect();
@@ -220,8 +223,30 @@ bool PrinterService::PrintSheets(QPageLayout::Orientation orientation, const std
     return ok;
 }
 
+QMarginsF PrinterService::marginsInMillimetres()
+{
+    QPageLayout layout = printer_->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = layout.minimumMargins();
+    if (!chosenMargins_)
+        return minimum;
+    return QMarginsF(std::max(chosenMargins_->left(), minimum.left()), std::max(chosenMargins_->top(), minimum.top()),
+                     std::max(chosenMargins_->right(), minimum.right()),
+                     std::max(chosenMargins_->bottom(), minimum.bottom()));
+}
+
 void PrinterService::SetupDialog(QWidget *parent)
 {
-    QPageSetupDialog dialog(printer_.get(), parent);
-    dialog.exec();
+    PrintSetupDialog dialog(*printer_, marginsInMillimetres(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.queue().isEmpty()) {
+        usePdfOutput();
+    } else {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        printer_->setPrinterName(dialog.queue());
+    }
+    printer_->setPageSize(dialog.paper());
+    printer_->setPageOrientation(dialog.orientation());
+    chosenMargins_ = dialog.margins();
 }

@@ -13,6 +13,7 @@
 // and always gives the printer its orientation back.
 #include "PageGeometry.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
 
@@ -92,7 +93,8 @@ public:
 
     QPrinter &printer() { return *printer_; }
     // The metrics of the printer as it is now. The page margins are set to the
-    // printer's minimum, so painting starts at the printable area's corner.
+    // ones chosen in Print Setup (never below the printer's minimum), else to
+    // the printer's minimum, so painting starts at the printable area's corner.
     PrinterMetrics Metrics();
     bool busy() const { return busy_; }
     // "The printer is busy.\rTry again later." when a job runs; answers
@@ -105,17 +107,21 @@ public:
     // is reported in an error box and answers false.
     bool PrintSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets, const SheetRoutine &page);
 
-    // Paper and orientation through the page setup dialog.
+    // Print Setup: printer, paper, orientation and margins, kept for the run.
     void SetupDialog(QWidget *parent);
+    // The margins in millimetres as printing uses them now.
+    QMarginsF marginsInMillimetres();
 
     // Points the printer at a PDF file (tests and the no-queue case).
     void usePdfFile(const QString &fileName);
 
 private:
     PrinterService();
+    void usePdfOutput();
     void reportFailure(const QString &reason);
 
     std::unique_ptr<QPrinter> printer_;
+    std::optional<QMarginsF> chosenMargins_;   // millimetres, from Print Setup
     bool busy_ = false;
 };
 

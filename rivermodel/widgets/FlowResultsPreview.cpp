@@ -3,6 +3,7 @@
 #include "ChartPanel.h"
 #include "DataGrid.h"
 #include "FlowGraph.h"
+#include "PaperChart.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,21 +24,18 @@ StatGridSnapshot SnapshotOf(const DataGrid &grid)
 }
 
 FlowResultsPreview::FlowResultsPreview(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
-                                       QSizeF chartLayout, QWidget *parent)
+                                       QWidget *parent)
     : DataPreviewFrame(PreviewProfile(), parent), Kind(kind), SiteIndex(siteIndex), host_(host),
       statGrid_(SnapshotOf(*graph.StatGrid))
 {
+    if (Kind == SummaryKind)
+        PrintoutKind = QStringLiteral("Summary of results");
+    else if (Kind == GraphKind)
+        PrintoutKind = QStringLiteral("Graph and statistics");
     const ChartPanel *chart = graph.Chart;
-    // The chart is an off-screen twin laid out at chartLayout and scaled
-    // uniformly into its square as vectors.
-    chart_ = [chart, chartLayout](QPainter &painter, const QRectF &target) {
-        if (chartLayout.isEmpty())
-            return;
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(target.width() / chartLayout.width(), target.height() / chartLayout.height());
-        chart->renderTwin(painter, QRectF(QPointF(0, 0), chartLayout), Qt::white);
-        painter.restore();
+    chart_ = [this, chart](QPainter &painter, const QRectF &target) {
+        const PrinterMetrics m = metrics();
+        RenderChartOnPaper(painter, *chart, target, m.PpiX, m.PpiY);
     };
 }
 

@@ -5,8 +5,6 @@
 #include "DataPreviewFrame.h"
 #include "FlowPrintPages.h"
 
-#include <QSizeF>
-
 class FlowGraph;
 class FlowGraphHost;
 
@@ -16,9 +14,9 @@ class FlowResultsPreview : public DataPreviewFrame, public PageSource {
 public:
     enum : uint8_t { SummaryKind = 0, GraphKind = 1 };
 
-    // chartLayout is the size, in screen pixels, at which the chart is laid
-    // out before it is scaled into its square on the page.
-    FlowResultsPreview(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QSizeF chartLayout,
+    // The chart is laid out for its square on paper, whatever its size on
+    // screen.
+    FlowResultsPreview(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
                        QWidget *parent = nullptr);
 
     uint8_t Kind;

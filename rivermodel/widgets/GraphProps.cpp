@@ -1,6 +1,7 @@
 #include "GraphProps.h"
 
 #include "ColorPalette.h"
+#include "DialogFlags.h"
 #include "GeogConst.h"
 #include "PointMarker.h"
 #include "ToolbarIcons.h"
@@ -64,7 +65,7 @@ int QuantityButton(uint8_t quantity)
 
 } // namespace
 
-TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(owner), options_(options)
+TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(owner, DialogWindowFlags()), options_(options)
 {
     setWindowTitle(QStringLiteral("Graph options"));
 

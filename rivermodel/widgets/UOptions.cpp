@@ -1,5 +1,6 @@
 #include "UOptions.h"
 
+#include "DialogFlags.h"
 #include "RiverSections.h"
 #include "ToolbarIcons.h"
 #include "WinCanvas.h"
@@ -63,7 +64,7 @@ private:
 } // namespace
 
 TOptionFrm::TOptionFrm(const TCalcOptions &options, int32_t intervals, QWidget *owner)
-    : QDialog(owner), options_(options)
+    : QDialog(owner, DialogWindowFlags()), options_(options)
 {
     setWindowTitle(QStringLiteral("Set the program options"));
 

@@ -32,14 +32,13 @@ TEST(EmptySieveWeight, GravelonSieves)
         EXPECT_EQ(EmptySieveWeight(c.phi), c.grams) << "phi " << c.phi;
 }
 
-TEST(DefSieves, InitGivesPhiMinusFourToFiveUnweighted)
+TEST(DefSieves, StartupSetIsPhiMinusFourToFiveUnweighted)
 {
-    DefSieves = {{7, 12.5f}};
-    InitDefSieves();
-    ASSERT_EQ(DefSieves.size(), 10u);
+    const TDefSieveArray defaults = StartupSieves();
+    ASSERT_EQ(defaults.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(DefSieves[i].Phi, i - 4);
-        EXPECT_EQ(DefSieves[i].EmptyWeight, 0.0f);
+        EXPECT_EQ(defaults[i].Phi, i - 4);
+        EXPECT_EQ(defaults[i].EmptyWeight, 0.0f);
     }
 }
 
@@ -50,12 +49,10 @@ TEST(DefSieves, WeightsCountAsSetFromOneTenThousandthOfAGram)
         bool set;
     } cases[] = {{250, true}, {0, false}, {0.00009f, false}, {-0.00005f, false}, {0.0002f, true}};
     for (const auto &c : cases) {
-        InitDefSieves();
-        for (TDefSieveRec &entry : DefSieves)
+        TDefSieveArray defaults = StartupSieves();
+        for (TDefSieveRec &entry : defaults)
             entry.EmptyWeight = entry.Phi == 0 ? c.weight : 250;
-        EXPECT_EQ(DefSieveWeightsSet(), c.set) << c.weight;
+        EXPECT_EQ(DefSieveWeightsSet(defaults), c.set) << c.weight;
     }
-    DefSieves.clear();
-    EXPECT_TRUE(DefSieveWeightsSet());
-    InitDefSieves();
+    EXPECT_TRUE(DefSieveWeightsSet({}));
 }

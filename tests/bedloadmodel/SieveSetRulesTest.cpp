@@ -33,8 +33,7 @@ std::vector<int32_t> Phis(const TDefSieveArray &set)
 
 TEST(SieveSetRules, TheStartSetShowsTenRowsEndingInTheResidue)
 {
-    InitDefSieves();
-    const std::vector<SieveSet::Row> rows = SieveSet::RowsOf(DefSieves, English);
+    const std::vector<SieveSet::Row> rows = SieveSet::RowsOf(StartupSieves(), English);
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front().mm, "16.000");
     EXPECT_EQ(rows.front().phi, "-4");

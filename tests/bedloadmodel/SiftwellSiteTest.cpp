@@ -24,20 +24,22 @@ QByteArray Bytes(const TQbBaseSite &site)
     return writer.data();
 }
 
-// Every test starts from the start-up default set and leaves it so.
+// The default set the sites are made from, as a study holds it; every test
+// starts from the start-up set.
+TDefSieveArray Defaults;
+
 class SiftwellSite : public ::testing::Test {
 protected:
-    void SetUp() override { InitDefSieves(); }
-    void TearDown() override { InitDefSieves(); }
+    void SetUp() override { Defaults = StartupSieves(); }
 };
 
 // Sieves phi 4 (10 g empty, 12 g full) and phi 5 (20 g, 20 g), one pebble,
 // 2.5 km, grid reference "NY", no notes, no photograph.
 TQbSite GoldenSite()
 {
-    DefSieves = {{4, 10}, {5, 20}};
+    Defaults = {{4, 10}, {5, 20}};
     TQbSite site;
-    site.InitSieves();
+    site.InitSieves(Defaults);
     site.SetFullWeight(0, 12);
     site.SetFullWeight(1, 20);
     site.AddZing({60, 40, 20});
@@ -69,7 +71,7 @@ TEST_F(SiftwellSite, GoldenStreamIsPinnedByteForByte)
     ASSERT_EQ(GoldenStream.size(), 75);
     EXPECT_EQ(Bytes(site).toHex(' '), GoldenStream.toHex(' '));
 
-    InitDefSieves();
+    Defaults = StartupSieves();
     TQbSite read;
     BinReader reader(GoldenStream);
     read.LoadFromStream(reader);
@@ -82,7 +84,7 @@ TEST_F(SiftwellSite, GoldenStreamIsPinnedByteForByte)
 TEST_F(SiftwellSite, EmptyTextsAndNoPhotographAddThirteenBytes)
 {
     TQbSite site;
-    site.InitSieves();
+    site.InitSieves(Defaults);
     BinWriter tables;
     site.TQbBaseSite::SaveToStream(tables);
     EXPECT_EQ(Bytes(site).size(), tables.data().size() + 13);
@@ -119,12 +121,12 @@ TEST_F(SiftwellSite, PhotographsAndTextsRoundTripByteForByte)
 TEST_F(SiftwellSite, InitSievesTakesTheDefaultSetUnweighed)
 {
     TQbSite site;
-    site.InitSieves();
+    site.InitSieves(Defaults);
     ASSERT_EQ(site.SieveCount(), 10);
     for (int i = 0; i < 10; ++i) {
         const TSieveRec sieve = site.GetSieve(i);
-        EXPECT_EQ(sieve.Phi, DefSieves[i].Phi);
-        EXPECT_EQ(sieve.EmptyWeight, DefSieves[i].EmptyWeight);
+        EXPECT_EQ(sieve.Phi, Defaults[i].Phi);
+        EXPECT_EQ(sieve.EmptyWeight, Defaults[i].EmptyWeight);
         EXPECT_EQ(sieve.FullWeight, -1);
         EXPECT_EQ(sieve.Percent, 0);
         EXPECT_EQ(sieve.CumPercent, 0);
@@ -137,14 +139,14 @@ TEST_F(SiftwellSite, MatchDefSievesKeepsTheSedimentOfSizesStillInTheSet)
 {
     // Old rows: phi 0 weighed with 9 g, phi 1 never weighed, phi 2 weighed
     // empty (0), phi 3 with sediment but missing from the new set.
-    DefSieves = {{0, 391}, {1, 100}, {2, 100}, {3, 50}};
+    Defaults = {{0, 391}, {1, 100}, {2, 100}, {3, 50}};
     TQbSite site;
-    site.InitSieves();
+    site.InitSieves(Defaults);
     site.SetFullWeight(0, 400);
     site.SetFullWeight(2, 0);
     site.SetFullWeight(3, 80);
-    DefSieves = {{-1, 500}, {0, 390}, {1, 120}, {2, 130}};
-    site.MatchDefSieves();
+    Defaults = {{-1, 500}, {0, 390}, {1, 120}, {2, 130}};
+    site.MatchDefSieves(Defaults);
 
     const struct {
         int32_t phi;
@@ -168,9 +170,9 @@ TEST_F(SiftwellSite, HasSedimentOnlyForWeighedSediment)
     EXPECT_FALSE(none.HasSediment());
 
     TQbSite posted;
-    posted.InitSieves();
-    DefSieves = {{0, 300}, {1, 250}};
-    posted.InitSieves();
+    posted.InitSieves(Defaults);
+    Defaults = {{0, 300}, {1, 250}};
+    posted.InitSieves(Defaults);
     posted.SetFullWeight(0, 300);
     posted.SetFullWeight(1, 250);
     EXPECT_FALSE(posted.HasSediment());

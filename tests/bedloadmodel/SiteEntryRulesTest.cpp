@@ -2,6 +2,8 @@
 #include "QbAConst.h"
 #include "SiteEntryRules.h"
 
+#include "SiteFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,28 +12,23 @@ using namespace SiteEntry;
 
 const QLocale English(QLocale::English, QLocale::UnitedKingdom);
 
-QByteArray Bytes(const TQbSite &site)
-{
-    BinWriter writer;
-    site.SaveToStream(writer);
-    return writer.data();
-}
+// The default set as a study holds it.
+TDefSieveArray Defaults;
 
 class SiteEntryRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitDefSieves();
-        for (TDefSieveRec &entry : DefSieves)
+        Defaults = StartupSieves();
+        for (TDefSieveRec &entry : Defaults)
             entry.EmptyWeight = 100;
     }
-    void TearDown() override { InitDefSieves(); }
 
     // Sieves phi -4..5 of 100 g, sediment on phi -1, 0 and 1; two pebbles.
     static TQbSite StudySite()
     {
         TQbSite site;
-        site.InitSieves();
+        site.InitSieves(Defaults);
         for (int i = 0; i < site.SieveCount(); ++i)
             site.SetFullWeight(i, 100);
         site.SetFullWeight(3, 110);
@@ -51,7 +48,7 @@ protected:
     template <typename Edit>
     static PostResult Post(const TQbSite &site, Edit edit, const QLocale &locale = English)
     {
-        const SiteView view = ViewOfSite(&site, locale);
+        const SiteView view = ViewOfSite(&site, Defaults, locale);
         EntryTexts typed = TextsOf(view);
         edit(typed);
         return PostSite(site, typed, view, locale);
@@ -61,7 +58,7 @@ protected:
 TEST_F(SiteEntryRules, ViewOfTheStudySite)
 {
     const TQbSite site = StudySite();
-    const SiteView view = ViewOfSite(&site, English);
+    const SiteView view = ViewOfSite(&site, Defaults, English);
     ASSERT_EQ(view.sieves.size(), 10u);
     EXPECT_EQ(Row(view.sieves[0]), QStringList({"16.000", "-4", "100.00", "100.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(Row(view.sieves[3]), QStringList({"2.000", "-1", "100.00", "110.00", "10.00", "10.00", "10.00"}));
@@ -84,15 +81,15 @@ TEST_F(SiteEntryRules, ViewOfTheStudySite)
 TEST_F(SiteEntryRules, ViewWithoutPebblesOrSite)
 {
     TQbSite fresh;
-    fresh.InitSieves();
-    const SiteView freshView = ViewOfSite(&fresh, English);
+    fresh.InitSieves(Defaults);
+    const SiteView freshView = ViewOfSite(&fresh, Defaults, English);
     EXPECT_EQ(freshView.means.size, "Mean size");
     EXPECT_EQ(freshView.means.sphericity, "Mean sphericity index");
     EXPECT_EQ(freshView.means.flatness, "Mean flatness index");
     EXPECT_EQ(Row(freshView.sieves[0]).mid(3).join(QString()), QString()) << "never weighed: blank";
 
-    InitDefSieves();
-    const SiteView none = ViewOfSite(nullptr, English);
+    Defaults = StartupSieves();
+    const SiteView none = ViewOfSite(nullptr, Defaults, English);
     ASSERT_EQ(none.sieves.size(), 10u);
     EXPECT_EQ(Row(none.sieves[0]), QStringList({"16.000", "-4", "0.00", "", "", "", ""}));
     EXPECT_EQ(Row(none.sieves[9]), QStringList({"Residue", ">4", "0.00", "", "", "", ""}));
@@ -107,13 +104,13 @@ TEST_F(SiteEntryRules, NothingTypedPostsTheSameBytes)
     site.SetZing(0, {60.004f, 40, 20});
     const PostResult result = Post(site, [](EntryTexts &) {});
     ASSERT_TRUE(result.site) << result.message.toStdString();
-    EXPECT_EQ(Bytes(*result.site), Bytes(site));
+    EXPECT_EQ(SiteBytes(*result.site), SiteBytes(site));
 }
 
 TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
 {
     const TQbSite site = StudySite();
-    const QByteArray before = Bytes(site);
+    const QByteArray before = SiteBytes(site);
     const struct {
         const char *what;
         std::function<void(EntryTexts &)> edit;
@@ -127,7 +124,7 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
          },
          MsgType::Information, FullWeightMessage},
         {"pebble out of order", [](EntryTexts &t) { t.axes[2] = {"5", "3", "4"}; }, MsgType::Information,
-         AxisOrderMessage},
+         QStringLiteral("You must have a >= b and b >= c")},
         {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, NonNumericMessage},
         {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, NonNumericMessage},
         {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, NonNumericMessage},
@@ -140,7 +137,7 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
         EXPECT_FALSE(result.site) << c.what;
         EXPECT_EQ(result.messageType, c.type) << c.what;
         EXPECT_EQ(result.message, c.message) << c.what;
-        EXPECT_EQ(Bytes(site), before) << c.what;
+        EXPECT_EQ(SiteBytes(site), before) << c.what;
     }
 }
 
@@ -190,13 +187,13 @@ TEST_F(SiteEntryRules, PebbleTableBecomesTheRowsRead)
     const PostResult kept = Post(many, [](EntryTexts &) {});
     ASSERT_TRUE(kept.site);
     EXPECT_EQ(kept.site->ZingCount(), 57);
-    EXPECT_EQ(Bytes(*kept.site), Bytes(many));
+    EXPECT_EQ(SiteBytes(*kept.site), SiteBytes(many));
 }
 
 TEST_F(SiteEntryRules, NewSitePostedWithNothingTypedIsWeighedEmpty)
 {
     TQbSite site;
-    site.InitSieves();
+    site.InitSieves(Defaults);
     const PostResult result = Post(site, [](EntryTexts &) {});
     ASSERT_TRUE(result.site);
     for (int i = 0; i < result.site->SieveCount(); ++i)
@@ -207,7 +204,7 @@ TEST_F(SiteEntryRules, NumbersFollowTheLocale)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     const TQbSite site = StudySite();
-    EXPECT_EQ(ViewOfSite(&site, german).sieves[3][3], "110,00");
+    EXPECT_EQ(ViewOfSite(&site, Defaults, german).sieves[3][3], "110,00");
     const PostResult result = Post(site, [](EntryTexts &t) { t.axes[2] = {"1,5", "1", "0,5"}; }, german);
     ASSERT_TRUE(result.site);
     EXPECT_EQ(result.site->GetZing(2).A, 1.5f);

@@ -1,8 +1,17 @@
 #pragma once
 // Sites that several record and chart tests share.
+#include "BinStream.h"
 #include "Qb_Objects.h"
 
 #include <initializer_list>
+
+// A site's stream as the project files hold it.
+inline QByteArray SiteBytes(const TQbBaseSite &site)
+{
+    BinWriter writer;
+    site.SaveToStream(writer);
+    return writer.data();
+}
 
 // Gravelon's stack phi -5..5 weighed at 5 km downstream.
 inline const float FullWeights5km[] = {480.00f, 476.53f, 557.32f, 893.00f, 787.31f, 505.20f,

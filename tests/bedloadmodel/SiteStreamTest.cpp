@@ -1,16 +1,11 @@
 #include "BinStream.h"
 #include "Qb_Objects.h"
 
+#include "SiteFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const TQbBaseSite &site)
-{
-    BinWriter writer;
-    site.SaveToStream(writer);
-    return writer.data();
-}
 
 // The site whose stream is pinned byte for byte below.
 TQbSimSite GoldenSite()
@@ -74,37 +69,37 @@ TEST(SiteStream, LengthIsSixteenPlusTheRows)
             site.AddZing({3, 2, 1});
         for (int i = 0; i < c.rocks; ++i)
             site.AddRockInfo({});
-        EXPECT_EQ(Bytes(site).size(), c.bytes);
-        EXPECT_EQ(Bytes(site).size(), 16 + 20 * c.sieves + 12 * c.pebbles + 32 * c.rocks);
+        EXPECT_EQ(SiteBytes(site).size(), c.bytes);
+        EXPECT_EQ(SiteBytes(site).size(), 16 + 20 * c.sieves + 12 * c.pebbles + 32 * c.rocks);
     }
 }
 
 TEST(SiteStream, GoldenBytes)
 {
-    EXPECT_EQ(Bytes(GoldenSite()).toHex(), GoldenStream.toHex());
+    EXPECT_EQ(SiteBytes(GoldenSite()).toHex(), GoldenStream.toHex());
 }
 
 TEST(SiteStream, RoundTripGivesAnEqualSite)
 {
     const TQbSimSite sim = GoldenSite();
-    BinReader simReader(Bytes(sim));
+    BinReader simReader(SiteBytes(sim));
     TQbSimSite simCopy = PrefilledSite();
     simCopy.LoadFromStream(simReader);
     EXPECT_TRUE(simReader.atEnd());
-    EXPECT_EQ(Bytes(simCopy), Bytes(sim));
+    EXPECT_EQ(SiteBytes(simCopy), SiteBytes(sim));
     EXPECT_EQ(simCopy.Distance(), 5.0f);
     EXPECT_EQ(simCopy.GetSieve(1).CumPercent, 100.0f);
     EXPECT_EQ(simCopy.GetRockInfo(0).ScaleY, 1.5f);
 
     TQbBaseSite base;
     base.Assign(&sim);
-    const QByteArray baseBytes = Bytes(base);
+    const QByteArray baseBytes = SiteBytes(base);
     EXPECT_EQ(baseBytes.size(), 8 + 40 + 12);
     BinReader baseReader(baseBytes);
     TQbBaseSite baseCopy;
     baseCopy.LoadFromStream(baseReader);
     EXPECT_TRUE(baseReader.atEnd());
-    EXPECT_EQ(Bytes(baseCopy), baseBytes);
+    EXPECT_EQ(SiteBytes(baseCopy), baseBytes);
 }
 
 // Stored shares are kept as read: they are recomputed only when a weight changes.
@@ -116,17 +111,17 @@ TEST(SiteStream, ReadingDoesNotRecompute)
     TQbSimSite site;
     site.LoadFromStream(reader);
     EXPECT_EQ(site.GetSieve(0).Percent, 5.0f);
-    EXPECT_EQ(Bytes(site), stream);
+    EXPECT_EQ(SiteBytes(site), stream);
 }
 
 TEST(SiteStream, EveryTruncationIsRefusedAndChangesNothing)
 {
-    const QByteArray before = Bytes(PrefilledSite());
+    const QByteArray before = SiteBytes(PrefilledSite());
     for (int length = 0; length < GoldenStream.size(); ++length) {
         TQbSimSite site = PrefilledSite();
         BinReader reader(GoldenStream.left(length));
         EXPECT_THROW(site.LoadFromStream(reader), EFileFormat) << "length " << length;
-        EXPECT_EQ(Bytes(site), before) << "length " << length;
+        EXPECT_EQ(SiteBytes(site), before) << "length " << length;
     }
 }
 
@@ -144,13 +139,13 @@ TEST(SiteStream, ImpossibleCountsAreRefused)
         {"huge rock count", Int32(0) + Int32(0) + Int32(0) + Int32(0x7FFFFFFF) + QByteArray(64, '\0')},
         {"3 rocks, 2 rows", Int32(0) + Int32(0) + Int32(0) + Int32(3) + QByteArray(64, '\0')},
     };
-    const QByteArray before = Bytes(PrefilledSite());
+    const QByteArray before = SiteBytes(PrefilledSite());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TQbSimSite site = PrefilledSite();
         BinReader reader(c.stream);
         EXPECT_THROW(site.LoadFromStream(reader), EFileFormat);
-        EXPECT_EQ(Bytes(site), before);
+        EXPECT_EQ(SiteBytes(site), before);
     }
 }
 
@@ -165,11 +160,11 @@ TEST(SiteStream, MismatchedRockRowsAreKept)
     odd.Model = -7;
     odd.AxisA = 99;
     site.AddRockInfo(odd);
-    const QByteArray stream = Bytes(site);
+    const QByteArray stream = SiteBytes(site);
     BinReader reader(stream);
     TQbSimSite copy;
     copy.LoadFromStream(reader);
     EXPECT_EQ(copy.RockCount(), 3);
     EXPECT_EQ(copy.GetRockInfo(2).AxisA, 99);
-    EXPECT_EQ(Bytes(copy), stream);
+    EXPECT_EQ(SiteBytes(copy), stream);
 }

@@ -74,6 +74,8 @@ private:
     {
         const QString pdf = nextPdf();
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(choice);
         preview.PrintBtn->trigger();
         if (asked && !dialog.requests().empty())

@@ -1,5 +1,6 @@
 // The splash window, the About box and the version text they show.
 #include "ContentPaths.h"
+#include "DialogFlags.h"
 #include "Splash.h"
 #include "uAbout.h"
 
@@ -165,6 +166,7 @@ private slots:
         const ProgramFolder folder(QSize(400, 300));
         TAboutFrm about;
         QCOMPARE(about.windowTitle(), QString("About"));
+        QCOMPARE(about.windowFlags(), DialogWindowFlags());   // a title and a close button
         QCOMPARE(about.size(), QSize(499, 399));
         const QImage shown = about.Pic->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(400, 300));

@@ -22,7 +22,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(int, count);
-        QCOMPARE(count, size == 24 ? 61 : 8);
+        QCOMPARE(count, size == 24 ? 62 : 8);
         for (int index = 0; index < count; ++index) {
             const QIcon icon = size == 24 ? ToolbarIcon24(index) : ToolbarIcon16(index);
             const QString where = QString("%1-pixel picture %2").arg(size).arg(index);
@@ -57,7 +57,7 @@ private slots:
 
     void indicesOutsideAListGiveNoPicture()
     {
-        for (int index : {-1, 61, 1000})
+        for (int index : {-1, 62, 1000})
             QVERIFY2(ToolbarIcon24(index).isNull(), qPrintable(QString::number(index)));
         for (int index : {-1, 8, 42})
             QVERIFY2(ToolbarIcon16(index).isNull(), qPrintable(QString::number(index)));
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(apply->text(), QString("Apply"));
         QVERIFY(!apply->icon().isNull());
         QCOMPARE(apply->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-        QToolButton *none = ToolbarButton("Other", 61, &parent);
+        QToolButton *none = ToolbarButton("Other", 62, &parent);
         QCOMPARE(none->toolButtonStyle(), Qt::ToolButtonTextOnly);
     }
 

@@ -1,4 +1,5 @@
 #include "ContentPaths.h"
+#include "DialogFolders.h"
 #include "Hints.h"
 #include "MainFrame.h"
 #include "Prompter.h"
@@ -12,11 +13,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -127,9 +132,9 @@ private slots:
 
     void firstShowFreesTheSplashAndRestoresTheCursor()
     {
-        QPointer<QWidget> splash = new QWidget;
-        SplashFrm = splash;
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        BeginStartupFeedback(ProgramProfile::siftwell());
+        QPointer<QWidget> splash = SplashFrm;
+        QVERIFY(!splash.isNull());
         TestFrame frame(ProgramProfile::siftwell());
         frame.show();
         QVERIFY(splash.isNull());
@@ -256,7 +261,9 @@ private slots:
 
     void badCommandLineFileIsShownAndStartUpGoesOn()
     {
-        writeFile(programFolder_->filePath("River.ini"), "[UserDir]\ndir=/srv/rivers\n[video]\nMP=1\n");
+        const QString rivers = programFolder_->filePath("rivers");
+        QDir().mkpath(rivers);
+        writeFile(programFolder_->filePath("River.ini"), "[UserDir]\ndir=" + rivers.toUtf8() + "\n[video]\nMP=1\n");
         const QString bad = programFolder_->filePath("bad.gn");
         writeFile(bad, "junk");
         TestFrame frame(ProgramProfile::gaugeline());
@@ -269,9 +276,54 @@ private slots:
         QCOMPARE(script.asked()[0].type, MsgType::Error);
         QCOMPARE(script.asked()[0].text, bad + "\rThis is not a valid river data file");
         QCOMPARE(frame.windowTitle(), QString("Gaugeline - untitled"));
-        QCOMPARE(frame.DataFolder, QString("/srv/rivers"));
+        QCOMPARE(frame.DataFolder, rivers);
         QCOMPARE(frame.PhotoFolder, frame.DataFolder);
         QCOMPARE(frame.ClipsByShell, 1);
+        frame.show();
+        QVERIFY(frame.isVisible());
+    }
+
+    // With the program's own message boxes: the box is the active window,
+    // the splash is gone and the cursor is the user's again; once answered,
+    // start-up goes on.
+    void badCommandLineFileIsShownAboveTheSplash()
+    {
+        QDir(programFolder_->path()).mkpath("HTML/images");
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(programFolder_->filePath("HTML/images/Splash.png")));
+        const QString bad = programFolder_->filePath("bad.ew");
+        writeFile(bad, "junk");
+        UseMessageBoxesOverStartup();
+        BeginStartupFeedback(ProgramProfile::eddyworks());
+        QPointer<QWidget> splash = SplashFrm;
+        ShowSplashAtOnce(splash);
+        QVERIFY(splash->isVisible());
+
+        bool boxSeen = false;
+        bool splashGone = false;
+        bool cursorRestored = false;
+        QString boxText;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxSeen = QApplication::activeWindow() == box;
+            boxText = box->text();
+            splashGone = splash.isNull() || !splash->isVisible();
+            cursorRestored = QGuiApplication::overrideCursor() == nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        TestFrame frame(ProgramProfile::eddyworks());
+        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.openThrows = true;
+        frame.FormCreate({"eddyworks", bad});
+        SetPrompter(nullptr);
+        QVERIFY(boxSeen);
+        QCOMPARE(boxText, bad + "\nThis is not a valid river project file");
+        QVERIFY(splashGone);
+        QVERIFY(cursorRestored);
+        QCOMPARE(frame.windowTitle(), QString("Eddyworks - untitled"));
         frame.show();
         QVERIFY(frame.isVisible());
     }
@@ -302,8 +354,64 @@ private slots:
         QCOMPARE(frame.HtmlFolder, programFolder_->filePath("html") + "/");
         QCOMPARE(frame.VideoFolder, programFolder_->filePath("Video") + "/");
         QCOMPARE(frame.homePage, programFolder_->filePath("html/qba_index.htm"));
-        QCOMPARE(frame.DataFolder, QString());   // no River.ini
+        QCOMPARE(frame.DataFolder, UsersDocumentsFolder());   // no River.ini
         QCOMPARE(frame.ClipsByShell, 0);
+    }
+
+    // The dialogs' start folder: River.ini's folder when it exists, else the
+    // one used last, else the user's documents; never the program's folder.
+    void dialogsStartFolder_data()
+    {
+        QTest::addColumn<QString>("ini");        // River.ini's dir: "", "set" or "gone"
+        QTest::addColumn<QString>("stored");     // the stored folders: "", "set" or "gone"
+        QTest::addColumn<QString>("expected");   // "ini", "stored" or "documents"
+        QTest::newRow("nothing set") << "" << "" << "documents";
+        QTest::newRow("River.ini only") << "set" << "" << "ini";
+        QTest::newRow("River.ini wins over the last used") << "set" << "set" << "ini";
+        QTest::newRow("last used") << "" << "set" << "stored";
+        QTest::newRow("River.ini's folder gone") << "gone" << "set" << "stored";
+        QTest::newRow("both gone") << "gone" << "gone" << "documents";
+    }
+    void dialogsStartFolder()
+    {
+        QFETCH(QString, ini);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QTemporaryDir places;
+        const auto folder = [&](const QString &state, const QString &name) {
+            const QString path = places.filePath(name);
+            if (state == "set")
+                QDir().mkpath(path);
+            return state.isEmpty() ? QString() : path;
+        };
+        const QString iniFolder = folder(ini, "data");
+        const QString lastFolder = folder(stored, "last");
+        const QString photoFolder = folder(stored, "photos");
+        if (!iniFolder.isEmpty())
+            writeFile(programFolder_->filePath("River.ini"), "[UserDir]\ndir=" + iniFolder.toUtf8() + "\n");
+        auto owned = std::make_unique<MemorySettingsStore>();
+        MemorySettingsStore *store = owned.get();
+        if (!lastFolder.isEmpty()) {
+            store->writeString("Siftwell/LastFolder", lastFolder);
+            store->writeString("Siftwell/PhotoFolder", photoFolder);
+        }
+        TestFrame frame(ProgramProfile::siftwell());
+        frame.useSettingsStore(std::move(owned));
+        frame.FormCreate({"siftwell"});
+        const QString documents = UsersDocumentsFolder();
+        QCOMPARE(frame.DataFolder, expected == "ini" ? iniFolder : expected == "stored" ? lastFolder : documents);
+        QCOMPARE(frame.PhotoFolder, expected == "ini" ? iniFolder : expected == "stored" ? photoFolder : documents);
+        QVERIFY(!frame.DataFolder.startsWith(programFolder_->path()) || expected == "ini");
+
+        // The folders used are kept for the next start.
+        frame.DataFolder = places.filePath("chosen");
+        frame.PhotoFolder = places.filePath("pictures");
+        frame.show();
+        ScriptedPrompter script({MsgAnswer::Yes});
+        frame.close();
+        QVERIFY(!frame.isVisible());
+        QCOMPARE(store->readString("Siftwell/LastFolder"), std::optional<QString>(places.filePath("chosen")));
+        QCOMPARE(store->readString("Siftwell/PhotoFolder"), std::optional<QString>(places.filePath("pictures")));
     }
 
     // A damaged or outgrown stored position never opens a window larger

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -133,6 +134,7 @@ private slots:
     void riverPicturesCarryTheSeasonBar();
     void playStopAndRewindDriveThePlayerAndButtons();
     void zoomWaitsForTheSizeAndAFailureDisablesEverything();
+    void videoWindowCentresOnItsOwnerOnceTheSizeIsKnown();
     void clipsGoToTheShellOnlyWhenTheyAreMedia();
     void winterPicturesThatCannotBeReadLeaveTheSummerOne_data();
     void winterPicturesThatCannotBeReadLeaveTheSummerOne();
@@ -275,11 +277,14 @@ void MediaWindowsTest::playStopAndRewindDriveThePlayerAndButtons()
     auto *player = new FakeClipPlayer;
     auto form = TVideoFrm::CreateForClip(nullptr, folder.clip, player);
     QCOMPARE(form->windowTitle(), QStringLiteral("Video clip"));
-    QCOMPARE(player->calls, QStringList{"open " + folder.clip});
+    // The clip opens once the window is on the screen.
+    QCOMPARE(player->calls, QStringList());
+    QCOMPARE(buttons(*form), (Buttons{false, false, false, false}));
+    form->show();
+    QTRY_COMPARE(player->calls, QStringList{"open " + folder.clip});
     QCOMPARE(buttons(*form), (Buttons{false, true, false, false}));
     player->tellSize({320, 240});
     QCOMPARE(form->size(), QSize(320, 268));
-    form->show();
 
     const struct {
         QToolButton *TVideoFrm::*button;
@@ -323,6 +328,30 @@ void MediaWindowsTest::zoomWaitsForTheSizeAndAFailureDisablesEverything()
     QCOMPARE(form->VidPanel->currentWidget(), form->MessageLabel);
     QTest::mouseClick(form->CloseBtn, Qt::LeftButton);
     QVERIFY(!form->isVisible());
+}
+
+// Centred on its main window once the clip tells its size, and wholly on the
+// screen even when the main window is partly off it.
+void MediaWindowsTest::videoWindowCentresOnItsOwnerOnceTheSizeIsKnown()
+{
+    ProgramFolder folder;
+    QWidget owner;
+    owner.setGeometry(100, 80, 600, 400);
+    owner.show();
+    auto *player = new FakeClipPlayer;
+    auto form = TVideoFrm::CreateForClip(&owner, folder.clip, player);
+    form->show();
+    player->tellSize({320, 240});
+    QVERIFY((form->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2);
+
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.move(screen.right() - 150, screen.bottom() - 100);
+    auto *other = new FakeClipPlayer;
+    auto second = TVideoFrm::CreateForClip(&owner, folder.clip, other);
+    second->show();
+    other->tellSize({480, 360});
+    QVERIFY2(screen.contains(second->frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4").arg(second->x()).arg(second->y()).arg(second->width()).arg(second->height())));
 }
 
 void MediaWindowsTest::clipsGoToTheShellOnlyWhenTheyAreMedia()

@@ -52,6 +52,7 @@ void VideoPlaybackTest::eachClipHasItsSizeInEveryProgramThatLinksIt()
         const QString file = programClip(c.program, c.clip);
         QVERIFY2(QFile::exists(file), qPrintable(file));
         auto form = TVideoFrm::CreateForClip(nullptr, file);
+        form->show();
         QVERIFY2(waitForClient(*form, c.size + QSize(0, TVideoFrm::ToolPanelHeight)), qPrintable(file));
         QCOMPARE(form->naturalSize(), c.size);
         form->close();
@@ -104,8 +105,9 @@ void VideoPlaybackTest::aFileThatIsNoClipSaysSo()
     broken.close();
     auto form = TVideoFrm::CreateForClip(nullptr, broken.fileName());
     form->show();
-    QVERIFY(QTest::qWaitFor([&] { return form->VidPanel->currentWidget() == form->MessageLabel; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !form->MessageLabel->text().isEmpty(); }, 10000));
     QCOMPARE(form->MessageLabel->text(), QStringLiteral("Unable to open file"));
+    QCOMPARE(form->VidPanel->currentWidget(), form->MessageLabel);
     for (QToolButton *button : {form->PlayBtn, form->StopBtn, form->RewindBtn, form->ZoomBtn})
         QVERIFY(!button->isEnabled());
     form->CloseBtn->click();

@@ -15,12 +15,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -155,6 +159,9 @@ private slots:
     void addRemoveAndShowPhotograph();
     void photoViewFitsTopLeft();
     void fontDialogAppliesAndReturnsFocus();
+    void fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged_data();
+    void fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged();
+    void textColourComesBackAfterSaveAndReopen();
 };
 
 // The row's paragraph is put in its state through the document itself, then
@@ -703,7 +710,7 @@ void NotesEditorTest::fontDialogAppliesAndReturnsFocus()
         return font;
     };
     w.notes.FontBtn->trigger();
-    QCOMPARE(asked.pixelSize(), 13);   // Siftwell's editor font
+    QCOMPARE(QFontInfo(asked).pixelSize(), 13);   // Siftwell's editor font, in points for the dialog
     const RtfDocument stored = RtfReader::read(RtfCodec::write(*editor->document()));
     QCOMPARE(stored.paragraphs[0].runs[0].format.family, QStringLiteral("Liberation Serif"));
     QCOMPARE(stored.paragraphs[0].runs[0].format.halfPoints, 40);
@@ -714,6 +721,95 @@ void NotesEditorTest::fontDialogAppliesAndReturnsFocus()
     w.notes.FontDialog = [](QWidget *, const QFont &) { return std::optional<QFont>(); };
     w.notes.FontBtn->trigger();
     QTRY_VERIFY(editor->hasFocus());
+}
+
+// Stored notes in Arial, bold, 12 points, through Qt's own font dialog: the
+// dialog opens on the selection's family and style, and OK changes only what
+// the user changed there.
+void NotesEditorTest::fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged_data()
+{
+    QTest::addColumn<bool>("makeItalic");
+    QTest::newRow("OK without a change") << false;
+    QTest::newRow("italic added") << true;
+}
+
+void NotesEditorTest::fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged()
+{
+    QFETCH(bool, makeItalic);
+    TestSite site;
+    site.Notes = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24\\b bold words\\b0  plain\\par}";
+    Window w;
+    w.notes.LoadNotes(&site);
+    w.widget.show();
+    w.select(0, 10);
+    QString shownFamily;
+    bool shownBold = false;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownFamily = dialog->currentFont().family();
+        shownBold = dialog->currentFont().bold();
+        if (makeItalic) {
+            QFont italic = dialog->currentFont();
+            italic.setStyleName(QString());   // else the style's name wins over the flag
+            italic.setItalic(true);
+            dialog->setCurrentFont(italic);
+        }
+        dialog->accept();
+    });
+    w.notes.FontBtn->trigger();
+    QVERIFY(!shownFamily.isEmpty());
+    QCOMPARE(shownFamily, QFontInfo(QFont("Arial")).family());
+    QVERIFY(QFontDatabase::families().contains(shownFamily));
+    QVERIFY(shownBold);
+
+    w.notes.StoreNotes(site);
+    const RtfDocument stored = RtfReader::read(site.Notes);
+    const auto &runs = stored.paragraphs[0].runs;
+    QCOMPARE(runs[0].text, QStringLiteral("bold words"));
+    QCOMPARE(runs[0].format.family, QStringLiteral("Arial"));
+    QCOMPARE(runs[0].format.halfPoints, 24);
+    QVERIFY(runs[0].format.bold);
+    QCOMPARE(runs[0].format.italic, makeItalic);
+    QCOMPARE(runs.back().text, QStringLiteral(" plain"));
+    QVERIFY(!runs.back().format.bold && !runs.back().format.italic);
+}
+
+void NotesEditorTest::textColourComesBackAfterSaveAndReopen()
+{
+    Window w;
+    w.notes.Editor->setPlainText(QStringLiteral("a red word"));
+    w.select(2, 5);
+    QColor asked;
+    w.notes.ColourDialog = [&](QWidget *, const QColor &initial) -> std::optional<QColor> {
+        asked = initial;
+        return QColor(0xC0, 0x10, 0x20);
+    };
+    QVERIFY(!w.notes.TextColourBtn->icon().isNull());
+    w.notes.TextColourBtn->trigger();
+    QCOMPARE(asked, w.notes.Editor->palette().color(QPalette::Text));
+    TestSite site;
+    w.notes.StoreNotes(site);
+
+    Window reopened;
+    reopened.notes.LoadNotes(&site);
+    reopened.select(2, 5);
+    w.notes.ColourDialog = nullptr;
+    reopened.notes.ColourDialog = [&](QWidget *, const QColor &initial) -> std::optional<QColor> {
+        asked = initial;
+        return std::nullopt;   // Cancel changes nothing
+    };
+    reopened.notes.TextColourBtn->trigger();
+    QCOMPARE(asked, QColor(0xC0, 0x10, 0x20));
+    TestSite again;
+    reopened.notes.StoreNotes(again);
+    const RtfDocument stored = RtfReader::read(again.Notes);
+    const auto &runs = stored.paragraphs[0].runs;
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs[1].text, QStringLiteral("red"));
+    QCOMPARE(runs[1].format.colour, std::optional<QRgb>(qRgb(0xC0, 0x10, 0x20)));
+    QVERIFY(!runs[0].format.colour && !runs[2].format.colour);
 }
 
 QTEST_MAIN(NotesEditorTest)

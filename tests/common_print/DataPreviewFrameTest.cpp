@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 #include "PrintScript.h"
 #include "PrinterService.h"
+#include "PrintoutName.h"
 #include "Prompter.h"
 #include "WinCanvas.h"
 
@@ -89,14 +90,26 @@ private slots:
         QCOMPARE(frame.PageRect, WinRect(0, 0, 762, 1091));
         QCOMPARE(frame.PagePnl->geometry(), QRect(0, 0, 405, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
+        // Zoom doubles the fitted page while that is larger than the paper at
+        // screen size.
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        QCOMPARE(frame.PagePnl->size(), QSize(810, 1160));
         frame.SB->verticalScrollBar()->setValue(200);
         frame.ZoomBtn->trigger();
         QCOMPARE(frame.PagePnl->size(), QSize(405, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
         QTRY_VERIFY(pages.drawn > 0);
         QCOMPARE(pages.lastRect, WinRect(0, 0, 4760, 6816));
+        // A small box zooms to the paper at screen size, a tall one (where the
+        // fitted page is about screen size) still to twice the fitted page.
+        setViewportHeight(frame, 300);
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        frame.ZoomBtn->trigger();
+        setViewportHeight(frame, 900);
+        QCOMPARE(frame.PagePnl->size(), QSize(615, 880));
+        frame.ZoomBtn->trigger();
+        QCOMPARE(frame.PagePnl->size(), QSize(1230, 1760));
     }
 
     void pageSelectorFollowsTheSource()
@@ -169,6 +182,8 @@ private slots:
         const QString pdf = nextPdf();
         PrinterService::instance().printer().setPageOrientation(QPageLayout::Portrait);
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(choice);
         frame.PrintBtn->trigger();
         QCOMPARE(dialog.requests().size(), size_t(1));
@@ -184,6 +199,34 @@ private slots:
             QCOMPARE(PdfProbe::orientation(pdf, page), QStringLiteral("landscape"));
         }
         QCOMPARE(PrinterService::instance().printer().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void thePdfFileIsNamedAfterTheStudyAndThePrintout()
+    {
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 1, false);
+        frame.setPageSource(&pages);
+        PrinterService::instance().usePdfFile(folder_.filePath(QStringLiteral("earlier.pdf")));
+        QString offered;
+        ScriptedPrintDialog dialog;   // cancels
+        dialog.onPrinter = [&offered](QPrinter &printer) { offered = printer.outputFileName(); };
+        struct Case {
+            QString study;
+            QString kind;
+            QString file;
+        };
+        for (const Case &c : {Case{"/fieldwork/River Wey.gn", "Data for sites", "River Wey - Data for sites.pdf"},
+                              Case{"/fieldwork/River Wey.gn", "Summary of results", "River Wey - Summary of results.pdf"},
+                              Case{"untitled", "Graph and statistics", "untitled - Graph and statistics.pdf"},
+                              Case{"/x/a.gn", "Graph: 1/2", "a - Graph_ 1_2.pdf"}}) {
+            SetPrintoutStudy(c.study);
+            frame.PrintoutKind = c.kind;
+            frame.PrintBtn->trigger();
+            // In the folder of the last printout, and the print job named alike.
+            QCOMPARE(offered, folder_.filePath(c.file));
+            QCOMPARE(PrinterService::instance().printer().docName() + QStringLiteral(".pdf"), c.file);
+        }
+        SetPrintoutStudy(QStringLiteral("untitled"));
     }
 
     void aSinglePageOffersNoRange()

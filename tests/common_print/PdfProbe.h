@@ -1,6 +1,7 @@
 #pragma once
 // Reads printed PDF files back through poppler's command-line tools, so that
 // print tests check what went on paper.
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -53,6 +54,20 @@ inline QStringList images(const QString &pdf)
 {
     QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
     return lines.mid(2);
+}
+
+// The left and top edges, in points from the page's top-left corner, of the
+// first word on a 1-based page that reads word; (-1, -1) when there is none.
+inline QPointF wordCorner(const QString &pdf, int page, const QString &word)
+{
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                          QStringLiteral("-l"), QString::number(page), pdf,
+                                                          QStringLiteral("-")});
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>")
+                             + QRegularExpression::escape(word) + QStringLiteral("<"))
+              .match(boxes);
+    return match.hasMatch() ? QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QPointF(-1, -1);
 }
 
 } // namespace PdfProbe

@@ -59,6 +59,8 @@ inline PrintRequest PrintToPdf(DataPreviewFrame &preview, const QString &pdf, co
     service.printer().setPageSize(QPageSize(QPageSize::A4));
     service.printer().setPageOrientation(QPageLayout::Portrait);
     ScriptedPrintDialog dialog;
+    // The file typed into the dialog: the printer names it after the printout.
+    dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
     dialog.push(choice);
     preview.PrintBtn->trigger();
     return dialog.requests().empty() ? PrintRequest() : dialog.requests().front();

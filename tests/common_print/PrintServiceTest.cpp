@@ -1,12 +1,15 @@
 #include "MainFrame.h"
 #include "PdfProbe.h"
 #include "PrinterService.h"
+#include "PrintSetupDialog.h"
 #include "Prompter.h"
 #include "UserInfo.h"
 #include "UserNameUtils.h"
 #include "WinCanvas.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -191,6 +194,55 @@ private slots:
         QVERIFY2(qAbs(m.PaperWidth - 4960) <= 3, qPrintable(QString::number(m.PaperWidth) + " x " + QString::number(m.PaperHeight) + " at " + QString::number(m.PpiX)));
         QVERIFY(qAbs(m.PaperHeight - 7016) <= 3);
         QVERIFY(!m.Landscape);
+    }
+
+    // Print Setup's margins move what every later printout puts on paper, and
+    // hold until the next Print Setup; Cancel keeps them.
+    void printSetupMarginsMoveThePrintedPage()
+    {
+        service().usePdfFile(folder_.filePath(QStringLiteral("before.pdf")));
+        service().printer().setPageSize(QPageSize(QPageSize::A4));
+        const auto printMark = [&](const QString &name) {
+            const QString pdf = folder_.filePath(name);
+            service().usePdfFile(pdf);
+            ScriptedPrompter prompter;
+            const bool printed = service().PrintSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &canvas, int) {
+                canvas.TextOut(0, 0, QStringLiteral("MARK"));
+            });
+            return printed ? PdfProbe::wordCorner(pdf, 1, QStringLiteral("MARK")) : QPointF(-1, -1);
+        };
+        const QPointF before = printMark(QStringLiteral("before.pdf"));
+        QVERIFY(before.x() >= 0 && before.x() < 10);
+
+        const auto setUp = [&](double left, double top, bool accept) {
+            QTimer::singleShot(0, this, [=] {
+                auto *dialog = qobject_cast<PrintSetupDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Setup"));
+                QCOMPARE(dialog->PrinterBox->itemText(dialog->PrinterBox->count() - 1), PrintSetupDialog::pdfEntry());
+                dialog->PrinterBox->setCurrentIndex(dialog->PrinterBox->count() - 1);
+                dialog->LeftMargin->setValue(left);
+                dialog->TopMargin->setValue(top);
+                accept ? dialog->accept() : dialog->reject();
+            });
+            service().SetupDialog(nullptr);
+        };
+        constexpr double PointsPerMm = 72 / 25.4;
+        setUp(40, 30, true);
+        const PrinterMetrics m = service().Metrics();
+        QVERIFY2(qAbs(m.OffX - qRound(40 * 600 / 25.4)) <= 5, qPrintable(QString("%1 %2 %3").arg(m.OffX).arg(m.PpiX).arg(m.W)));
+        QVERIFY(qAbs(m.OffY - qRound(30 * 600 / 25.4)) <= 5);
+        for (const QString &name : {QStringLiteral("after.pdf"), QStringLiteral("again.pdf")}) {
+            const QPointF after = printMark(name);
+            QVERIFY2(qAbs(after.x() - before.x() - 40 * PointsPerMm) < 2, qPrintable(QString::number(after.x())));
+            QVERIFY2(qAbs(after.y() - before.y() - 30 * PointsPerMm) < 2, qPrintable(QString::number(after.y())));
+        }
+        setUp(5, 5, false);
+        QVERIFY(qAbs(printMark(QStringLiteral("cancelled.pdf")).x() - before.x() - 40 * PointsPerMm) < 2);
+
+        // Back to the printer's own minimum for whatever runs next.
+        setUp(0, 0, true);
+        QCOMPARE(service().Metrics().OffX, 0);
     }
 };
 

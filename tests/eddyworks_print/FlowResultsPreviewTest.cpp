@@ -126,6 +126,8 @@ private slots:
         preview.UserName = QStringLiteral("ann");
         const QString pdf = nextPdf();
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(AllPages(2));
         preview.PrintBtn->trigger();
         QCOMPARE(PdfProbe::pageCount(pdf), 2);
@@ -148,6 +150,8 @@ private slots:
         QCOMPARE(preview.PageUpDn->maximum(), 1);
         const QString pdf = nextPdf();
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(AllPages(1));
         preview.PrintBtn->trigger();
         QCOMPARE(dialog.requests().at(0).allowRange, false);

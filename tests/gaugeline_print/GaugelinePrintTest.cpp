@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -153,6 +154,8 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
         PrinterService::instance().usePdfFile(pdf);
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         PrintChoice one;
         dialog.push(one);
         FlowPreviewShow::install([](FlowResultsPreview &preview) { preview.PrintBtn->trigger(); });

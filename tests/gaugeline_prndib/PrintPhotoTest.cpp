@@ -73,4 +73,26 @@ TEST(PrintPhoto, DrawsTheColoursOfTheDib)
         EXPECT_EQ(jpeg.picture().pixel(p), decoded.pixel(p) | 0xFF000000u);
 }
 
+TEST(PrintPhoto, MadeForABoxTheBitmapIsScaledButTheProportionsStay)
+{
+    const PrintablePhoto small(Fixture("site-12x16.jpg"), QSize(6, 6));
+    ASSERT_TRUE(small.converted());
+    EXPECT_EQ(small.picture().size(), QSize(4, 6)) << "scaled while decoding to fit 6 x 6";
+    EXPECT_EQ(small.width(), 12);
+    EXPECT_EQ(small.height(), 16);
+    RecordingCanvas canvas(600, 600);
+    EXPECT_EQ(PrintPhoto(canvas, small, Box), PrintPhoto(canvas, Fixture("site-12x16.jpg"), Box));
+    // A box larger than the photograph leaves it at its own size.
+    EXPECT_EQ(PrintablePhoto(Fixture("site-12x16.jpg"), QSize(100, 100)).picture().size(), QSize(12, 16));
+}
+
+TEST(PrintPhoto, ThePlaceholderTakesThePhotographsPlace)
+{
+    RecordingCanvas canvas(600, 600);
+    const WinRect place = PrintPhotoPlaceholder(canvas, Fixture("site-12x16.jpg"), Box);
+    EXPECT_EQ(place, FitPhoto(Box, 12, 16));
+    EXPECT_TRUE(Photos(canvas).empty());
+    EXPECT_EQ(PrintPhotoPlaceholder(canvas, SitePhoto(), Box), WinRect(1000, 500, 2800, 501));
+}
+
 } // namespace

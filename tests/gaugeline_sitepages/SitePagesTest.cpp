@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -65,7 +67,12 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     TExRiverSite &site = study.add(Site(4, 0.5f));
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     const WinRect B(420, 3000, 2480, 6596);
-    const int valueX = B.Left + 240 + RecordingCanvas::CharWidth * int(ParameterCaption(3).size());
+    // The values begin a margin (120) after the widest label.
+    int widestLabel = 0;
+    for (int q = 0; q < QuantityCount; ++q)
+        widestLabel = std::max(widestLabel, int(ParameterCaption(PrintedQuantities[q]).size()));
+    widestLabel = std::max(widestLabel, int(QStringLiteral("Direction of flow").size()));
+    const int valueX = B.Left + 240 + RecordingCanvas::CharWidth * widestLabel;
     for (const TExRiverSite *shown : {&site, static_cast<TExRiverSite *>(nullptr)}) {
         RecordingCanvas canvas(Ppi, Ppi);
         WinRect T;
@@ -82,9 +89,10 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
         }
         const auto outlines = canvas.callsOf(Op::Rectangle);
         ASSERT_EQ(outlines.size(), 1u);
-        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 1, B.Top + 261)) << (shown ? "site" : "no site");
-        EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi, B.Top + 260));
+        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 121, B.Top + 261)) << (shown ? "site" : "no site");
+        EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi + 120, B.Top + 260));
     }
+
     RecordingCanvas canvas(Ppi, Ppi);
     WinRect T;
     pages.DrawSiteDataBox(canvas, &site, B, Ppi, Ppi, T);
@@ -92,6 +100,44 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
     EXPECT_TRUE(FindText(canvas, QStringLiteral("SK 123 456")));
     EXPECT_TRUE(FindText(canvas, QString::fromUtf8("S\u00e9"))) << "field texts are Windows-1252";
     EXPECT_TRUE(FindText(canvas, QStringLiteral("4.00"))) << "the width with two decimals";
+
+    // The longest value keeps the margin from the box's right border.
+    site.GridRef = QByteArray(80, 'W');
+    RecordingCanvas wide(Ppi, Ppi);
+    WinRect boxed;
+    pages.DrawSiteDataBox(wide, &site, B, Ppi, Ppi, boxed);
+    EXPECT_EQ(boxed.Right, valueX + RecordingCanvas::CharWidth * 80 + 120);
+}
+
+TEST(SitePages, APreviewMarksThePhotographsPlaceUntilItIsReady)
+{
+    Study study;
+    TExRiverSite &site = study.add(Site(4, 0.5f));
+    site.Picture = SitePhoto::fromBytes(FixtureBytes("site-12x16.jpg"));
+    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    pages.PhotosInBackground = true;
+    WinRect placeholder;
+    {
+        RecordingCanvas canvas(Ppi, Ppi);
+        pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+        if (Embedded(canvas, "photo").empty()) {
+            // Not ready yet: a grey rectangle where the photograph goes.
+            const auto rectangles = canvas.callsOf(Op::Rectangle);
+            ASSERT_FALSE(rectangles.empty());
+            EXPECT_EQ(rectangles.back().brush.Style, WinBrushStyle::Solid);
+            placeholder = rectangles.back().rect;
+        }
+    }
+    for (int tries = 0; pages.PhotosPending() && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(pages.PhotosPending());
+    RecordingCanvas canvas(Ppi, Ppi);
+    pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
+    const auto photos = Embedded(canvas, "photo");
+    ASSERT_EQ(photos.size(), 1u);
+    if (!placeholder.isEmpty()) {
+        EXPECT_EQ(placeholder, photos[0].rect) << "the photograph takes the place marked for it";
+    }
 }
 
 TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
@@ -198,7 +244,8 @@ TEST(SitePages, PageNShowsTheSiteAtListPositionN)
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     pages.Metrics = A4NoOffset();
     pages.UserName = QStringLiteral("jsmith");
-    EXPECT_EQ(pages.SitePageCount(), 3);
+    RecordingCanvas measure(Ppi, Ppi);
+    EXPECT_EQ(pages.SitePageCount(measure), 3);
     const WinRect paper(0, 0, 4960, 7016);
     for (const bool printing : {false, true}) {
         RecordingCanvas canvas(Ppi, Ppi);
@@ -218,7 +265,8 @@ TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
     Study study;
     SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
     pages.Title = QStringLiteral("River Wey");
-    EXPECT_EQ(pages.SitePageCount(), 0);
+    RecordingCanvas measure(Ppi, Ppi);
+    EXPECT_EQ(pages.SitePageCount(measure), 0);
     float maxWidth = 0;
     float maxDepth = 0;
     pages.GetDrawingScale(maxWidth, maxDepth);

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(w.DataPC->currentWidget(), w.PebbleTab);
         QVERIFY(!w.RockPanel->isHidden());
         QCOMPARE(w.DraggedSieve, -1);
-        QVERIFY(w.EditBuffer);
+        QVERIFY(w.Study.EditBuffer);
         QVERIFY(w.SivSim);
         QCOMPARE(w.RiverHsb->value(), 0);
         QCOMPARE(w.RiverHsb->singleStep(), 1);
@@ -429,7 +429,7 @@ private slots:
         w.show();
         QVERIFY(w.close());
         QVERIFY(!w.SivSim);
-        QVERIFY(!w.EditBuffer);
+        QVERIFY(!w.Study.EditBuffer);
     }
 };
 

@@ -87,30 +87,4 @@ TEST(GravelonDistance, RandomSedimentSitesAreAlwaysSieveSites)
     EXPECT_EQ(RandomSedimentKm(rng), 3.1f);
 }
 
-TEST(GravelonDistance, IdleEnablingOfTheSiteButtons)
-{
-    struct Case {
-        int32_t selected, count;
-        uint8_t editState;
-        int32_t pebbleRow, zings;
-        SiteButtonsEnabled expected;   // moveUp, moveDown, deleteSite, deletePebble
-    };
-    const Case cases[] = {
-        {-1, 0, 0, 0, 0, {false, false, false, false}},
-        {0, 3, 0, 1, 2, {false, true, true, false}},
-        {1, 3, 0, 1, 2, {true, true, true, false}},
-        {2, 3, 0, 1, 2, {true, false, true, false}},
-        {1, 3, 1, 1, 2, {false, false, false, true}},
-        {1, 3, 3, 2, 2, {false, false, false, true}},
-        {1, 3, 1, 3, 2, {false, false, false, false}},   // beyond the last pebble
-        {1, 3, 1, 0, 2, {false, false, false, false}},   // the heading row
-        {-1, 3, 1, 1, 2, {false, false, false, false}},  // no site selected
-    };
-    for (const Case &c : cases) {
-        const SiteButtonsEnabled got = IdleSiteButtons(c.selected, c.count, c.editState, c.pebbleRow, c.zings);
-        EXPECT_EQ(got, c.expected) << "selected " << c.selected << " state " << int(c.editState) << " row "
-                                   << c.pebbleRow;
-    }
-}
-
 } // namespace

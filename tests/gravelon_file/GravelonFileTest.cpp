@@ -82,7 +82,7 @@ QString gridRow(const DataGrid &grid, int row, const QString &separator)
 
 QStringList siteNames(const TGravelonFrm &w)
 {
-    return w.Sites.names();
+    return w.Study.Sites.names();
 }
 
 // What a refused open must leave exactly as it was.
@@ -95,11 +95,11 @@ struct Snapshot {
     QString caption;
 
     explicit Snapshot(const TGravelonFrm &w)
-        : names(w.Sites.names()), styles(w.projectBytes().left(84)), fileName(w.FileName), fileState(w.FileState),
+        : names(w.Study.Sites.names()), styles(w.Study.projectBytes().left(84)), fileName(w.FileName), fileState(w.FileState),
           caption(w.windowTitle())
     {
-        for (int i = 0; i < w.Sites.count(); ++i)
-            distances.push_back(w.Sites.site(i).Distance());
+        for (int i = 0; i < w.Study.Sites.count(); ++i)
+            distances.push_back(w.Study.Sites.site(i).Distance());
     }
     bool operator==(const Snapshot &o) const
     {
@@ -134,7 +134,7 @@ private slots:
 
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(siteNames(w), QStringList{"Site 1"});
-        QCOMPARE(w.SiteLB->selectedIndex(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w.windowTitle(), "Gravelon - [" + path + "]");
         QCOMPARE(w.FileName, path);
         QCOMPARE(w.FileState, fsSavedUnchanged);
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(w.meanFlatnessLabel->text(), QStringLiteral("350.00"));
         QCOMPARE(gridRow(*w.graphs().SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
         // Green diamonds of size 6 on the Zingg diagram.
-        const SeriesStyle &zingg = w.Styles.style(SeriesRole::Zingg);
+        const SeriesStyle &zingg = w.Study.Styles.style(SeriesRole::Zingg);
         QCOMPARE(zingg.PointColor, 0x0000FF00u);
         QCOMPARE(int(zingg.PointerStyle), 7);
         QCOMPARE(zingg.Size, 6);
@@ -176,7 +176,7 @@ private slots:
         const auto s = start();
         TGravelonFrm &w = *s->window;
         ScriptedPrompter prompter;
-        const QByteArray stylesBefore = w.projectBytes().left(84);
+        const QByteArray stylesBefore = w.Study.projectBytes().left(84);
         w.OpenProject(path);
 
         QCOMPARE(prompter.texts(), QStringList());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(gridRow(*w.SieveGrid, 4, " | "), QStringLiteral("4.000 | -2 | 458.00 | 858.00 | 400.00 | 39.00 | 46.00"));
         QCOMPARE(gridRow(*w.SieveGrid, 11, " | "),
                  QStringLiteral("Residue | >4 | 268.50 | 278.50 | 10.00 | 1.00 | 100.00"));
-        QCOMPARE(w.projectBytes().left(84), stylesBefore);
+        QCOMPARE(w.Study.projectBytes().left(84), stylesBefore);
 
         s->saveName = dir.filePath("current.qbs");
         QVERIFY(w.SaveAs1Click());
@@ -299,7 +299,7 @@ private slots:
         ScriptedPrompter prompter;
         w.OpenProject(path);
         w.New1->trigger();
-        QCOMPARE(w.Sites.count(), 0);
+        QCOMPARE(w.Study.Sites.count(), 0);
         QCOMPARE(w.FileState, fsNewUnchanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Gravelon - [untitled]"));
         QVERIFY(!w.Save1Click());   // the dialog is cancelled
@@ -323,13 +323,13 @@ private slots:
         }
         prompter.push(MsgAnswer::Ok);
         w.DeleteSiteBtn->trigger();   // the third site
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         w.MoveDownBtn->trigger();
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         QCOMPARE(siteNames(w), QStringList({"Site 2", "Site 1"}));
-        const float first = w.Sites.site(0).Distance();
+        const float first = w.Study.Sites.site(0).Distance();
         s->saveName = dir.filePath("two");
         QVERIFY(w.Save1Click());
 
@@ -337,11 +337,11 @@ private slots:
         w.New1->trigger();
         w.OpenProject(dir.filePath("two.qbs"));
         QCOMPARE(siteNames(w), QStringList({"Site 1", "Site 2"}));
-        QCOMPARE(w.Sites.site(0).Distance(), first);
+        QCOMPARE(w.Study.Sites.site(0).Distance(), first);
         QCOMPARE(w.DSDistanceLabel->text(), QString::number(double(first), 'f', 2));
 
         w.OpenProject(fixture("empty.qbs"));
-        QCOMPARE(w.SiteLB->count(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->count(), 0);
         QVERIFY(w.DSDistanceLabel->text().isEmpty());
         QVERIFY(w.MeanSizeLabel->text().isEmpty());
         QCOMPARE(w.graphs().SumGrid->gridRowCount(), 1);
@@ -365,7 +365,7 @@ private slots:
         prompter.push(MsgAnswer::Yes);
         prompter.push(MsgAnswer::Ok);
         w.New1->trigger();
-        QCOMPARE(w.Sites.count(), 1);
+        QCOMPARE(w.Study.Sites.count(), 1);
         QCOMPARE(w.EditState, uint8_t(2));
         QCOMPARE(prompter.texts().size(), 2);   // the question, then why the post was refused
 

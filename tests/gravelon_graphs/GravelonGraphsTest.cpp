@@ -121,7 +121,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(w->Study.Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
         QCOMPARE(int(w->FileState), 1);
 
         w->FileState = 2;
@@ -131,7 +131,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatSummaryBtn->click();
-        QCOMPARE(w->Styles.style(SeriesRole::Summary).Size, 7);
+        QCOMPARE(w->Study.Styles.style(SeriesRole::Summary).Size, 7);
         QCOMPARE(int(w->FileState), 3);
 
         w->FileState = 2;
@@ -140,7 +140,7 @@ private slots:
             QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(w->Study.Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
         QCOMPARE(int(w->FileState), 2);
     }
 

@@ -91,12 +91,12 @@ private slots:
             QVERIFY(!item->isEnabled());
 
         addPebbleSite(*w, 40, 0);   // a site without rows
-        w->SiteLB->setCurrentRow(0);
+        w->SitesPage->SiteLB->setCurrentRow(0);
         emit w->Print1->aboutToShow();
         QVERIFY(!w->PrintSiteData->isEnabled());
 
         addPebbleSite(*w, 60, 2);
-        w->SiteLB->setCurrentRow(1);
+        w->SitesPage->SiteLB->setCurrentRow(1);
         emit w->Print1->aboutToShow();
         for (QAction *item : {w->PrintSiteData, w->PrintAllSites, w->PrintSummary})
             QVERIFY(item->isEnabled());
@@ -107,7 +107,7 @@ private slots:
         auto w = start();
         addPebbleSite(*w, 40, 2);
         addPebbleSite(*w, 60, 3);
-        w->SiteLB->setCurrentRow(1);
+        w->SitesPage->SiteLB->setCurrentRow(1);
         w->UserName = QStringLiteral("Ana");
 
         choose(*w, w->PrintSiteData);
@@ -134,7 +134,7 @@ private slots:
     {
         auto w = start();
         addPebbleSite(*w, 60, 1);
-        w->SiteLB->setCurrentRow(0);
+        w->SitesPage->SiteLB->setCurrentRow(0);
         w->UserName.clear();
         SetNameAsker([](const QWidget *) { return std::optional<QString>(); });
         choose(*w, w->PrintAllSites);

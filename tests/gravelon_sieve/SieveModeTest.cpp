@@ -365,7 +365,7 @@ private slots:
         TGravelonFrm &w = *s.window;
         w.RiverHsb->setValue(Small.fiveKm * 2);   // 10 km
         w.OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/gravelon/older-sieves.qbs"));
-        QCOMPARE(w.Sites.count(), 1);
+        QCOMPARE(w.Study.Sites.count(), 1);
         QCOMPARE(w.RiverHsb->value(), Small.fiveKm);
         w.AddBtnClick();
         w.ShakeBtnClick();

@@ -118,7 +118,7 @@ private slots:
         };
         const auto controls = [&] {
             return Controls{w->NewSiteBtn->isEnabled(), w->EditSiteBtn->isEnabled(), w->UpdateSiteBtn->isEnabled(),
-                            w->CancelBtn->isEnabled(),  w->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
+                            w->CancelBtn->isEnabled(),  w->SitesPage->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
                             !w->ZingPanel->isHidden(),
                             w->InsertBtn->isEnabled() && !w->ZingPanel->isHidden(),   w->RenumberBtn->isEnabled(),
                             w->NewBtn->isEnabled() && w->OpenBtn->isEnabled() && w->SaveBtn->isEnabled()};
@@ -126,7 +126,7 @@ private slots:
         const auto check = [&](const char *step, int state, const QString &status, Controls expected) {
             const Controls c = controls();
             QVERIFY2(w->EditState == state, step);
-            QVERIFY2(w->StatusLabel->text() == status, step);
+            QVERIFY2(w->SitesPage->StatusLabel->text() == status, step);
             const bool same = c.newSite == expected.newSite && c.editSite == expected.editSite
                 && c.save == expected.save && c.cancel == expected.cancel && c.list == expected.list
                 && c.track == expected.track && c.zingPanel == expected.zingPanel && c.insert == expected.insert
@@ -139,8 +139,8 @@ private slots:
         newPebbleSite(*w);
         check("new site", 2, "Editing data for new site",
               {false, false, true, true, false, false, true, false, false, false});
-        QCOMPARE(w->SiteLB->count(), 1);
-        QCOMPARE(w->SiteLB->item(0)->text(), QStringLiteral("Site 1"));
+        QCOMPARE(w->SitesPage->SiteLB->count(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->item(0)->text(), QStringLiteral("Site 1"));
 
         addPebble(*w, 60, 40, 20);
         check("pebble add", 2, "Editing data for new site",
@@ -151,8 +151,8 @@ private slots:
 
         typeAxes(*w, "50", "40", "30");
         w->InsertBtn->trigger();
-        QCOMPARE(w->Sites.site(0).GetZing(0).A, 50.0f);
-        QCOMPARE(w->Sites.site(0).ZingCount(), 1);
+        QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 50.0f);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 1);
 
         w->UpdateSiteBtn->trigger();
         check("save changes", 0, "Browsing data for site 1",
@@ -188,22 +188,22 @@ private slots:
         addPebble(*w, 9, 8, 7);
         w->ZingGrid->setCurrentCell(0, 0);
         w->DeletePebbleBtn->trigger();   // Yes
-        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
-        QCOMPARE(w->Sites.site(0).GetZing(0).A, 30.0f);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 30.0f);
         w->CancelBtn->trigger();
-        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
-        QCOMPARE(w->Sites.site(0).GetZing(0).A, 60.0f);
-        QCOMPARE(w->Sites.site(0).RockCount(), 2);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 60.0f);
+        QCOMPARE(w->Study.Sites.site(0).RockCount(), 2);
         QCOMPARE(w->ZingGrid->Cells(1, 2), QStringLiteral("30"));
         QCOMPARE(prompter.texts(), QStringList{"Delete data in row 1 "});
 
         w->RiverHsb->setValue(PebblePosition + 20);
         w->NewSiteBtn->trigger();
-        QCOMPARE(w->SiteLB->selectedIndex(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 1);
         w->CancelBtn->trigger();
-        QCOMPARE(w->Sites.count(), 1);
-        QCOMPARE(w->SiteLB->count(), 1);
-        QCOMPARE(w->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->Study.Sites.count(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->count(), 1);
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w->EditState, uint8_t(0));
     }
 
@@ -217,31 +217,31 @@ private slots:
             w->UpdateSiteBtn->trigger();
         }
         w->FileState = fsSavedUnchanged;
-        w->SiteLB->selectIndex(2);
+        w->SitesPage->SiteLB->selectIndex(2);
         w->MoveUpBtn->trigger();
-        QCOMPARE(w->SiteLB->selectedIndex(), 1);
-        QCOMPARE(w->Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
-        QCOMPARE(w->Sites.site(1).Distance(), DistanceKm(60, 400));
-        QCOMPARE(w->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 1);
+        QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
+        QCOMPARE(w->Study.Sites.site(1).Distance(), DistanceKm(60, 400));
+        QCOMPARE(w->SitesPage->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
         QVERIFY(w->isChanged());
 
         w->FileState = fsSavedUnchanged;
         prompter.push(MsgAnswer::Cancel);
         w->DeleteSiteBtn->trigger();
-        QCOMPARE(w->Sites.count(), 3);
+        QCOMPARE(w->Study.Sites.count(), 3);
         SetPrompter(nullptr);   // as Esc or the close box answers
         w->DeleteSiteBtn->trigger();
-        QCOMPARE(w->Sites.count(), 3);
+        QCOMPARE(w->Study.Sites.count(), 3);
         QVERIFY(!w->isChanged());
 
         ScriptedPrompter ok({MsgAnswer::Ok});
         w->DeleteSiteBtn->trigger();
         QCOMPARE(ok.asked().at(0).text, QStringLiteral("Delete data for site 2"));
         QCOMPARE(ok.asked().at(0).buttons, MsgButtons::OkCancel);
-        QCOMPARE(w->Sites.count(), 2);
-        QCOMPARE(w->Sites.names(), (QStringList{"Site 1", "Site 2"}));
-        QCOMPARE(w->SiteLB->selectedIndex(), 0);
-        QCOMPARE(w->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
+        QCOMPARE(w->Study.Sites.count(), 2);
+        QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2"}));
+        QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(w->isChanged());
     }
 
@@ -252,12 +252,12 @@ private slots:
         newPebbleSite(*w);
         const TRockInfo first = w->CurrentRock;
         addPebble(*w, 60, 40, 20);
-        QVERIFY(sameRock(w->Sites.site(0).GetRockInfo(0), first));   // a new row stores the rock shown
+        QVERIFY(sameRock(w->Study.Sites.site(0).GetRockInfo(0), first));   // a new row stores the rock shown
         w->PebbleView->NewRockBtnClick();
         QVERIFY(!sameRock(w->CurrentRock, first));
         const TRockInfo second = w->CurrentRock;
         addPebble(*w, 30, 20, 10);
-        QVERIFY(sameRock(w->Sites.site(0).GetRockInfo(1), second));
+        QVERIFY(sameRock(w->Study.Sites.site(0).GetRockInfo(1), second));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->ZingGrid->currentRow(), 0);
         QVERIFY(sameRock(w->CurrentRock, first));
@@ -275,9 +275,9 @@ private slots:
         newPebbleSite(*w);
         addPebble(*w, 40, 40, 40);
         addPebble(*w, 40, 40, 40);
-        QCOMPARE(w->Sites.site(0).ZingCount(), 1);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 1);
         addPebble(*w, 40, 40, 40);
-        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
         QCOMPARE(prompter.asked().size(), 2u);
         QCOMPARE(prompter.asked().at(0).defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
         QCOMPARE(prompter.asked().at(0).type, MsgType::Information);
@@ -287,7 +287,7 @@ private slots:
         w->AddZingBtn->trigger();
         QCOMPARE(prompter.texts().mid(2), (QStringList{"You must have a>=b>=c.", "you have some non-numerical values."}));
         QCOMPARE(w->EditState, uint8_t(2));
-        QCOMPARE(w->Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
     }
 
     void sieveSitesPostAllOrNothing()
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(prompter.texts(),
                  QStringList{"The weight of a full sieve cannot be\rless than the weight of an empty sieve."});
         QCOMPARE(w->EditState, uint8_t(2));
-        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
+        QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
 
         // The save question with a refused post stops, and the edit stays open.
         prompter.push(MsgAnswer::Yes);
@@ -324,8 +324,8 @@ private slots:
         QVERIFY(w->SieveGrid->isReadOnly(3, 1));
 
         // No site after a sieve site: the default stack without weights.
-        w->SiteLB->selectIndex(-1);
-        w->SiteLBClick();
+        w->SitesPage->SiteLB->selectIndex(-1);
+        w->showSelectedSite();
         QCOMPARE(w->SieveGrid->gridRowCount(), 12);
         QCOMPARE(gridColumn(*w->SieveGrid, 3), QStringList(11, QString()));
         QCOMPARE(gridColumn(*w->SieveGrid, 6), QStringList(11, QString()));
@@ -341,13 +341,13 @@ private slots:
         w->SieveGrid->setCell(3, 1, QStringLiteral("480,125"));
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391"));
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, 480.125f);
+        QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, 480.125f);
         QCOMPARE(w->SieveGrid->Cells(3, PhiZeroRow), QStringLiteral("391,00"));
         QCOMPARE(w->SivSim->State(), uint8_t(TSivSim::StateDistributed));
 
         w->EditSiteBtn->trigger();
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(w->Sites.site(0).GetSieve(0).FullWeight, 480.125f);
+        QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, 480.125f);
 
         w->EditSiteBtn->trigger();
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391.5"));
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{"There are some non - numeric values in the data."});
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391,5"));
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(w->Sites.site(0).GetSieve(5).FullWeight, 391.5f);
+        QCOMPARE(w->Study.Sites.site(0).GetSieve(5).FullWeight, 391.5f);
     }
 
     void copyFollowsTheRowCount()

@@ -245,13 +245,14 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     Rng().setClock([] { return 4u; });
     scene.startUp(0.7f);
     Rng().setClock(nullptr);
-    ASSERT_FALSE(prompter.asked().empty());
+    // One message for the missing folder, however many models start-up wanted.
+    ASSERT_EQ(prompter.asked().size(), 1u);
     const QString expected = "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds";
     EXPECT_EQ(prompter.asked().front().text, expected);
-    for (const auto &asked : prompter.asked()) {
-        EXPECT_EQ(asked.type, MsgType::Plain);
-        EXPECT_TRUE(asked.text.startsWith("Unable to find file "));
-    }
+    EXPECT_EQ(prompter.asked().front().type, MsgType::Plain);
+    scene.NewRandomRock(0.9f);
+    scene.LoadRockModel(5);
+    EXPECT_EQ(prompter.asked().size(), 1u);
     EXPECT_FALSE(scene.rockShown());
     EXPECT_EQ(scene.reading(), 0);
     EXPECT_EQ(scene.GLCamera->distanceToTarget(), 10);
@@ -287,9 +288,8 @@ TEST_F(MissingContent, AModelReadAheadFromAnotherFolderIsLeftUnused)
     scene.startUp(0.7f);
     Rng().setClock(nullptr);
     const QString missing = "Unable to find file " + QDir::cleanPath(dir.path());
-    ASSERT_GE(prompter.asked().size(), 2u);
+    ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].text, missing + "/3ds/fm_rock_01.3ds");
-    EXPECT_EQ(prompter.asked()[1].text, missing + "/3ds/fm_rock_02.3ds");
     EXPECT_FALSE(scene.rockShown());
 }
 

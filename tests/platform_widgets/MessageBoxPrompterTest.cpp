@@ -1,5 +1,7 @@
 #include "MessageBoxPrompter.h"
 
+#include "DialogFlags.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +26,21 @@ private:
     }
 
 private slots:
+    // A title and a close button: nothing to minimise or maximise.
+    void boxesAskForATitleAndACloseButtonOnly()
+    {
+        Qt::WindowFlags flags;
+        whenShown([&flags](QMessageBox *box) {
+            flags = box->windowFlags();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        MessageBoxPrompter prompter;
+        prompter.error("x");
+        QCOMPARE(flags, DialogWindowFlags());
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
     void escapeAnswersCancelOrNo_data()
     {
         QTest::addColumn<int>("buttons");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Op = RecordingCanvas::Op;
@@ -83,8 +85,14 @@ TEST(FlowSummaryPage, PrintableRectAndTitle)
 TEST(FlowSummaryPage, PagesHoldColumnsPerPageSites)
 {
     RecordingCanvas canvas(600, 600);
-    const SiteList none;
-    const int C = ColumnsPerPage(canvas, Printout(none));
+    // Sites all at one distance: the columns are as wide for any count.
+    const auto alike = [](int n) {
+        SiteList sites = SitesOf(n);
+        for (int i = 0; i < n; ++i)
+            sites.site(i).DistanceDownstream = 1;
+        return sites;
+    };
+    const int C = ColumnsPerPage(canvas, Printout(alike(1)));
     ASSERT_GT(C, 1);
     struct Case {
         int sites;
@@ -94,7 +102,7 @@ TEST(FlowSummaryPage, PagesHoldColumnsPerPageSites)
         EXPECT_EQ(SummaryPageCount(c.sites, C), c.pages) << c.sites;
     EXPECT_EQ(SummaryPageCount(5, 0), 5) << "headings wider than the paper still give pages";
 
-    const SiteList sites = SitesOf(C + 1);
+    const SiteList sites = alike(C + 1);
     canvas.clear();
     DrawSummaryPage(canvas, Printout(sites), Landscape, true, 2);
     const QStringList texts = TextsOf(canvas);
@@ -102,6 +110,30 @@ TEST(FlowSummaryPage, PagesHoldColumnsPerPageSites)
     EXPECT_FALSE(texts.contains(QString::number(C)));
     // Ten heading cells and the one column's ten cells.
     EXPECT_EQ(canvas.callsOf(Op::Rectangle).size(), 1u + 10u + 10u);
+}
+
+TEST(FlowSummaryPage, ColumnsHoldTheWidestValueClearOfTheirBorders)
+{
+    SiteList sites = SitesOf(3);
+    sites.site(1).DistanceDownstream = 12345.5f;
+    RecordingCanvas canvas(600, 600);
+    DrawSummaryPage(canvas, Printout(sites), Landscape, true, 1);
+    const auto cells = canvas.callsOf(Op::Rectangle);
+    const QString widest = QStringLiteral("12345.50");
+    const auto texts = canvas.callsOf(Op::TextOut);
+    const auto value = std::find_if(texts.begin(), texts.end(), [&](const auto &call) { return call.text == widest; });
+    ASSERT_NE(value, texts.end());
+    const int width = RecordingCanvas::CharWidth * int(widest.size());
+    // Every site column is as wide as the widest value and an "m".
+    EXPECT_EQ(cells.back().rect.width() - 1, width + RecordingCanvas::CharWidth);
+    const int x = value->points[0].x();
+    const auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto &call) {
+        return call.rect.Left <= x && x + width < call.rect.Right && call.rect.Top <= value->points[0].y()
+               && value->points[0].y() < call.rect.Bottom;
+    });
+    ASSERT_NE(cell, cells.end());
+    EXPECT_GE(x - cell->rect.Left, RecordingCanvas::CharWidth / 2);
+    EXPECT_GE(cell->rect.Right - 1 - (x + width), RecordingCanvas::CharWidth / 2);
 }
 
 TEST(FlowSummaryPage, GoldenSiteColumn)
@@ -163,19 +195,26 @@ TEST(FlowGraphPage, LongTableGoesOnUnderARepeatedHeading)
     EXPECT_EQ(fills[0].rect.height(), 300);
 }
 
-TEST(FlowGraphPage, TableKeepsTheOnScreenColumnProportions)
+TEST(FlowGraphPage, TableColumnsShareTheWidthByTheirLongestText)
 {
-    const StatGridSnapshot grid = GridFor(2);
-    RecordingCanvas canvas(600, 600);
-    const WinRect T(100, 1000, 4100, 3000);
-    const int height = DrawStatTable(canvas, T, 600, grid);
-    EXPECT_EQ(height, 300 + 3 * 125);
-    std::vector<int> lefts;
-    for (const auto &call : canvas.callsOf(Op::Rectangle))
-        if (call.rect.Top == 1000)
-            lefts.push_back(call.rect.Left);
-    EXPECT_EQ(lefts, (std::vector<int>{100, 2100, 3100}));
-    const auto band = canvas.callsOf(Op::FillRect).at(0);
-    EXPECT_EQ(band.rect, WinRect(100, 1000, 4100, 1300));
-    EXPECT_EQ(band.brush.Color, QColor(225, 225, 225));
+    // Natural widths (9 per character, 18 of margin): "Spearman's rank" 153,
+    // "Width rank" and "Depth rank" 108 each; the screen's widths do not count.
+    for (const std::vector<int> &screenWidths : {std::vector<int>{120, 60, 60}, std::vector<int>{200, 40, 90}}) {
+        StatGridSnapshot grid = GridFor(2);
+        grid.colWidths = screenWidths;
+        RecordingCanvas canvas(600, 600);
+        const WinRect T(100, 1000, 4100, 3000);
+        const int height = DrawStatTable(canvas, T, 600, grid);
+        EXPECT_EQ(height, 300 + 3 * 125);
+        std::vector<int> lefts;
+        for (const auto &call : canvas.callsOf(Op::Rectangle))
+            if (call.rect.Top == 1000)
+                lefts.push_back(call.rect.Left);
+        EXPECT_EQ(lefts, (std::vector<int>{100, 1759, 2930}));
+        const auto band = canvas.callsOf(Op::FillRect).at(0);
+        EXPECT_EQ(band.rect.Left, 100);
+        EXPECT_EQ(band.rect.Top, 1000);
+        EXPECT_EQ(band.rect.Bottom, 1300);
+        EXPECT_EQ(band.brush.Color, QColor(225, 225, 225));
+    }
 }

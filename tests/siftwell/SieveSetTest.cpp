@@ -53,9 +53,9 @@ std::unique_ptr<Started> start()
     return s;
 }
 
-void setWeights(float weight)
+void setWeights(TQbMainFrm &w, float weight)
 {
-    for (TDefSieveRec &entry : DefSieves)
+    for (TDefSieveRec &entry : w.Study.DefSieves)
         entry.EmptyWeight = weight;
 }
 
@@ -110,8 +110,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
     }
-    void init() { InitDefSieves(); }
-
     void noticeShowsWhileAWeightIsUnsetAndTheCommandGoesOn_data()
     {
         QTest::addColumn<bool>("showTip");
@@ -128,14 +126,14 @@ private slots:
         QFETCH(bool, shown);
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(250);
-        DefSieves[4].EmptyWeight = weight;
+        setWeights(w, 250);
+        w.Study.DefSieves[4].EmptyWeight = weight;
         w.ShowTip = showTip;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->notices, shown ? 1 : 0);
         QCOMPARE(w.EditState, uint8_t(2));
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->PostOpenEdit(true);
+        w.SitesPage->EditSiteCommand();
         QCOMPARE(s->notices, shown ? 2 : 0);
         QCOMPARE(w.EditState, uint8_t(1));
     }
@@ -155,14 +153,14 @@ private slots:
             QTest::mouseClick(notice.SetBtn, Qt::LeftButton);
             return notice.result();
         };
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(title, QStringLiteral("Information"));
         QCOMPARE(size, QSize(347, 226));
         QVERIFY(!ticked);
         QCOMPARE(s->editors, 1);
         QVERIFY(w.ShowTip);
-        QCOMPARE(w.Sites.count(), 1);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        QCOMPARE(w.Study.Sites.count(), 1);
+        w.SitesPage->CancelEditCommand();
 
         // The box ticked and Cancel: no more notices, and the setting says so.
         s->answerNotice = [](TSMsgFrm &notice) {
@@ -170,17 +168,17 @@ private slots:
             QTest::mouseClick(notice.CancelBtn, Qt::LeftButton);
             return notice.result();
         };
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->editors, 1);
         QVERIFY(!w.ShowTip);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->CancelEditCommand();
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(s->notices, 2);
     }
 
     void editorShowsTheSetAndOffersAllSitesFromTwoSites()
     {
-        TSieveSizeFrm none(nullptr, 0, DefSieves);
+        TSieveSizeFrm none(nullptr, 0, StartupSieves());
         QCOMPARE(none.windowTitle(), QStringLiteral("Set the default sieve values"));
         QCOMPARE(none.Grid->gridRowCount(), 11);
         QCOMPARE(none.Grid->Cells(0, 0), QStringLiteral("Size (mm)"));
@@ -191,8 +189,8 @@ private slots:
         QCOMPARE(column(none.Grid, 1).last(), QStringLiteral("5"));
         QCOMPARE(none.DeleteBtn->text(), QStringLiteral("delete a size      "));
         QVERIFY(!none.ApplyAllBtn->isEnabled());
-        QVERIFY(!TSieveSizeFrm(nullptr, 1, DefSieves).ApplyAllBtn->isEnabled());
-        QVERIFY(TSieveSizeFrm(nullptr, 2, DefSieves).ApplyAllBtn->isEnabled());
+        QVERIFY(!TSieveSizeFrm(nullptr, 1, StartupSieves()).ApplyAllBtn->isEnabled());
+        QVERIFY(TSieveSizeFrm(nullptr, 2, StartupSieves()).ApplyAllBtn->isEnabled());
         // The weight column takes numbers only, without group separators.
         const QValidator *validator = none.Grid->columnValidator(SieveSet::WeightColumn);
         QVERIFY(validator);
@@ -204,7 +202,7 @@ private slots:
 
     void addAndDeleteKeepWhatWasTyped()
     {
-        TSieveSizeFrm editor(nullptr, 0, DefSieves);
+        TSieveSizeFrm editor(nullptr, 0, StartupSieves());
         ScriptedPrompter prompter({MsgAnswer::Ok, MsgAnswer::Yes});
         typeWeight(editor, 3, QStringLiteral("458.5"));
         // phi 3 exists: echoed as typed, nothing added.
@@ -230,7 +228,7 @@ private slots:
 
     void applyReadsTheGridOrSaysWhatIsMissing()
     {
-        TSieveSizeFrm editor(nullptr, 2, DefSieves);
+        TSieveSizeFrm editor(nullptr, 2, StartupSieves());
         ScriptedPrompter prompter({MsgAnswer::Ok});
         typeWeight(editor, 4, QString());
         editor.OKBtnClick(TSieveSizeFrm::AllSites);
@@ -309,15 +307,15 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(250);
-        DefSieves[4].EmptyWeight = 391;
+        setWeights(w, 250);
+        w.Study.DefSieves[4].EmptyWeight = 391;
         for (int i = 0; i < 2; ++i) {
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+            w.SitesPage->NewSiteCommand();
             w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w.SitesPage->PostOpenEdit(true);
         }
-        w.SiteLB->selectIndex(0);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.showSelectedSite();
         w.FileState = fsSavedUnchanged;
         w.MainPC->setCurrentIndex(0);
 
@@ -327,8 +325,8 @@ private slots:
         QCOMPARE(w.SieveGrid->Cells(SedimentColumn, Phi0Row), QStringLiteral("9.00"));
         QCOMPARE(w.FileState, uint8_t(fsSavedChanged));
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
-        QCOMPARE(DefSieves[4].EmptyWeight, 390.0f);
-        QCOMPARE(w.Sites.site(1).GetSieve(4).EmptyWeight, 391.0f);   // only the current site
+        QCOMPARE(w.Study.DefSieves[4].EmptyWeight, 390.0f);
+        QCOMPARE(w.Study.Sites.site(1).GetSieve(4).EmptyWeight, 391.0f);   // only the current site
 
         // All sites, in list order, each keeping its own sediment; phi 6 added.
         s->answerEditor = [](TSieveSizeFrm &editor) {
@@ -339,11 +337,11 @@ private slots:
             return editor.result();
         };
         w.SetSieveSizes1->trigger();
-        QCOMPARE(w.Sites.site(0).GetSieve(4).FullWeight, 389.0f);
-        QCOMPARE(w.Sites.site(1).GetSieve(4).FullWeight, 390.0f);
+        QCOMPARE(w.Study.Sites.site(0).GetSieve(4).FullWeight, 389.0f);
+        QCOMPARE(w.Study.Sites.site(1).GetSieve(4).FullWeight, 390.0f);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(w.Sites.site(i).SieveCount(), 11);
-            QCOMPARE(w.Sites.site(i).LastPhi(), 6);
+            QCOMPARE(w.Study.Sites.site(i).SieveCount(), 11);
+            QCOMPARE(w.Study.Sites.site(i).LastPhi(), 6);
         }
         QCOMPARE(w.SieveGrid->Cells(0, 11), QStringLiteral("Residue"));
         QCOMPARE(w.SieveGrid->Cells(1, 11), QStringLiteral(">5"));
@@ -356,7 +354,7 @@ private slots:
             return editor.result();
         };
         w.SetSieveSizes1->trigger();
-        QCOMPARE(DefSieves.front().EmptyWeight, 250.0f);
+        QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 250.0f);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
     }
 
@@ -366,11 +364,11 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(250);
-        DefSieves[4].EmptyWeight = 391;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        setWeights(w, 250);
+        w.Study.DefSieves[4].EmptyWeight = 391;
+        w.SitesPage->NewSiteCommand();
+        w.SitesPage->PostOpenEdit(true);
+        w.SitesPage->EditSiteCommand();
         w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("420"));
         w.ZingGrid->setCell(1, 1, QStringLiteral("60"));
         w.DSEdit->setText(QStringLiteral("2.5"));
@@ -384,8 +382,8 @@ private slots:
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.5"));
         QCOMPARE(w.GREdit->text(), QStringLiteral("NY123"));
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-        QCOMPARE(w.Sites.site(0).GetSieve(4).EmptyWeight, 391.0f);
+        w.SitesPage->CancelEditCommand();
+        QCOMPARE(w.Study.Sites.site(0).GetSieve(4).EmptyWeight, 391.0f);
         QCOMPARE(w.SieveGrid->Cells(0, 10), QStringLiteral("Residue"));
         QCOMPARE(w.SieveGrid->Cells(2, Phi0Row), QStringLiteral("391.00"));
     }

@@ -94,8 +94,8 @@ std::unique_ptr<Started> start()
 QStringList names(const TQbMainFrm &w)
 {
     QStringList list;
-    for (int i = 0; i < w.SiteLB->count(); ++i)
-        list << w.SiteLB->item(i)->text();
+    for (int i = 0; i < w.SitesPage->SiteLB->count(); ++i)
+        list << w.SitesPage->SiteLB->item(i)->text();
     return list;
 }
 
@@ -104,9 +104,9 @@ QStringList names(const TQbMainFrm &w)
 void addSites(TQbMainFrm &w, int count)
 {
     for (int i = 0; i < count; ++i) {
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-        w.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->NewSiteCommand();
+        w.Study.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
+        w.SitesPage->PostOpenEdit(true);
     }
     w.FileState = fsNewUnchanged;
 }
@@ -118,14 +118,14 @@ void addWeighedSites(TQbMainFrm &w)
 {
     addSites(w, 3);
     for (int i = 0; i < 10; ++i) {
-        w.Sites.site(0).SetFullWeight(i, 0);
-        w.Sites.site(1).SetFullWeight(i, 0);
+        w.Study.Sites.site(0).SetFullWeight(i, 0);
+        w.Study.Sites.site(1).SetFullWeight(i, 0);
     }
-    w.Sites.site(1).SetFullWeight(3, 10);
-    w.Sites.site(1).SetFullWeight(4, 30);
-    w.Sites.site(1).SetFullWeight(5, 60);
-    w.Sites.site(1).AddZing({30, 24, 6});
-    w.Sites.site(2).AddZing({60, 40, 20});
+    w.Study.Sites.site(1).SetFullWeight(3, 10);
+    w.Study.Sites.site(1).SetFullWeight(4, 30);
+    w.Study.Sites.site(1).SetFullWeight(5, 60);
+    w.Study.Sites.site(1).AddZing({30, 24, 6});
+    w.Study.Sites.site(2).AddZing({60, 40, 20});
 }
 
 // Answers the graph-style dialog once it shows.
@@ -140,15 +140,15 @@ void answerStyleDialog(std::function<void(bedloadmodel::TGPropFrm &)> answer)
 
 void select(TQbMainFrm &w, int index)
 {
-    w.SiteLB->selectIndex(index);
-    w.SiteLBClick();
+    w.SitesPage->SiteLB->selectIndex(index);
+    w.showSelectedSite();
 }
 
 QList<float> distances(const TQbMainFrm &w)
 {
     QList<float> list;
-    for (int i = 0; i < w.Sites.count(); ++i)
-        list << w.Sites.site(i).FDistance;
+    for (int i = 0; i < w.Study.Sites.count(); ++i)
+        list << w.Study.Sites.site(i).FDistance;
     return list;
 }
 
@@ -156,7 +156,7 @@ QList<float> distances(const TQbMainFrm &w)
 void expectEditMode(TQbMainFrm &w, bool editing)
 {
     const bool browsing = !editing;
-    const bool selected = w.SiteLB->selectedIndex() != -1;
+    const bool selected = w.SitesPage->SiteLB->selectedIndex() != -1;
     QCOMPARE(w.SieveGrid->isEditing(), editing);
     QCOMPARE(w.ZingGrid->isEditing(), editing);
     QCOMPARE(w.Editor->isReadOnly(), browsing);
@@ -167,11 +167,11 @@ void expectEditMode(TQbMainFrm &w, bool editing)
     QCOMPARE(w.EditSiteBtn->isEnabled(), browsing && selected);
     QCOMPARE(w.SaveChangesBtn->isEnabled(), editing);
     QCOMPARE(w.CancelEditBtn->isEnabled(), editing);
-    QCOMPARE(w.SiteLB->isEnabled(), browsing);
+    QCOMPARE(w.SitesPage->SiteLB->isEnabled(), browsing);
     QCOMPARE(w.TextToolbar->isEnabled(), editing);
     QCOMPARE(w.GREdit->isReadOnly(), browsing);
     QCOMPARE(w.DSEdit->isReadOnly(), browsing);
-    QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Sites.count() > 0);
+    QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Study.Sites.count() > 0);
     QCOMPARE(w.AddPhotoBtn->isEnabled(), editing);
     QCOMPARE(w.DeletePhotoBtn->isEnabled(), editing);
 }
@@ -208,14 +208,14 @@ public:
             {"settings", [this] { return settingsRead_; }},
             {"layout",
              [this] { return SumChart->minimumWidth() > 0 && SumChart->minimumWidth() == SumChart->maximumWidth(); }},
-            {"edit buffer", [this] { return EditBuffer != nullptr; }},
+            {"edit buffer", [this] { return Study.EditBuffer != nullptr; }},
             {"caption", [this] { return windowTitle() == QStringLiteral("Siftwell - untitled"); }},
-            {"edit status", [this] { return StatusLabel->text().isEmpty(); }},
+            {"edit status", [this] { return SitesPage->StatusLabel->text().isEmpty(); }},
             {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
             {"site shown", [this] { return !SieveGrid->Cells(0, 1).isEmpty(); }},
             {"home page", [this] { return !InfoTab->pageName().isEmpty(); }},
             {"indent", [this] { return IndentStep == 32; }},
-            {"help", [this] { return SiteLB->property("helpContext").isValid(); }},
+            {"help", [this] { return SitesPage->SiteLB->property("helpContext").isValid(); }},
             {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
             {"login name", [this] { return loginAsked_; }},
         };
@@ -286,7 +286,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
-        InitDefSieves();
         QVERIFY2(QFileInfo::exists(builtProgramFolder() + "/HTML/QbA_Index.htm"), "the program folder is built");
     }
 
@@ -299,7 +298,7 @@ private slots:
         QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
         // The pop-up texts are read from the help the first time one is asked for.
-        QTest::keyClick(w.SiteLB, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(w.SitesPage->SiteLB, Qt::Key_F1, Qt::ShiftModifier);
         for (QWidget *control : w.findChildren<QWidget *>())
             if (control->property("helpContext").isValid())
                 QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
@@ -307,11 +306,11 @@ private slots:
         for (int i = 0; i < w.MainPC->count(); ++i)
             tabs << w.MainPC->tabText(i);
         QCOMPARE(tabs, QStringList({"Information", "Sieve sizes", "Pebble sizes", "Graphs", "Notes", "Summary"}));
-        QVERIFY(w.EditBuffer);
+        QVERIFY(w.Study.EditBuffer);
         QCOMPARE(w.ChartMode(), int(ChartDistribution));
         QVERIFY(w.DistributionBtn->isChecked());
         QCOMPARE(w.IndentStep, 32);
-        QCOMPARE(w.StatusLabel->text(), QString());
+        QCOMPARE(w.SitesPage->StatusLabel->text(), QString());
         QCOMPARE(w.EditState, uint8_t(0));
         expectEditMode(w, false);
         w.ApplicationIdle();
@@ -425,13 +424,13 @@ private slots:
         for (Cmd command : commands) {
             switch (command) {
             case Cmd::New: w.NewSiteBtn->click(); break;
-            case Cmd::Edit: w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite); break;
+            case Cmd::Edit: w.SitesPage->EditSiteCommand(); break;
             case Cmd::Save: s->postAccepts = true; w.SaveChangesBtn->click(); break;
             case Cmd::SaveRefused: s->postAccepts = false; w.SaveChangesBtn->click(); break;
             case Cmd::Cancel: w.CancelEditBtn->click(); break;
-            case Cmd::Delete: w.DeleteBtnClick(); break;
-            case Cmd::Up: w.MoveUpBtnClick(true); break;
-            case Cmd::Down: w.MoveUpBtnClick(false); break;
+            case Cmd::Delete: w.SitesPage->DeleteBtnClick(); break;
+            case Cmd::Up: w.SitesPage->MoveUpBtnClick(true); break;
+            case Cmd::Down: w.SitesPage->MoveUpBtnClick(false); break;
             case Cmd::Renumber: w.RenumberBtn->click(); break;
             }
         }
@@ -440,9 +439,9 @@ private slots:
             QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data for site %1").arg(selected + 1));
         QTEST(names(w), "expectedNames");
         QTEST(distances(w), "expectedDistances");
-        QTEST(w.SiteLB->selectedIndex(), "expectedSelection");
+        QTEST(w.SitesPage->SiteLB->selectedIndex(), "expectedSelection");
         QTEST(int(w.EditState), "expectedState");
-        QTEST(w.StatusLabel->text(), "expectedStatus");
+        QTEST(w.SitesPage->StatusLabel->text(), "expectedStatus");
         QTEST(int(w.FileState), "expectedFileState");
         QFETCH(int, expectedNotices);
         QCOMPARE(s->noticeStates, QList<uint8_t>(expectedNotices, 0));   // the notice runs first
@@ -460,14 +459,14 @@ private slots:
         addSites(w, 2);
         select(w, 1);
         w.MainPC->setCurrentWidget(w.NotesTab);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         QCOMPARE(w.MainPC->currentWidget(), w.NotesTab);   // only Information gives way
-        TQbSite &site = w.Sites.site(1);
+        TQbSite &site = w.Study.Sites.site(1);
         site.AddZing({30, 24, 6});
         site.SetFullWeight(0, 500);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-        QCOMPARE(w.Sites.site(1).ZingCount(), 0);
-        QCOMPARE(w.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
+        w.SitesPage->CancelEditCommand();
+        QCOMPARE(w.Study.Sites.site(1).ZingCount(), 0);
+        QCOMPARE(w.Study.Sites.site(1).GetSieve(0).FullWeight, -1.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
     }
 
@@ -495,7 +494,7 @@ private slots:
             QCOMPARE(w.Editor->font().pixelSize(), 13);
             addSites(w, 1);
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.Notes->BoldBtn->trigger();
             w.Editor->textCursor().insertText(QStringLiteral("colour colr"));
             // The real British dictionary, with a custom dictionary of the test's own.
@@ -506,24 +505,24 @@ private slots:
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return jpeg; };
             w.AddPhotoBtn->trigger();
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-            stored = w.Sites.site(0).FNotes;
+            w.SitesPage->PostOpenEdit(true);
+            stored = w.Study.Sites.site(0).FNotes;
             QVERIFY(stored.startsWith("{\\rtf1"));
             QVERIFY(RtfReader::read(stored).paragraphs[0].runs[0].format.bold);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.DeletePhotoBtn->trigger();
-            QVERIFY(w.Sites.site(0).Photo().isEmpty());
+            QVERIFY(w.Study.Sites.site(0).Photo().isEmpty());
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            w.SitesPage->CancelEditCommand();
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return bitmap; };
             w.AddPhotoBtn->trigger();
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
-            QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+            w.SitesPage->CancelEditCommand();
+            QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
 
             w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("notes.qba"); };
             QVERIFY(w.SaveAs1Click());
@@ -531,14 +530,14 @@ private slots:
         const auto s = start();
         TQbMainFrm &w = *s->window;
         w.OpenProject(folder.filePath("notes.qba"));
-        QCOMPARE(w.Sites.site(0).Photo().bytes(), readAll(jpeg));
+        QCOMPARE(w.Study.Sites.site(0).Photo().bytes(), readAll(jpeg));
         QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
         QVERIFY(RtfReader::read(RtfCodec::write(*w.Editor->document())) == RtfReader::read(stored));
         // Cleared notes are stored as nothing.
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.Editor->clear();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        QVERIFY(w.Sites.site(0).FNotes.isEmpty());
+        w.SitesPage->PostOpenEdit(true);
+        QVERIFY(w.Study.Sites.site(0).FNotes.isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -567,7 +566,7 @@ private slots:
         addSites(w, sites);
         select(w, selected);
         if (editing)
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+            w.SitesPage->EditSiteCommand();
         w.ApplicationIdle();
         QTEST(w.MoveUpBtn->isEnabled(), "moveUp");
         QTEST(w.MoveDownBtn->isEnabled(), "moveDown");
@@ -596,7 +595,7 @@ private slots:
             QCOMPARE(prompter.texts(), QStringList{question});
             QCOMPARE(w.EditState, uint8_t(1));
             QCOMPARE(w.Editor->toPlainText(), before);   // lost even after Yes
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+            w.SitesPage->CancelEditCommand();
         }
         {
             // Copying and moving about ask nothing.
@@ -613,11 +612,11 @@ private slots:
             QTest::keyClick(w.ZingGrid, Qt::Key_5);
             QCOMPARE(w.EditState, uint8_t(0));
         }
-        w.SiteLB->selectIndex(0);
-        w.DeleteBtnClick();   // Esc: kept
+        w.SitesPage->SiteLB->selectIndex(0);
+        w.SitesPage->DeleteBtnClick();   // Esc: kept
         {
             ScriptedPrompter prompter({MsgAnswer::Ok, MsgAnswer::Yes});
-            w.DeleteBtnClick();
+            w.SitesPage->DeleteBtnClick();
             QTest::keyClick(w.ZingGrid, Qt::Key_5);
             QCOMPARE(w.EditState, uint8_t(2));
             QCOMPARE(names(w), QStringList{"Site 1"});
@@ -635,7 +634,7 @@ private slots:
         QVERIFY(w.ZinggBtn->isChecked() && !w.DistributionBtn->isChecked());
         w.CumulativeBtn->trigger();
         QCOMPARE(w.ChartMode(), int(ChartCumulative));
-        QCOMPARE(w.SiteLB->selectedIndex(), 1);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 1);
     }
 
     // Site 2 holds sediment on phi -1..1 and one disc-shaped pebble.
@@ -675,9 +674,9 @@ private slots:
         TQbMainFrm &w = *s->window;
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("5")), QStringLiteral("> 4"));
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("6")), QString());
-        DefSieves.resize(8);   // phi -4..3
+        w.Study.DefSieves.resize(8);   // phi -4..3
         addSites(w, 1);
-        InitDefSieves();
+        w.Study.DefSieves = StartupSieves();
         select(w, 0);
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("3")), QStringLiteral("> 2"));
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("2")), QStringLiteral("2"));
@@ -696,7 +695,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w.FormatGraph1->trigger();
-        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 7);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 7);
         QCOMPARE(w.FileState, uint8_t(fsNewChanged));
 
         w.FileState = fsSavedUnchanged;
@@ -772,7 +771,7 @@ private slots:
         QCOMPARE(w.SieveGrid->model()->index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
         QCOMPARE(w.ZingGrid->rowCount(), 50);
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         // A value still in its open cell editor is posted too.
         w.SieveGrid->setCurrentCell(0, 3);
         w.SieveGrid->edit(w.SieveGrid->model()->index(0, 3));
@@ -785,10 +784,10 @@ private slots:
         w.DSEdit->setText(QStringLiteral("2.5"));
         w.GREdit->setText(QStringLiteral("NY"));
         ScriptedPrompter prompter;
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+        w.SitesPage->PostOpenEdit(true);
         QCOMPARE(prompter.texts(), QStringList());
         QCOMPARE(w.EditState, uint8_t(0));
-        const TQbSite &site = w.Sites.site(0);
+        const TQbSite &site = w.Study.Sites.site(0);
         QCOMPARE(site.GetSieve(0).FullWeight, 25.0f);
         QCOMPARE(site.ZingCount(), 1);
         QCOMPARE(site.FDistance, 2.5f);
@@ -806,17 +805,17 @@ private slots:
         w.PostSiteEdit = [&w] { return w.PostGrids(); };
         addSites(w, 1);
         select(w, 0);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCell(1, 1, QStringLiteral("5"));
         w.ZingGrid->setCell(2, 1, QStringLiteral("3"));
         w.ZingGrid->setCell(3, 1, QStringLiteral("4"));
         {
             ScriptedPrompter prompter({MsgAnswer::Ok});
-            w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w.SitesPage->PostOpenEdit(true);
             QCOMPARE(prompter.texts(), QStringList{"You must have a >= b and b >= c"});
         }
         QCOMPARE(w.EditState, uint8_t(1));
-        QCOMPARE(w.Sites.site(0).ZingCount(), 0);
+        QCOMPARE(w.Study.Sites.site(0).ZingCount(), 0);
         // The close question answered Yes: the message, and the window stays.
         w.FileState = fsNewChanged;
         {
@@ -834,7 +833,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         w.PostSiteEdit = [&w] { return w.PostGrids(); };
         addSites(w, 1);
-        TQbSite &site = w.Sites.site(0);
+        TQbSite &site = w.Study.Sites.site(0);
         site.AddZing({10, 9, 8});
         site.AddZing({20, 19, 18});
         site.AddZing({30, 29, 28});
@@ -842,7 +841,7 @@ private slots:
         w.ZingGrid->setCurrentCell(1, 1);
         w.UpdateDeleteRowButton();
         QVERIFY(!w.DeleteRowBtn->isEnabled());   // browsing
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCell(1, 3, QStringLiteral("31"));   // typed, not posted
         w.ZingGrid->setCell(1, 4, QStringLiteral("7"));
         w.ZingGrid->setCell(2, 4, QStringLiteral("6"));
@@ -861,16 +860,16 @@ private slots:
         QCOMPARE(w.ZingGrid->Cells(1, 4), QString());
         QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("123"));
         QCOMPARE(site.ZingCount(), 3);   // the site changes only on Save changes
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
         QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("20.00"));
 
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCurrentCell(1, 1);
         ScriptedPrompter prompter({MsgAnswer::Yes});
         w.DeletePebbleRow();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
-        QCOMPARE(w.Sites.site(0).ZingCount(), 2);
-        QCOMPARE(w.Sites.site(0).GetZing(1).A, 30.0f);
+        w.SitesPage->PostOpenEdit(true);
+        QCOMPARE(w.Study.Sites.site(0).ZingCount(), 2);
+        QCOMPARE(w.Study.Sites.site(0).GetZing(1).A, 30.0f);
     }
 
     void distanceEditTakesOnlyADecimalNumber()
@@ -879,7 +878,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         addSites(w, 1);
         select(w, 0);
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         w.DSEdit->clear();
         QTest::keyClicks(w.DSEdit, QStringLiteral("12.5.3x-"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("12.53"));
@@ -932,7 +931,6 @@ private slots:
 
     void filesOpenSaveAndAreRefusedWithNothingChanged()
     {
-        InitDefSieves();
         const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
         const auto readAll = [](const QString &name) {
             QFile file(name);
@@ -952,13 +950,13 @@ private slots:
         w.FileCommands->FileDialogs.openFileName = [&](const QString &) { return fixtures + "golden.qba"; };
         w.Open1->trigger();
         QCOMPARE(names(w), QStringList({"Site 1", "Site 2"}));
-        QCOMPARE(w.SiteLB->selectedIndex(), 0);
+        QCOMPARE(w.SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
-        QCOMPARE(DefSieves.front().EmptyWeight, 100.0f);
-        QCOMPARE(w.Styles.style(SeriesRole::Bars).Size, 50);
+        QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 100.0f);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Bars).Size, 50);
         QCOMPARE(w.SieveGrid->Cells(3, 4), QStringLiteral("110.00"));
-        QCOMPARE(w.Sites.site(1).PhotoKind(), uint8_t(1));
+        QCOMPARE(w.Study.Sites.site(1).PhotoKind(), uint8_t(1));
         QVERIFY(w.NewBtn->isEnabled() && w.Save1->isEnabled());
 
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("copy.qba"); };
@@ -966,29 +964,28 @@ private slots:
         QCOMPARE(readAll(folder.filePath("copy.qba")), readAll(fixtures + "golden.qba"));
 
         // During an edit the menu's Save and Save As wait.
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+        w.SitesPage->EditSiteCommand();
         QVERIFY(!w.Save1->isEnabled() && !w.SaveAs1->isEnabled());
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
 
         // A damaged file: a plain message, and the open study stays as it was.
-        DefSieves[0].EmptyWeight = 7;
+        w.Study.DefSieves[0].EmptyWeight = 7;
         const QString fileName = w.FileName;
         for (const char *damaged : {"truncated.qba", "gn-magic.qba", "bad-photo.qba"}) {
             ScriptedPrompter prompter({MsgAnswer::Ok});
             w.OpenProject(fixtures + damaged);
             QCOMPARE(prompter.asked().size(), size_t(1));
             QVERIFY(prompter.texts().value(0).startsWith(fixtures + damaged + "\r"));
-            QCOMPARE(w.Sites.count(), 2);
+            QCOMPARE(w.Study.Sites.count(), 2);
             QCOMPARE(w.FileName, fileName);
-            QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+            QCOMPARE(w.Study.DefSieves[0].EmptyWeight, 7.0f);
         }
 
         // New keeps the default set.
         w.New1Click();
-        QCOMPARE(w.Sites.count(), 0);
-        QCOMPARE(DefSieves[0].EmptyWeight, 7.0f);
+        QCOMPARE(w.Study.Sites.count(), 0);
+        QCOMPARE(w.Study.DefSieves[0].EmptyWeight, 7.0f);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
-        InitDefSieves();
     }
 
     // Stored percentages are shown as stored, styles are applied by their kind
@@ -996,7 +993,6 @@ private slots:
     // previous one on screen.
     void filesShowWhatTheyHold()
     {
-        InitDefSieves();
         const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
         const auto readAll = [](const QString &name) {
             QFile file(name);
@@ -1018,25 +1014,24 @@ private slots:
         w.OpenProject(fixtures + "styles-reordered.qba");
         QCOMPARE(w.Chart->bars().widthPercent, 50);
         QCOMPARE(w.Chart->bars().color, QColor(255, 0, 0));
-        QCOMPARE(w.Styles.style(SeriesRole::Zingg).Size, 4);
-        QCOMPARE(w.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 4);
+        QCOMPARE(w.Study.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("styles.qba"); };
         QVERIFY(w.SaveAs1Click());
         QCOMPARE(readAll(folder.filePath("styles.qba")), readAll(fixtures + "golden.qba"));
 
         // New, then New site: the sieves of the file's default set.
         w.New1Click();
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
+        w.SitesPage->NewSiteCommand();
         QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("100.00"));
-        w.NewSiteBtnClick(TQbMainFrm::SiteEdit::CancelEdit);
+        w.SitesPage->CancelEditCommand();
 
         w.OpenProject(fixtures + "golden.qba");
         QVERIFY(!w.Chart->bars().points.isEmpty());
         w.OpenProject(fixtures + "empty.qba");
-        QCOMPARE(w.Sites.count(), 0);
+        QCOMPARE(w.Study.Sites.count(), 0);
         QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("0.00"));
         QVERIFY(w.Chart->bars().points.isEmpty());
-        InitDefSieves();
     }
 
     void closeWritesShowTipAndFreesTheSites()
@@ -1049,8 +1044,8 @@ private slots:
         w.show();
         QVERIFY(w.close());
         QCOMPARE(prompter.texts(), QStringList{"Exit program"});
-        QCOMPARE(w.Sites.count(), 0);
-        QVERIFY(!w.EditBuffer);
+        QCOMPARE(w.Study.Sites.count(), 0);
+        QVERIFY(!w.Study.EditBuffer);
         QCOMPARE(w.settingsStore().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
     }
 

@@ -110,6 +110,8 @@ private:
         PrinterService::instance().usePdfFile(pdf);
         PrinterService::instance().printer().setPageOrientation(QPageLayout::Landscape);
         ScriptedPrintDialog dialog;
+        // The file typed into the dialog: the printer names it after the printout.
+        dialog.onPrinter = [pdf](QPrinter &printer) { printer.setOutputFileName(pdf); };
         dialog.push(choice);
         preview.PrintBtn->trigger();
         if (asked && !dialog.requests().empty())
@@ -134,10 +136,10 @@ private:
         w->FormCreate({QStringLiteral("siftwell")});
         w->saveOnPostAction()->setChecked(false);
         for (int i = 0; i < sites; ++i) {
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::NewSite);
-            w->NewSiteBtnClick(TQbMainFrm::SiteEdit::SaveChanges);
+            w->SitesPage->NewSiteCommand();
+            w->SitesPage->PostOpenEdit(true);
             // Weighed empty: nothing to print yet.
-            TQbSite &site = w->Sites.site(i);
+            TQbSite &site = w->Study.Sites.site(i);
             QVERIFY(site.SieveCount() > 0);
             for (int row = 0; row < site.SieveCount(); ++row)
                 site.SetFullWeight(row, site.GetSieve(row).EmptyWeight);
@@ -147,8 +149,8 @@ private:
 
     static void select(TQbMainFrm &w, int index)
     {
-        w.SiteLB->selectIndex(index);
-        w.SiteLBClick();
+        w.SitesPage->SiteLB->selectIndex(index);
+        w.showSelectedSite();
     }
 
 private slots:
@@ -156,7 +158,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
-        InitDefSieves();
         SetPreviewRunner([this](TQbA_DataPrevFrm &preview) {
             opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName,
                              preview.windowBounds()};
@@ -186,7 +187,7 @@ private slots:
         preview.show();
         QTest::mouseClick(preview.PagePnl, Qt::LeftButton);
         QVERIFY(preview.ZoomBtn->isChecked());
-        QCOMPARE(preview.PagePnl->size(), preview.PageRect.toQRect().size());
+        QVERIFY(preview.PagePnl->height() > FittedPanel(preview.PageRect, preview.SB->viewport()->height() - 20).height());
         QTest::mouseClick(preview.PagePnl, Qt::RightButton);
         QVERIFY(!preview.ZoomBtn->isChecked());
 
@@ -308,7 +309,7 @@ private slots:
         };
         for (const Row &row : rows) {
             auto w = start(row.sites);
-            TQbSite &site = w->Sites.site(std::max(row.selected, 0));
+            TQbSite &site = w->Study.Sites.site(std::max(row.selected, 0));
             if (row.holds == Pebbles)
                 AddPebbles(site, 2);
             else if (row.holds == Photo)
@@ -317,7 +318,7 @@ private slots:
                 site.SetFullWeight(0, site.GetSieve(0).EmptyWeight + 5);
             select(*w, row.selected);
             if (row.editing)
-                w->NewSiteBtnClick(TQbMainFrm::SiteEdit::EditSite);
+                w->SitesPage->EditSiteCommand();
             emit w->Print1->aboutToShow();
             QVERIFY2(w->Data1->isEnabled() == row.current, row.name);
             QVERIFY2(w->Data2->isEnabled() == row.all, row.name);
@@ -327,8 +328,8 @@ private slots:
     void dataCommandsOpenThePreview()
     {
         auto w = start(3);
-        AddPebbles(w->Sites.site(1), 45);
-        AddPhoto(w->Sites.site(2));
+        AddPebbles(w->Study.Sites.site(1), 45);
+        AddPhoto(w->Study.Sites.site(2));
         select(*w, 1);
         emit w->Print1->aboutToShow();
         w->Data1->trigger();

@@ -38,7 +38,7 @@ struct Study {
             sites.push_back(site.get());
         TQbA_DataPages pages(sites);
         RecordingCanvas measure(Ppi, Ppi);
-        pages.BuildPageList(siteIndex, P, Ppi, TitleReserve(measure));
+        pages.BuildPageList(siteIndex, P, measure, TitleReserve(measure));
         return pages;
     }
 };

@@ -17,18 +17,16 @@ inline QByteArray PhotoFixture(const char *name)
 inline const QByteArray SomeNotes = "{\\rtf1\\ansi The riffle below the bridge, sampled at low water.\\par}";
 
 // A site with sieves of phi lastPhi - rows + 1 to lastPhi, each holding 10 g
-// of sediment; the default set is left as it was.
+// of sediment.
 inline std::unique_ptr<TQbSite> SieveSite(int rows, int lastPhi = 5)
 {
-    const TDefSieveArray kept = DefSieves;
-    DefSieves.clear();
+    TDefSieveArray sieves;
     for (int phi = lastPhi - rows + 1; phi <= lastPhi; ++phi)
-        DefSieves.push_back({phi, 300});
+        sieves.push_back({phi, 300});
     auto site = std::make_unique<TQbSite>();
-    site->InitSieves();
+    site->InitSieves(sieves);
     for (int i = 0; i < rows; ++i)
         site->SetFullWeight(i, 310);
-    DefSieves = kept;
     return site;
 }
 

@@ -30,7 +30,7 @@ private:
         for (float km : {1.0f, 2.0f, 5.0f}) {
             auto site = std::make_unique<TQbSite>();
             site->FDistance = km;
-            w->Sites.append(QStringLiteral("Site"), std::move(site));
+            w->Study.Sites.append(QStringLiteral("Site"), std::move(site));
         }
         return w;
     }
@@ -58,7 +58,7 @@ private slots:
         auto w = start();
         emit w->Print1->aboutToShow();
         QVERIFY(!w->Summary1->isEnabled());
-        w->Sites.site(2).AddZing({30, 24, 6});
+        w->Study.Sites.site(2).AddZing({30, 24, 6});
         emit w->Print1->aboutToShow();
         QVERIFY(w->Summary1->isEnabled());
     }
@@ -67,7 +67,7 @@ private slots:
     {
         auto w = start();
         for (int i = 0; i < 3; ++i)
-            w->Sites.site(i).AddZing({30, 24, 6});
+            w->Study.Sites.site(i).AddZing({30, 24, 6});
         w->UserName = QStringLiteral("Ana");
         choose(*w);
         QCOMPARE(openedKind_, std::optional<int>(1));
@@ -83,7 +83,7 @@ private slots:
     void cancelledNameOpensNothing()
     {
         auto w = start();
-        w->Sites.site(0).AddZing({30, 24, 6});
+        w->Study.Sites.site(0).AddZing({30, 24, 6});
         w->UserName.clear();
         SetNameAsker([](const QWidget *) { return std::optional<QString>(); });
         choose(*w);

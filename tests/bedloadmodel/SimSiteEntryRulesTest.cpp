@@ -3,22 +3,17 @@
 #include "BinStream.h"
 #include "GravelonDistance.h"
 
+#include "SiteFixtures.h"
+
 #include <gtest/gtest.h>
 
-using namespace SiteEntryRules;
+using namespace SiteEntry;
 
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 const QLocale german(QLocale::German, QLocale::Germany);
 constexpr int PhiZeroRow = 5;   // phi -5 .. 5
-
-QByteArray streamOf(const TQbSimSite &site)
-{
-    BinWriter writer;
-    site.SaveToStream(writer);
-    return writer.data();
-}
 
 // A sieve site beyond 3 km with Gravelon's stack, nothing weighed.
 TQbSimSite sieveSite()
@@ -33,7 +28,7 @@ TQbSimSite sieveSite()
 SievePost postAsShownWith(const TQbSimSite &site, const std::map<int, QString> &retyped,
                           const QLocale &locale = english)
 {
-    const std::vector<SieveRowView> rows = SieveRows(site, 5, locale);
+    const std::vector<SieveRowView> rows = SieveRows(site, 5, GravelonPolicy(), locale);
     QStringList typed;
     std::vector<ShownCell> shown;
     for (const SieveRowView &row : rows) {
@@ -45,7 +40,7 @@ SievePost postAsShownWith(const TQbSimSite &site, const std::map<int, QString> &
     return PostSieves(site, typed, shown, locale);
 }
 
-QString joined(const std::array<QString, PebbleColumns> &texts)
+QString joined(const ZingRowTexts &texts)
 {
     QStringList list(texts.begin(), texts.end());
     return list.join(QLatin1Char(' '));
@@ -101,17 +96,17 @@ TEST(SievePost, ARefusedPostChangesNothing)
         QString error;
     };
     const Case cases[] = {
-        {{{PhiZeroRow, "390"}}, FullBelowEmptyMessage},
-        {{{0, "500"}, {PhiZeroRow, "390"}}, FullBelowEmptyMessage},   // an earlier row held a new weight
-        {{{0, "500"}, {PhiZeroRow, "."}}, SieveNotNumericMessage},
+        {{{PhiZeroRow, "390"}}, FullWeightMessage},
+        {{{0, "500"}, {PhiZeroRow, "390"}}, FullWeightMessage},   // an earlier row held a new weight
+        {{{0, "500"}, {PhiZeroRow, "."}}, NonNumericMessage},
     };
     for (const Case &c : cases) {
         const TQbSimSite site = sieveSite();
-        const QByteArray before = streamOf(site);
+        const QByteArray before = SiteBytes(site);
         const SievePost post = postAsShownWith(site, c.typed);
         EXPECT_FALSE(post.site);
         EXPECT_EQ(post.error, c.error);
-        EXPECT_EQ(streamOf(site), before);
+        EXPECT_EQ(SiteBytes(site), before);
     }
 }
 
@@ -129,7 +124,7 @@ TEST(SievePost, AnUntouchedGridKeepsEveryWeightExactly)
         for (int k = 0; k < expected.SieveCount(); ++k)
             if (expected.GetSieve(k).FullWeight <= 0)
                 expected.SetFullWeight(k, expected.GetEmptyWeight(k));
-        EXPECT_EQ(streamOf(*post.site), streamOf(expected));
+        EXPECT_EQ(SiteBytes(*post.site), SiteBytes(expected));
         EXPECT_EQ(post.site->GetSieve(0).FullWeight, 480.125f);
     }
 }
@@ -140,23 +135,23 @@ TEST(SievePost, FollowsTheLocaleDecimalSeparator)
     const SievePost comma = postAsShownWith(site, {{PhiZeroRow, "391,5"}}, german);
     ASSERT_TRUE(comma.site);
     EXPECT_EQ(comma.site->GetSieve(PhiZeroRow).FullWeight, 391.5f);
-    EXPECT_EQ(postAsShownWith(site, {{PhiZeroRow, "391.5"}}, german).error, SieveNotNumericMessage);
+    EXPECT_EQ(postAsShownWith(site, {{PhiZeroRow, "391.5"}}, german).error, NonNumericMessage);
 }
 
 TEST(GridTexts, PebbleRowsShowWholeAxesAndTwoDecimalRatios)
 {
-    EXPECT_EQ(joined(ZingRowTexts(1, {60, 40, 20}, english)), "1 60 40 20 40.00 0.67 0.50 0.61 250.00");
+    EXPECT_EQ(joined(ZingRow(1, {60, 40, 20}, GravelonPolicy(), english)), "1 60 40 20 40.00 0.67 0.50 0.61 250.00");
     EXPECT_EQ(WholeNumber(40.5f, english), "40");
     EXPECT_EQ(WholeNumber(41.5f, english), "42");
     // degenerate pebbles leave the ratios and indices blank
-    EXPECT_EQ(joined(ZingRowTexts(2, {0, 0, 0}, english)), "2 0 0 0     ");
+    EXPECT_EQ(joined(ZingRow(2, {0, 0, 0}, GravelonPolicy(), english)), "2 0 0 0     ");
 }
 
 TEST(GridTexts, SieveRowsOfTheStack)
 {
     TQbSimSite site = sieveSite();
     site.SetFullWeight(PhiZeroRow, 401.0f);
-    const std::vector<SieveRowView> rows = SieveRows(site, 5, german);
+    const std::vector<SieveRowView> rows = SieveRows(site, 5, GravelonPolicy(), german);
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[0].texts[0], "32,000");
     EXPECT_EQ(rows[9].texts[0], "0,063");
@@ -196,4 +191,30 @@ TEST(Sites, StatusTexts)
     EXPECT_EQ(StatusText(1, 4), "Editing data for site 5");
     EXPECT_EQ(StatusText(0, 0), "Browsing data for site 1");
     EXPECT_EQ(StatusText(0, -1), "");
+}
+
+TEST(Sites, IdleEnablingOfTheSiteButtons)
+{
+    struct Case {
+        int32_t selected, count;
+        uint8_t editState;
+        int32_t pebbleRow, zings;
+        SiteButtonsEnabled expected;   // moveUp, moveDown, deleteSite, deletePebble
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0, 0, {false, false, false, false}},
+        {0, 3, 0, 1, 2, {false, true, true, false}},
+        {1, 3, 0, 1, 2, {true, true, true, false}},
+        {2, 3, 0, 1, 2, {true, false, true, false}},
+        {1, 3, 1, 1, 2, {false, false, false, true}},
+        {1, 3, 3, 2, 2, {false, false, false, true}},
+        {1, 3, 1, 3, 2, {false, false, false, false}},   // beyond the last pebble
+        {1, 3, 1, 0, 2, {false, false, false, false}},   // the heading row
+        {-1, 3, 1, 1, 2, {false, false, false, false}},  // no site selected
+    };
+    for (const Case &c : cases) {
+        const SiteButtonsEnabled got = IdleSiteButtons(c.selected, c.count, c.editState, c.pebbleRow, c.zings);
+        EXPECT_EQ(got, c.expected) << "selected " << c.selected << " state " << int(c.editState) << " row "
+                                   << c.pebbleRow;
+    }
 }
