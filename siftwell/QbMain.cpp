@@ -421,6 +421,9 @@ void TQbMainFrm::setEditing(bool editing)
         grid->setEditing(editing);
         grid->viewport()->update();   // the worked-out columns grey while editing
     }
+    // The means, too, are those last posted until Save changes.
+    for (QLabel *mean : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel})
+        mean->setEnabled(browsing);
     Notes->SetEditing(editing);
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
         button->setEnabled(browsing);

@@ -803,6 +803,7 @@ private slots:
             QCOMPARE(w.ZingGrid->textColorHook()(col, 1), QColor(Qt::gray));
         QCOMPARE(w.ZingGrid->textColorHook()(1, 1), QColor(Qt::blue));
         QCOMPARE(w.ZingGrid->textColorHook()(0, 1), QColor(Qt::black));
+        QVERIFY(!w.MeanSizeLabel->isEnabled());
         // A value still in its open cell editor is posted too.
         w.SieveGrid->setCurrentCell(0, 3);
         w.SieveGrid->edit(w.SieveGrid->model()->index(0, 3));
@@ -828,6 +829,7 @@ private slots:
         QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("Mean size = 40.00 mm"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.50"));
         QCOMPARE(w.ZingGrid->textColorHook()(4, 1), QColor(Qt::black));
+        QVERIFY(w.MeanSizeLabel->isEnabled());
     }
 
     void aRefusedPostKeepsTheEditAndTheSite()
