@@ -360,8 +360,10 @@ SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std
     std::vector<QString> cells(typed.begin(), typed.end());
     cells.resize(std::max(cells.size(), size_t(site.SieveCount())));
     TQbSimSite posted = site;
-    if (std::optional<Refusal> refusal = PostFullWeights(posted, cells, shown, locale))
+    if (std::optional<Refusal> refusal = PostFullWeights(posted, cells, shown, locale)) {
+        refusal->type = MsgType::Error;   // Gravelon shows every refused entry as an error
         return {std::nullopt, std::move(refusal)};
+    }
     return {posted, std::nullopt};
 }
 

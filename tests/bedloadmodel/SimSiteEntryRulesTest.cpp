@@ -121,6 +121,7 @@ TEST(SievePost, ARefusedPostChangesNothing)
         EXPECT_FALSE(post.site);
         ASSERT_TRUE(post.refusal);
         EXPECT_EQ(post.refusal->fault.message, c.error);
+        EXPECT_EQ(post.refusal->type, MsgType::Error);
         EXPECT_EQ(post.refusal->fault.place.grid, SieveCells);
         EXPECT_EQ(post.refusal->fault.place.row, PhiZeroRow);
         EXPECT_EQ(post.refusal->fault.place.column, FullWeightColumn);
