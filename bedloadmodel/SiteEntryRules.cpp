@@ -122,14 +122,13 @@ std::optional<Refusal> FirstUnreadable(const std::vector<TypedCell> &cells, cons
 }
 
 // The first of the checked axes that is not above 0.
-std::optional<Refusal> AxisNotPositive(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
-                                       const std::array<bool, 3> &checked)
+std::optional<CellFault> AxisNotPositive(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
+                                         const std::array<bool, 3> &checked)
 {
     for (size_t k = 0; k < 3; ++k) {
         if (checked[k] && !(axes[k] > 0)) {
             const QString problem = QStringLiteral("%1 is not above 0").arg(texts[k].trimmed());
-            return Refusal{MsgType::Error,
-                           FaultAt(PebblePlace(field, row, int(k), true), problem, AxisNotPositiveMessage)};
+            return FaultAt(PebblePlace(field, row, int(k), true), problem, AxisNotPositiveMessage);
         }
     }
     return std::nullopt;
@@ -190,8 +189,8 @@ void PostPebbles(TQbSite &site, const EntryTexts &typed, const SiteView &shown, 
             ReadCell(texts[k], shown.axes[row][k], axes[k], locale);
             retyped[k] = !AsShown(texts[k], shown.axes[row][k]);
         }
-        if (std::optional<Refusal> refusal = AxisNotPositive(PebbleCells, int(row), texts, axes, retyped))
-            throw *refusal;
+        if (std::optional<CellFault> fault = AxisNotPositive(PebbleCells, int(row), texts, axes, retyped))
+            throw Refusal{MsgType::Error, *fault};
         if (std::optional<CellFault> fault =
                 AxesOutOfOrder(PebbleCells, int(row), texts, axes, SiftwellPolicy().axisOrderMessage))
             throw Refusal{MsgType::Information, *fault};
@@ -211,7 +210,8 @@ float PostDistance(const EntryTexts &typed, const SiteView &shown, const QLocale
     float km = 0;
     if (ReadCell(typed.distance, shown.distance, km, locale) != CellRead::Value) {
         const CellPlace place{DistanceBox, 0, 0, QStringLiteral("Distance downstream")};
-        // Nothing typed is missing, not wrong: the rule about numbers does not fit it.
+        // An emptied box lacks a number rather than holding a wrong one: the
+        // sentence about non-numeric values does not fit it.
         throw Refusal{MsgType::Error,
                       UnreadableCell(place, typed.distance, Blank(typed.distance) ? QString() : NonNumericMessage)};
     }
@@ -388,8 +388,8 @@ PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int r
                                                                AxesNotNumericMessage));
         axes[k] = Single(value);
     }
-    if (std::optional<Refusal> refusal = AxisNotPositive(AxisBoxes, row, texts, axes, {true, true, true}))
-        return refuse(AxesRead::NotPositive, refusal->fault);
+    if (std::optional<CellFault> fault = AxisNotPositive(AxisBoxes, row, texts, axes, {true, true, true}))
+        return refuse(AxesRead::NotPositive, *fault);
     if (std::optional<CellFault> fault = AxesOutOfOrder(AxisBoxes, row, texts, axes, GravelonPolicy().axisOrderMessage))
         return refuse(AxesRead::WrongOrder, *fault);
     entry.read = AxesRead::Accepted;

@@ -200,8 +200,8 @@ struct SiteButtonsEnabled {
 
     friend bool operator==(const SiteButtonsEnabled &a, const SiteButtonsEnabled &b)
     {
-        return a.editSite == b.editSite && a.moveUp == b.moveUp && a.moveDown == b.moveDown && a.deleteSite == b.deleteSite
-            && a.deletePebble == b.deletePebble;
+        return a.editSite == b.editSite && a.moveUp == b.moveUp && a.moveDown == b.moveDown
+            && a.deleteSite == b.deleteSite && a.deletePebble == b.deletePebble;
     }
 };
 

@@ -291,7 +291,8 @@ private slots:
         {
             ScriptedPrompter prompter({MsgAnswer::Ok});
             f.page.RefuseEntry(refusal);
-            QCOMPARE(prompter.texts(), QStringList({"Site 3, pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
+            QCOMPARE(prompter.texts(),
+                     QStringList({"Site 3, pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
             QCOMPARE(prompter.asked().front().type, MsgType::Information);
         }
         QCOMPARE(f.host.calls, QStringList({"show cell 1 11 3"}));

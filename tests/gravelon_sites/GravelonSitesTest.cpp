@@ -176,6 +176,27 @@ private slots:
         QCOMPARE(prompter.unexpected(), 0);
     }
 
+    // With sites but none highlighted no command offers to act on one.
+    void noSiteHighlightedNoSiteCommand()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        for (int i = 0; i < 2; ++i) {
+            w->RiverHsb->setValue(PebblePosition + 10 * i);
+            w->NewSiteBtn->trigger();
+            w->UpdateSiteBtn->trigger();
+        }
+        w->SitesPage->SiteLB->selectIndex(-1);
+        w->showSelectedSite();
+        w->ApplicationIdle();
+        for (QAction *command : {w->EditSiteBtn, w->DeleteSiteBtn, w->MoveUpBtn, w->MoveDownBtn})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->text()));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QString());
+        w->SitesPage->MoveUpBtnClick(false);
+        QCOMPARE(w->Study.Sites.site(0).Distance(), DistanceKm(PebblePosition, w->RiverHsb->maximum()));
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
     void cancelRestoresAnEditedSiteAndRemovesANewOne()
     {
         const auto w = start();
@@ -304,7 +325,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("lighter sieve") << true << QStringList{"500", "12"} << PhiZeroRow - 1 << 3
                                        << "Site 1, row 6, full weight: 12 is less than the empty weight (391.00). "
-                                          "The weight of a full sieve cannot be less than the weight of an empty sieve.";
+                                          "The weight of a full sieve cannot be less than the weight of an empty "
+                                          "sieve.";
         QTest::newRow("stray point") << true << QStringList{".", ""} << 0 << 3
                                      << "Site 1, row 1, full weight: \".\" is not a number. There are some non - "
                                         "numeric values in the data.";
@@ -374,9 +396,9 @@ private slots:
         w->SieveGrid->setCell(3, 1, QStringLiteral("500"));
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("390"));
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(prompter.texts(), QStringList{"Site 1, row 6, full weight: 390 is less than the empty weight (391.00). "
-                                               "The weight of a full sieve cannot be less than the weight of an empty "
-                                               "sieve."});
+        QCOMPARE(prompter.texts(),
+                 QStringList{"Site 1, row 6, full weight: 390 is less than the empty weight (391.00). The weight of a "
+                             "full sieve cannot be less than the weight of an empty sieve."});
         QCOMPARE(w->EditState, uint8_t(2));
         QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
 
