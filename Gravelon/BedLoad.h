@@ -9,6 +9,7 @@
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
+#include "SiteEntryRules.h"
 #include "SivSim.h"
 #include "GraphStyles.h"
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BedloadGraphs;
@@ -153,10 +155,12 @@ public:
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
     bool postGrids() override;
+    void showCell(const CellPlace &place) override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
-    void AddZingRow();
-    void ReplaceZingRow();
+    // A pebble from the a, b and c boxes; the refusal when it cannot be taken.
+    std::optional<SiteEntry::Refusal> AddZingRow();
+    std::optional<SiteEntry::Refusal> ReplaceZingRow();
     void ZingGridRowChanged(int row);
     void AeditKeyPress(QLineEdit *box);   // Enter in an axis box
     void SieveGridKeyPress();

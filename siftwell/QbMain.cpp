@@ -97,13 +97,6 @@ void styleGrid(DataGrid *grid, const QStringList &headings, int headingHeight)
     grid->setDefaultRowHeight(GridRowHeight);
 }
 
-void setGridText(DataGrid *grid, int col, int row, const QString &text, const QColor &colour,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    grid->setCell(col, row, text);
-    grid->setCellStyle(col, row, colour, alignment);
-}
-
 // A key that would type text, as opposed to arrows, Tab and shortcuts.
 bool typesText(const QKeyEvent *key)
 {
@@ -426,8 +419,13 @@ void TQbMainFrm::ClearSites()
 void TQbMainFrm::setEditing(bool editing)
 {
     const bool browsing = !editing;
-    SieveGrid->setEditing(editing);
-    ZingGrid->setEditing(editing);
+    for (DataGrid *grid : {SieveGrid, ZingGrid}) {
+        grid->setEditing(editing);
+        grid->viewport()->update();   // the worked-out columns grey while editing
+    }
+    // The means, too, are those last posted until Save changes.
+    for (QLabel *mean : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel})
+        mean->setEnabled(browsing);
     Notes->SetEditing(editing);
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
         button->setEnabled(browsing);
@@ -485,6 +483,21 @@ bool TQbMainFrm::postGrids()
     return PostSiteEdit();
 }
 
+void TQbMainFrm::showCell(const CellPlace &place)
+{
+    if (place.grid == SiteEntry::DistanceBox) {
+        MainPC->setCurrentWidget(NotesTab);
+        DSEdit->setFocus();
+        DSEdit->selectAll();
+        return;
+    }
+    const bool sieves = place.grid == SiteEntry::SieveCells;
+    MainPC->setCurrentWidget(sieves ? SieveTab : PebbleTab);
+    DataGrid *grid = sieves ? SieveGrid : ZingGrid;
+    grid->setCurrentCell(place.row, place.column);
+    grid->setFocus();
+}
+
 void TQbMainFrm::storeOwnFields()
 {
     if (TQbSite *site = SelectedSite()) {
@@ -531,6 +544,7 @@ void TQbMainFrm::setUpSieveGrid()
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
     SieveGrid->setColumnValidator(SiteEntry::FullWeightColumn, NumberValidator(SieveGrid));
+    SieveGrid->setTextColorHook([this](int col, int) { return SieveGridGetDrawInfo(col); });
 }
 
 void TQbMainFrm::setUpZingGrid()
@@ -539,18 +553,19 @@ void TQbMainFrm::setUpZingGrid()
     ZingGrid->setGridSize(ZingColumns, 1 + ZingRows);
     for (int col = 0; col < ZingColumns; ++col)
         ZingGrid->setReadOnlyColumn(col, col < SiteEntry::FirstAxisColumn || col > SiteEntry::FirstAxisColumn + 2);
+    ZingGrid->setTextColorHook([this](int col, int) { return ZingGridGetDrawInfo(col); });
+    // A pebble is typed across, a Tab b Tab c Enter, and the next one below.
+    ZingGrid->setEnterGoesToNextRow(true);
 }
 
-// The typed columns in blue, the rest in black.
 QColor TQbMainFrm::SieveGridGetDrawInfo(int col) const
 {
-    return col == SiteEntry::FullWeightColumn ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+    return SiteEntry::SieveCellColour(col, EditState != 0);
 }
 
 QColor TQbMainFrm::ZingGridGetDrawInfo(int col) const
 {
-    const bool axis = col >= SiteEntry::FirstAxisColumn && col <= SiteEntry::FirstAxisColumn + 2;
-    return axis ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+    return SiteEntry::ZingCellColour(col, EditState != 0);
 }
 
 void TQbMainFrm::fillSieveGrid()
@@ -559,7 +574,7 @@ void TQbMainFrm::fillSieveGrid()
     SieveGrid->setGridSize(SieveColumns, 1 + int(shown_.sieves.size()));
     for (size_t row = 0; row < shown_.sieves.size(); ++row) {
         for (int col = 0; col < SieveColumns; ++col)
-            setGridText(SieveGrid, col, int(row) + 1, shown_.sieves[row][size_t(col)], SieveGridGetDrawInfo(col));
+            SieveGrid->setCell(col, int(row) + 1, shown_.sieves[row][size_t(col)]);
     }
     SieveGrid->endUpdate();
 }
@@ -568,9 +583,10 @@ void TQbMainFrm::fillZingGrid()
 {
     ZingGrid->beginUpdate();
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
-        for (int col = 0; col < ZingColumns; ++col)
-            setGridText(ZingGrid, col, int(row) + 1, shown_.zings[row][size_t(col)], ZingGridGetDrawInfo(col),
-                        Qt::AlignCenter);
+        for (int col = 0; col < ZingColumns; ++col) {
+            ZingGrid->setCell(col, int(row) + 1, shown_.zings[row][size_t(col)]);
+            ZingGrid->setCellStyle(col, int(row) + 1, QColor(), Qt::AlignCenter);
+        }
     }
     ZingGrid->endUpdate();
 }
@@ -613,7 +629,7 @@ bool TQbMainFrm::PostGrids()
     ZingGrid->commitOpenEditor();
     const SiteEntry::PostResult result = SiteEntry::PostSite(*site, typedTexts(), shown_);
     if (!result.site) {
-        CurrentPrompter().ask(result.messageType, result.message, MsgButtons::Ok);
+        SitesPage->RefuseEntry(result.refusal);
         return false;
     }
     site->Assign(&*result.site);
@@ -672,6 +688,7 @@ void TQbMainFrm::ApplicationIdle()
 {
     const SiteEntry::SiteButtonsEnabled enabled =
         SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
+    enableWhenChanged(EditSiteBtn, enabled.editSite);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

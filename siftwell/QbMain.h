@@ -193,6 +193,7 @@ private:
     void showSiteData() override;
     void editBegun() override;
     bool postGrids() override;
+    void showCell(const CellPlace &place) override;
     void storeOwnFields() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();

@@ -1,7 +1,9 @@
 #include "BedloadSitesPage.h"
 
 #include "BedloadStudy.h"
+#include "CellFault.h"
 #include "DocumentPrompts.h"
+#include "Prompter.h"
 #include "SiteEntryRules.h"
 #include "SiteListBox.h"
 
@@ -125,6 +127,18 @@ void BedloadSitesPage::CancelEditCommand()
     host_.setEditing(false);
     ShowEditStatus(Browsing);
     host_.showSelectedSite();
+}
+
+void BedloadSitesPage::RefuseEntry(const SiteEntry::Refusal &refusal)
+{
+    host_.showCell(refusal.fault.place);
+    QString message = refusal.fault.message;
+    const int index = SelectedIndex();
+    if (index != -1 && !message.isEmpty()) {
+        message[0] = message.at(0).toLower();
+        message = study_.siteNames().at(index) + QStringLiteral(", ") + message;
+    }
+    CurrentPrompter().ask(refusal.type, message, MsgButtons::Ok);
 }
 
 void BedloadSitesPage::MoveUpBtnClick(bool up)

@@ -4,6 +4,9 @@
 #include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
 
+#include "CellFault.h"
+#include "SiteEntryRules.h"
+
 #include "DocumentPrompts.h"
 #include "Prompter.h"
 #include "SiteListBox.h"
@@ -46,6 +49,10 @@ public:
         return gridsPost;
     }
     void storeOwnFields() override { calls << "store own"; }
+    void showCell(const CellPlace &place) override
+    {
+        calls << QStringLiteral("show cell %1 %2 %3").arg(place.grid).arg(place.row).arg(place.column);
+    }
     void saveAfterPost() override { calls << "save"; }
 
 private:
@@ -274,6 +281,28 @@ private slots:
         runStatus<TQbSimSite>();
         runStatus<TQbSite>();
     }
+    void aRefusalShowsTheCellAndNamesTheSite()
+    {
+        Fixture<TQbSite> f(true);
+        f.page.SelectSite(2);
+        const SiteEntry::Refusal refusal{
+            MsgType::Information,
+            FaultAt({SiteEntry::PebbleCells, 11, 3, "Pebble 12"}, "c (41.0) is larger than b (35.5)", "Keep order")};
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            f.page.RefuseEntry(refusal);
+            QCOMPARE(prompter.texts(),
+                     QStringList({"Site 3, pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
+            QCOMPARE(prompter.asked().front().type, MsgType::Information);
+        }
+        QCOMPARE(f.host.calls, QStringList({"show cell 1 11 3"}));
+
+        f.page.SelectSite(-1);
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        f.page.RefuseEntry(refusal);
+        QCOMPARE(prompter.texts(), QStringList({"Pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
+    }
+
     void aClickInTheListShowsTheSite()
     {
         Fixture<TQbSite> f(true);
