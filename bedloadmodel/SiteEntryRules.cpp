@@ -67,8 +67,10 @@ QString Axis(float value, const EntryPolicy &policy, const QLocale &locale)
 }
 
 // The first three columns: the opening and the phi, or on the residue (pan)
-// row "Residue" and ">" with the phi of the sieve above it; the empty weight.
-SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QLocale &locale)
+// row "Residue" and ">" with the phi of the finest sieve above it; the empty
+// weight.
+SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, int32_t panLabelPhi,
+                       const QLocale &locale)
 {
     SieveRowTexts row;
     if (phi < lastPhi) {
@@ -76,7 +78,7 @@ SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QL
         row[1] = FormatInt(phi, locale);
     } else {
         row[0] = QStringLiteral("Residue");
-        row[1] = QLatin1Char('>') + FormatInt(int64_t(phi) - 1, locale);
+        row[1] = QLatin1Char('>') + FormatInt(panLabelPhi, locale);
     }
     row[2] = Number(emptyWeight, locale);
     return row;
@@ -205,7 +207,7 @@ std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, co
     std::vector<SieveRowView> rows;
     for (int k = 0; k < site.SieveCount(); ++k) {
         const TSieveRec sieve = site.GetSieve(k);
-        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, locale), {}};
+        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, site.PanLabelPhi(), locale), {}};
         if (sieve.FullWeight > 0) {
             view.full = ShownValue("%f", sieve.FullWeight, locale);
             view.texts[3] = view.full.text;
@@ -223,7 +225,7 @@ std::vector<SieveRowView> StackRows(const TDefSieveArray &stack, const QLocale &
     const int32_t lastPhi = stack.empty() ? 0 : stack.back().Phi;
     std::vector<SieveRowView> rows;
     for (const TDefSieveRec &entry : stack)
-        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, locale), {}});
+        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, PanLabelPhi(stack), locale), {}});
     return rows;
 }
 

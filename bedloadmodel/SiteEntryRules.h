@@ -76,7 +76,7 @@ struct SieveRowView {
     ShownCell full;
 };
 // Sieve sizes: phi below lastPhi gives the opening in mm, the pan "Residue";
-// the pan's phi is shown as ">" and the last sieve's phi.
+// the pan's phi is shown as ">" and the phi of the finest sieve above it.
 std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, const EntryPolicy &policy,
                                     const QLocale &locale = QLocale());
 // A stack with its empty weights only, the last entry the pan.

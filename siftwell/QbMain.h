@@ -3,6 +3,7 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
+#include "BedloadChartData.h"
 #include "BedloadFrame.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
@@ -217,7 +218,7 @@ private:
     void DrawZinggClassLines();
     void ClearGraphs();
     std::vector<const TQbBaseSite *> graphSites() const;
-    int residuePhi();
+    PanPhis residuePan();
 
     IdleHook *idleHook_ = nullptr;
     QString homePage_;   // found by the frame at start-up, shown after the empty site
