@@ -106,6 +106,7 @@ public:
     QAction *RenumberBtn = nullptr;
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
+    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
     QLabel *MeanKSILabel = nullptr;
     QLabel *meanFlatnessLabel = nullptr;
     QWidget *ZingPanel = nullptr;
@@ -153,6 +154,7 @@ public:
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
     bool postGrids() override;
+    void siteListChanged() override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
     void AddZingRow();

@@ -161,6 +161,12 @@ void TGravelonFrm::FillSummary()
         Graphs->FillSummary();
 }
 
+void TGravelonFrm::siteListChanged()
+{
+    if (RightPC->currentWidget() == SummaryTab)
+        FillSummary();
+}
+
 void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
 {
     if (Graphs)

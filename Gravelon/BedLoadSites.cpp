@@ -198,6 +198,9 @@ void TGravelonFrm::createGrids()
     auto *pebbleLayout = new QVBoxLayout(PebbleTab);
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
+    LeftOutLabel = new QLabel(PebbleTab);
+    LeftOutLabel->hide();
+    pebbleLayout->addWidget(LeftOutLabel);
 
     SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
     for (int col = 0; col < SieveColumns; ++col)
@@ -415,6 +418,8 @@ void TGravelonFrm::showMeans(TQbSimSite *site)
     show(MeanSizeLabel, site ? site->MeanSize() : 0);
     show(MeanKSILabel, site ? site->MeanSphericity() : 0);
     show(meanFlatnessLabel, site ? site->MeanFlatness() : 0);
+    LeftOutLabel->setText(SiteEntry::LeftOutLine(site));
+    LeftOutLabel->setVisible(!LeftOutLabel->text().isEmpty());
 }
 
 void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)

@@ -138,7 +138,8 @@ MeanLabels MeansOf(const TQbSite *site, const QLocale &locale)
     const float none = -1;
     return {MeanLabel(QStringLiteral("Mean size"), site ? site->MeanSize() : none, QStringLiteral(" mm"), locale),
             MeanLabel(QStringLiteral("Mean sphericity index"), site ? site->MeanSphericity() : none, {}, locale),
-            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale)};
+            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale),
+            LeftOutLine(site)};
 }
 
 void Split(SiteView &view, const std::vector<SieveRowView> &rows)
@@ -163,6 +164,16 @@ void ShowSite(SiteView &view, const TQbSite &site, const QLocale &locale)
 }
 
 } // namespace
+
+QString LeftOutLine(const TQbBaseSite *site)
+{
+    const int count = site ? site->PebblesLeftOut() : 0;
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
+                      : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.")
+                            .arg(count);
+}
 
 QStringList SieveHeadings(const EntryPolicy &policy)
 {

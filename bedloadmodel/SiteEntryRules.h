@@ -120,7 +120,12 @@ struct MeanLabels {
     QString size;
     QString sphericity;
     QString flatness;
+    QString leftOut;   // LeftOutLine
 };
+
+// The line under a pebble grid that says how many pebbles the means leave
+// out (an axis not above 0, read from a file); "" when none is.
+QString LeftOutLine(const TQbBaseSite *site);
 
 // Everything Siftwell's grids and edits show of a site, with the exact
 // values behind the cells that can be typed into.

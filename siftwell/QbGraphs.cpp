@@ -147,6 +147,12 @@ void TQbMainFrm::FillSummary()
     Graphs->FillSummary();
 }
 
+void TQbMainFrm::siteListChanged()
+{
+    if (MainPC->currentWidget() == SummaryTab)
+        FillSummary();
+}
+
 // A new study starts with empty graphs and an empty summary.
 void TQbMainFrm::ClearGraphs()
 {

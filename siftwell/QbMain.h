@@ -74,6 +74,7 @@ public:
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanSphericityLabel = nullptr;
     QLabel *MeanFlatnessLabel = nullptr;
+    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
     // Graphs page: the graph of the selected site, in the mode of the toggle
     // that is down (ChartDistribution at start).
     int ChartMode() const;
@@ -187,6 +188,7 @@ private:
     QWidget *createGraphPage();
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
+    QMenu *printDropDown();
 
     bool confirmNewSite() override;
     void beforeEdit() override;
@@ -194,6 +196,7 @@ private:
     void showSiteData() override;
     void editBegun() override;
     bool postGrids() override;
+    void siteListChanged() override;
     void storeOwnFields() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();

@@ -103,6 +103,7 @@ bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
     document_.EditState = Browsing;
     host_.setEditing(false);
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
     ShowEditStatus(Browsing);
     if (saveAfter)
@@ -125,6 +126,7 @@ void BedloadSitesPage::CancelEditCommand()
     host_.setEditing(false);
     ShowEditStatus(Browsing);
     host_.showSelectedSite();
+    host_.siteListChanged();
 }
 
 void BedloadSitesPage::MoveUpBtnClick(bool up)
@@ -136,6 +138,7 @@ void BedloadSitesPage::MoveUpBtnClick(bool up)
         study_.swapSites(index, other);
         SelectSite(other);
         host_.showSelectedSite();
+        host_.siteListChanged();
     }
     if (moves || host_.anyMoveMarksChanged())
         document_.SetModified();
@@ -150,6 +153,7 @@ void BedloadSitesPage::DeleteBtnClick()
     study_.renumberSites();
     SelectSite(std::max(index - 1, 0));
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
 }
 
@@ -157,4 +161,6 @@ void BedloadSitesPage::RenumberBtnClick()
 {
     study_.renumberSites();
     RefreshSiteList();
+    ShowEditStatus(document_.EditState);
+    host_.siteListChanged();
 }
