@@ -189,6 +189,7 @@ private:
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
     QMenu *printDropDown();
+    bool keepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped);
 
     bool confirmNewSite() override;
     void beforeEdit() override;

@@ -358,6 +358,44 @@ private slots:
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
     }
 
+    // A set that drops a size holding weighed sediment asks first, naming the
+    // sites and grams; No (the default) leaves the set and the sites alone.
+    void droppingWeighedSedimentAsksFirst()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        setWeights(w, 250);
+        w.Study.DefSieves[4].EmptyWeight = 391;
+        for (int i = 0; i < 2; ++i) {
+            w.SitesPage->NewSiteCommand();
+            w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
+            w.SitesPage->PostOpenEdit(true);
+        }
+        s->answerEditor = [](TSieveSizeFrm &editor) {
+            editor.Grid->setCurrentCell(Phi0Row - editor.Grid->firstDataRow(), 0);
+            editor.DeleteBtnClick();
+            editor.OKBtnClick(TSieveSizeFrm::AllSites);
+            return editor.result();
+        };
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::No});
+            w.SetSieveSizes1->trigger();
+            QCOMPARE(prompter.texts().value(1),
+                     QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
+                                    "removes:\rSite 1: 9.00 g\rSite 2: 10.00 g\rDo you want to apply the new set?"));
+            QVERIFY(prompter.asked().at(1).defaultButton == MsgAnswer::No);
+        }
+        QCOMPARE(w.Study.DefSieves.size(), size_t(10));
+        QCOMPARE(w.Study.Sites.site(1).SieveCount(), 10);
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Yes});
+            w.SetSieveSizes1->trigger();
+        }
+        QCOMPARE(w.Study.DefSieves.size(), size_t(9));
+        QCOMPARE(w.Study.Sites.site(0).SieveCount(), 9);
+        QCOMPARE(w.Study.Sites.site(1).SieveCount(), 9);
+    }
+
     // A set applied while a site is edited keeps everything typed; Cancel
     // edit then restores the site's old sieves.
     void applyingDuringAnEditKeepsWhatWasTyped()
