@@ -99,6 +99,19 @@ constexpr int Phi0Row = 5;   // phi -4..5: phi 0 in grid row 5
 constexpr int FullColumn = 3;
 constexpr int SedimentColumn = 4;
 
+// Sites 1 and 2: phi 0 weighed full at 400 and 401 g on a sieve of 391 g,
+// every other sieve of 250 g.
+void addTwoSitesWeighedOnPhi0(TQbMainFrm &w)
+{
+    setWeights(w, 250);
+    w.Study.DefSieves[4].EmptyWeight = 391;
+    for (int i = 0; i < 2; ++i) {
+        w.SitesPage->NewSiteCommand();
+        w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
+        w.SitesPage->PostOpenEdit(true);
+    }
+}
+
 } // namespace
 
 class SieveSetTest : public QObject {
@@ -302,18 +315,11 @@ private slots:
         QCOMPARE(dialog.Weight(), 250.5f);
     }
 
-    // Site 1: phi 0 weighed full at 400 g on a sieve of 391 g.
     void applyingMatchesTheSitesAndKeepsTheirSediment()
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(w, 250);
-        w.Study.DefSieves[4].EmptyWeight = 391;
-        for (int i = 0; i < 2; ++i) {
-            w.SitesPage->NewSiteCommand();
-            w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
-            w.SitesPage->PostOpenEdit(true);
-        }
+        addTwoSitesWeighedOnPhi0(w);
         w.SitesPage->SiteLB->selectIndex(0);
         w.showSelectedSite();
         w.FileState = fsSavedUnchanged;
@@ -364,13 +370,7 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(w, 250);
-        w.Study.DefSieves[4].EmptyWeight = 391;
-        for (int i = 0; i < 2; ++i) {
-            w.SitesPage->NewSiteCommand();
-            w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
-            w.SitesPage->PostOpenEdit(true);
-        }
+        addTwoSitesWeighedOnPhi0(w);
         s->answerEditor = [](TSieveSizeFrm &editor) {
             editor.Grid->setCurrentCell(Phi0Row - editor.Grid->firstDataRow(), 0);
             editor.DeleteBtnClick();
