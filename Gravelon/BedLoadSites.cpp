@@ -361,7 +361,7 @@ void TGravelonFrm::ShowSite(TQbSimSite *site)
     showSieveRows(site);
     showPebbleRows(site);
     if (site) {
-        DSDistanceLabel->setText(FormatNumber("%f", site->Distance()));
+        DSDistanceLabel->setText(ShownDistance(site->Distance()));
         // A damaged file may hold any distance; the track bar takes only its range.
         const float km = site->Distance();
         const int position = !(km > 0) ? 0 : km >= TrackKm ? RiverHsb->maximum() : KmToPosition(km);

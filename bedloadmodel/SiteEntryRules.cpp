@@ -165,6 +165,11 @@ void ShowSite(SiteView &view, const TQbSite &site, const QLocale &locale)
 
 } // namespace
 
+QString ShownDistance(float km, const QLocale &locale)
+{
+    return FormatNumber("%f", km, locale);
+}
+
 QString LeftOutLine(const TQbBaseSite *site)
 {
     const int count = site ? site->PebblesLeftOut() : 0;

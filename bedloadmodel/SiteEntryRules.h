@@ -116,6 +116,10 @@ struct PebbleEntry {
 };
 PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, const QLocale &locale = QLocale());
 
+// A site's distance downstream as Gravelon's Data page shows it, two
+// decimals; the map strip's label rounds the same value the same way.
+QString ShownDistance(float km, const QLocale &locale = QLocale());
+
 struct MeanLabels {
     QString size;
     QString sphericity;
