@@ -169,6 +169,8 @@ void TGravelonFrm::siteListChanged()
 
 void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
 {
+    if (SieveGrid && ZingGrid)
+        colourSiteGrids(SieveGrid, ZingGrid, colors);
     if (Graphs)
         Graphs->setSkinColors(colors);
 }

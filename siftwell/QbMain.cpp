@@ -337,13 +337,9 @@ QWidget *TQbMainFrm::createNotesPage()
     return notes;
 }
 
-// The bedload windows keep the grids' own selection font colour.
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    for (DataGrid *grid : {ZingGrid, SieveGrid}) {
-        grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
-        grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
-    }
+    colourSiteGrids(SieveGrid, ZingGrid, colors);
     Graphs->setSkinColors(colors);
 }
 
