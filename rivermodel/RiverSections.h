@@ -5,10 +5,10 @@
 // Sums are kept in single precision, each addition rounded before the next,
 // because those are the values the files, grids and printouts show.
 #include "CalcOptions.h"
+#include "InlineList.h"
 #include "WinRect.h"
 
 #include <QColor>
-#include <QVarLengthArray>
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ struct TSIPoint {
 };
 
 // A point is plain data to Qt's containers: copied as bytes, and not cleared
-// when a QVarLengthArray is sized (reading a profile fills it at once).
+// when an InlineList is sized (reading a profile fills it at once).
 Q_DECLARE_TYPEINFO(TSIPoint, Q_PRIMITIVE_TYPE);
 
 // A site keeps a typical profile (up to 12 points) and the one to five float
@@ -33,8 +33,8 @@ Q_DECLARE_TYPEINFO(TSIPoint, Q_PRIMITIVE_TYPE);
 // then costs no heap block per list, and a site takes no more memory than a
 // small one did with two heap lists. Longer lists move to the heap.
 // Mind that resize() leaves new entries unset unless given a value.
-using TSIArray = QVarLengthArray<TSIPoint, 12>;
-using TTimeArray = QVarLengthArray<float, 5>;
+using TSIArray = InlineList<TSIPoint, 12>;
+using TTimeArray = InlineList<float, 5>;
 
 class TRiverSite {
 public:
