@@ -1,5 +1,6 @@
 #include "QbAConst.h"
 #include "Qb_Objects.h"
+#include "SiteEntryRules.h"
 #include "SiteFixtures.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,14 @@ TEST(PebbleMeans, LeaveOutPebblesWithAnAxisNotAbove0)
         EXPECT_NEAR(site.MeanSphericity(), c.sphericity, 1e-6);
         EXPECT_FLOAT_EQ(site.MeanFlatness(), c.flatness);
         EXPECT_EQ(site.PebblesLeftOut(), c.leftOut);
+        EXPECT_EQ(SiteEntry::LeftOutLine(&site).isEmpty(), c.leftOut == 0);
     }
+    TQbBaseSite twoLeftOut;
+    twoLeftOut.AddZing({10, 5, 0});
+    twoLeftOut.AddZing({91, 60, -33});
+    EXPECT_EQ(SiteEntry::LeftOutLine(&twoLeftOut),
+              "2 pebbles have an axis that is not above 0 and are left out of the means.");
+    EXPECT_EQ(SiteEntry::LeftOutLine(nullptr), "");
 }
 
 // The pan is labelled by the finest sieve above it, also after the set lost
