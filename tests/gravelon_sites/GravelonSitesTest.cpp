@@ -294,6 +294,26 @@ private slots:
         }
     }
 
+    // A file from another tool may give a pebble no rock row: its row is
+    // deleted all the same.
+    void aPebbleWithoutARockRowIsDeleted()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newPebbleSite(*w);
+        addPebble(*w, 60, 40, 20);
+        TQbSimSite &site = w->Study.Sites.site(0);
+        site.AddZing({30, 20, 10});
+        w->ShowSite(&site);
+        w->ZingGrid->setCurrentCell(1, 0);
+        prompter.push(MsgAnswer::Yes);
+        w->DeletePebbleBtn->trigger();
+        QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data in row 2 "));
+        QCOMPARE(site.ZingCount(), 1);
+        QCOMPARE(site.RockCount(), 1);
+        QCOMPARE(w->ZingGrid->Cells(1, 2), QString());
+    }
+
     void showingAPebbleSiteShowsItsFirstRock()
     {
         const auto w = start();
