@@ -108,6 +108,7 @@ public:
     QAction *RenumberBtn = nullptr;
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
+    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
     QLabel *MeanKSILabel = nullptr;
     QLabel *meanFlatnessLabel = nullptr;
     QWidget *ZingPanel = nullptr;
@@ -156,6 +157,7 @@ public:
     void ShowZingRow(int row, const TZingRec &zing);
     bool postGrids() override;
     void showCell(const CellPlace &place) override;
+    void siteListChanged() override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
     // A pebble from the a, b and c boxes; the refusal when it cannot be taken.

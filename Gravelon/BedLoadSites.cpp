@@ -199,6 +199,9 @@ void TGravelonFrm::createGrids()
     auto *pebbleLayout = new QVBoxLayout(PebbleTab);
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
+    LeftOutLabel = new QLabel(PebbleTab);
+    LeftOutLabel->hide();
+    pebbleLayout->addWidget(LeftOutLabel);
 
     SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
     for (int col = 0; col < SieveColumns; ++col)
@@ -360,7 +363,7 @@ void TGravelonFrm::ShowSite(TQbSimSite *site)
     showSieveRows(site);
     showPebbleRows(site);
     if (site) {
-        DSDistanceLabel->setText(FormatNumber("%f", site->Distance()));
+        DSDistanceLabel->setText(ShownDistance(site->Distance()));
         // A damaged file may hold any distance; the track bar takes only its range.
         const float km = site->Distance();
         const int position = !(km > 0) ? 0 : km >= TrackKm ? RiverHsb->maximum() : KmToPosition(km);
@@ -417,6 +420,8 @@ void TGravelonFrm::showMeans(TQbSimSite *site)
     show(MeanSizeLabel, site ? site->MeanSize() : 0);
     show(MeanKSILabel, site ? site->MeanSphericity() : 0);
     show(meanFlatnessLabel, site ? site->MeanFlatness() : 0);
+    LeftOutLabel->setText(SiteEntry::LeftOutLine(site));
+    LeftOutLabel->setVisible(!LeftOutLabel->text().isEmpty());
 }
 
 void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)

@@ -68,8 +68,10 @@ QString Axis(float value, const EntryPolicy &policy, const QLocale &locale)
 }
 
 // The first three columns: the opening and the phi, or on the residue (pan)
-// row "Residue" and ">" with the phi of the sieve above it; the empty weight.
-SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QLocale &locale)
+// row "Residue" and ">" with the phi of the finest sieve above it; the empty
+// weight.
+SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, int32_t panLabelPhi,
+                       const QLocale &locale)
 {
     SieveRowTexts row;
     if (phi < lastPhi) {
@@ -77,7 +79,7 @@ SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QL
         row[1] = FormatInt(phi, locale);
     } else {
         row[0] = QStringLiteral("Residue");
-        row[1] = QLatin1Char('>') + FormatInt(int64_t(phi) - 1, locale);
+        row[1] = QLatin1Char('>') + FormatInt(panLabelPhi, locale);
     }
     row[2] = Number(emptyWeight, locale);
     return row;
@@ -228,7 +230,8 @@ MeanLabels MeansOf(const TQbSite *site, const QLocale &locale)
     const float none = -1;
     return {MeanLabel(QStringLiteral("Mean size"), site ? site->MeanSize() : none, QStringLiteral(" mm"), locale),
             MeanLabel(QStringLiteral("Mean sphericity index"), site ? site->MeanSphericity() : none, {}, locale),
-            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale)};
+            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale),
+            LeftOutLine(site)};
 }
 
 void Split(SiteView &view, const std::vector<SieveRowView> &rows)
@@ -253,6 +256,21 @@ void ShowSite(SiteView &view, const TQbSite &site, const QLocale &locale)
 }
 
 } // namespace
+
+QString ShownDistance(float km, const QLocale &locale)
+{
+    return FormatNumber("%f", km, locale);
+}
+
+QString LeftOutLine(const TQbBaseSite *site)
+{
+    const int count = site ? site->PebblesLeftOut() : 0;
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
+                      : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.")
+                            .arg(count);
+}
 
 QStringList SieveHeadings(const EntryPolicy &policy)
 {
@@ -297,7 +315,7 @@ std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, co
     std::vector<SieveRowView> rows;
     for (int k = 0; k < site.SieveCount(); ++k) {
         const TSieveRec sieve = site.GetSieve(k);
-        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, locale), {}};
+        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, site.PanLabelPhi(), locale), {}};
         if (sieve.FullWeight > 0) {
             view.full = ShownValue("%f", sieve.FullWeight, locale);
             view.texts[3] = view.full.text;
@@ -315,7 +333,7 @@ std::vector<SieveRowView> StackRows(const TDefSieveArray &stack, const QLocale &
     const int32_t lastPhi = stack.empty() ? 0 : stack.back().Phi;
     std::vector<SieveRowView> rows;
     for (const TDefSieveRec &entry : stack)
-        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, locale), {}});
+        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, PanLabelPhi(stack), locale), {}});
     return rows;
 }
 

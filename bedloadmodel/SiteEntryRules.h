@@ -86,7 +86,7 @@ struct SieveRowView {
     ShownCell full;
 };
 // Sieve sizes: phi below lastPhi gives the opening in mm, the pan "Residue";
-// the pan's phi is shown as ">" and the last sieve's phi.
+// the pan's phi is shown as ">" and the phi of the finest sieve above it.
 std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, const EntryPolicy &policy,
                                     const QLocale &locale = QLocale());
 // A stack with its empty weights only, the last entry the pan.
@@ -132,11 +132,20 @@ struct PebbleEntry {
 PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int row,
                      const QLocale &locale = QLocale());
 
+// A site's distance downstream as Gravelon's Data page shows it, two
+// decimals; the map strip's label rounds the same value the same way.
+QString ShownDistance(float km, const QLocale &locale = QLocale());
+
 struct MeanLabels {
     QString size;
     QString sphericity;
     QString flatness;
+    QString leftOut;   // LeftOutLine
 };
+
+// The line under a pebble grid that says how many pebbles the means leave
+// out (an axis not above 0, read from a file); "" when none is.
+QString LeftOutLine(const TQbBaseSite *site);
 
 // Everything Siftwell's grids and edits show of a site, with the exact
 // values behind the cells that can be typed into.

@@ -178,7 +178,7 @@ QLabel *TQbMainFrm::createMainToolbar()
     OpenBtn = button(QStringLiteral("Open"), 40, QStringLiteral("Open|Open an existing file"));
     SaveBtn = button(QStringLiteral("Save"), 41, QStringLiteral("Save|Save the current file"));
     PrintBtn = button(QStringLiteral("Print"), 16, QStringLiteral("Print|Print options"));
-    PrintBtn->setMenu(Print1);
+    PrintBtn->setMenu(printDropDown());
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
     MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
@@ -238,6 +238,21 @@ void TQbMainFrm::createPages()
     connect(MainPC, &QTabWidget::currentChanged, this, &TQbMainFrm::MainPCActiveTabChange);
 }
 
+// The File menu's four printouts, the first named "Information text" on the
+// toolbar where the menu says "Print information text".
+QMenu *TQbMainFrm::printDropDown()
+{
+    auto *dropDown = new QMenu(this);
+    QAction *infoText = dropDown->addAction(QStringLiteral("Information text"));
+    connect(infoText, &QAction::triggered, this, [this] { infoHost_->PrintInformationText(); });
+    dropDown->addActions({Data1, Data2, Summary1});
+    connect(dropDown, &QMenu::aboutToShow, this, [this, infoText] {
+        Print1Click();
+        infoText->setEnabled(!InfoTab->currentFile().isEmpty());
+    });
+    return dropDown;
+}
+
 QWidget *TQbMainFrm::createSievePage()
 {
     QWidget *sieves = page(MainPC);
@@ -267,6 +282,9 @@ QWidget *TQbMainFrm::createPebblePage()
     ZingGrid = new DataGrid(pebbles);
     setUpZingGrid();
     layout->addWidget(ZingGrid);
+    LeftOutLabel = new QLabel(pebbles);
+    LeftOutLabel->hide();
+    layout->addWidget(LeftOutLabel);
     connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return pebbles;
 }
@@ -314,13 +332,9 @@ QWidget *TQbMainFrm::createNotesPage()
     return notes;
 }
 
-// The bedload windows keep the grids' own selection font colour.
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    for (DataGrid *grid : {ZingGrid, SieveGrid}) {
-        grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
-        grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
-    }
+    colourSiteGrids(SieveGrid, ZingGrid, colors);
     Graphs->setSkinColors(colors);
 }
 
@@ -599,6 +613,8 @@ void TQbMainFrm::ShowSiteData(TQbSite *site)
     MeanSizeLabel->setText(shown_.means.size);
     MeanSphericityLabel->setText(shown_.means.sphericity);
     MeanFlatnessLabel->setText(shown_.means.flatness);
+    LeftOutLabel->setText(shown_.means.leftOut);
+    LeftOutLabel->setVisible(!shown_.means.leftOut.isEmpty());
     LoadNotes(site);
     GREdit->setText(shown_.gridRef);
     DSEdit->setText(shown_.distance.text);

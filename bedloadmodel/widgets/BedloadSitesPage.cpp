@@ -105,6 +105,7 @@ bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
     document_.EditState = Browsing;
     host_.setEditing(false);
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
     ShowEditStatus(Browsing);
     if (saveAfter)
@@ -127,6 +128,7 @@ void BedloadSitesPage::CancelEditCommand()
     host_.setEditing(false);
     ShowEditStatus(Browsing);
     host_.showSelectedSite();
+    host_.siteListChanged();
 }
 
 void BedloadSitesPage::RefuseEntry(const SiteEntry::Refusal &refusal)
@@ -150,6 +152,7 @@ void BedloadSitesPage::MoveUpBtnClick(bool up)
         study_.swapSites(index, other);
         SelectSite(other);
         host_.showSelectedSite();
+        host_.siteListChanged();
     }
     if (moves || host_.anyMoveMarksChanged())
         document_.SetModified();
@@ -164,6 +167,7 @@ void BedloadSitesPage::DeleteBtnClick()
     study_.renumberSites();
     SelectSite(std::max(index - 1, 0));
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
 }
 
@@ -171,4 +175,6 @@ void BedloadSitesPage::RenumberBtnClick()
 {
     study_.renumberSites();
     RefreshSiteList();
+    ShowEditStatus(document_.EditState);
+    host_.siteListChanged();
 }

@@ -55,6 +55,9 @@ public:
     virtual void storeOwnFields() {}
     // After Save changes: the Save command when "Save file on update" is ticked.
     virtual void saveAfterPost() = 0;
+    // The site list or a site changed (post, cancel, delete, move,
+    // renumber): the Summary page, when it shows, follows at once.
+    virtual void siteListChanged() = 0;
     // Whether Move marks the study changed even where no site moved (at the
     // end of the list, or with none selected), as Siftwell does.
     virtual bool anyMoveMarksChanged() const { return false; }

@@ -54,6 +54,8 @@ public:
         calls << QStringLiteral("show cell %1 %2 %3").arg(place.grid).arg(place.row).arg(place.column);
     }
     void saveAfterPost() override { calls << "save"; }
+    int listChanges = 0;
+    void siteListChanged() override { ++listChanges; }
 
 private:
     bool anyMove_;
@@ -117,12 +119,16 @@ class BedloadSitesPageTest : public QObject {
         QCOMPARE(f.order(), QList<int>({10, 30, 20}));
         QCOMPARE(f.page.SelectedIndex(), 1);
         QCOMPARE(f.host.shown, 1);
+        QCOMPARE(f.host.listChanges, 1);
         QCOMPARE(f.document.FileState, uint8_t(fsNewChanged));
         // Names travel with their sites until renumbered.
         QCOMPARE(f.names(), QStringList({"Site 1", "Site 3", "Site 2"}));
+        f.status.setText(QStringLiteral("Browsing data for site 3"));
         f.page.RenumberBtnClick();
         QCOMPARE(f.names(), QStringList({"Site 1", "Site 2", "Site 3"}));
         QCOMPARE(f.page.SelectedIndex(), 1);
+        QCOMPARE(f.status.text(), QStringLiteral("Browsing data for site 2"));
+        QCOMPARE(f.host.listChanges, 2);
 
         // At the end of the list nothing moves; only Siftwell marks the study.
         f.document.FileState = fsSavedUnchanged;

@@ -1,4 +1,5 @@
 #include "BedLoad.h"
+#include "BedloadGraphs.h"
 
 #include "ContentPaths.h"
 #include "DataGrid.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -265,6 +268,72 @@ private slots:
         QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(w->isChanged());
+    }
+
+    // While the Summary page shows, it follows moves, renumbering and deletes;
+    // the status names the site where it now stands.
+    void summaryAndStatusFollowTheList()
+    {
+        const auto w = start();
+        for (int position : {20, 40, 60}) {
+            w->RiverHsb->setValue(position);
+            w->NewSiteBtn->trigger();
+            w->UpdateSiteBtn->trigger();
+        }
+        w->RightPC->setCurrentWidget(w->SummaryTab);
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.00", "1.50"}));
+        w->SitesPage->SiteLB->selectIndex(2);
+        w->MoveUpBtn->trigger();
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.50", "1.00"}));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+        w->SitesPage->StatusLabel->clear();
+        w->RenumberBtn->trigger();
+        QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2", "Site 3"}));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+        ScriptedPrompter ok({MsgAnswer::Ok});
+        w->DeleteSiteBtn->trigger();
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.00"}));
+    }
+
+    // The pebble and sieve grids take the skin's heading and selection
+    // colours, as the summary grid does, and keep their selection font.
+    void skinColoursEveryGrid()
+    {
+        const auto w = start();
+        w->RightPC->setCurrentWidget(w->SummaryTab);   // the graphs are made when first shown
+        const QList<DataGrid *> grids = {w->ZingGrid, w->SieveGrid, w->Graphs->SumGrid};
+        QList<QColor> fonts;
+        for (DataGrid *grid : grids)
+            fonts << grid->palette().color(QPalette::Inactive, QPalette::HighlightedText);
+        for (QAction *item : w->appearanceMenu()->actions())
+            if (item->data().toInt() == 3)
+                item->trigger();
+        for (int i = 0; i < grids.size(); ++i) {
+            QCOMPARE(grids[i]->palette().color(QPalette::Active, QPalette::Highlight), QColor(0x82, 0xBA, 0xF5));
+            QCOMPARE(grids[i]->palette().color(QPalette::Inactive, QPalette::HighlightedText), fonts[i]);
+            const QImage header = grids[i]->horizontalHeader()->grab().toImage();
+            QCOMPARE(QColor(header.pixel(2, 1)), QColor(0xDD, 0xE4, 0xEA));
+        }
+    }
+
+    // A file from another tool may give a pebble no rock row: its row is
+    // deleted all the same.
+    void aPebbleWithoutARockRowIsDeleted()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newPebbleSite(*w);
+        addPebble(*w, 60, 40, 20);
+        TQbSimSite &site = w->Study.Sites.site(0);
+        site.AddZing({30, 20, 10});
+        w->ShowSite(&site);
+        w->ZingGrid->setCurrentCell(1, 0);
+        prompter.push(MsgAnswer::Yes);
+        w->DeletePebbleBtn->trigger();
+        QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data in row 2 "));
+        QCOMPARE(site.ZingCount(), 1);
+        QCOMPARE(site.RockCount(), 1);
+        QCOMPARE(w->ZingGrid->Cells(1, 2), QString());
     }
 
     void showingAPebbleSiteShowsItsFirstRock()

@@ -762,6 +762,66 @@ private slots:
         QCOMPARE(w.SumGrid->Cells(1, 2), QString());
     }
 
+    // While the Summary page shows, it follows every change to the list or a
+    // site at once; an open, with or without sites, shows Sieve sizes.
+    void summaryFollowsTheSitesWhileItShows()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addWeighedSites(w);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        const auto column = [&w](int col) {
+            QStringList cells;
+            for (int row = 1; row < w.SumGrid->gridRowCount(); ++row)
+                cells << w.SumGrid->Cells(col, row);
+            return cells;
+        };
+        QCOMPARE(column(1), QStringList({"1.00", "2.00", "3.00"}));
+
+        select(w, 2);
+        w.SitesPage->MoveUpBtnClick(true);
+        QCOMPARE(column(1), QStringList({"1.00", "3.00", "2.00"}));
+        w.SitesPage->MoveUpBtnClick(false);
+        QCOMPARE(column(1), QStringList({"1.00", "2.00", "3.00"}));
+        w.SitesPage->RenumberBtnClick();
+        QCOMPARE(column(0), QStringList({"1", "2", "3"}));
+
+        // A post: the first site gets a pebble.
+        select(w, 0);
+        w.SitesPage->EditSiteCommand();
+        w.Study.Sites.site(0).AddZing({12, 9, 6});
+        QVERIFY(w.SitesPage->PostOpenEdit(false));
+        QCOMPARE(column(2).value(0), QStringLiteral("9.00"));
+
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            w.SitesPage->DeleteBtnClick();
+        }
+        QCOMPARE(column(1), QStringList({"2.00", "3.00"}));
+        QCOMPARE(w.MainPC->currentWidget(), w.SummaryTab);
+
+        const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
+        w.FileState = fsNewUnchanged;
+        w.OpenProject(fixtures + "golden.qba");
+        QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        QCOMPARE(w.SumGrid->gridRowCount(), 1 + w.Study.Sites.count());
+        w.OpenProject(fixtures + "empty.qba");
+        QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        QCOMPARE(w.SumGrid->Cells(1, 1), QString());
+    }
+
+    void saveAsPutsTheFileOnTheReopenList()
+    {
+        QTemporaryDir folder;
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("field"); };
+        QVERIFY(w.SaveAs1Click());
+        QCOMPARE(w.recentFiles().names().value(0), folder.filePath("field.qba"));
+    }
+
     void arrangeLayoutSharesTheWidthLeftOfTheSiteList_data()
     {
         QTest::addColumn<int>("width");
