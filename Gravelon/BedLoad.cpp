@@ -387,6 +387,7 @@ void TGravelonFrm::ApplicationIdle()
 {
     const SiteEntry::SiteButtonsEnabled enabled =
         SiteEntry::IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
+    enableWhenChanged(EditSiteBtn, enabled.editSite);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteSiteBtn, enabled.deleteSite);

@@ -9,6 +9,7 @@
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SieveCommands.h"
+#include "SiteEntryRules.h"
 #include "SivSim.h"
 #include "GraphStyles.h"
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BedloadGraphs;
@@ -106,6 +108,7 @@ public:
     QAction *RenumberBtn = nullptr;
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
+    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
     QLabel *MeanKSILabel = nullptr;
     QLabel *meanFlatnessLabel = nullptr;
     QWidget *ZingPanel = nullptr;
@@ -153,10 +156,13 @@ public:
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
     bool postGrids() override;
+    void showCell(const CellPlace &place) override;
+    void siteListChanged() override;
     int32_t FindSiteNear() const;
     void AddZingBtnClick(QAction *sender);
-    void AddZingRow();
-    void ReplaceZingRow();
+    // A pebble from the a, b and c boxes; the refusal when it cannot be taken.
+    std::optional<SiteEntry::Refusal> AddZingRow();
+    std::optional<SiteEntry::Refusal> ReplaceZingRow();
     void ZingGridRowChanged(int row);
     void AeditKeyPress(QLineEdit *box);   // Enter in an axis box
     void SieveGridKeyPress();

@@ -187,8 +187,16 @@ void TGravelonFrm::FillSummary()
         Graphs->FillSummary();
 }
 
+void TGravelonFrm::siteListChanged()
+{
+    if (RightPC->currentWidget() == SummaryTab)
+        FillSummary();
+}
+
 void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
 {
+    if (SieveGrid && ZingGrid)
+        colourSiteGrids(SieveGrid, ZingGrid, colors);
     if (Graphs)
         Graphs->setSkinColors(colors);
 }

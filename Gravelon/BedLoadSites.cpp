@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace SiteEntry;
@@ -205,6 +206,9 @@ void TGravelonFrm::createGrids()
     auto *pebbleLayout = new QVBoxLayout(PebbleTab);
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
+    LeftOutLabel = new QLabel(PebbleTab);
+    LeftOutLabel->hide();
+    pebbleLayout->addWidget(LeftOutLabel);
 
     SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
     for (int col = 0; col < SieveColumns; ++col)
@@ -321,6 +325,7 @@ void TGravelonFrm::setEditing(bool editing)
     const int index = selectedSiteIndex();
     SieveGrid->setEditing(editing);
     SieveGrid->setReadOnlyColumn(FullWeightColumn, !editing);
+    SieveGrid->viewport()->update();   // the worked-out columns grey while editing
     if (!editing)
         SieveGrid->clearSelection();
 
@@ -365,7 +370,7 @@ void TGravelonFrm::ShowSite(TQbSimSite *site)
     showSieveRows(site);
     showPebbleRows(site);
     if (site) {
-        DSDistanceLabel->setText(FormatNumber("%f", site->Distance()));
+        DSDistanceLabel->setText(ShownDistance(site->Distance()));
         // A damaged file may hold any distance; the track bar takes only its range.
         const float km = site->Distance();
         const int position = !(km > 0) ? 0 : km >= TrackKm ? RiverHsb->maximum() : KmToPosition(km);
@@ -422,6 +427,8 @@ void TGravelonFrm::showMeans(TQbSimSite *site)
     show(MeanSizeLabel, site ? site->MeanSize() : 0);
     show(MeanKSILabel, site ? site->MeanSphericity() : 0);
     show(meanFlatnessLabel, site ? site->MeanFlatness() : 0);
+    LeftOutLabel->setText(SiteEntry::LeftOutLine(site));
+    LeftOutLabel->setVisible(!LeftOutLabel->text().isEmpty());
 }
 
 void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)
@@ -441,7 +448,7 @@ void TGravelonFrm::showAxes(const TZingRec &zing)
 
 QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 {
-    return col == FullWeightColumn ? QColor(Qt::blue) : QColor(Qt::black);
+    return SieveCellColour(col, EditState != Browsing);
 }
 
 // Posting the sieve weights: all or nothing, and a weight left as shown keeps
@@ -457,11 +464,27 @@ bool TGravelonFrm::postGrids()
         typed << SieveGrid->Cells(FullWeightColumn, row);
     const SievePost post = PostSieves(*site, typed, shownFullWeights_);
     if (!post.site) {
-        CurrentPrompter().error(post.error);
+        SitesPage->RefuseEntry(*post.refusal);
         return false;
     }
     site->Assign(&*post.site);
     return true;
+}
+
+void TGravelonFrm::showCell(const CellPlace &place)
+{
+    RightPC->setCurrentWidget(DataTab);
+    if (place.grid == AxisBoxes) {
+        QLineEdit *box = std::array<QLineEdit *, 3>{AEdit, BEdit, CEdit}[std::size_t(place.column - FirstAxisColumn)];
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    const bool sieves = place.grid == SieveCells;
+    DataPC->setCurrentWidget(sieves ? SieveTab : PebbleTab);
+    DataGrid *grid = sieves ? SieveGrid : ZingGrid;
+    grid->setCurrentCell(place.row, place.column);
+    grid->setFocus();
 }
 
 // Pebble rows.
@@ -471,30 +494,30 @@ void TGravelonFrm::AddZingBtnClick(QAction *sender)
     const uint8_t state = EditState;
     EditState = EditingPebbleRow;
     ZingGrid->beginUpdate();
-    if (sender == AddZingBtn)
-        AddZingRow();
-    else
-        ReplaceZingRow();
+    const std::optional<Refusal> refusal = sender == AddZingBtn ? AddZingRow() : ReplaceZingRow();
     ZingGrid->endUpdate();
     EditState = state;
-    setEditing(EditState != Browsing);
+    // A refused pebble keeps what was typed in the boxes, so that the box at
+    // fault can be mended; the closing steps would fill them from the grid.
+    if (refusal)
+        SitesPage->RefuseEntry(*refusal);
+    else
+        setEditing(EditState != Browsing);
 }
 
-void TGravelonFrm::AddZingRow()
+std::optional<Refusal> TGravelonFrm::AddZingRow()
 {
     TQbSimSite *site = selectedSite();
     if (!site)
-        return;
-    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text());
-    if (entry.read != AxesRead::Accepted) {
-        CurrentPrompter().error(entry.message());
-        return;
-    }
+        return std::nullopt;
+    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text(), site->ZingCount());
+    if (entry.read != AxesRead::Accepted)
+        return entry.refusal;
     if (site->ZingExists(entry.zing)
         && CurrentPrompter().askWithDefault(MsgType::Information, DuplicatePebbleQuestion, MsgButtons::YesNo,
                                             MsgAnswer::No)
             != MsgAnswer::Yes)
-        return;
+        return std::nullopt;
     site->AddZing(entry.zing);
     site->AddRockInfo(CurrentRock);
     const int count = site->ZingCount();
@@ -502,24 +525,24 @@ void TGravelonFrm::AddZingRow()
         ZingGrid->setGridSize(ZingColumns, count + 1);
     ShowZingRow(count, site->GetZing(count - 1));
     ZingGrid->setCurrentCell(count - 1, 0);
+    return std::nullopt;
 }
 
-void TGravelonFrm::ReplaceZingRow()
+std::optional<Refusal> TGravelonFrm::ReplaceZingRow()
 {
     TQbSimSite *site = selectedSite();
     const int row = pebbleGridRow();
     if (!site || row < 1 || row > site->ZingCount())
-        return;
-    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text());
+        return std::nullopt;
+    const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text(), row - 1);
     if (entry.read == AxesRead::Missing)
-        return;
-    if (entry.read != AxesRead::Accepted) {
-        CurrentPrompter().error(entry.message());
-        return;
-    }
+        return std::nullopt;
+    if (entry.read != AxesRead::Accepted)
+        return entry.refusal;
     site->SetZing(row - 1, entry.zing);
     site->SetRockInfo(row - 1, CurrentRock);
     ShowZingRow(row, site->GetZing(row - 1));
+    return std::nullopt;
 }
 
 void TGravelonFrm::ZingGridRowChanged(int row)

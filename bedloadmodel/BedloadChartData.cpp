@@ -80,7 +80,7 @@ std::pair<double, double> AutomaticBottomRange(const std::vector<ChartPoint> &po
     return {low - margin, high + margin};
 }
 
-QString BottomAxisLabel(const BedloadPolicy &policy, const QString &label, int lastPhi)
+QString BottomAxisLabel(const BedloadPolicy &policy, const QString &label, const PanPhis &pan)
 {
     bool whole = false;
     const int value = label.toInt(&whole);
@@ -88,9 +88,9 @@ QString BottomAxisLabel(const BedloadPolicy &policy, const QString &label, int l
         return label;
     if (policy.program == BedloadProgram::Gravelon)
         return value == 5 ? QStringLiteral(">4") : label;
-    if (value == lastPhi)
-        return policy.residuePrefix + QString::number(lastPhi - 1);
-    return value > lastPhi ? QString() : label;
+    if (value == pan.own)
+        return policy.residuePrefix + QString::number(pan.named);
+    return value > pan.own ? QString() : label;
 }
 
 const QStringList &ZinggWordTexts()

@@ -69,10 +69,17 @@ ChartSetup SetupChartMode(int mode);
 // while there is nothing finite to show.
 std::pair<double, double> AutomaticBottomRange(const std::vector<ChartPoint> &points, int mode);
 
+// A sieve stack's pan on the bottom axis: its own phi, where its bar stands,
+// and the phi its label names, the finest sieve above it.
+struct PanPhis {
+    int own = 0;
+    int named = 0;
+};
+
 // The text under a whole-number tick of the bottom axis: Gravelon's residue
-// "5" reads ">4"; Siftwell's last phi L reads "> L-1" and labels beyond L are
-// empty, compared as numbers.
-QString BottomAxisLabel(const BedloadPolicy &policy, const QString &label, int lastPhi);
+// "5" reads ">4"; Siftwell's pan reads "> " and the phi it names, and labels
+// beyond the pan are empty, compared as numbers.
+QString BottomAxisLabel(const BedloadPolicy &policy, const QString &label, const PanPhis &pan);
 
 // Top-left corners of the class words DISC, SPHERE, BLADE and ROD, in that
 // order, for the plot rectangle (left, top)-(right, bottom), the text height h

@@ -185,7 +185,7 @@ void DrawSieveRow(WinCanvas &c, const TQbBaseSite &site, const SieveEdges &e, in
     const TSieveRec s = site.GetSieve(i);
     const bool residue = s.Phi >= lastPhi;
     QStringList cells{residue ? QStringLiteral("Residue") : FormatFixed(PhiToMm(s.Phi), 3),
-                      residue ? QStringLiteral(">") + FormatInt(s.Phi - 1) : FormatInt(s.Phi),
+                      residue ? QStringLiteral(">") + FormatInt(site.PanLabelPhi()) : FormatInt(s.Phi),
                       TwoDecimals(s.EmptyWeight)};
     // A sieve not weighed yet has nothing to show beyond its empty weight.
     if (s.FullWeight > 0)

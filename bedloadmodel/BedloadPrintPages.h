@@ -48,7 +48,7 @@ PebbleEdges DrawPebbleHeader(WinCanvas &c, const WinRect &r, int h, int y);
 SummaryEdges DrawSummaryHeader(WinCanvas &c, const WinRect &r, int h, int y);
 
 // Sieve row i of the site; lastPhi is the stack's pan, written "Residue" and
-// ">lastPhi-1".
+// ">" with the phi of the finest sieve above it.
 void DrawSieveRow(WinCanvas &c, const TQbBaseSite &site, const SieveEdges &e, int h, int y, int i, int lastPhi);
 // Pebble row i of the site.
 void DrawPebbleRow(WinCanvas &c, const TQbBaseSite &site, const PebbleEdges &e, int h, int y, int i);

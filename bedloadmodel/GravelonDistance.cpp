@@ -33,9 +33,9 @@ bool IsSieveMode(int32_t position, int32_t max)
     return ScaledPosition(position, max) > 120;
 }
 
-long double MapLabelKm(int32_t position, int32_t max)
+float MapLabelKm(int32_t position, int32_t max)
 {
-    return position * 0.025L * 400 / max;
+    return DistanceKm(position, max);
 }
 
 float RandomPebbleKm(RandomSource &rng)

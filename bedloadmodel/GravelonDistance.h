@@ -18,8 +18,9 @@ float SimulationDistance(int32_t position, int32_t max);
 // Beyond 3 km the window sieves sand; up to it the pupil measures pebbles.
 // single(p * 400 / Max) > 120.
 bool IsSieveMode(int32_t position, int32_t max);
-// The value the map strip's label shows: p * 0.025 * 400 / Max.
-long double MapLabelKm(int32_t position, int32_t max);
+// The value the map strip's label shows: the distance of a site made at the
+// position, so that the label and the site's Data page round it alike.
+float MapLabelKm(int32_t position, int32_t max);
 
 // Random distances for the Location items, drawn from the generator as it
 // stands (the caller seeds it).

@@ -4,6 +4,7 @@
 #include "Numeric.h"
 #include "QbAConst.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,22 +51,34 @@ void RemoveRow(std::vector<Row> &table, int index)
         table.erase(table.begin() + index);
 }
 
-// Average of the values a pebble index gives, rounding the running sum to
-// single after every row. Indices of -1 mark pebbles that have none and are
-// left out; with no value left the mean is -1.
-template <typename Index>
-float MeanOfIndex(const TZingArray &zings, Index index)
+// Average of the values a pebble's measure gives over the pebbles that count
+// in the means, rounding the running sum to single after every row; with no
+// pebble left the mean is -1.
+template <typename Measure>
+float MeanOfPebbles(const TZingArray &zings, Measure measure)
 {
     float sum = 0;
     int count = 0;
     for (const TZingRec &zing : zings) {
-        const float value = index(zing);
-        if (!(value >= 0))
+        if (!PebbleCountsInMeans(zing))
             continue;
-        sum = Single(Extended(sum) + value);
+        sum = Single(Extended(sum) + measure(zing));
         ++count;
     }
     return count == 0 ? -1.0f : Single(Extended(sum) / count);
+}
+
+bool MeasurableAxis(float axis)
+{
+    return std::isfinite(axis) && axis >= Tiny;
+}
+
+template <typename Row>
+int32_t PanLabelPhiOf(const std::vector<Row> &rows)
+{
+    if (rows.empty())
+        return 0;
+    return rows.size() == 1 ? rows.back().Phi - 1 : rows[rows.size() - 2].Phi;
 }
 
 void WriteSieve(BinWriter &writer, const TSieveRec &sieve)
@@ -188,6 +201,16 @@ float FlatnessIndex(const TZingRec &zing)
     return Single((Extended(zing.A) + zing.B) * 50 / zing.C);
 }
 
+bool PebbleCountsInMeans(const TZingRec &zing)
+{
+    return MeasurableAxis(zing.A) && MeasurableAxis(zing.B) && MeasurableAxis(zing.C);
+}
+
+int32_t PanLabelPhi(const TDefSieveArray &set)
+{
+    return PanLabelPhiOf(set);
+}
+
 TSieveRec TQbBaseSite::GetSieve(int index) const
 {
     return RowOr(FSieves, index, TSieveRec{});
@@ -267,25 +290,30 @@ void TQbBaseSite::DeleteZing(int index)
     RemoveRow(FZings, index);
 }
 
-// A size of 0 is a measured value, not a marker, so every pebble counts.
 float TQbBaseSite::MeanSize() const
 {
-    if (FZings.empty())
-        return -1;
-    float sum = 0;
-    for (const TZingRec &zing : FZings)
-        sum = Single(Extended(sum) + (Extended(zing.A) + zing.B + zing.C) / 3);
-    return Single(Extended(sum) / static_cast<Extended>(FZings.size()));
+    return MeanOfPebbles(FZings, [](const TZingRec &zing) { return (Extended(zing.A) + zing.B + zing.C) / 3; });
 }
 
 float TQbBaseSite::MeanSphericity() const
 {
-    return MeanOfIndex(FZings, SphericityIndex);
+    return MeanOfPebbles(FZings, SphericityIndex);
 }
 
 float TQbBaseSite::MeanFlatness() const
 {
-    return MeanOfIndex(FZings, FlatnessIndex);
+    return MeanOfPebbles(FZings, FlatnessIndex);
+}
+
+int TQbBaseSite::PebblesLeftOut() const
+{
+    return static_cast<int>(std::count_if(FZings.begin(), FZings.end(),
+                                          [](const TZingRec &zing) { return !PebbleCountsInMeans(zing); }));
+}
+
+int32_t TQbBaseSite::PanLabelPhi() const
+{
+    return PanLabelPhiOf(FSieves);
 }
 
 void TQbBaseSite::Assign(const TQbBaseSite *source)
@@ -356,8 +384,6 @@ void TQbSimSite::SetRockInfo(int index, const TRockInfo &rock)
 
 void TQbSimSite::DeleteZing(int index)
 {
-    if (!InTable(FRocks, index))
-        return;
     RemoveRow(FRocks, index);
     TQbBaseSite::DeleteZing(index);
 }

@@ -55,6 +55,16 @@ using TDefSieveArray = std::vector<TDefSieveRec>;
 // zero, or axes whose product is negative).
 float SphericityIndex(const TZingRec &zing);
 float FlatnessIndex(const TZingRec &zing);
+// Whether a pebble enters its site's means: every axis a finite size of at
+// least 1e-4 mm. The programs refuse anything else at entry, but a file from
+// elsewhere may hold such a pebble; it is kept and shown as stored and left
+// out of all three means alike, so that they describe the same pebbles.
+bool PebbleCountsInMeans(const TZingRec &zing);
+
+// The phi a sieve stack's pan is labelled with ("> phi"): the finest sieve
+// above it, or the pan's own phi - 1 when it stands alone; 0 without rows.
+// A set that lost its finest sieve labels its pan by the one left.
+int32_t PanLabelPhi(const TDefSieveArray &set);
 
 class TQbBaseSite {
 public:
@@ -75,10 +85,15 @@ public:
     bool ZingExists(const TZingRec &zing) const;
     virtual void DeleteZing(int index);
 
-    // Pebble means; -1 when there is nothing to average.
+    // Pebble means over the pebbles that count (PebbleCountsInMeans); -1
+    // when there is nothing to average.
     float MeanSize() const;
     float MeanSphericity() const;
     float MeanFlatness() const;
+    // The pebbles the means leave out.
+    int PebblesLeftOut() const;
+    // The phi the pan's label names, as PanLabelPhi of the site's sieves.
+    int32_t PanLabelPhi() const;
 
     // Distance downstream in km, for the previews and graphs of both programs;
     // a site that records none gives 0.
@@ -122,8 +137,8 @@ public:
     void AddRockInfo(const TRockInfo &rock);
     TRockInfo GetRockInfo(int index) const;        // a neutral rock outside the table
     void SetRockInfo(int index, const TRockInfo &rock);   // same rule as SetZing
-    // Removes the rock row and the pebble row together; an index outside the
-    // rock table removes neither.
+    // Removes the pebble row and its rock row together; a pebble that a file
+    // from elsewhere gave no rock row goes alone.
     void DeleteZing(int index) override;
 
     void Assign(const TQbBaseSite *source) override;

@@ -1,6 +1,7 @@
 #include "SieveSetRules.h"
 
 #include "NumberFormat.h"
+#include "Numeric.h"
 #include "QbAConst.h"
 
 #include <algorithm>
@@ -48,6 +49,25 @@ const ShownCell &ShownWeight(const std::vector<Row> &shown, size_t row)
     return row < shown.size() ? shown[row].weight : none;
 }
 
+bool HasPhi(const TDefSieveArray &set, int32_t phi)
+{
+    return std::any_of(set.begin(), set.end(), [phi](const TDefSieveRec &entry) { return entry.Phi == phi; });
+}
+
+// As the site's match to a new set carries sediment: only a sieve with a
+// full weight above 0 holds any.
+float GramsOffTheSet(const TDefSieveArray &set, const TQbSite &site)
+{
+    float grams = 0;
+    for (int i = 0; i < site.SieveCount(); ++i) {
+        const TSieveRec sieve = site.GetSieve(i);
+        const float sediment = Single(Extended(sieve.FullWeight) - sieve.EmptyWeight);
+        if (sieve.FullWeight > 0 && sediment > 0 && !HasPhi(set, sieve.Phi))
+            grams = Single(Extended(grams) + sediment);
+    }
+    return grams;
+}
+
 } // namespace
 
 void TakeTypedWeights(TDefSieveArray &set, const std::vector<RowTexts> &rows, const std::vector<Row> &shown,
@@ -91,13 +111,37 @@ ReadResult ReadGrid(TDefSieveArray &set, const std::vector<RowTexts> &rows, cons
 
 QString AddSize(TDefSieveArray &set, int32_t phi, float weight, const QString &typedPhi)
 {
-    const bool exists =
-        std::any_of(set.begin(), set.end(), [phi](const TDefSieveRec &entry) { return entry.Phi == phi; });
-    if (exists)
+    if (phi < LowestPhi || phi > HighestPhi)
+        return QStringLiteral("The size phi = %1 is not a sieve size: phi must lie between %2 and %3")
+            .arg(typedPhi)
+            .arg(LowestPhi)
+            .arg(HighestPhi);
+    if (HasPhi(set, phi))
         return QStringLiteral("The size phi = %1 already exists").arg(typedPhi);
     set.push_back({phi, weight});
     Sort(set);
     return QString();
+}
+
+std::vector<LostSediment> SedimentLost(const TDefSieveArray &set, const std::vector<NamedSite> &sites)
+{
+    std::vector<LostSediment> lost;
+    for (const NamedSite &named : sites) {
+        const float grams = GramsOffTheSet(set, *named.site);
+        if (grams > 0)
+            lost.push_back({named.name, grams});
+    }
+    return lost;
+}
+
+QString LostSedimentQuestion(const std::vector<LostSediment> &lost, const QLocale &locale)
+{
+    QString text = QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
+                                  "removes:");
+    for (const LostSediment &site : lost)
+        text += QLatin1Char('\r') + site.site + QStringLiteral(": ") + FormatNumber("%f", site.grams, locale)
+            + QStringLiteral(" g");
+    return text + QLatin1Char('\r') + QStringLiteral("Do you want to apply the new set?");
 }
 
 } // namespace SieveSet

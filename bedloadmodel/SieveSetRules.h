@@ -57,8 +57,29 @@ extern const QString MissingWeightMessage;
 ReadResult ReadGrid(TDefSieveArray &set, const std::vector<RowTexts> &rows, const std::vector<Row> &shown,
                     const QLocale &locale = QLocale());
 
-// "The size phi = <typed> already exists", or "" when phi is new and the
-// entry (phi, weight) was added and the set sorted.
+// The sizes a sieve can have: openings from 4096 mm down to about 0.00006 mm,
+// each a finite number of millimetres.
+constexpr int32_t LowestPhi = -12;
+constexpr int32_t HighestPhi = 14;
+
+// "The size phi = <typed> already exists", the range message when phi lies
+// outside LowestPhi to HighestPhi, or "" when phi is new and the entry (phi,
+// weight) was added and the set sorted.
 QString AddSize(TDefSieveArray &set, int32_t phi, float weight, const QString &typedPhi);
+
+// Sediment that matching a site to a new set would drop: the grams weighed
+// on the sizes the set no longer has.
+struct LostSediment {
+    QString site;   // the site's name
+    float grams;
+};
+struct NamedSite {
+    QString name;
+    const TQbSite *site;
+};
+std::vector<LostSediment> SedimentLost(const TDefSieveArray &set, const std::vector<NamedSite> &sites);
+// The question asked before such a set is applied, naming each site and its
+// grams; the answer that keeps the sediment is the default.
+QString LostSedimentQuestion(const std::vector<LostSediment> &lost, const QLocale &locale = QLocale());
 
 } // namespace SieveSet

@@ -11,10 +11,11 @@
 namespace SiteEntry {
 
 const QString FullWeightMessage =
-    QStringLiteral("The weight of a full sieve cannot be\rless than the weight of an empty sieve.");
+    QStringLiteral("The weight of a full sieve cannot be less than the weight of an empty sieve.");
 const QString NonNumericMessage = QStringLiteral("There are some non - numeric values in the data.");
 const QString AxesMissingMessage = QStringLiteral("You must have values for a, b and c.");
-const QString AxesNotNumericMessage = QStringLiteral("you have some non-numerical values.");
+const QString AxesNotNumericMessage = QStringLiteral("You have some non-numerical values.");
+const QString AxisNotPositiveMessage = QStringLiteral("Each axis of a pebble must be more than 0 mm.");
 const QString DuplicatePebbleQuestion =
     QStringLiteral("You already have these values in the grid\r Do you want to use them anyway?");
 
@@ -67,8 +68,10 @@ QString Axis(float value, const EntryPolicy &policy, const QLocale &locale)
 }
 
 // The first three columns: the opening and the phi, or on the residue (pan)
-// row "Residue" and ">" with the phi of the sieve above it; the empty weight.
-SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QLocale &locale)
+// row "Residue" and ">" with the phi of the finest sieve above it; the empty
+// weight.
+SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, int32_t panLabelPhi,
+                       const QLocale &locale)
 {
     SieveRowTexts row;
     if (phi < lastPhi) {
@@ -76,38 +79,124 @@ SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, const QL
         row[1] = FormatInt(phi, locale);
     } else {
         row[0] = QStringLiteral("Residue");
-        row[1] = QLatin1Char('>') + FormatInt(int64_t(phi) - 1, locale);
+        row[1] = QLatin1Char('>') + FormatInt(panLabelPhi, locale);
     }
     row[2] = Number(emptyWeight, locale);
     return row;
 }
 
-bool AxesInOrder(float a, float b, float c)
+using AxisTexts = std::array<QString, 3>;
+using Axes = std::array<float, 3>;
+
+const std::array<QString, 3> AxisLetters = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+
+// A cell still showing the stored value reads as that value, whatever its text.
+bool AsShown(const QString &typed, const ShownCell &shown)
 {
-    return a >= b && b >= c;
+    return shown.value && typed == shown.text;
+}
+
+const ShownCell &ShownAt(const std::vector<ShownCell> &cells, size_t row)
+{
+    static const ShownCell blank;
+    return row < cells.size() ? cells[row] : blank;
+}
+
+CellPlace FullWeightPlace(int row)
+{
+    return {SieveCells, row, FullWeightColumn, RowCellName(row, QStringLiteral("full weight"))};
+}
+
+// A pebble's row, or with an axis (0 a, 1 b, 2 c) one of its cells.
+CellPlace PebblePlace(EntryField field, int row, int axis, bool cell)
+{
+    QString name = QStringLiteral("Pebble %1").arg(row + 1);
+    if (cell)
+        name += QStringLiteral(", %1-axis").arg(AxisLetters[size_t(axis)]);
+    return {field, row, FirstAxisColumn + axis, name};
+}
+
+std::optional<Refusal> FirstUnreadable(const std::vector<TypedCell> &cells, const QLocale &locale)
+{
+    if (std::optional<CellFault> fault = FirstUnreadableCell(cells, locale))
+        return Refusal{MsgType::Error, *fault};
+    return std::nullopt;
+}
+
+// The first of the checked axes that is not above 0.
+std::optional<CellFault> AxisNotPositive(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
+                                         const std::array<bool, 3> &checked)
+{
+    for (size_t k = 0; k < 3; ++k) {
+        if (checked[k] && !(axes[k] > 0)) {
+            const QString problem = QStringLiteral("%1 is not above 0").arg(texts[k].trimmed());
+            return FaultAt(PebblePlace(field, row, int(k), true), problem, AxisNotPositiveMessage);
+        }
+    }
+    return std::nullopt;
+}
+
+// An axis larger than the one before it ("c (41.0) is larger than b (35.5)"),
+// at the larger axis's cell.
+std::optional<CellFault> AxesOutOfOrder(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
+                                        const QString &rule)
+{
+    for (size_t k = 1; k < 3; ++k) {
+        if (!(axes[k - 1] >= axes[k])) {
+            const QString problem = QStringLiteral("%1 (%2) is larger than %3 (%4)")
+                                        .arg(AxisLetters[k], texts[k].trimmed(), AxisLetters[k - 1],
+                                             texts[k - 1].trimmed());
+            return FaultAt(PebblePlace(field, row, int(k), false), problem, rule);
+        }
+    }
+    return std::nullopt;
+}
+
+bool Blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// The typed cells of the pebble rows that hold anything, in grid order; an
+// empty one among them is missing.
+std::vector<TypedCell> TypedAxisCells(const EntryTexts &typed, const SiteView &shown)
+{
+    std::vector<TypedCell> cells;
+    for (size_t row = 0; row < size_t(ZingRows); ++row) {
+        const AxisTexts &texts = typed.axes[row];
+        if (std::all_of(texts.begin(), texts.end(), Blank))
+            continue;
+        for (size_t k = 0; k < 3; ++k) {
+            if (AsShown(texts[k], shown.axes[row][k]))
+                continue;
+            const QString &rule = Blank(texts[k]) ? AxesMissingMessage : NonNumericMessage;
+            cells.push_back({PebblePlace(PebbleCells, int(row), int(k), true), texts[k], false, rule});
+        }
+    }
+    return cells;
 }
 
 void PostPebbles(TQbSite &site, const EntryTexts &typed, const SiteView &shown, const QLocale &locale)
 {
-    const Refusal notNumeric{MsgType::Error, NonNumericMessage};
+    if (std::optional<Refusal> refusal = FirstUnreadable(TypedAxisCells(typed, shown), locale))
+        throw *refusal;
     TZingArray zings;
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
-        float axis[3] = {};
-        int empty = 0;
-        for (size_t k = 0; k < 3; ++k) {
-            const CellRead read = ReadCell(typed.axes[row][k], shown.axes[row][k], axis[k], locale);
-            if (read == CellRead::NotNumeric)
-                throw notNumeric;
-            empty += read == CellRead::Empty;
-        }
-        if (empty == 3)
+        const AxisTexts &texts = typed.axes[row];
+        if (std::all_of(texts.begin(), texts.end(), Blank))
             continue;
-        // A pebble with an axis missing is refused rather than dropped.
-        if (empty > 0)
-            throw notNumeric;
-        if (!AxesInOrder(axis[0], axis[1], axis[2]))
-            throw Refusal{MsgType::Information, SiftwellPolicy().axisOrderMessage};
-        zings.push_back({axis[0], axis[1], axis[2]});
+        Axes axes{};
+        std::array<bool, 3> retyped{};
+        for (size_t k = 0; k < 3; ++k) {
+            ReadCell(texts[k], shown.axes[row][k], axes[k], locale);
+            retyped[k] = !AsShown(texts[k], shown.axes[row][k]);
+        }
+        if (std::optional<CellFault> fault = AxisNotPositive(PebbleCells, int(row), texts, axes, retyped))
+            throw Refusal{MsgType::Error, *fault};
+        if (std::optional<CellFault> fault =
+                AxesOutOfOrder(PebbleCells, int(row), texts, axes, SiftwellPolicy().axisOrderMessage))
+            throw Refusal{MsgType::Information, *fault};
+        zings.push_back({axes[0], axes[1], axes[2]});
     }
     // Pebbles beyond the grid's rows (only in files from elsewhere) stay after them.
     for (int i = ZingRows; i < site.ZingCount(); ++i)
@@ -121,8 +210,13 @@ void PostPebbles(TQbSite &site, const EntryTexts &typed, const SiteView &shown, 
 float PostDistance(const EntryTexts &typed, const SiteView &shown, const QLocale &locale)
 {
     float km = 0;
-    if (ReadCell(typed.distance, shown.distance, km, locale) != CellRead::Value)
-        throw Refusal{MsgType::Error, NonNumericMessage};
+    if (ReadCell(typed.distance, shown.distance, km, locale) != CellRead::Value) {
+        const CellPlace place{DistanceBox, 0, 0, QStringLiteral("Distance downstream")};
+        // An emptied box lacks a number rather than holding a wrong one: the
+        // sentence about non-numeric values does not fit it.
+        throw Refusal{MsgType::Error,
+                      UnreadableCell(place, typed.distance, Blank(typed.distance) ? QString() : NonNumericMessage)};
+    }
     return km;
 }
 
@@ -136,7 +230,8 @@ MeanLabels MeansOf(const TQbSite *site, const QLocale &locale)
     const float none = -1;
     return {MeanLabel(QStringLiteral("Mean size"), site ? site->MeanSize() : none, QStringLiteral(" mm"), locale),
             MeanLabel(QStringLiteral("Mean sphericity index"), site ? site->MeanSphericity() : none, {}, locale),
-            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale)};
+            MeanLabel(QStringLiteral("Mean flatness index"), site ? site->MeanFlatness() : none, {}, locale),
+            LeftOutLine(site)};
 }
 
 void Split(SiteView &view, const std::vector<SieveRowView> &rows)
@@ -161,6 +256,21 @@ void ShowSite(SiteView &view, const TQbSite &site, const QLocale &locale)
 }
 
 } // namespace
+
+QString ShownDistance(float km, const QLocale &locale)
+{
+    return FormatNumber("%f", km, locale);
+}
+
+QString LeftOutLine(const TQbBaseSite *site)
+{
+    const int count = site ? site->PebblesLeftOut() : 0;
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
+                      : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.")
+                            .arg(count);
+}
 
 QStringList SieveHeadings(const EntryPolicy &policy)
 {
@@ -205,7 +315,7 @@ std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, co
     std::vector<SieveRowView> rows;
     for (int k = 0; k < site.SieveCount(); ++k) {
         const TSieveRec sieve = site.GetSieve(k);
-        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, locale), {}};
+        SieveRowView view{StackRow(sieve.Phi, sieve.EmptyWeight, lastPhi, site.PanLabelPhi(), locale), {}};
         if (sieve.FullWeight > 0) {
             view.full = ShownValue("%f", sieve.FullWeight, locale);
             view.texts[3] = view.full.text;
@@ -223,7 +333,7 @@ std::vector<SieveRowView> StackRows(const TDefSieveArray &stack, const QLocale &
     const int32_t lastPhi = stack.empty() ? 0 : stack.back().Phi;
     std::vector<SieveRowView> rows;
     for (const TDefSieveRec &entry : stack)
-        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, locale), {}});
+        rows.push_back({StackRow(entry.Phi, entry.EmptyWeight, lastPhi, PanLabelPhi(stack), locale), {}});
     return rows;
 }
 
@@ -239,20 +349,22 @@ std::optional<Refusal> PostFullWeights(TQbBaseSite &site, const std::vector<QStr
                                        const std::vector<ShownCell> &shown, const QLocale &locale)
 {
     const size_t rows = std::min(size_t(site.SieveCount()), typed.size());
+    std::vector<TypedCell> cells;
+    for (size_t i = 0; i < rows; ++i)
+        if (!AsShown(typed[i], ShownAt(shown, i)))
+            cells.push_back({FullWeightPlace(int(i)), typed[i], true, NonNumericMessage});
+    if (std::optional<Refusal> refusal = FirstUnreadable(cells, locale))
+        return refusal;
     for (size_t i = 0; i < rows; ++i) {
         const int index = int(i);
         const float empty = site.GetEmptyWeight(index);
         float weight = 0;
-        switch (ReadCell(typed[i], i < shown.size() ? shown[i] : ShownCell{}, weight, locale)) {
-        case CellRead::Empty:
+        if (ReadCell(typed[i], ShownAt(shown, i), weight, locale) == CellRead::Empty) {
             weight = empty;   // weighed, no sediment
-            break;
-        case CellRead::NotNumeric:
-            return Refusal{MsgType::Error, NonNumericMessage};
-        case CellRead::Value:
-            if (weight < empty)
-                return Refusal{MsgType::Information, FullWeightMessage};
-            break;
+        } else if (weight < empty) {
+            const QString problem =
+                QStringLiteral("%1 is less than the empty weight (%2)").arg(typed[i].trimmed(), Number(empty, locale));
+            return Refusal{MsgType::Information, FaultAt(FullWeightPlace(index), problem, FullWeightMessage)};
         }
         site.SetFullWeight(index, weight);
     }
@@ -266,44 +378,40 @@ SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std
     std::vector<QString> cells(typed.begin(), typed.end());
     cells.resize(std::max(cells.size(), size_t(site.SieveCount())));
     TQbSimSite posted = site;
-    if (const std::optional<Refusal> refusal = PostFullWeights(posted, cells, shown, locale))
-        return {std::nullopt, refusal->message};
-    return {posted, {}};
-}
-
-QString PebbleEntry::message() const
-{
-    switch (read) {
-    case AxesRead::Accepted:
-        return {};
-    case AxesRead::Missing:
-        return AxesMissingMessage;
-    case AxesRead::NotNumeric:
-        return AxesNotNumericMessage;
-    case AxesRead::WrongOrder:
-        return GravelonPolicy().axisOrderMessage;
+    if (std::optional<Refusal> refusal = PostFullWeights(posted, cells, shown, locale)) {
+        refusal->type = MsgType::Error;   // Gravelon shows every refused entry as an error
+        return {std::nullopt, std::move(refusal)};
     }
-    return {};
+    return {posted, std::nullopt};
 }
 
-PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, const QLocale &locale)
+PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int row, const QLocale &locale)
 {
     PebbleEntry entry;
-    const std::array<const QString *, 3> texts = {&a, &b, &c};
-    std::array<float, 3> axes{};
-    for (const QString *text : texts)
-        if (text->trimmed().isEmpty())
-            return entry;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    const AxisTexts texts = {a, b, c};
+    const auto refuse = [&entry](AxesRead read, const CellFault &fault) {
+        entry.read = read;
+        entry.refusal = {MsgType::Error, fault};
+        return entry;
+    };
+    for (size_t k = 0; k < 3; ++k)
+        if (Blank(texts[k]))
+            return refuse(AxesRead::Missing,
+                          UnreadableCell(PebblePlace(AxisBoxes, row, int(k), true), texts[k], AxesMissingMessage));
+    Axes axes{};
+    for (size_t k = 0; k < 3; ++k) {
         double value = 0;
-        if (!ParseNumber(*texts[i], value, locale)) {
-            entry.read = AxesRead::NotNumeric;
-            return entry;
-        }
-        axes[i] = Single(value);
+        if (!ParseNumber(texts[k], value, locale))
+            return refuse(AxesRead::NotNumeric, UnreadableCell(PebblePlace(AxisBoxes, row, int(k), true), texts[k],
+                                                               AxesNotNumericMessage));
+        axes[k] = Single(value);
     }
+    if (std::optional<CellFault> fault = AxisNotPositive(AxisBoxes, row, texts, axes, {true, true, true}))
+        return refuse(AxesRead::NotPositive, *fault);
+    if (std::optional<CellFault> fault = AxesOutOfOrder(AxisBoxes, row, texts, axes, GravelonPolicy().axisOrderMessage))
+        return refuse(AxesRead::WrongOrder, *fault);
+    entry.read = AxesRead::Accepted;
     entry.zing = {axes[0], axes[1], axes[2]};
-    entry.read = AxesInOrder(axes[0], axes[1], axes[2]) ? AxesRead::Accepted : AxesRead::WrongOrder;
     return entry;
 }
 
@@ -344,8 +452,7 @@ PostResult PostSite(const TQbSite &site, const EntryTexts &typed, const SiteView
         copy.FDistance = PostDistance(typed, shown, locale);
         result.site = std::move(copy);
     } catch (const Refusal &refusal) {
-        result.messageType = refusal.type;
-        result.message = refusal.message;
+        result.refusal = refusal;
     }
     return result;
 }
@@ -357,6 +464,31 @@ QString StatusText(int editState, int selectedIndex)
     if (editState == 1)
         return QStringLiteral("Editing data for site %1").arg(selectedIndex + 1);
     return selectedIndex == -1 ? QString() : QStringLiteral("Browsing data for site %1").arg(selectedIndex + 1);
+}
+
+namespace {
+
+const QColor TypedColour(Qt::blue);
+const QColor StaleColour(Qt::gray);
+
+QColor CellColour(bool typed, bool derived, bool editing)
+{
+    if (typed)
+        return TypedColour;
+    return derived && editing ? StaleColour : QColor(Qt::black);
+}
+
+} // namespace
+
+QColor SieveCellColour(int column, bool editing)
+{
+    return CellColour(column == FullWeightColumn, column > FullWeightColumn, editing);
+}
+
+QColor ZingCellColour(int column, bool editing)
+{
+    const bool axis = column >= FirstAxisColumn && column < FirstAxisColumn + 3;
+    return CellColour(axis, column >= FirstAxisColumn + 3, editing);
 }
 
 int FindSiteNear(const SiteListOf<TQbSimSite> &sites, float km)
@@ -372,9 +504,11 @@ SiteButtonsEnabled IdleSiteButtons(int32_t selected, int32_t siteCount, uint8_t 
 {
     SiteButtonsEnabled enabled;
     const bool browsing = editState == 0;
-    enabled.moveDown = browsing && selected < siteCount - 1;
-    enabled.moveUp = browsing && selected > 0;
-    enabled.deleteSite = browsing && selected != -1;
+    const bool highlighted = selected >= 0 && selected < siteCount;
+    enabled.editSite = browsing && highlighted;
+    enabled.moveDown = browsing && highlighted && selected < siteCount - 1;
+    enabled.moveUp = browsing && highlighted && selected > 0;
+    enabled.deleteSite = browsing && highlighted;
     enabled.deletePebble = !browsing && selected != -1 && pebbleRow >= 1 && pebbleRow <= zingCount;
     return enabled;
 }

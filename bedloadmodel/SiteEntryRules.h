@@ -14,11 +14,13 @@
 // whole millimetres off the calipers and numbers the pebble rows plainly;
 // Siftwell shows the axes as typed in the field, names the rows "Sample n"
 // and rounds its derived values to single precision as it stores them.
+#include "CellFault.h"
 #include "Prompter.h"
 #include "Qb_Objects.h"
 #include "ShownCell.h"
 #include "SiteListOf.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -47,11 +49,19 @@ struct EntryPolicy {
 const EntryPolicy &GravelonPolicy();
 const EntryPolicy &SiftwellPolicy();
 
+// The programs' own sentences, said last in a refusal, after the place and
+// what is wrong there.
 extern const QString FullWeightMessage;
 extern const QString NonNumericMessage;
 extern const QString AxesMissingMessage;
 extern const QString AxesNotNumericMessage;
+extern const QString AxisNotPositiveMessage;
 extern const QString DuplicatePebbleQuestion;
+
+// What a refusal points at, as CellPlace::grid tells them apart: a cell of
+// the sieve or the pebble grid (row and grid column), Siftwell's distance
+// box, or Gravelon's a, b and c boxes (column as in the pebble grid).
+enum EntryField : int { SieveCells, PebbleCells, DistanceBox, AxisBoxes };
 
 QStringList SieveHeadings(const EntryPolicy &policy);
 const QStringList &ZingHeadings();
@@ -76,7 +86,7 @@ struct SieveRowView {
     ShownCell full;
 };
 // Sieve sizes: phi below lastPhi gives the opening in mm, the pan "Residue";
-// the pan's phi is shown as ">" and the last sieve's phi.
+// the pan's phi is shown as ">" and the phi of the finest sieve above it.
 std::vector<SieveRowView> SieveRows(const TQbBaseSite &site, int32_t lastPhi, const EntryPolicy &policy,
                                     const QLocale &locale = QLocale());
 // A stack with its empty weights only, the last entry the pan.
@@ -84,10 +94,13 @@ std::vector<SieveRowView> StackRows(const TDefSieveArray &stack, const QLocale &
 // Gravelon's simulated stack with no site: phi firstPhi..lastPhi.
 std::vector<SieveRowView> EmptyStackRows(int32_t firstPhi, int32_t lastPhi, const QLocale &locale = QLocale());
 
-// Why a post was refused, and how the message is shown.
+// Why a post or a pebble was refused: the cell at fault and the message that
+// names it ("Pebble 12, c-axis: is empty. You must have values for a, b and
+// c."), and the icon it is shown with. The names stand alone; the site page
+// puts the site's name before them.
 struct Refusal {
     MsgType type = MsgType::Information;
-    QString message;
+    CellFault fault;
 };
 
 // Reads column 4 back into site: an empty cell stores the empty weight (a
@@ -101,26 +114,38 @@ std::optional<Refusal> PostFullWeights(TQbBaseSite &site, const std::vector<QStr
 // Gravelon's sieve grid read into a copy of site.
 struct SievePost {
     std::optional<TQbSimSite> site;
-    QString error;
+    std::optional<Refusal> refusal;
 };
 SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std::vector<ShownCell> &shown,
                      const QLocale &locale = QLocale());
 
-// Gravelon's three axis boxes. Add requires all three; Insert does nothing
-// without them and says nothing.
-enum class AxesRead { Accepted, Missing, NotNumeric, WrongOrder };
+// Gravelon's three axis boxes for the pebble in row (from 0) of the grid.
+// Add requires all three; Insert does nothing without them and says nothing.
+// An empty box is told before one that is not a number, then an axis not
+// above 0, then axes out of order.
+enum class AxesRead { Accepted, Missing, NotNumeric, NotPositive, WrongOrder };
 struct PebbleEntry {
     AxesRead read = AxesRead::Missing;
     TZingRec zing;
-    QString message() const;   // empty for Accepted
+    Refusal refusal;   // unless Accepted; the place is in AxisBoxes
 };
-PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, const QLocale &locale = QLocale());
+PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int row,
+                     const QLocale &locale = QLocale());
+
+// A site's distance downstream as Gravelon's Data page shows it, two
+// decimals; the map strip's label rounds the same value the same way.
+QString ShownDistance(float km, const QLocale &locale = QLocale());
 
 struct MeanLabels {
     QString size;
     QString sphericity;
     QString flatness;
+    QString leftOut;   // LeftOutLine
 };
+
+// The line under a pebble grid that says how many pebbles the means leave
+// out (an axis not above 0, read from a file); "" when none is.
+QString LeftOutLine(const TQbBaseSite *site);
 
 // Everything Siftwell's grids and edits show of a site, with the exact
 // values behind the cells that can be typed into.
@@ -150,14 +175,14 @@ EntryTexts TextsOf(const SiteView &view);
 
 struct PostResult {
     std::optional<TQbSite> site;   // the complete new site; empty when refused
-    MsgType messageType = MsgType::Information;
-    QString message;               // why it was refused
+    Refusal refusal;               // why it was refused
 };
 
 // Reads the typed texts over a copy of site, in this order: the full weights
 // (an empty cell: weighed, no sediment), the pebbles (a row of three empty
-// cells is skipped, a row of some is not numeric; the table becomes the rows
-// read in grid order), the grid reference, the distance.
+// cells is skipped, an empty cell in a row of some refuses; the table becomes
+// the rows read in grid order), the grid reference, the distance. A typed
+// axis must be above 0; a stored one left as shown stays as it is.
 PostResult PostSite(const TQbSite &site, const EntryTexts &typed, const SiteView &shown,
                     const QLocale &locale = QLocale());
 
@@ -167,8 +192,16 @@ QString StatusText(int editState, int selectedIndex);
 // The first site in list order within 0.01 km of km; -1 when none.
 int FindSiteNear(const SiteListOf<TQbSimSite> &sites, float km);
 
-// The site buttons that a window enables whenever it becomes idle.
+// The text colour of a grid cell: the typed columns blue, the columns worked
+// out from them grey while an edit is open (they show the values as last
+// posted until Save changes), the rest black.
+QColor SieveCellColour(int column, bool editing);
+QColor ZingCellColour(int column, bool editing);
+
+// The site buttons that a window enables whenever it becomes idle: none acts
+// on a site that is not highlighted.
 struct SiteButtonsEnabled {
+    bool editSite = false;
     bool moveUp = false;
     bool moveDown = false;
     bool deleteSite = false;
@@ -176,8 +209,8 @@ struct SiteButtonsEnabled {
 
     friend bool operator==(const SiteButtonsEnabled &a, const SiteButtonsEnabled &b)
     {
-        return a.moveUp == b.moveUp && a.moveDown == b.moveDown && a.deleteSite == b.deleteSite
-            && a.deletePebble == b.deletePebble;
+        return a.editSite == b.editSite && a.moveUp == b.moveUp && a.moveDown == b.moveDown
+            && a.deleteSite == b.deleteSite && a.deletePebble == b.deletePebble;
     }
 };
 

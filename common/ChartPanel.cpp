@@ -124,6 +124,10 @@ void SetAxisRange(QValueAxis &axis, double min, double max, double step)
     axis.setTickInterval(step);
 }
 
+// Up to 15 digits in the locale's notation: whole numbers to 10^15 stay in
+// plain digits with its grouping, and a tick's rounding error is not shown.
+const QString AxisLabelFormat = QStringLiteral("%.15g");
+
 void StyleAxis(QValueAxis &axis)
 {
     axis.setTickType(QValueAxis::TicksDynamic);
@@ -135,9 +139,7 @@ void StyleAxis(QValueAxis &axis)
     axis.setTitleFont(AxisFont());
     axis.setLabelsBrush(Qt::black);
     axis.setTitleBrush(Qt::black);
-    // Up to 15 digits in the locale's notation: whole numbers to 10^15 stay
-    // in plain digits with its grouping, and a tick's rounding error is not shown.
-    axis.setLabelFormat(QStringLiteral("%.15g"));
+    axis.setLabelFormat(AxisLabelFormat);
 }
 
 // Stacking among the chart's own items: the grid lies at 2, the axes at 3 and
@@ -436,9 +438,10 @@ void ChartPanel::refreshLayers()
 void ChartPanel::setWholeNumberLabels(LabelHook hook)
 {
     labelHook_ = std::move(hook);
-    // The axis keeps laying out its own labels, so the room for them stays;
-    // they are drawn clear and the hook's texts drawn in their place.
-    axisX_->setLabelsBrush(labelHook_ ? QBrush(Qt::transparent) : QBrush(Qt::black));
+    // The axis keeps laying out labels, so the room for them stays; they are
+    // blanks, so that neither the screen nor a PDF's text holds their digits
+    // under the hook's texts drawn in their place.
+    axisX_->setLabelFormat(labelHook_ ? QStringLiteral(" ") : AxisLabelFormat);
     const AxisEnds &ends = endsX_;
     axisX_->setTickInterval(tickStep(Qt::Horizontal, ends.max - ends.min));
     placeAxis(Qt::Horizontal);   // the margin stays within the new step
@@ -613,6 +616,7 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
         to->setTitleText(from->titleText());
         SetAxisRange(*to, from->min(), from->max(), from->tickInterval());
         to->setLabelsBrush(from->labelsBrush());
+        to->setLabelFormat(from->labelFormat());
     }
     twin->addAxis(twinX, Qt::AlignBottom);
     twin->addAxis(twinY, Qt::AlignLeft);

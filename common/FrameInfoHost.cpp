@@ -52,7 +52,7 @@ void FrameInfoHost::SetupHelp(QAction *contents, QAction *search)
 
 LinkContext FrameInfoHost::linkContext() const
 {
-    return {frame_.HtmlFolder, frame_.VideoFolder, false, trackPosition()};
+    return {frame_.HtmlFolder, frame_.VideoFolder, false, trackPosition(), trackMaximum()};
 }
 
 MediaLauncher &FrameInfoHost::mediaLauncher()

@@ -15,6 +15,7 @@ public:
     FrameInfoHost(MainFrame &frame, const InfoPageProfile &profile);
 
     std::function<int()> trackPosition = [] { return 0; };
+    std::function<int()> trackMaximum = [] { return 500; };
     std::function<void(int number)> riverPicture = [](int) {};
     std::function<void(const QString &target)> syncView = [](const QString &) {};
 

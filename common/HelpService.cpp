@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QHelpContentModel>
+#include <QHelpIndexModel>
 #include <QKeyEvent>
+#include <QThread>
 #include <QUrl>
 
 void AssignHelpContexts(std::initializer_list<HelpContext> table)
@@ -44,11 +47,32 @@ HelpService::HelpService(const QString &baseName, QWidget *window)
 HelpService::~HelpService()
 {
     delete helpWindow_;
+    waitForBackgroundReading();
+}
+
+// The engine reads its contents and index on threads of its own, started when
+// it is set up; going away under them corrupts memory. They take moments.
+void HelpService::waitForBackgroundReading() const
+{
+    if (!engine_)
+        return;
+    while (engine_->contentModel()->isCreatingContents() || engine_->indexModel()->isCreatingIndex())
+        QThread::msleep(2);
 }
 
 QString HelpService::collectionFile() const
 {
     return QDir(ContentPaths::programFolder()).filePath(QStringLiteral("Help/") + baseName_ + QStringLiteral(".qhc"));
+}
+
+// "EddyworksHelp" belongs to Eddyworks. The main window's caption would
+// carry the open file's path.
+QString HelpService::programName() const
+{
+    QString name = baseName_;
+    if (name.endsWith(QLatin1String("Help")))
+        name.chop(4);
+    return name;
 }
 
 bool HelpService::available()
@@ -131,7 +155,7 @@ bool HelpService::showWindow(bool index)
         return false;
     }
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(*engine_, window_->windowTitle(), window_);
+        helpWindow_ = new HelpWindow(*engine_, programName(), window_);
     if (index)
         helpWindow_->showIndexTab();
     else

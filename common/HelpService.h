@@ -30,6 +30,7 @@ public:
     ~HelpService() override;
 
     QString collectionFile() const;
+    QString programName() const;
     // The collection exists and opens.
     bool available();
 
@@ -57,6 +58,7 @@ private:
     // Opens the collection once; on failure disables Contents and Search.
     bool setUp();
     void assignPopupTexts();
+    void waitForBackgroundReading() const;
     bool asksForPopupText(QObject *watched, QEvent *event) const;
     bool isF1ForThisWindow(QObject *watched, QEvent *event) const;
 

@@ -49,6 +49,8 @@ void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QCol
         DiagonalCross(canvas, box);
         break;
     case psStar:
+        // The star is lines only, no fill to carry the colour: its pen does.
+        canvas.Pen.Color = color;
         Cross(canvas, box, cx, cy);
         DiagonalCross(canvas, box);
         break;

@@ -20,7 +20,8 @@ enum TPointStyle {
 };
 
 // Draws style at (cx, cy), reaching r pixels on each side, filled with color and
-// outlined by a black one-pixel pen. Leaves that pen and brush on the canvas.
+// outlined by a black one-pixel pen; the star, lines only, is drawn with a
+// pen of color. Leaves that pen and brush on the canvas.
 void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QColor &color);
 
 // Whether a point preview's white square has a black border.

@@ -165,6 +165,8 @@ bool ProjectFileCommands::SaveAs()
         if (!type_.bedloadRules)
             frame_.DataFolder = FolderOf(fileName);
         frame_.SetCaptionFileName(fileName);
+        if (type_.saveAsListsFile)
+            frame_.addRecentFile(fileName);
         return true;
     } catch (...) {
         ShowException(std::current_exception());

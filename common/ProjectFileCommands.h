@@ -59,6 +59,7 @@ struct ProjectFileType {
     bool bedloadRules = false;
     QString openTitle = {};   // the Open and Save As dialogs' captions; "" for the system's own
     QString saveTitle = {};
+    bool saveAsListsFile = false;   // Save As puts the file on the re-open list
 };
 
 class ProjectFileCommands {

@@ -276,6 +276,7 @@ void TGMainFrm::createRightSide()
 
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::eddyworks());
     infoHost_->trackPosition = [this] { return RiverPosTB->value(); };
+    infoHost_->trackMaximum = [this] { return RiverPosTB->maximum(); };
     infoHost_->riverPicture = [this](int number) { ShowRiverPicture(number); };
     infoHost_->syncView = [this](const QString &target) { SyncViewToPage(target); };
     InfoPage = infoHost_->createPage(RightPC);

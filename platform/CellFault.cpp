@@ -18,11 +18,11 @@ CellFault FaultAt(const CellPlace &place, const QString &problem, const QString 
     return {place, message};
 }
 
-CellFault UnreadableCell(const CellPlace &place, const QString &typed)
+CellFault UnreadableCell(const CellPlace &place, const QString &typed, const QString &rule)
 {
     if (typed.trimmed().isEmpty())
-        return FaultAt(place, QStringLiteral("is empty"));
-    return FaultAt(place, QStringLiteral("\"%1\" is not a number").arg(typed));
+        return FaultAt(place, QStringLiteral("is empty"), rule);
+    return FaultAt(place, QStringLiteral("\"%1\" is not a number").arg(typed), rule);
 }
 
 std::optional<CellFault> FirstUnreadableCell(const std::vector<TypedCell> &cells, const QLocale &locale)
@@ -31,7 +31,7 @@ std::optional<CellFault> FirstUnreadableCell(const std::vector<TypedCell> &cells
         const bool blank = cell.typed.trimmed().isEmpty();
         double value = 0;
         if (blank ? !cell.mayBeEmpty : !ParseNumber(cell.typed, value, locale))
-            return UnreadableCell(cell.place, cell.typed);
+            return UnreadableCell(cell.place, cell.typed, cell.rule);
     }
     return std::nullopt;
 }

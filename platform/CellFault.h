@@ -33,14 +33,16 @@ QString RowCellName(int dataRow, const QString &column);
 CellFault FaultAt(const CellPlace &place, const QString &problem, const QString &rule = {});
 
 // A cell that gives no number: "is empty" for a blank one (nothing wrong was
-// typed, something is missing), else "\"0.2a\" is not a number".
-CellFault UnreadableCell(const CellPlace &place, const QString &typed);
+// typed, something is missing), else "\"0.2a\" is not a number"; the rule,
+// where the program states one, follows as a sentence of its own.
+CellFault UnreadableCell(const CellPlace &place, const QString &typed, const QString &rule = {});
 
 // A typed cell a post reads a number from.
 struct TypedCell {
     CellPlace place;
     QString typed;
     bool mayBeEmpty = true;
+    QString rule = {};   // said after the fault, when the cell gives no number
 };
 
 // The first of cells, in the order given, that is blank where it may not be

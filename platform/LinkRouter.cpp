@@ -32,9 +32,12 @@ QString imagesFolder(const QString &htmlFolder)
 
 } // namespace
 
-int RiverPhotoNumber(int trackPosition)
+int RiverPhotoNumber(int trackPosition, int trackMaximum)
 {
-    return static_cast<int>(std::min<int64_t>(Round(trackPosition * 0.025L) + 1, 10));
+    if (trackMaximum <= 0)
+        return 0;
+    const long double km = static_cast<long double>(trackPosition) * 10 / trackMaximum;
+    return static_cast<int>(std::clamp<int64_t>(Round(km), 0, 10));
 }
 
 LinkRoute RouteLink(const QString &target, const LinkContext &context)
@@ -47,7 +50,7 @@ LinkRoute RouteLink(const QString &target, const LinkContext &context)
     if (target.startsWith(QLatin1Char('*')) && context.riverPhotoLinks) {
         LinkRoute route;
         route.kind = LinkRoute::RiverPhoto;
-        route.river = RiverPhotoNumber(context.trackPosition);
+        route.river = RiverPhotoNumber(context.trackPosition, context.trackMaximum);
         return route;
     }
     return resolve(LinkRoute::Page, context.htmlFolder, target);

@@ -175,22 +175,22 @@ void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas 
     }
 }
 
-bool TQbA_DataPages::GetSievePageLastPhi(int pageIndex, int &lastPhi) const
+bool TQbA_DataPages::GetSievePagePan(int pageIndex, PanPhis &pan) const
 {
     const TQbPageInfo *page = pageAt(pageIndex);
     const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
     if (!site || page->PageKind != pkSieve)
         return false;
-    lastPhi = site->LastPhi();
+    pan = {site->LastPhi(), site->PanLabelPhi()};
     return true;
 }
 
 QString TQbA_DataPages::ChartGetAxisLabel(const QString &label) const
 {
-    int lastPhi = 0;
-    if (!GetSievePageLastPhi(drawnPage_, lastPhi))
+    PanPhis pan;
+    if (!GetSievePagePan(drawnPage_, pan))
         return label;
-    return BottomAxisLabel(BedloadPolicy::Siftwell(), label, lastPhi);
+    return BottomAxisLabel(BedloadPolicy::Siftwell(), label, pan);
 }
 
 int TQbA_DataPages::RowsOnPage(int pageIndex) const

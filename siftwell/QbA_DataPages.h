@@ -5,6 +5,7 @@
 // whose photograph and notes no longer fit below its table, an information
 // page. Drawn on any canvas, so the preview, the printer and the tests share
 // every line of it.
+#include "BedloadChartData.h"
 #include "PageGeometry.h"
 #include "PhotoShelf.h"
 #include "PrintNotes.h"
@@ -66,7 +67,7 @@ public:
     // page count.
     int BuildPageList(int siteIndex, const WinRect &P, WinCanvas &measure, int titleReserve);
     // The site's last phi for a sieve page; false for any other page.
-    bool GetSievePageLastPhi(int pageIndex, int &lastPhi) const;
+    bool GetSievePagePan(int pageIndex, PanPhis &pan) const;
     // The bottom axis label of the sieve graphs on the page being drawn.
     QString ChartGetAxisLabel(const QString &label) const;
     // The table rows a sieve or pebble page shows.

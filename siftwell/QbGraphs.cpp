@@ -30,7 +30,7 @@ void TQbMainFrm::createGraphs()
     BedloadGraphs::Host host;
     host.sites = [this] { return graphSites(); };
     host.selectedSite = [this]() -> const TQbBaseSite * { return SelectedSite(); };
-    host.lastPhi = [this] { return residuePhi(); };
+    host.pan = [this] { return residuePan(); };
     Graphs = new BedloadGraphs(BedloadPolicy::Siftwell(), Study.Styles, host, MainPC);
     Chart = Graphs->Chart;
     SumChart = Graphs->SumChart;
@@ -118,12 +118,12 @@ std::vector<const TQbBaseSite *> TQbMainFrm::graphSites() const
     return sites;
 }
 
-// The last phi of the selected site's sieves, or of the default set.
-int TQbMainFrm::residuePhi()
+// The pan of the selected site's sieves, or of the default set.
+PanPhis TQbMainFrm::residuePan()
 {
     if (const TQbSite *site = SelectedSite())
-        return site->LastPhi();
-    return Study.DefSieves.empty() ? 0 : Study.DefSieves.back().Phi;
+        return {site->LastPhi(), site->PanLabelPhi()};
+    return {Study.DefSieves.empty() ? 0 : Study.DefSieves.back().Phi, PanLabelPhi(Study.DefSieves)};
 }
 
 void TQbMainFrm::DrawZinggClassLines()
@@ -144,6 +144,12 @@ void TQbMainFrm::FillSiteChart(TQbSite *site, int mode)
 void TQbMainFrm::FillSummary()
 {
     Graphs->FillSummary();
+}
+
+void TQbMainFrm::siteListChanged()
+{
+    if (MainPC->currentWidget() == SummaryTab)
+        FillSummary();
 }
 
 // A new study starts with empty graphs and an empty summary.

@@ -82,13 +82,6 @@ QValidator *distanceValidator(QObject *parent)
                                            parent);
 }
 
-void setGridText(DataGrid *grid, int col, int row, const QString &text, const QColor &colour,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    grid->setCell(col, row, text);
-    grid->setCellStyle(col, row, colour, alignment);
-}
-
 // A key that would type text, as opposed to arrows, Tab and shortcuts.
 bool typesText(const QKeyEvent *key)
 {
@@ -176,7 +169,7 @@ void TQbMainFrm::createMainToolbar()
     OpenBtn = button(QStringLiteral("Open"), 40, QStringLiteral("Open|Open an existing file"));
     SaveBtn = button(QStringLiteral("Save"), 41, QStringLiteral("Save|Save the current file"));
     PrintBtn = button(QStringLiteral("Print"), 16, QStringLiteral("Print|Print options"));
-    PrintBtn->setMenu(Print1);
+    PrintBtn->setMenu(printDropDown());
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
     MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
@@ -241,6 +234,21 @@ void TQbMainFrm::createPages()
     connect(MainPC, &QTabWidget::currentChanged, this, &TQbMainFrm::MainPCActiveTabChange);
 }
 
+// The File menu's four printouts, the first named "Information text" on the
+// toolbar where the menu says "Print information text".
+QMenu *TQbMainFrm::printDropDown()
+{
+    auto *dropDown = new QMenu(this);
+    QAction *infoText = dropDown->addAction(QStringLiteral("Information text"));
+    connect(infoText, &QAction::triggered, this, [this] { infoHost_->PrintInformationText(); });
+    dropDown->addActions({Data1, Data2, Summary1});
+    connect(dropDown, &QMenu::aboutToShow, this, [this, infoText] {
+        Print1Click();
+        infoText->setEnabled(!InfoTab->currentFile().isEmpty());
+    });
+    return dropDown;
+}
+
 QWidget *TQbMainFrm::createSievePage()
 {
     QWidget *sieves = page(MainPC);
@@ -276,6 +284,9 @@ QWidget *TQbMainFrm::createPebblePage()
     ZingGrid = new DataGrid(pebbles);
     setUpZingGrid();
     layout->addWidget(ZingGrid);
+    LeftOutLabel = new QLabel(pebbles);
+    LeftOutLabel->hide();
+    layout->addWidget(LeftOutLabel);
     connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return pebbles;
 }
@@ -323,13 +334,9 @@ QWidget *TQbMainFrm::createNotesPage()
     return notes;
 }
 
-// The bedload windows keep the grids' own selection font colour.
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    for (DataGrid *grid : {ZingGrid, SieveGrid}) {
-        grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
-        grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
-    }
+    colourSiteGrids(SieveGrid, ZingGrid, colors);
     Graphs->setSkinColors(colors);
 }
 
@@ -424,8 +431,13 @@ void TQbMainFrm::ClearSites()
 void TQbMainFrm::setEditing(bool editing)
 {
     const bool browsing = !editing;
-    SieveGrid->setEditing(editing);
-    ZingGrid->setEditing(editing);
+    for (DataGrid *grid : {SieveGrid, ZingGrid}) {
+        grid->setEditing(editing);
+        grid->viewport()->update();   // the worked-out columns grey while editing
+    }
+    // The means, too, are those last posted until Save changes.
+    for (QLabel *mean : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel})
+        mean->setEnabled(browsing);
     Notes->SetEditing(editing);
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn})
         button->setEnabled(browsing);
@@ -483,6 +495,21 @@ bool TQbMainFrm::postGrids()
     return PostSiteEdit();
 }
 
+void TQbMainFrm::showCell(const CellPlace &place)
+{
+    if (place.grid == SiteEntry::DistanceBox) {
+        MainPC->setCurrentWidget(NotesTab);
+        DSEdit->setFocus();
+        DSEdit->selectAll();
+        return;
+    }
+    const bool sieves = place.grid == SiteEntry::SieveCells;
+    MainPC->setCurrentWidget(sieves ? SieveTab : PebbleTab);
+    DataGrid *grid = sieves ? SieveGrid : ZingGrid;
+    grid->setCurrentCell(place.row, place.column);
+    grid->setFocus();
+}
+
 void TQbMainFrm::storeOwnFields()
 {
     if (TQbSite *site = SelectedSite()) {
@@ -529,6 +556,7 @@ void TQbMainFrm::setUpSieveGrid()
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
     SieveGrid->setColumnValidator(SiteEntry::FullWeightColumn, NumberValidator(SieveGrid));
+    SieveGrid->setTextColorHook([this](int col, int) { return SieveGridGetDrawInfo(col); });
 }
 
 void TQbMainFrm::setUpZingGrid()
@@ -537,18 +565,19 @@ void TQbMainFrm::setUpZingGrid()
     ZingGrid->setGridSize(ZingColumns, 1 + ZingRows);
     for (int col = 0; col < ZingColumns; ++col)
         ZingGrid->setReadOnlyColumn(col, col < SiteEntry::FirstAxisColumn || col > SiteEntry::FirstAxisColumn + 2);
+    ZingGrid->setTextColorHook([this](int col, int) { return ZingGridGetDrawInfo(col); });
+    // A pebble is typed across, a Tab b Tab c Enter, and the next one below.
+    ZingGrid->setEnterGoesToNextRow(true);
 }
 
-// The typed columns in blue, the rest in black.
 QColor TQbMainFrm::SieveGridGetDrawInfo(int col) const
 {
-    return col == SiteEntry::FullWeightColumn ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+    return SiteEntry::SieveCellColour(col, EditState != 0);
 }
 
 QColor TQbMainFrm::ZingGridGetDrawInfo(int col) const
 {
-    const bool axis = col >= SiteEntry::FirstAxisColumn && col <= SiteEntry::FirstAxisColumn + 2;
-    return axis ? WinColorToQColor(0xFF0000) : QColor(Qt::black);
+    return SiteEntry::ZingCellColour(col, EditState != 0);
 }
 
 void TQbMainFrm::fillSieveGrid()
@@ -557,7 +586,7 @@ void TQbMainFrm::fillSieveGrid()
     SieveGrid->setGridSize(SieveColumns, 1 + int(shown_.sieves.size()));
     for (size_t row = 0; row < shown_.sieves.size(); ++row) {
         for (int col = 0; col < SieveColumns; ++col)
-            setGridText(SieveGrid, col, int(row) + 1, shown_.sieves[row][size_t(col)], SieveGridGetDrawInfo(col));
+            SieveGrid->setCell(col, int(row) + 1, shown_.sieves[row][size_t(col)]);
     }
     SieveGrid->endUpdate();
 }
@@ -566,9 +595,10 @@ void TQbMainFrm::fillZingGrid()
 {
     ZingGrid->beginUpdate();
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
-        for (int col = 0; col < ZingColumns; ++col)
-            setGridText(ZingGrid, col, int(row) + 1, shown_.zings[row][size_t(col)], ZingGridGetDrawInfo(col),
-                        Qt::AlignCenter);
+        for (int col = 0; col < ZingColumns; ++col) {
+            ZingGrid->setCell(col, int(row) + 1, shown_.zings[row][size_t(col)]);
+            ZingGrid->setCellStyle(col, int(row) + 1, QColor(), Qt::AlignCenter);
+        }
     }
     ZingGrid->endUpdate();
 }
@@ -581,6 +611,8 @@ void TQbMainFrm::ShowSiteData(TQbSite *site)
     MeanSizeLabel->setText(shown_.means.size);
     MeanSphericityLabel->setText(shown_.means.sphericity);
     MeanFlatnessLabel->setText(shown_.means.flatness);
+    LeftOutLabel->setText(shown_.means.leftOut);
+    LeftOutLabel->setVisible(!shown_.means.leftOut.isEmpty());
     LoadNotes(site);
     GREdit->setText(shown_.gridRef);
     DSEdit->setText(shown_.distance.text);
@@ -611,7 +643,7 @@ bool TQbMainFrm::PostGrids()
     ZingGrid->commitOpenEditor();
     const SiteEntry::PostResult result = SiteEntry::PostSite(*site, typedTexts(), shown_);
     if (!result.site) {
-        CurrentPrompter().ask(result.messageType, result.message, MsgButtons::Ok);
+        SitesPage->RefuseEntry(result.refusal);
         return false;
     }
     site->Assign(&*result.site);
@@ -670,6 +702,7 @@ void TQbMainFrm::ApplicationIdle()
 {
     const SiteEntry::SiteButtonsEnabled enabled =
         SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
+    enableWhenChanged(EditSiteBtn, enabled.editSite);
     enableWhenChanged(MoveUpBtn, enabled.moveUp);
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);

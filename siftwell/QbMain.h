@@ -3,6 +3,7 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
+#include "BedloadChartData.h"
 #include "BedloadFrame.h"
 #include "Qb_Objects.h"
 #include "SiteEntryRules.h"
@@ -73,6 +74,7 @@ public:
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanSphericityLabel = nullptr;
     QLabel *MeanFlatnessLabel = nullptr;
+    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
     // Graphs page: the graph of the selected site, in the mode of the toggle
     // that is down (ChartDistribution at start).
     int ChartMode() const;
@@ -187,6 +189,8 @@ private:
     QWidget *createGraphPage();
     QWidget *createNotesPage();
     QWidget *createSummaryPage();
+    QMenu *printDropDown();
+    bool keepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped);
 
     bool confirmNewSite() override;
     void beforeEdit() override;
@@ -194,6 +198,8 @@ private:
     void showSiteData() override;
     void editBegun() override;
     bool postGrids() override;
+    void showCell(const CellPlace &place) override;
+    void siteListChanged() override;
     void storeOwnFields() override;
     void updateListButtons(bool browsing);
     void showSievePageFromInformation();
@@ -218,7 +224,7 @@ private:
     void DrawZinggClassLines();
     void ClearGraphs();
     std::vector<const TQbBaseSite *> graphSites() const;
-    int residuePhi();
+    PanPhis residuePan();
 
     IdleHook *idleHook_ = nullptr;
     QString homePage_;   // found by the frame at start-up, shown after the empty site

@@ -13,7 +13,8 @@ void TQbMainFrm::connectFileCommands()
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this,
         ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)"), true,
-                        QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file")});
+                        QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file"),
+                        true});
     FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
     ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
@@ -37,12 +38,14 @@ void TQbMainFrm::clearStudy()
     ClearGraphs();
 }
 
+// After New, and after an open with or without sites; a study read from a
+// file is shown on the "Sieve sizes" page.
 void TQbMainFrm::showWholeStudy()
 {
-    if (!Study.Sites.isEmpty()) {
+    if (!Study.Sites.isEmpty())
         SitesPage->SelectSite(0);
+    if (FileState == fsSavedUnchanged)
         MainPC->setCurrentWidget(SieveTab);
-    }
     EditState = 0;
     setEditing(false);
     showSelectedSite();

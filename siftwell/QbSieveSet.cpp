@@ -4,7 +4,9 @@
 #include "QbMain.h"
 
 #include "DataGrid.h"
+#include "Prompter.h"
 #include "QbAConst.h"
+#include "SieveSetRules.h"
 #include "SieveMsg.h"
 #include "SieveSize.h"
 #include "SkinColors.h"
@@ -47,8 +49,12 @@ void TQbMainFrm::SetSieves1Click()
         }
     }
 
+    const bool allSites = result == TSieveSizeFrm::AllSites;
+    if (!keepsWeighedSediment(editor.Table(), allSites, edited ? &typed : nullptr))
+        return;
+
     Study.DefSieves = editor.Table();
-    if (result == TSieveSizeFrm::AllSites) {
+    if (allSites) {
         for (int i = 0; i < Study.Sites.count(); ++i)
             Study.Sites.site(i).MatchDefSieves(Study.DefSieves);
     } else if (TQbSite *site = SelectedSite()) {
@@ -60,6 +66,26 @@ void TQbMainFrm::SetSieves1Click()
         showSelectedSite();
     SetModified();
     MainPC->setCurrentWidget(SieveTab);
+}
+
+// A set without a size that holds weighed sediment in a site it is applied to
+// goes ahead only when the user says so; editedTyped stands in for the site
+// being edited, with the weights typed into the grid.
+bool TQbMainFrm::keepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped)
+{
+    const int selected = SitesPage->SelectedIndex();
+    std::vector<SieveSet::NamedSite> sites;
+    for (int i = 0; i < Study.Sites.count(); ++i) {
+        if (!allSites && i != selected)
+            continue;
+        const bool edited = editedTyped && i == selected;
+        sites.push_back({Study.Sites.name(i), edited ? editedTyped : &Study.Sites.site(i)});
+    }
+    const std::vector<SieveSet::LostSediment> lost = SieveSet::SedimentLost(set, sites);
+    return lost.empty()
+        || CurrentPrompter().askWithDefault(MsgType::Confirmation, SieveSet::LostSedimentQuestion(lost),
+                                            MsgButtons::YesNo, MsgAnswer::No)
+               == MsgAnswer::Yes;
 }
 
 // Only the sieve grid is shown again during an edit; the pebbles, notes,

@@ -4,11 +4,13 @@
 // run on them. Site is the program's own site type.
 #include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
+#include "DataGrid.h"
 #include "FrameInfoHost.h"
 #include "InfoViewer.h"
 #include "InformationPage.h"
 #include "MainFrame.h"
 #include "ProjectFileCommands.h"
+#include "SkinColors.h"
 
 #include <memory>
 
@@ -82,6 +84,17 @@ protected:
     {
         if (saveOnPost())
             saveFile();
+    }
+
+    // The site's sieve and pebble grids take the skin's heading and selection
+    // colours, as the summary grid does; they keep their own selection font
+    // colour.
+    static void colourSiteGrids(DataGrid *sieves, DataGrid *pebbles, const TSkinColors &colors)
+    {
+        for (DataGrid *grid : {sieves, pebbles}) {
+            grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
+            grid->setSelectionColor(SkinColorToQColor(colors.SelectedColor));
+        }
     }
 
     // Idle moments come often: a control is touched only when its state changes.

@@ -313,7 +313,7 @@ void BedloadGraphs::PhiBtnClick(QAction *toggle)
 
 QString BedloadGraphs::ChartGetAxisLabel(const QString &label) const
 {
-    return BottomAxisLabel(policy_, label, host_.lastPhi ? host_.lastPhi() : 0);
+    return BottomAxisLabel(policy_, label, host_.pan ? host_.pan() : PanPhis{});
 }
 
 void BedloadGraphs::Series5BeforeDrawValues(QPainter &painter, const ChartPanel::Geometry &geometry) const

@@ -31,7 +31,7 @@ public:
     struct Host {
         std::function<std::vector<const TQbBaseSite *>()> sites;   // in list order
         std::function<const TQbBaseSite *()> selectedSite;         // nullptr for none
-        std::function<int()> lastPhi;                               // Siftwell's residue phi
+        std::function<PanPhis()> pan;                               // Siftwell's residue (pan)
     };
 
     BedloadGraphs(const BedloadPolicy &policy, SeriesStyles &styles, Host host, QWidget *parent);

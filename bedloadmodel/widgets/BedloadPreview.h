@@ -14,7 +14,7 @@ struct BedloadPolicy;
 class BedloadPreview : public DataPreviewFrame {
     Q_OBJECT
 public:
-    // The host's lastPhi answers the residue phi of the site being drawn, for
+    // The host's pan answers the residue phis of the site being drawn, for
     // the bottom axis labels of the sieve graphs; no site is ever selected.
     BedloadPreview(const PreviewProfile &profile, const BedloadPolicy &policy, SeriesStyles &styles,
                    BedloadGraphs::Host host, QWidget *parent);

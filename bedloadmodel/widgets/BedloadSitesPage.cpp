@@ -1,7 +1,9 @@
 #include "BedloadSitesPage.h"
 
 #include "BedloadStudy.h"
+#include "CellFault.h"
 #include "DocumentPrompts.h"
+#include "Prompter.h"
 #include "SiteEntryRules.h"
 #include "SiteListBox.h"
 
@@ -103,6 +105,7 @@ bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
     document_.EditState = Browsing;
     host_.setEditing(false);
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
     ShowEditStatus(Browsing);
     if (saveAfter)
@@ -125,6 +128,19 @@ void BedloadSitesPage::CancelEditCommand()
     host_.setEditing(false);
     ShowEditStatus(Browsing);
     host_.showSelectedSite();
+    host_.siteListChanged();
+}
+
+void BedloadSitesPage::RefuseEntry(const SiteEntry::Refusal &refusal)
+{
+    host_.showCell(refusal.fault.place);
+    QString message = refusal.fault.message;
+    const int index = SelectedIndex();
+    if (index != -1 && !message.isEmpty()) {
+        message[0] = message.at(0).toLower();
+        message = study_.siteNames().at(index) + QStringLiteral(", ") + message;
+    }
+    CurrentPrompter().ask(refusal.type, message, MsgButtons::Ok);
 }
 
 void BedloadSitesPage::MoveUpBtnClick(bool up)
@@ -136,6 +152,7 @@ void BedloadSitesPage::MoveUpBtnClick(bool up)
         study_.swapSites(index, other);
         SelectSite(other);
         host_.showSelectedSite();
+        host_.siteListChanged();
     }
     if (moves || host_.anyMoveMarksChanged())
         document_.SetModified();
@@ -150,6 +167,7 @@ void BedloadSitesPage::DeleteBtnClick()
     study_.renumberSites();
     SelectSite(std::max(index - 1, 0));
     host_.showSelectedSite();
+    host_.siteListChanged();
     document_.SetModified();
 }
 
@@ -157,4 +175,6 @@ void BedloadSitesPage::RenumberBtnClick()
 {
     study_.renumberSites();
     RefreshSiteList();
+    ShowEditStatus(document_.EditState);
+    host_.siteListChanged();
 }

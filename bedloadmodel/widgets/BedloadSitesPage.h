@@ -17,7 +17,11 @@
 class BedloadStudy;
 class QLabel;
 class SiteListBox;
+struct CellPlace;
 struct DocumentState;
+namespace SiteEntry {
+struct Refusal;
+}
 
 // What the site list asks of its window.
 class BedloadSitesHost {
@@ -41,13 +45,19 @@ public:
     // An edit began (Siftwell leaves the Information page for the sieves).
     virtual void editBegun() {}
     // Reads the grids into the selected site, all or nothing; false (with
-    // the message shown) leaves the edit open.
+    // the message shown, RefuseEntry) leaves the edit open.
     virtual bool postGrids() = 0;
+    // Brings the page holding the cell or box to the front, selects it and
+    // gives it the focus (place.grid is a SiteEntry::EntryField).
+    virtual void showCell(const CellPlace &place) = 0;
     // The window's own fields beside the grids, stored after a post
     // (Siftwell's notes and photograph).
     virtual void storeOwnFields() {}
     // After Save changes: the Save command when "Save file on update" is ticked.
     virtual void saveAfterPost() = 0;
+    // The site list or a site changed (post, cancel, delete, move,
+    // renumber): the Summary page, when it shows, follows at once.
+    virtual void siteListChanged() = 0;
     // Whether Move marks the study changed even where no site moved (at the
     // end of the list, or with none selected), as Siftwell does.
     virtual bool anyMoveMarksChanged() const { return false; }
@@ -102,6 +112,10 @@ public:
     bool PostOpenEdit(bool saveAfter);
     // Cancel edit: a new site goes, an edited one gets back what it held.
     void CancelEditCommand();
+    // A refused post or pebble: the window shows the cell at fault, then the
+    // message says why, naming the selected site first ("Site 3, pebble 12:
+    // ...").
+    void RefuseEntry(const SiteEntry::Refusal &refusal);
 
     // Swaps the selected site with its neighbour above or below and shows it.
     void MoveUpBtnClick(bool up);

@@ -76,7 +76,7 @@ BedloadGraphs::Host TQbS_DataPrevFrm::GraphsHost(TQbS_DataPrevFrm *preview)
 {
     BedloadGraphs::Host host;
     host.sites = [preview] { return preview->sites_; };
-    host.lastPhi = [] { return PanPhi; };
+    host.pan = [] { return PanPhis{PanPhi, PanPhi - 1}; };
     return host;
 }
 

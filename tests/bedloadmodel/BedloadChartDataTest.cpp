@@ -89,30 +89,33 @@ TEST(BottomAxisLabel, Table)
 {
     struct Case {
         const BedloadPolicy &policy;
-        int lastPhi;
+        PanPhis pan;
         const char *label;
         const char *shown;
     };
     const Case cases[] = {
-        {BedloadPolicy::Gravelon(), 0, "5", ">4"},
-        {BedloadPolicy::Gravelon(), 0, "4", "4"},
-        {BedloadPolicy::Gravelon(), 0, "-5", "-5"},
-        {BedloadPolicy::Gravelon(), 0, "6", "6"},
-        {BedloadPolicy::Siftwell(), 5, "5", "> 4"},
-        {BedloadPolicy::Siftwell(), 5, "4", "4"},
-        {BedloadPolicy::Siftwell(), 5, "6", ""},
-        {BedloadPolicy::Siftwell(), 10, "2", "2"},
-        {BedloadPolicy::Siftwell(), 10, "9", "9"},
-        {BedloadPolicy::Siftwell(), 10, "10", "> 9"},
-        {BedloadPolicy::Siftwell(), 10, "11", ""},
-        {BedloadPolicy::Siftwell(), -1, "-2", "-2"},
-        {BedloadPolicy::Siftwell(), -1, "-1", "> -2"},
-        {BedloadPolicy::Siftwell(), -1, "0", ""},
-        {BedloadPolicy::Siftwell(), -1, "3", ""},
+        {BedloadPolicy::Gravelon(), {5, 4}, "5", ">4"},
+        {BedloadPolicy::Gravelon(), {5, 4}, "4", "4"},
+        {BedloadPolicy::Gravelon(), {5, 4}, "-5", "-5"},
+        {BedloadPolicy::Gravelon(), {5, 4}, "6", "6"},
+        {BedloadPolicy::Siftwell(), {5, 4}, "5", "> 4"},
+        {BedloadPolicy::Siftwell(), {5, 4}, "4", "4"},
+        {BedloadPolicy::Siftwell(), {5, 4}, "6", ""},
+        {BedloadPolicy::Siftwell(), {10, 9}, "2", "2"},
+        {BedloadPolicy::Siftwell(), {10, 9}, "9", "9"},
+        {BedloadPolicy::Siftwell(), {10, 9}, "10", "> 9"},
+        {BedloadPolicy::Siftwell(), {10, 9}, "11", ""},
+        {BedloadPolicy::Siftwell(), {-1, -2}, "-2", "-2"},
+        {BedloadPolicy::Siftwell(), {-1, -2}, "-1", "> -2"},
+        {BedloadPolicy::Siftwell(), {-1, -2}, "0", ""},
+        {BedloadPolicy::Siftwell(), {-1, -2}, "3", ""},
+        // phi 4 taken out of the set: the pan names phi 3
+        {BedloadPolicy::Siftwell(), {5, 3}, "5", "> 3"},
+        {BedloadPolicy::Siftwell(), {5, 3}, "3", "3"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(BottomAxisLabel(c.policy, QString::fromLatin1(c.label), c.lastPhi), QString::fromLatin1(c.shown))
-            << int(c.policy.program) << ' ' << c.lastPhi << ' ' << c.label;
+        EXPECT_EQ(BottomAxisLabel(c.policy, QString::fromLatin1(c.label), c.pan), QString::fromLatin1(c.shown))
+            << int(c.policy.program) << ' ' << c.pan.own << ' ' << c.label;
 }
 
 TEST(ZinggWordOrigins, CentredInTheirClassRegions)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QLocale English(QLocale::English, QLocale::UnitedKingdom);
@@ -63,6 +65,69 @@ TEST(SieveSetRules, AddingASizeRefusesAPhiThatExistsAndKeepsTheSetSorted)
     EXPECT_EQ(Phis(single), (std::vector<int32_t>{2, 5}));
     EXPECT_EQ(SieveSet::RowsOf(single, English)[0].mm, "0.250");
     EXPECT_EQ(SieveSet::RowsOf(single, English)[1].mm, "Residue");
+}
+
+// Every size the editor takes converts to a finite number of millimetres.
+TEST(SieveSetRules, AddingASizeKeepsPhiWhereMillimetresAreFinite)
+{
+    const struct {
+        int32_t phi;
+        bool taken;
+    } cases[] = {{-128, false}, {-13, false}, {-12, true}, {0, true}, {14, true}, {15, false}, {200, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.phi);
+        TDefSieveArray set = Set({{1, 300}});
+        const QString typed = QString::number(c.phi);
+        const QString message = SieveSet::AddSize(set, c.phi, 10, typed);
+        EXPECT_EQ(set.size(), c.taken ? 2u : 1u);
+        if (c.taken) {
+            EXPECT_EQ(message, QString());
+            EXPECT_TRUE(std::isfinite(PhiToMm(c.phi)));
+        } else {
+            EXPECT_EQ(message, "The size phi = " + typed + " is not a sieve size: phi must lie between -12 and 14");
+        }
+    }
+}
+
+// Before a set is applied: the sites, and the grams on the sizes it drops.
+TEST(SieveSetRules, SedimentLostNamesTheSitesAndTheirGrams)
+{
+    const TDefSieveArray old = Set({{2, 300}, {3, 290}, {4, 280}, {5, 270}});
+    TQbSite weighed;   // 4.3 g on phi 4, 15.3 g on phi 3
+    weighed.InitSieves(old);
+    weighed.SetFullWeight(1, 305.3f);
+    weighed.SetFullWeight(2, 284.3f);
+    weighed.SetFullWeight(3, 290);
+    TQbSite unweighed;
+    unweighed.InitSieves(old);
+    TQbSite emptyOn4;   // weighed, nothing on phi 4
+    emptyOn4.InitSieves(old);
+    emptyOn4.SetFullWeight(2, 280);
+    const std::vector<SieveSet::NamedSite> sites = {
+        {"Site 1", &weighed}, {"Site 2", &unweighed}, {"Site 3", &emptyOn4}};
+
+    const struct {
+        const char *name;
+        TDefSieveArray set;
+        std::vector<std::pair<QString, float>> lost;
+    } cases[] = {
+        {"phi 4 removed", Set({{2, 300}, {3, 290}, {5, 270}}), {{"Site 1", 4.3f}}},
+        {"phi 3 and 4 removed", Set({{2, 300}, {5, 270}}), {{"Site 1", 19.6f}}},
+        {"a size added", Set({{1, 310}, {2, 300}, {3, 290}, {4, 280}, {5, 270}}), {}},
+        {"the same set", old, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SieveSet::LostSediment> lost = SieveSet::SedimentLost(c.set, sites);
+        ASSERT_EQ(lost.size(), c.lost.size());
+        for (size_t i = 0; i < lost.size(); ++i) {
+            EXPECT_EQ(lost[i].site, c.lost[i].first);
+            EXPECT_NEAR(lost[i].grams, c.lost[i].second, 1e-3);
+        }
+    }
+    EXPECT_EQ(SieveSet::LostSedimentQuestion({{"Site 1", 4.3f}, {"Site 4", 15.25f}}, English),
+              "The new sieve set no longer has sizes that hold weighed sediment. Applying it removes:\r"
+              "Site 1: 4.30 g\rSite 4: 15.25 g\rDo you want to apply the new set?");
 }
 
 TEST(SieveSetRules, ReadingTheGridChecksEachRowAndChangesNothingWhenRefused)

@@ -54,25 +54,38 @@ TEST(PebbleEntry, ChecksTheThreeAxesInTheUsersNotation)
         const char *a, *b, *c;
         const QLocale &locale;
         AxesRead read;
+        int axis;   // the box at fault, 0 for a
         QString message;
     };
     const Case cases[] = {
-        {"40", "40", "40", english, AxesRead::Accepted, {}},
-        {"0", "0", "0", english, AxesRead::Accepted, {}},
-        {"40", "41", "20", english, AxesRead::WrongOrder, "You must have a>=b>=c."},
-        {"40", "", "20", english, AxesRead::Missing, "You must have values for a, b and c."},
-        {".", "40", "20", english, AxesRead::NotNumeric, "you have some non-numerical values."},
+        {"40", "40", "40", english, AxesRead::Accepted, 0, {}},
+        {"0", "0", "0", english, AxesRead::NotPositive, 0,
+         "Pebble 7, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+        {"91", "60", "-33", english, AxesRead::NotPositive, 2,
+         "Pebble 7, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
+        {"40", "41", "20", english, AxesRead::WrongOrder, 1,
+         "Pebble 7: b (41) is larger than a (40). You must have a>=b>=c."},
+        {"40", "", "20", english, AxesRead::Missing, 1, "Pebble 7, b-axis: is empty. " + AxesMissingMessage},
+        {".", "40", "20", english, AxesRead::NotNumeric, 0,
+         "Pebble 7, a-axis: \".\" is not a number. " + AxesNotNumericMessage},
         // an empty box is reported before a box that is not a number
-        {".", "", "20", english, AxesRead::Missing, "You must have values for a, b and c."},
-        {"40,5", "40", "3,25", german, AxesRead::Accepted, {}},
-        {"40.5", "40", "20", german, AxesRead::NotNumeric, "you have some non-numerical values."},
+        {".", "", "20", english, AxesRead::Missing, 1, "Pebble 7, b-axis: is empty. " + AxesMissingMessage},
+        {"40,5", "40", "3,25", german, AxesRead::Accepted, 0, {}},
+        {"40.5", "40", "20", german, AxesRead::NotNumeric, 0,
+         "Pebble 7, a-axis: \"40.5\" is not a number. " + AxesNotNumericMessage},
     };
     for (const Case &c : cases) {
-        const PebbleEntry entry = ReadAxes(c.a, c.b, c.c, c.locale);
+        const PebbleEntry entry = ReadAxes(c.a, c.b, c.c, 6, c.locale);
         EXPECT_EQ(entry.read, c.read) << c.a << "/" << c.b << "/" << c.c;
-        EXPECT_EQ(entry.message(), c.message) << c.a << "/" << c.b << "/" << c.c;
+        if (c.read == AxesRead::Accepted)
+            continue;
+        EXPECT_EQ(entry.refusal.fault.message, c.message) << c.a << "/" << c.b << "/" << c.c;
+        EXPECT_EQ(entry.refusal.fault.place.grid, AxisBoxes);
+        EXPECT_EQ(entry.refusal.fault.place.row, 6);
+        EXPECT_EQ(entry.refusal.fault.place.column, FirstAxisColumn + c.axis) << c.a << "/" << c.b << "/" << c.c;
+        EXPECT_EQ(entry.refusal.type, MsgType::Error);
     }
-    const PebbleEntry comma = ReadAxes("40,5", "40", "3,25", german);
+    const PebbleEntry comma = ReadAxes("40,5", "40", "3,25", 0, german);
     EXPECT_EQ(comma.zing.A, 40.5f);
     EXPECT_EQ(comma.zing.C, 3.25f);
 }
@@ -81,7 +94,7 @@ TEST(SievePost, StoresTypedWeightsAndEmptyCellsAsSievesWithoutSediment)
 {
     const TQbSimSite site = sieveSite();
     const SievePost post = postAsShownWith(site, {{PhiZeroRow, "391"}, {0, "500"}});
-    ASSERT_TRUE(post.site) << post.error.toStdString();
+    ASSERT_TRUE(post.site) << post.refusal->fault.message.toStdString();
     EXPECT_EQ(post.site->GetSieve(PhiZeroRow).FullWeight, 391.0f);   // 391 empty: no sediment
     EXPECT_EQ(post.site->GetSieve(1).FullWeight, post.site->GetSieve(1).EmptyWeight);
     EXPECT_EQ(post.site->GetSieve(0).FullWeight, 500.0f);
@@ -95,17 +108,23 @@ TEST(SievePost, ARefusedPostChangesNothing)
         std::map<int, QString> typed;
         QString error;
     };
+    const QString lighter = "Row 6, full weight: 390 is less than the empty weight (391.00). " + FullWeightMessage;
     const Case cases[] = {
-        {{{PhiZeroRow, "390"}}, FullWeightMessage},
-        {{{0, "500"}, {PhiZeroRow, "390"}}, FullWeightMessage},   // an earlier row held a new weight
-        {{{0, "500"}, {PhiZeroRow, "."}}, NonNumericMessage},
+        {{{PhiZeroRow, "390"}}, lighter},
+        {{{0, "500"}, {PhiZeroRow, "390"}}, lighter},   // an earlier row held a new weight
+        {{{0, "500"}, {PhiZeroRow, "."}}, "Row 6, full weight: \".\" is not a number. " + NonNumericMessage},
     };
     for (const Case &c : cases) {
         const TQbSimSite site = sieveSite();
         const QByteArray before = SiteBytes(site);
         const SievePost post = postAsShownWith(site, c.typed);
         EXPECT_FALSE(post.site);
-        EXPECT_EQ(post.error, c.error);
+        ASSERT_TRUE(post.refusal);
+        EXPECT_EQ(post.refusal->fault.message, c.error);
+        EXPECT_EQ(post.refusal->type, MsgType::Error);
+        EXPECT_EQ(post.refusal->fault.place.grid, SieveCells);
+        EXPECT_EQ(post.refusal->fault.place.row, PhiZeroRow);
+        EXPECT_EQ(post.refusal->fault.place.column, FullWeightColumn);
         EXPECT_EQ(SiteBytes(site), before);
     }
 }
@@ -135,7 +154,9 @@ TEST(SievePost, FollowsTheLocaleDecimalSeparator)
     const SievePost comma = postAsShownWith(site, {{PhiZeroRow, "391,5"}}, german);
     ASSERT_TRUE(comma.site);
     EXPECT_EQ(comma.site->GetSieve(PhiZeroRow).FullWeight, 391.5f);
-    EXPECT_EQ(postAsShownWith(site, {{PhiZeroRow, "391.5"}}, german).error, NonNumericMessage);
+    const SievePost point = postAsShownWith(site, {{PhiZeroRow, "391.5"}}, german);
+    ASSERT_TRUE(point.refusal);
+    EXPECT_EQ(point.refusal->fault.message, "Row 6, full weight: \"391.5\" is not a number. " + NonNumericMessage);
 }
 
 TEST(GridTexts, PebbleRowsShowWholeAxesAndTwoDecimalRatios)
@@ -199,18 +220,19 @@ TEST(Sites, IdleEnablingOfTheSiteButtons)
         int32_t selected, count;
         uint8_t editState;
         int32_t pebbleRow, zings;
-        SiteButtonsEnabled expected;   // moveUp, moveDown, deleteSite, deletePebble
+        SiteButtonsEnabled expected;   // editSite, moveUp, moveDown, deleteSite, deletePebble
     };
     const Case cases[] = {
-        {-1, 0, 0, 0, 0, {false, false, false, false}},
-        {0, 3, 0, 1, 2, {false, true, true, false}},
-        {1, 3, 0, 1, 2, {true, true, true, false}},
-        {2, 3, 0, 1, 2, {true, false, true, false}},
-        {1, 3, 1, 1, 2, {false, false, false, true}},
-        {1, 3, 3, 2, 2, {false, false, false, true}},
-        {1, 3, 1, 3, 2, {false, false, false, false}},   // beyond the last pebble
-        {1, 3, 1, 0, 2, {false, false, false, false}},   // the heading row
-        {-1, 3, 1, 1, 2, {false, false, false, false}},  // no site selected
+        {-1, 0, 0, 0, 0, {false, false, false, false, false}},
+        {-1, 3, 0, 0, 0, {false, false, false, false, false}},   // sites, none highlighted
+        {0, 3, 0, 1, 2, {true, false, true, true, false}},
+        {1, 3, 0, 1, 2, {true, true, true, true, false}},
+        {2, 3, 0, 1, 2, {true, true, false, true, false}},
+        {1, 3, 1, 1, 2, {false, false, false, false, true}},
+        {1, 3, 3, 2, 2, {false, false, false, false, true}},
+        {1, 3, 1, 3, 2, {false, false, false, false, false}},   // beyond the last pebble
+        {1, 3, 1, 0, 2, {false, false, false, false, false}},   // the heading row
+        {-1, 3, 1, 1, 2, {false, false, false, false, false}},  // no site selected
     };
     for (const Case &c : cases) {
         const SiteButtonsEnabled got = IdleSiteButtons(c.selected, c.count, c.editState, c.pebbleRow, c.zings);

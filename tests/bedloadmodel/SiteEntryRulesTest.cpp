@@ -103,18 +103,23 @@ TEST_F(SiteEntryRules, NothingTypedPostsTheSameBytes)
     site.FDistance = 2.345f;
     site.SetZing(0, {60.004f, 40, 20});
     const PostResult result = Post(site, [](EntryTexts &) {});
-    ASSERT_TRUE(result.site) << result.message.toStdString();
+    ASSERT_TRUE(result.site) << result.refusal.fault.message.toStdString();
     EXPECT_EQ(SiteBytes(*result.site), SiteBytes(site));
 }
 
-TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
+// Each refusal names the cell at fault, says what is wrong there and ends
+// with the program's own sentence; the place is where the page goes.
+TEST_F(SiteEntryRules, RefusedPostsNameTheirCellAndChangeNothing)
 {
-    const TQbSite site = StudySite();
+    TQbSite site = StudySite();
+    site.AddZing({10, 0, 0});   // from a file: kept while left as shown
     const QByteArray before = SiteBytes(site);
+    const QString order = QStringLiteral("You must have a >= b and b >= c");
     const struct {
         const char *what;
         std::function<void(EntryTexts &)> edit;
         MsgType type;
+        int field, row, column;
         QString message;
     } cases[] = {
         {"full lighter than empty after a good row",
@@ -122,23 +127,55 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirFaultAndChangeNothing)
              t.fullWeights[1] = "150";
              t.fullWeights[2] = "99.5";
          },
-         MsgType::Information, FullWeightMessage},
-        {"pebble out of order", [](EntryTexts &t) { t.axes[2] = {"5", "3", "4"}; }, MsgType::Information,
-         QStringLiteral("You must have a >= b and b >= c")},
-        {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, NonNumericMessage},
-        {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, NonNumericMessage},
-        {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, NonNumericMessage},
-        {"sieve letters", [](EntryTexts &t) { t.fullWeights[0] = "12a"; }, MsgType::Error, NonNumericMessage},
-        {"empty distance", [](EntryTexts &t) { t.distance.clear(); }, MsgType::Error, NonNumericMessage},
-        {"malformed distance", [](EntryTexts &t) { t.distance = "2.5.1"; }, MsgType::Error, NonNumericMessage},
+         MsgType::Information, SieveCells, 2, FullWeightColumn,
+         "Row 3, full weight: 99.5 is less than the empty weight (100.00). " + FullWeightMessage},
+        {"sieve letters", [](EntryTexts &t) { t.fullWeights[0] = "12a"; }, MsgType::Error, SieveCells, 0,
+         FullWeightColumn, "Row 1, full weight: \"12a\" is not a number. " + NonNumericMessage},
+        {"a letter comes before a lighter weight below it",
+         [](EntryTexts &t) {
+             t.fullWeights[1] = "50";
+             t.fullWeights[4] = "1x";
+         },
+         MsgType::Error, SieveCells, 4, FullWeightColumn,
+         "Row 5, full weight: \"1x\" is not a number. " + NonNumericMessage},
+        {"c above b", [](EntryTexts &t) { t.axes[2] = {"50", "35.5", "41.0"}; }, MsgType::Information, PebbleCells,
+         2, FirstAxisColumn + 2, "Pebble 3: c (41.0) is larger than b (35.5). " + order + "."},
+        {"b above a", [](EntryTexts &t) { t.axes[1][1] = "31"; }, MsgType::Information, PebbleCells, 1,
+         FirstAxisColumn + 1, "Pebble 2: b (31) is larger than a (30.00). " + order + "."},
+        {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, PebbleCells, 1,
+         FirstAxisColumn + 1, "Pebble 2, b-axis: is empty. " + AxesMissingMessage},
+        {"a row begun", [](EntryTexts &t) { t.axes[4][0] = "12"; }, MsgType::Error, PebbleCells, 4,
+         FirstAxisColumn + 1, "Pebble 5, b-axis: is empty. " + AxesMissingMessage},
+        {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, PebbleCells, 0, FirstAxisColumn,
+         "Pebble 1, a-axis: \"x\" is not a number. " + NonNumericMessage},
+        {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, PebbleCells, 0,
+         FirstAxisColumn, "Pebble 1, a-axis: \"1,5\" is not a number. " + NonNumericMessage},
+        {"negative axis", [](EntryTexts &t) { t.axes[3] = {"91", "60", "-33"}; }, MsgType::Error, PebbleCells, 3,
+         FirstAxisColumn + 2, "Pebble 4, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
+        {"zero axis typed", [](EntryTexts &t) { t.axes[3] = {"0", "0", "0"}; }, MsgType::Error, PebbleCells, 3,
+         FirstAxisColumn, "Pebble 4, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+        {"zero axis retyped in a stored pebble", [](EntryTexts &t) { t.axes[2][1] = "0"; }, MsgType::Error,
+         PebbleCells, 2, FirstAxisColumn + 1, "Pebble 3, b-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+        {"empty distance", [](EntryTexts &t) { t.distance.clear(); }, MsgType::Error, DistanceBox, 0, 0,
+         "Distance downstream: is empty"},
+        {"malformed distance", [](EntryTexts &t) { t.distance = "2.5.1"; }, MsgType::Error, DistanceBox, 0, 0,
+         "Distance downstream: \"2.5.1\" is not a number. " + NonNumericMessage},
     };
     for (const auto &c : cases) {
         const PostResult result = Post(site, c.edit);
         EXPECT_FALSE(result.site) << c.what;
-        EXPECT_EQ(result.messageType, c.type) << c.what;
-        EXPECT_EQ(result.message, c.message) << c.what;
+        const CellFault &fault = result.refusal.fault;
+        EXPECT_EQ(result.refusal.type, c.type) << c.what;
+        EXPECT_EQ(fault.place.grid, c.field) << c.what;
+        EXPECT_EQ(fault.place.row, c.row) << c.what;
+        EXPECT_EQ(fault.place.column, c.column) << c.what;
+        EXPECT_EQ(fault.message, c.message) << c.what;
         EXPECT_EQ(SiteBytes(site), before) << c.what;
     }
+    // The stored pebble with axes of 0, left as shown, posts as it is.
+    const PostResult untouched = Post(site, [](EntryTexts &t) { t.axes[0][0] = "61"; });
+    ASSERT_TRUE(untouched.site) << untouched.refusal.fault.message.toStdString();
+    EXPECT_EQ(untouched.site->GetZing(2).C, 0.0f);
 }
 
 TEST_F(SiteEntryRules, AcceptedPosts)

@@ -1,9 +1,11 @@
 #include "QbAConst.h"
 #include "Qb_Objects.h"
+#include "SiteEntryRules.h"
 #include "SiteFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 TEST(ShapeIndex, Table)
@@ -24,19 +26,26 @@ TEST(ShapeIndex, Table)
     }
 }
 
-TEST(PebbleMeans, LeaveOutPebblesWithoutAnIndex)
+// A pebble with an axis not above 0 (only a file from elsewhere holds one)
+// leaves all three means alike, so they describe the same pebbles.
+TEST(PebbleMeans, LeaveOutPebblesWithAnAxisNotAbove0)
 {
     const std::vector<TZingRec> set = {Pebble604020, Pebble30246, Pebble404040};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         std::vector<TZingRec> extra;
         bool withSet;
         float size, sphericity, flatness;
+        int leftOut;
     } cases[] = {
-        {{}, true, 33.333332f, 0.716197f, 266.666656f},
-        {{{0, 0, 0}}, true, 25, 0.716197f, 266.666656f},
-        {{{10, 5, 0}}, true, 26.25f, 0.537148f, 266.666656f},
-        {{{0, 0, 0}}, false, 0, -1, -1},
-        {{}, false, -1, -1, -1},
+        {{}, true, 33.333332f, 0.716197f, 266.666656f, 0},
+        {{{0, 0, 0}}, true, 33.333332f, 0.716197f, 266.666656f, 1},
+        {{{10, 5, 0}}, true, 33.333332f, 0.716197f, 266.666656f, 1},
+        {{{91, 60, -33}}, true, 33.333332f, 0.716197f, 266.666656f, 1},
+        {{{-91, 60, 33}, {91, nan, 33}, {91, 60, 0.00005f}}, true, 33.333332f, 0.716197f, 266.666656f, 3},
+        {{{91, 60, 33}}, true, 40.333332f, 0.692315f, 257.196960f, 0},
+        {{{0, 0, 0}}, false, -1, -1, -1, 1},
+        {{}, false, -1, -1, -1, 0},
     };
     for (const auto &c : cases) {
         TQbBaseSite site;
@@ -45,10 +54,44 @@ TEST(PebbleMeans, LeaveOutPebblesWithoutAnIndex)
                 site.AddZing(z);
         for (const TZingRec &z : c.extra)
             site.AddZing(z);
-        SCOPED_TRACE(testing::Message() << site.ZingCount() << " pebbles");
+        SCOPED_TRACE(testing::Message() << site.ZingCount() << " pebbles, last c " << site.GetZing(site.ZingCount() - 1).C);
         EXPECT_FLOAT_EQ(site.MeanSize(), c.size);
         EXPECT_NEAR(site.MeanSphericity(), c.sphericity, 1e-6);
         EXPECT_FLOAT_EQ(site.MeanFlatness(), c.flatness);
+        EXPECT_EQ(site.PebblesLeftOut(), c.leftOut);
+        EXPECT_EQ(SiteEntry::LeftOutLine(&site).isEmpty(), c.leftOut == 0);
+    }
+    TQbBaseSite twoLeftOut;
+    twoLeftOut.AddZing({10, 5, 0});
+    twoLeftOut.AddZing({91, 60, -33});
+    EXPECT_EQ(SiteEntry::LeftOutLine(&twoLeftOut),
+              "2 pebbles have an axis that is not above 0 and are left out of the means.");
+    EXPECT_EQ(SiteEntry::LeftOutLine(nullptr), "");
+}
+
+// The pan is labelled by the finest sieve above it, also after the set lost
+// its last sieve.
+TEST(PanLabel, NamesTheFinestSieveLeft)
+{
+    const struct {
+        std::vector<int32_t> phis;
+        int32_t named;
+    } cases[] = {
+        {{-2, -1, 0, 1, 2, 3, 4, 5}, 4},
+        {{-2, -1, 0, 1, 2, 3, 5}, 3},   // phi 4 removed
+        {{-2, 0, 9}, 0},
+        {{5}, 4},
+        {{}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phis.size() << " sizes");
+        TDefSieveArray set;
+        for (int32_t phi : c.phis)
+            set.push_back({phi, 100});
+        EXPECT_EQ(PanLabelPhi(set), c.named);
+        TQbSite site;
+        site.InitSieves(set);
+        EXPECT_EQ(site.PanLabelPhi(), c.named);
     }
 }
 

@@ -114,6 +114,13 @@ TEST(SiteTables, SimDeleteZingRemovesPebbleAndRockTogether)
     EXPECT_EQ(site.GetRockInfo(0).Model, 0);
     EXPECT_EQ(site.GetRockInfo(1).Model, 2);
 
+    // A file from elsewhere may hold fewer rock rows than pebbles: a pebble
+    // without one still goes.
+    site.AddZing({40, 30, 20});
+    site.DeleteZing(2);
+    EXPECT_EQ(site.ZingCount(), 2);
+    EXPECT_EQ(site.RockCount(), 2);
+
     TQbBaseSite base;
     base.AddZing({1, 1, 1});
     base.AddZing({2, 2, 2});

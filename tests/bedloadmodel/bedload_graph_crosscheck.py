@@ -59,7 +59,9 @@ def mean_of(values):
     return f32(total / len(kept)) if kept else -1
 
 
+# A pebble with an axis below 1e-4 mm leaves all three means alike.
 def means(pebbles):
+    pebbles = [p for p in pebbles if min(p) >= 1e-4]
     if not pebbles:
         return -1, -1, -1
     size = 0.0

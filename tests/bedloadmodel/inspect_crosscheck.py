@@ -74,13 +74,15 @@ def check_site(tmp):
             s = f32(s + v)
         return f32(s / len(kept)) if kept else -1
 
+    # A pebble with an axis below 1e-4 mm leaves all three means alike.
+    counted = [p for p in PEBBLES if min(p) >= 1e-4]
     size = 0.0
-    for a, b, c in PEBBLES:
+    for a, b, c in counted:
         size = f32(size + (a + b + c) / 3)
     summary = {row['quantity']: float(row['value']) for row in table(bedload(path).stdout)}
-    expected = {'total': total, 'mean_size': f32(size / len(PEBBLES)),
-                'mean_sphericity': mean([sphericity(*p) for p in PEBBLES]),
-                'mean_flatness': mean([-1 if c < 1e-4 else f32((a + b) * 50 / c) for a, b, c in PEBBLES]),
+    expected = {'total': total, 'mean_size': f32(size / len(counted)),
+                'mean_sphericity': mean([sphericity(*p) for p in counted]),
+                'mean_flatness': mean([f32((a + b) * 50 / c) for a, b, c in counted]),
                 'stream_bytes': 284}
     for key, value in expected.items():
         assert close(summary[key], value), (key, summary[key], value)

@@ -4,6 +4,9 @@
 #include "BedloadSitesPage.h"
 #include "BedloadStudy.h"
 
+#include "CellFault.h"
+#include "SiteEntryRules.h"
+
 #include "DocumentPrompts.h"
 #include "Prompter.h"
 #include "SiteListBox.h"
@@ -46,7 +49,13 @@ public:
         return gridsPost;
     }
     void storeOwnFields() override { calls << "store own"; }
+    void showCell(const CellPlace &place) override
+    {
+        calls << QStringLiteral("show cell %1 %2 %3").arg(place.grid).arg(place.row).arg(place.column);
+    }
     void saveAfterPost() override { calls << "save"; }
+    int listChanges = 0;
+    void siteListChanged() override { ++listChanges; }
 
 private:
     bool anyMove_;
@@ -110,12 +119,16 @@ class BedloadSitesPageTest : public QObject {
         QCOMPARE(f.order(), QList<int>({10, 30, 20}));
         QCOMPARE(f.page.SelectedIndex(), 1);
         QCOMPARE(f.host.shown, 1);
+        QCOMPARE(f.host.listChanges, 1);
         QCOMPARE(f.document.FileState, uint8_t(fsNewChanged));
         // Names travel with their sites until renumbered.
         QCOMPARE(f.names(), QStringList({"Site 1", "Site 3", "Site 2"}));
+        f.status.setText(QStringLiteral("Browsing data for site 3"));
         f.page.RenumberBtnClick();
         QCOMPARE(f.names(), QStringList({"Site 1", "Site 2", "Site 3"}));
         QCOMPARE(f.page.SelectedIndex(), 1);
+        QCOMPARE(f.status.text(), QStringLiteral("Browsing data for site 2"));
+        QCOMPARE(f.host.listChanges, 2);
 
         // At the end of the list nothing moves; only Siftwell marks the study.
         f.document.FileState = fsSavedUnchanged;
@@ -274,6 +287,28 @@ private slots:
         runStatus<TQbSimSite>();
         runStatus<TQbSite>();
     }
+    void aRefusalShowsTheCellAndNamesTheSite()
+    {
+        Fixture<TQbSite> f(true);
+        f.page.SelectSite(2);
+        const SiteEntry::Refusal refusal{
+            MsgType::Information,
+            FaultAt({SiteEntry::PebbleCells, 11, 3, "Pebble 12"}, "c (41.0) is larger than b (35.5)", "Keep order")};
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            f.page.RefuseEntry(refusal);
+            QCOMPARE(prompter.texts(),
+                     QStringList({"Site 3, pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
+            QCOMPARE(prompter.asked().front().type, MsgType::Information);
+        }
+        QCOMPARE(f.host.calls, QStringList({"show cell 1 11 3"}));
+
+        f.page.SelectSite(-1);
+        ScriptedPrompter prompter({MsgAnswer::Ok});
+        f.page.RefuseEntry(refusal);
+        QCOMPARE(prompter.texts(), QStringList({"Pebble 12: c (41.0) is larger than b (35.5). Keep order."}));
+    }
+
     void aClickInTheListShowsTheSite()
     {
         Fixture<TQbSite> f(true);

@@ -183,7 +183,7 @@ private slots:
 
         f.host->trackPosition = 250;
         f.page->ViewerHotSpotClick(QStringLiteral("*"));
-        QCOMPARE(f.host->riverPictures, QList<int>{7});
+        QCOMPARE(f.host->riverPictures, QList<int>{5});
 
         f.page->ViewerHotSpotClick(QStringLiteral("Ew_Width.htm"));
         QCOMPARE(f.page->currentFile(), second);

@@ -22,6 +22,7 @@ struct StyleCase {
     const char *name;
     int style;
     std::vector<Primitive> primitives;
+    QColor pen = Qt::black;   // the star, lines only, draws in the point's colour
 };
 
 const Primitive CrossV{Op::LineTo, {{15, 5}, {15, 25}}};
@@ -45,7 +46,7 @@ std::vector<Primitive> Recorded(const RecordingCanvas &canvas)
 
 class PointMarkerStyles : public ::testing::TestWithParam<StyleCase> {};
 
-TEST_P(PointMarkerStyles, DrawTheirPrimitivesInABlackOutlineFilledWithTheColour)
+TEST_P(PointMarkerStyles, DrawTheirPrimitivesOutlinedAndFilledWithTheColour)
 {
     const StyleCase &c = GetParam();
     RecordingCanvas canvas;
@@ -57,7 +58,7 @@ TEST_P(PointMarkerStyles, DrawTheirPrimitivesInABlackOutlineFilledWithTheColour)
         EXPECT_EQ(got[i].points, c.primitives[i].points) << i;
     }
     for (const RecordingCanvas::Call &call : canvas.calls()) {
-        EXPECT_EQ(call.pen, (WinPen{Qt::black, 1, WinPenStyle::Solid}));
+        EXPECT_EQ(call.pen, (WinPen{c.pen, 1, WinPenStyle::Solid}));
         EXPECT_EQ(call.brush, (WinBrush{Qt::red, WinBrushStyle::Solid}));
     }
 }
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"DownTriangle", psDownTriangle, {{Op::Polygon, {{5, 5}, {25, 5}, {15, 25}}}}},
                       StyleCase{"Cross", psCross, {CrossV, CrossH}},
                       StyleCase{"DiagonalCross", psDiagCross, {DiagDown, DiagUp}},
-                      StyleCase{"Star", psStar, {CrossV, CrossH, DiagDown, DiagUp}},
+                      StyleCase{"Star", psStar, {CrossV, CrossH, DiagDown, DiagUp}, Qt::red},
                       StyleCase{"Diamond", psDiamond, {Diamond}},
                       StyleCase{"AnyOtherIsDiamond", 9, {Diamond}},
                       StyleCase{"NegativeIsDiamond", -1, {Diamond}}),

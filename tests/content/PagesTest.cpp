@@ -178,10 +178,10 @@ TEST(InformationPages, ClipsAndPhotographsWhereTheTopicNeedsThem)
             << link.page << ": " << qPrintable(link.target);
 }
 
-// The simulated float moves at the speed the site and the season set, so
-// every run at a site takes the same time. Where a page says that runs differ,
-// the sentence must be about real rivers, and the float page says what the
-// program does.
+// While the pupil stays at a site, the simulated float moves at one speed, so
+// every run there takes the same time; the speed is drawn afresh at each move
+// along the river or change of season. Where a page says that runs differ, the
+// sentence must be about real rivers, and the float page says both.
 TEST(InformationPages, EddyworksPagesDoNotSayRepeatedRunsDiffer)
 {
     const QRegularExpression runsDiffer(
@@ -200,7 +200,10 @@ TEST(InformationPages, EddyworksPagesDoNotSayRepeatedRunsDiffer)
         }
     }
     const QString plan = readPage("Eddyworks", "Ew_Plan.htm").text.simplified();
-    EXPECT_TRUE(plan.contains("a repeated run at the same site gives the same time")) << "the float page says what Eddyworks does";
+    EXPECT_TRUE(plan.contains("While you stay at one site, a repeated run takes the same time"))
+        << "the float page says what Eddyworks does";
+    EXPECT_TRUE(plan.contains("Each time you move along the river or change the season, the water's speed changes"))
+        << "and when the time changes";
 }
 
 // The content names are found letter case aside, so two names that differ

@@ -113,6 +113,18 @@ struct MapCase {
 };
 const MapCase Maps[] = {{"Map520.png", {520, 100}, 50}, {"Map420.png", {420, 80}, 40}};
 
+// The pages' figures show the page's own colour around their lines.
+TEST_P(RiverPictures, FiguresHaveATransparentGround)
+{
+    for (const QString &name : GetParam().figures) {
+        const QImage figure = picture(name);
+        ASSERT_FALSE(figure.isNull()) << qPrintable(name);
+        EXPECT_TRUE(figure.hasAlphaChannel()) << qPrintable(name);
+        EXPECT_EQ(qAlpha(figure.pixel(0, 0)), 0) << qPrintable(name);
+        EXPECT_EQ(qAlpha(figure.pixel(figure.width() - 1, figure.height() - 1)), 0) << qPrintable(name);
+    }
+}
+
 TEST_P(RiverPictures, MapsHaveTheirSizes)
 {
     for (const MapCase &map : Maps) {

@@ -1,5 +1,7 @@
 #include "GravelonDistance.h"
+#include "NumberFormat.h"
 #include "RandomSource.h"
+#include "SiteEntryRules.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,20 @@ TEST(GravelonDistance, TheSimulationAndTheLabelUseTheSmallLayoutsScale)
     EXPECT_DOUBLE_EQ(static_cast<double>(MapLabelKm(130, Small)), 3.25);
     EXPECT_DOUBLE_EQ(static_cast<double>(MapLabelKm(Large, Large)), 10.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(MapLabelKm(0, Small)), 0.0);
+}
+
+// The map's label and the Data page of a site made at the position read the
+// same, at every position of both layouts (121 of 400, 3.025 km, once read
+// 3.02 on the map and 3.03 on the page).
+TEST(GravelonDistance, TheMapLabelReadsAsTheSitesDistanceEverywhere)
+{
+    for (const int32_t max : {Small, Large}) {
+        for (int32_t p = 0; p <= max; ++p) {
+            const QString label = FormatNumber("%f", static_cast<double>(MapLabelKm(p, max)), QLocale::c());
+            ASSERT_EQ(label, SiteEntry::ShownDistance(DistanceKm(p, max), QLocale::c())) << p << " of " << max;
+        }
+    }
+    EXPECT_EQ(SiteEntry::ShownDistance(DistanceKm(121, Small), QLocale::c()), "3.03");
 }
 
 TEST(GravelonDistance, RandomPebbleSitesStayWithinThePebbleReach)

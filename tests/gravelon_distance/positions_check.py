@@ -5,12 +5,13 @@ against an exact re-computation of Gravelon's distance rules.
 Usage: positions_check.py TIDEMARK_INSPECT
 
 Rationals are exact (fractions); a value stored as single is the float32
-nearest to the exact value. Label values that fall exactly half-way at two
-decimals are left out: their last digit depends on the arithmetic path.
+nearest to the exact value. The map label and the Data page show the
+site's single to two decimals, so they agree at every position.
 """
 import struct
 import subprocess
 import sys
+from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
 
 
@@ -40,9 +41,10 @@ def check_positions(inspect, top):
             "mode": "sieve" if x > 120 else "pebble",
             "position_back": str(round(f32(Fraction(km) * top / 10))),
         }
-        label = Fraction(p * 10, top)
-        if (label * 100).denominator != 2:
-            expected["label_km"] = f"{float(round(label, 2)):.2f}"
+        # The map label and the Data page round the site's single alike,
+        # exact halves away from zero.
+        expected["shown_km"] = str(Decimal(km).quantize(Decimal("0.01"), ROUND_HALF_UP))
+        expected["label_km"] = expected["shown_km"]
         for key, want in expected.items():
             got = f32(float(row[key])) if isinstance(want, float) else row[key]
             if got != want:

@@ -1,4 +1,5 @@
 #include "BedLoad.h"
+#include "BedloadGraphs.h"
 
 #include "ContentPaths.h"
 #include "DataGrid.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -175,6 +179,27 @@ private slots:
         QCOMPARE(prompter.unexpected(), 0);
     }
 
+    // With sites but none highlighted no command offers to act on one.
+    void noSiteHighlightedNoSiteCommand()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        for (int i = 0; i < 2; ++i) {
+            w->RiverHsb->setValue(PebblePosition + 10 * i);
+            w->NewSiteBtn->trigger();
+            w->UpdateSiteBtn->trigger();
+        }
+        w->SitesPage->SiteLB->selectIndex(-1);
+        w->showSelectedSite();
+        w->ApplicationIdle();
+        for (QAction *command : {w->EditSiteBtn, w->DeleteSiteBtn, w->MoveUpBtn, w->MoveDownBtn})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->text()));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QString());
+        w->SitesPage->MoveUpBtnClick(false);
+        QCOMPARE(w->Study.Sites.site(0).Distance(), DistanceKm(PebblePosition, w->RiverHsb->maximum()));
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
     void cancelRestoresAnEditedSiteAndRemovesANewOne()
     {
         const auto w = start();
@@ -245,6 +270,72 @@ private slots:
         QVERIFY(w->isChanged());
     }
 
+    // While the Summary page shows, it follows moves, renumbering and deletes;
+    // the status names the site where it now stands.
+    void summaryAndStatusFollowTheList()
+    {
+        const auto w = start();
+        for (int position : {20, 40, 60}) {
+            w->RiverHsb->setValue(position);
+            w->NewSiteBtn->trigger();
+            w->UpdateSiteBtn->trigger();
+        }
+        w->RightPC->setCurrentWidget(w->SummaryTab);
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.00", "1.50"}));
+        w->SitesPage->SiteLB->selectIndex(2);
+        w->MoveUpBtn->trigger();
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.50", "1.00"}));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+        w->SitesPage->StatusLabel->clear();
+        w->RenumberBtn->trigger();
+        QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2", "Site 3"}));
+        QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 2"));
+        ScriptedPrompter ok({MsgAnswer::Ok});
+        w->DeleteSiteBtn->trigger();
+        QCOMPARE(gridColumn(*w->Graphs->SumGrid, 1), QStringList({"0.50", "1.00"}));
+    }
+
+    // The pebble and sieve grids take the skin's heading and selection
+    // colours, as the summary grid does, and keep their selection font.
+    void skinColoursEveryGrid()
+    {
+        const auto w = start();
+        w->RightPC->setCurrentWidget(w->SummaryTab);   // the graphs are made when first shown
+        const QList<DataGrid *> grids = {w->ZingGrid, w->SieveGrid, w->Graphs->SumGrid};
+        QList<QColor> fonts;
+        for (DataGrid *grid : grids)
+            fonts << grid->palette().color(QPalette::Inactive, QPalette::HighlightedText);
+        for (QAction *item : w->appearanceMenu()->actions())
+            if (item->data().toInt() == 3)
+                item->trigger();
+        for (int i = 0; i < grids.size(); ++i) {
+            QCOMPARE(grids[i]->palette().color(QPalette::Active, QPalette::Highlight), QColor(0x82, 0xBA, 0xF5));
+            QCOMPARE(grids[i]->palette().color(QPalette::Inactive, QPalette::HighlightedText), fonts[i]);
+            const QImage header = grids[i]->horizontalHeader()->grab().toImage();
+            QCOMPARE(QColor(header.pixel(2, 1)), QColor(0xDD, 0xE4, 0xEA));
+        }
+    }
+
+    // A file from another tool may give a pebble no rock row: its row is
+    // deleted all the same.
+    void aPebbleWithoutARockRowIsDeleted()
+    {
+        const auto w = start();
+        ScriptedPrompter prompter;
+        newPebbleSite(*w);
+        addPebble(*w, 60, 40, 20);
+        TQbSimSite &site = w->Study.Sites.site(0);
+        site.AddZing({30, 20, 10});
+        w->ShowSite(&site);
+        w->ZingGrid->setCurrentCell(1, 0);
+        prompter.push(MsgAnswer::Yes);
+        w->DeletePebbleBtn->trigger();
+        QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data in row 2 "));
+        QCOMPARE(site.ZingCount(), 1);
+        QCOMPARE(site.RockCount(), 1);
+        QCOMPARE(w->ZingGrid->Cells(1, 2), QString());
+    }
+
     void showingAPebbleSiteShowsItsFirstRock()
     {
         const auto w = start();
@@ -285,9 +376,76 @@ private slots:
         addPebble(*w, 40, 41, 20);
         typeAxes(*w, ".", "1", "1");
         w->AddZingBtn->trigger();
-        QCOMPARE(prompter.texts().mid(2), (QStringList{"You must have a>=b>=c.", "you have some non-numerical values."}));
+        QCOMPARE(prompter.texts().mid(2),
+                 (QStringList{"Site 1, pebble 3: b (41) is larger than a (40). You must have a>=b>=c.",
+                              "Site 1, pebble 3, a-axis: \".\" is not a number. You have some non-numerical values."}));
         QCOMPARE(w->EditState, uint8_t(2));
         QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
+    }
+
+    // A refused sieve post or pebble brings the Data page and the cell or box
+    // at fault to the front, selected, and names them.
+    void refusalsGoToTheCellAtFault_data()
+    {
+        QTest::addColumn<bool>("sieves");
+        QTest::addColumn<QStringList>("typed");   // sieves: row 1 and phi 0; pebbles: a, b, c
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lighter sieve") << true << QStringList{"500", "12"} << PhiZeroRow - 1 << 3
+                                       << "Site 1, row 6, full weight: 12 is less than the empty weight (391.00). "
+                                          "The weight of a full sieve cannot be less than the weight of an empty "
+                                          "sieve.";
+        QTest::newRow("stray point") << true << QStringList{".", ""} << 0 << 3
+                                     << "Site 1, row 1, full weight: \".\" is not a number. There are some non - "
+                                        "numeric values in the data.";
+        QTest::newRow("zero c") << false << QStringList{"91", "60", "0"} << 1 << 3
+                                    << "Site 1, pebble 2, c-axis: 0 is not above 0. Each axis of a pebble must be "
+                                       "more than 0 mm.";
+        QTest::newRow("empty b") << false << QStringList{"91", "", "20"} << 1 << 2
+                                 << "Site 1, pebble 2, b-axis: is empty. You must have values for a, b and c.";
+        QTest::newRow("c above b") << false << QStringList{"50", "35", "41"} << 1 << 3
+                                   << "Site 1, pebble 2: c (41) is larger than b (35). You must have a>=b>=c.";
+    }
+    void refusalsGoToTheCellAtFault()
+    {
+        QFETCH(bool, sieves);
+        QFETCH(QStringList, typed);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        const auto w = start();
+        ScriptedPrompter prompter;
+        if (sieves) {
+            newSieveSite(*w);
+        } else {
+            newPebbleSite(*w);
+            addPebble(*w, 30, 20, 10);
+        }
+        w->RightPC->setCurrentWidget(w->SummaryTab);
+        if (sieves) {
+            w->SieveGrid->setCell(3, 1, typed[0]);
+            w->SieveGrid->setCell(3, PhiZeroRow, typed[1]);
+            w->SieveGrid->setCurrentCell(10, 3);
+            w->UpdateSiteBtn->trigger();
+        } else {
+            typeAxes(*w, typed[0], typed[1], typed[2]);
+            w->AddZingBtn->trigger();
+        }
+        QCOMPARE(prompter.texts(), QStringList{message});
+        QCOMPARE(w->RightPC->currentWidget(), w->DataTab);
+        QCOMPARE(w->EditState, uint8_t(2));
+        if (sieves) {
+            QCOMPARE(w->DataPC->currentWidget(), w->SieveTab);
+            QCOMPARE(w->SieveGrid->currentRow(), row);
+            QCOMPARE(w->SieveGrid->currentColumn(), column);
+            return;
+        }
+        // The boxes keep what was typed, the one at fault selected.
+        QCOMPARE(w->Study.Sites.site(0).ZingCount(), row);
+        QLineEdit *box = std::array<QLineEdit *, 3>{w->AEdit, w->BEdit, w->CEdit}[std::size_t(column - 1)];
+        QCOMPARE(QStringList({w->AEdit->text(), w->BEdit->text(), w->CEdit->text()}), typed);
+        QCOMPARE(box->selectedText(), box->text());
     }
 
     void sieveSitesPostAllOrNothing()
@@ -301,12 +459,15 @@ private slots:
                  QStringLiteral("480.00 476.50 488.00 458.00 441.50 391.00 341.00 303.50 294.00 287.50 268.50"));
         QVERIFY(!w->SieveGrid->isReadOnly(3, 1));
         QCOMPARE(w->SieveGridGetDrawInfo(3, 1), QColor(Qt::blue));
+        // The worked-out columns are stale until Save changes.
+        QCOMPARE(w->SieveGridGetDrawInfo(5, 1), QColor(Qt::gray));
 
         w->SieveGrid->setCell(3, 1, QStringLiteral("500"));
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("390"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(prompter.texts(),
-                 QStringList{"The weight of a full sieve cannot be\rless than the weight of an empty sieve."});
+                 QStringList{"Site 1, row 6, full weight: 390 is less than the empty weight (391.00). The weight of a "
+                             "full sieve cannot be less than the weight of an empty sieve."});
         QCOMPARE(w->EditState, uint8_t(2));
         QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
 
@@ -322,6 +483,7 @@ private slots:
         for (int row = 1; row <= 11; ++row)
             QVERIFY(!w->SieveGrid->Cells(6, row).isEmpty());
         QVERIFY(w->SieveGrid->isReadOnly(3, 1));
+        QCOMPARE(w->SieveGridGetDrawInfo(5, 1), QColor(Qt::black));
 
         // No site after a sieve site: the default stack without weights.
         w->SitesPage->SiteLB->selectIndex(-1);
@@ -352,7 +514,8 @@ private slots:
         w->EditSiteBtn->trigger();
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391.5"));
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(prompter.texts(), QStringList{"There are some non - numeric values in the data."});
+        QCOMPARE(prompter.texts(), QStringList{"Site 1, row 6, full weight: \"391.5\" is not a number. There are some "
+                                               "non - numeric values in the data."});
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391,5"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.site(0).GetSieve(5).FullWeight, 391.5f);

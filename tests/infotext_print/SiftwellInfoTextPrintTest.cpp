@@ -21,7 +21,6 @@ private slots:
         QVERIFY(!EnabledAsMenuOpens(w));
         w.FormCreate({QStringLiteral("siftwell")});
         QCOMPARE(InformationTextItem(w)->text(), QStringLiteral("Print information text"));
-        QCOMPARE(w.PrintBtn->menu(), w.Print1);
         QVERIFY(EnabledAsMenuOpens(w));
         w.setWindowBounds(WinRect(20, 20, 780, 580));
         PreviewCatcher catcher;
@@ -29,6 +28,17 @@ private slots:
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
         QCOMPARE(catcher.opened->bounds, w.windowBounds());
+
+        // The toolbar's drop-down: the same printouts, the first named "Information text".
+        QMenu *dropDown = w.PrintBtn->menu();
+        emit dropDown->aboutToShow();
+        const QList<QAction *> items = dropDown->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0]->text(), QStringLiteral("Information text"));
+        QVERIFY(items[0]->isEnabled());
+        QCOMPARE(items.mid(1), w.fileMenuItems().printItems.mid(1));
+        items[0]->trigger();
+        QCOMPARE(catcher.count, 2);
     }
 };
 

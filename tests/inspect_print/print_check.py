@@ -159,6 +159,20 @@ def pebble_axes_as_typed():
         check(axis in words, 'pebble axis %s printed as typed: %s' % (axis, [w for w in words if '.' in w][:30]))
 
 
+def pan_reads_as_drawn():
+    # phi 4 taken out of the set: the pan (phi 5) is "> 3" in the table and
+    # under both sieve graphs, and no digit of the axis's own labels hides
+    # under the drawn ones.
+    rows = [(phi, 100, 110, 0, 0) for phi in list(range(-4, 4)) + [5]]
+    site = siftwell.site(rows, [], None, 2.5, b'NY1', b'')
+    study = write('pan.qba', siftwell.project(siftwell.GOLDEN_STYLES, [site]))
+    pdf = os.path.join(TMP, 'pan.pdf')
+    printout(['siftwell', study, 'site', '--pdf', pdf])
+    text = pdftotext(pdf)
+    pans = re.findall(r'>\s?-?\d+', text)
+    check(len(pans) == 3 and all(re.fullmatch(r'>\s?3', pan) for pan in pans), 'the pan reads > 3: %s' % pans)
+
+
 def usage_errors():
     for args in (['gaugeline', '-', 'site', '--pdf', 'x.pdf'], ['eddyworks', '-', 'summary-data', '--pdf', 'x.pdf'],
                  ['siftwell', '-', 'graph', '--pdf', 'x.pdf'], ['gravelon', '-', 'sites'],
@@ -173,5 +187,6 @@ with tempfile.TemporaryDirectory() as TMP:
     graph_same_on_any_screen()
     lines_half_a_point()
     pebble_axes_as_typed()
+    pan_reads_as_drawn()
     usage_errors()
 sys.exit(1 if FAILURES else 0)

@@ -33,7 +33,10 @@ struct Folders {
         touch(dir.path() + "/x.jpg");
         touch(dir.path() + "/x.htm");
     }
-    LinkContext context(bool eddyworks, int track = 0) const { return {html, video, eddyworks, track}; }
+    LinkContext context(bool eddyworks, int track = 0, int maximum = 500) const
+    {
+        return {html, video, eddyworks, track, maximum};
+    }
 };
 
 } // namespace
@@ -76,16 +79,19 @@ TEST(LinkRouter, TargetsThatLeaveTheirFolderAreRefused)
     }
 }
 
-TEST(LinkRouter, StarShowsThePhotographOfTheTrackPositionInEddyworksOnly)
+// The photographs are those of the map's grid lines, one a kilometre, on
+// either length of track.
+TEST(LinkRouter, StarShowsThePhotographOfTheNearestKilometreInEddyworksOnly)
 {
     Folders f;
     const struct {
-        int track, river;
-    } cases[] = {{250, 7}, {500, 10}, {180, 5}, {20, 1}, {100, 3}, {380, 10}, {0, 1}};
+        int track, maximum, river;
+    } cases[] = {{250, 500, 5}, {500, 500, 10}, {180, 500, 4}, {20, 500, 0}, {100, 500, 2}, {124, 500, 2},
+                 {126, 500, 3}, {0, 500, 0}, {200, 400, 5}, {400, 400, 10}, {58, 400, 1}, {62, 400, 2}};
     for (const auto &c : cases) {
-        const LinkRoute route = RouteLink("*", f.context(true, c.track));
+        const LinkRoute route = RouteLink("*", f.context(true, c.track, c.maximum));
         EXPECT_EQ(route.kind, LinkRoute::RiverPhoto);
-        EXPECT_EQ(route.river, c.river) << c.track;
+        EXPECT_EQ(route.river, c.river) << c.track << " of " << c.maximum;
     }
     const LinkRoute page = RouteLink("*", f.context(false, 250));
     EXPECT_EQ(page.kind, LinkRoute::Page);

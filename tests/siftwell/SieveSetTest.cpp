@@ -99,6 +99,19 @@ constexpr int Phi0Row = 5;   // phi -4..5: phi 0 in grid row 5
 constexpr int FullColumn = 3;
 constexpr int SedimentColumn = 4;
 
+// Sites 1 and 2: phi 0 weighed full at 400 and 401 g on a sieve of 391 g,
+// every other sieve of 250 g.
+void addTwoSitesWeighedOnPhi0(TQbMainFrm &w)
+{
+    setWeights(w, 250);
+    w.Study.DefSieves[4].EmptyWeight = 391;
+    for (int i = 0; i < 2; ++i) {
+        w.SitesPage->NewSiteCommand();
+        w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
+        w.SitesPage->PostOpenEdit(true);
+    }
+}
+
 } // namespace
 
 class SieveSetTest : public QObject {
@@ -302,18 +315,11 @@ private slots:
         QCOMPARE(dialog.Weight(), 250.5f);
     }
 
-    // Site 1: phi 0 weighed full at 400 g on a sieve of 391 g.
     void applyingMatchesTheSitesAndKeepsTheirSediment()
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        setWeights(w, 250);
-        w.Study.DefSieves[4].EmptyWeight = 391;
-        for (int i = 0; i < 2; ++i) {
-            w.SitesPage->NewSiteCommand();
-            w.SieveGrid->setCell(FullColumn, Phi0Row, QStringLiteral("40%1").arg(i));
-            w.SitesPage->PostOpenEdit(true);
-        }
+        addTwoSitesWeighedOnPhi0(w);
         w.SitesPage->SiteLB->selectIndex(0);
         w.showSelectedSite();
         w.FileState = fsSavedUnchanged;
@@ -356,6 +362,38 @@ private slots:
         w.SetSieveSizes1->trigger();
         QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 250.0f);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
+    }
+
+    // A set that drops a size holding weighed sediment asks first, naming the
+    // sites and grams; No (the default) leaves the set and the sites alone.
+    void droppingWeighedSedimentAsksFirst()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addTwoSitesWeighedOnPhi0(w);
+        s->answerEditor = [](TSieveSizeFrm &editor) {
+            editor.Grid->setCurrentCell(Phi0Row - editor.Grid->firstDataRow(), 0);
+            editor.DeleteBtnClick();
+            editor.OKBtnClick(TSieveSizeFrm::AllSites);
+            return editor.result();
+        };
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::No});
+            w.SetSieveSizes1->trigger();
+            QCOMPARE(prompter.texts().value(1),
+                     QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
+                                    "removes:\rSite 1: 9.00 g\rSite 2: 10.00 g\rDo you want to apply the new set?"));
+            QVERIFY(prompter.asked().at(1).defaultButton == MsgAnswer::No);
+        }
+        QCOMPARE(w.Study.DefSieves.size(), size_t(10));
+        QCOMPARE(w.Study.Sites.site(1).SieveCount(), 10);
+        {
+            ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Yes});
+            w.SetSieveSizes1->trigger();
+        }
+        QCOMPARE(w.Study.DefSieves.size(), size_t(9));
+        QCOMPARE(w.Study.Sites.site(0).SieveCount(), 9);
+        QCOMPARE(w.Study.Sites.site(1).SieveCount(), 9);
     }
 
     // A set applied while a site is edited keeps everything typed; Cancel

@@ -144,6 +144,27 @@ void select(TQbMainFrm &w, int index)
     w.showSelectedSite();
 }
 
+// Types each text, or presses Tab or Enter, into the cell being typed in
+// when there is one, else into the grid.
+void typeKeys(DataGrid &grid, const QStringList &keys)
+{
+    const auto target = [&grid]() -> QWidget * {
+        for (QLineEdit *editor : grid.viewport()->findChildren<QLineEdit *>())
+            if (editor->isVisible())
+                return editor;
+        return &grid;
+    };
+    for (const QString &key : keys) {
+        if (key == QLatin1String("Tab") || key == QLatin1String("Enter")) {
+            QTest::keyClick(target(), key == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        } else {
+            for (const QChar c : key)
+                QTest::keyClicks(target(), QString(c));
+        }
+        QCoreApplication::processEvents();   // an editor closed by Enter goes by a queued call
+    }
+}
+
 QList<float> distances(const TQbMainFrm &w)
 {
     QList<float> list;
@@ -550,7 +571,7 @@ private slots:
         QTest::addColumn<bool>("moveDown");
         QTest::addColumn<bool>("remove");
         QTest::newRow("no sites") << 0 << -1 << false << false << false << false;
-        QTest::newRow("sites, none selected") << 3 << -1 << false << false << true << false;
+        QTest::newRow("sites, none selected") << 3 << -1 << false << false << false << false;
         QTest::newRow("first") << 3 << 0 << false << false << true << true;
         QTest::newRow("middle") << 3 << 1 << false << true << true << true;
         QTest::newRow("last") << 3 << 2 << false << true << false << true;
@@ -571,6 +592,8 @@ private slots:
         QTEST(w.MoveUpBtn->isEnabled(), "moveUp");
         QTEST(w.MoveDownBtn->isEnabled(), "moveDown");
         QTEST(w.DeleteBtn->isEnabled(), "remove");
+        // Edit acts on the highlighted site alone, as Delete does.
+        QCOMPARE(w.EditSiteBtn->isEnabled(), selected != -1 && !editing);
     }
 
     void aLetterTypedWhileBrowsingAsksAndIsLost()
@@ -739,6 +762,66 @@ private slots:
         QCOMPARE(w.SumGrid->Cells(1, 2), QString());
     }
 
+    // While the Summary page shows, it follows every change to the list or a
+    // site at once; an open, with or without sites, shows Sieve sizes.
+    void summaryFollowsTheSitesWhileItShows()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addWeighedSites(w);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        const auto column = [&w](int col) {
+            QStringList cells;
+            for (int row = 1; row < w.SumGrid->gridRowCount(); ++row)
+                cells << w.SumGrid->Cells(col, row);
+            return cells;
+        };
+        QCOMPARE(column(1), QStringList({"1.00", "2.00", "3.00"}));
+
+        select(w, 2);
+        w.SitesPage->MoveUpBtnClick(true);
+        QCOMPARE(column(1), QStringList({"1.00", "3.00", "2.00"}));
+        w.SitesPage->MoveUpBtnClick(false);
+        QCOMPARE(column(1), QStringList({"1.00", "2.00", "3.00"}));
+        w.SitesPage->RenumberBtnClick();
+        QCOMPARE(column(0), QStringList({"1", "2", "3"}));
+
+        // A post: the first site gets a pebble.
+        select(w, 0);
+        w.SitesPage->EditSiteCommand();
+        w.Study.Sites.site(0).AddZing({12, 9, 6});
+        QVERIFY(w.SitesPage->PostOpenEdit(false));
+        QCOMPARE(column(2).value(0), QStringLiteral("9.00"));
+
+        {
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            w.SitesPage->DeleteBtnClick();
+        }
+        QCOMPARE(column(1), QStringList({"2.00", "3.00"}));
+        QCOMPARE(w.MainPC->currentWidget(), w.SummaryTab);
+
+        const QString fixtures = QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/siftwell/");
+        w.FileState = fsNewUnchanged;
+        w.OpenProject(fixtures + "golden.qba");
+        QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        QCOMPARE(w.SumGrid->gridRowCount(), 1 + w.Study.Sites.count());
+        w.OpenProject(fixtures + "empty.qba");
+        QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
+        w.MainPC->setCurrentWidget(w.SummaryTab);
+        QCOMPARE(w.SumGrid->Cells(1, 1), QString());
+    }
+
+    void saveAsPutsTheFileOnTheReopenList()
+    {
+        QTemporaryDir folder;
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("field"); };
+        QVERIFY(w.SaveAs1Click());
+        QCOMPARE(w.recentFiles().names().value(0), folder.filePath("field.qba"));
+    }
+
     void gridsShareTheWidthLeftOfTheSiteList_data()
     {
         QTest::addColumn<int>("width");
@@ -790,10 +873,19 @@ private slots:
         QCOMPARE(w.SieveGrid->rowCount(), 10);
         QCOMPARE(w.SieveGrid->Cells(0, 1), QStringLiteral("16.000"));
         QCOMPARE(w.SieveGrid->Cells(1, 10), QStringLiteral(">4"));
-        QCOMPARE(w.SieveGrid->model()->index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+        QCOMPARE(w.SieveGrid->textColorHook()(3, 1), QColor(Qt::blue));
+        QCOMPARE(w.SieveGrid->textColorHook()(4, 1), QColor(Qt::black));
         QCOMPARE(w.ZingGrid->rowCount(), 50);
 
         w.SitesPage->NewSiteCommand();
+        // While the edit is open the worked-out columns are stale: grey.
+        for (const int col : {4, 5, 6})
+            QCOMPARE(w.SieveGrid->textColorHook()(col, 1), QColor(Qt::gray));
+        for (const int col : {4, 5, 6, 7, 8})
+            QCOMPARE(w.ZingGrid->textColorHook()(col, 1), QColor(Qt::gray));
+        QCOMPARE(w.ZingGrid->textColorHook()(1, 1), QColor(Qt::blue));
+        QCOMPARE(w.ZingGrid->textColorHook()(0, 1), QColor(Qt::black));
+        QVERIFY(!w.MeanSizeLabel->isEnabled());
         // A value still in its open cell editor is posted too.
         w.SieveGrid->setCurrentCell(0, 3);
         w.SieveGrid->edit(w.SieveGrid->model()->index(0, 3));
@@ -818,6 +910,8 @@ private slots:
         QCOMPARE(w.ZingGrid->Cells(0, 1), QStringLiteral("Sample 1"));
         QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("Mean size = 40.00 mm"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.50"));
+        QCOMPARE(w.ZingGrid->textColorHook()(4, 1), QColor(Qt::black));
+        QVERIFY(w.MeanSizeLabel->isEnabled());
     }
 
     void aRefusedPostKeepsTheEditAndTheSite()
@@ -834,7 +928,8 @@ private slots:
         {
             ScriptedPrompter prompter({MsgAnswer::Ok});
             w.SitesPage->PostOpenEdit(true);
-            QCOMPARE(prompter.texts(), QStringList{"You must have a >= b and b >= c"});
+            QCOMPARE(prompter.texts(),
+                     QStringList{"Site 1, pebble 1: c (4) is larger than b (3). You must have a >= b and b >= c."});
         }
         QCOMPARE(w.EditState, uint8_t(1));
         QCOMPARE(w.Study.Sites.site(0).ZingCount(), 0);
@@ -844,9 +939,86 @@ private slots:
             ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok});
             w.show();
             QVERIFY(!w.close());
-            QCOMPARE(prompter.texts().last(), QStringLiteral("You must have a >= b and b >= c"));
+            QVERIFY(prompter.texts().last().endsWith(QStringLiteral("You must have a >= b and b >= c.")));
         }
         QCOMPARE(w.EditState, uint8_t(1));
+    }
+
+    // A refused post brings the page and the cell at fault to the front,
+    // selected, and names them; the edit stays open.
+    void aRefusedPostGoesToTheCellAtFault()
+    {
+        using Edit = std::function<void(TQbMainFrm &)>;
+        const auto pebble = [](int row, const QString &a, const QString &b, const QString &c) {
+            return [=](TQbMainFrm &w) {
+                w.ZingGrid->setCell(1, row + 1, a);
+                w.ZingGrid->setCell(2, row + 1, b);
+                w.ZingGrid->setCell(3, row + 1, c);
+            };
+        };
+        const struct {
+            const char *what;
+            Edit edit;
+            int page;   // MainPC's index
+            int row, column;
+            QString message;
+        } cases[] = {
+            {"sieve letters", [](TQbMainFrm &w) { w.SieveGrid->setCell(3, 3, QStringLiteral("1x")); }, 1, 2, 3,
+             "Site 1, row 3, full weight: \"1x\" is not a number. There are some non - numeric values in the data."},
+            {"c above b", pebble(0, "50", "35.5", "41.0"), 2, 0, 3,
+             "Site 1, pebble 1: c (41.0) is larger than b (35.5). You must have a >= b and b >= c."},
+            {"negative c", pebble(1, "91", "60", "-33"), 2, 1, 3,
+             "Site 1, pebble 2, c-axis: -33 is not above 0. Each axis of a pebble must be more than 0 mm."},
+            {"empty c", pebble(3, "91", "60", ""), 2, 3, 3,
+             "Site 1, pebble 4, c-axis: is empty. You must have values for a, b and c."},
+            {"emptied distance", [](TQbMainFrm &w) { w.DSEdit->clear(); }, 4, -1, -1,
+             "Site 1, distance downstream: is empty"},
+        };
+        for (const auto &c : cases) {
+            const auto s = start();
+            TQbMainFrm &w = *s->window;
+            w.PostSiteEdit = [&w] { return w.PostGrids(); };
+            addSites(w, 1);
+            select(w, 0);
+            w.SitesPage->EditSiteCommand();
+            w.MainPC->setCurrentWidget(w.SummaryTab);
+            c.edit(w);
+            ScriptedPrompter prompter({MsgAnswer::Ok});
+            QVERIFY2(!w.SitesPage->PostOpenEdit(true), c.what);
+            QCOMPARE(prompter.texts(), QStringList{c.message});
+            QCOMPARE(w.MainPC->currentIndex(), c.page);
+            QCOMPARE(w.EditState, uint8_t(1));
+            if (c.row < 0)
+                continue;
+            const DataGrid *grid = c.page == 1 ? w.SieveGrid : w.ZingGrid;
+            QCOMPARE(grid->currentRow(), c.row);
+            QCOMPARE(grid->currentColumn(), c.column);
+        }
+    }
+
+    // Pebbles are typed across: a Tab b Tab c Enter goes on to the next a.
+    void pebblesAreTypedAcrossAndSievesDown()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        addSites(w, 1);
+        select(w, 0);
+        w.SitesPage->EditSiteCommand();
+        w.show();
+        w.MainPC->setCurrentWidget(w.PebbleTab);
+        w.ZingGrid->setCurrentCell(0, 1);
+        typeKeys(*w.ZingGrid, {"60", "Tab", "40", "Tab", "20", "Enter"});
+        QCOMPARE(QStringList({w.ZingGrid->Cells(1, 1), w.ZingGrid->Cells(2, 1), w.ZingGrid->Cells(3, 1)}),
+                 QStringList({"60", "40", "20"}));
+        QCOMPARE(w.ZingGrid->currentRow(), 1);
+        QCOMPARE(w.ZingGrid->currentColumn(), 1);
+
+        w.MainPC->setCurrentWidget(w.SieveTab);
+        w.SieveGrid->setCurrentCell(0, 3);
+        typeKeys(*w.SieveGrid, {"25", "Enter"});
+        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("25"));
+        QCOMPARE(w.SieveGrid->currentRow(), 1);
+        QCOMPARE(w.SieveGrid->currentColumn(), 3);
     }
 
     void deleteRowMovesWhatWasTypedUp()

@@ -210,11 +210,12 @@ TEST(SiftwellDataPages, AxisLabelHookOnSievePagesOnly)
     }
     EXPECT_EQ(pages.ChartGetAxisLabel(QStringLiteral("6")), QStringLiteral("6")) << "outside a page";
 
-    int lastPhi = -1;
-    EXPECT_TRUE(pages.GetSievePageLastPhi(3, lastPhi));
-    EXPECT_EQ(lastPhi, 3);
+    PanPhis pan;
+    EXPECT_TRUE(pages.GetSievePagePan(3, pan));
+    EXPECT_EQ(pan.own, 3);
+    EXPECT_EQ(pan.named, 2);
     for (int other : {1, 2, 4, -1})
-        EXPECT_FALSE(pages.GetSievePageLastPhi(other, lastPhi)) << other;
+        EXPECT_FALSE(pages.GetSievePagePan(other, pan)) << other;
 }
 
 TEST(SiftwellDataPages, PortraitPhotographAndNotesBesideIt)

@@ -2,6 +2,7 @@
 #include "Inspect.h"
 #include "NumberFormat.h"
 #include "RandomSource.h"
+#include "SiteEntryRules.h"
 
 #include <QLocale>
 
@@ -25,12 +26,12 @@ void printPositions(const QStringList &args)
     if (args.size() != 1)
         throw UsageError();
     const int32_t max = layoutMax(args, 0);
-    PrintRow({"position", "km", "sim_km", "label_km", "mode", "position_back"});
+    PrintRow({"position", "km", "sim_km", "label_km", "mode", "position_back", "shown_km"});
     for (int32_t p = 0; p <= max; ++p) {
         const float km = DistanceKm(p, max);
         PrintRow({QString::number(p), Real(km), Real(SimulationDistance(p, max)),
                   FormatNumber("%f", static_cast<double>(MapLabelKm(p, max)), QLocale::c()), modeName(p, max),
-                  QString::number(KmToPosition(km, max))});
+                  QString::number(KmToPosition(km, max)), SiteEntry::ShownDistance(km, QLocale::c())});
     }
 }
 

@@ -171,9 +171,11 @@ void drawCaliper(QImage &frame, double t)
     painter.setPen(QColor(40, 40, 40));
     for (double x = left - 16; x < right + 20; x += 6)
         painter.drawLine(QPointF(x, 30), QPointF(x, 30 + (int((x - left) / 6) % 5 == 0 ? 7 : 4)));
-    const double mm = gap / 3;
-    drawLabel(painter, QRectF(8, 206, 200, 26),
-              QStringLiteral("%1: %2 mm").arg(QLatin1String(axis.name)).arg(mm, 0, 'f', 0), 14);
+    // A reading means something only while both jaws rest on the stone.
+    const bool touching = gap <= closed + 0.5;
+    if (touching)
+        drawLabel(painter, QRectF(8, 206, 200, 26),
+                  QStringLiteral("%1: %2 mm").arg(QLatin1String(axis.name)).arg(closed / 3, 0, 'f', 0), 14);
 }
 
 // --- Sieving: sand shaken through a stack of sieves -------------------------

@@ -1,5 +1,6 @@
-// The teaching figures of the information pages: plain line drawings on white,
-// labelled, each at most 400 x 300. The flow studies get the measured
+// The teaching figures of the information pages: plain line drawings on a
+// transparent ground, so that they sit on whichever page colour the reader
+// chose, labelled, each at most 400 x 300. The flow studies get the measured
 // cross-section, the float run and a scatter graph; the bedload studies the
 // pebble axes, the Zingg diagram and the sieve stack.
 #include "SceneSet.h"
@@ -20,8 +21,8 @@ const QColor Accent(200, 40, 40);
 
 QImage blank(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     return image;
 }
 
