@@ -1,5 +1,7 @@
 #include "HelpTopicView.h"
 
+#include "PictureResource.h"
+
 #include <QHelpEngine>
 #include <QImage>
 
@@ -10,13 +12,13 @@ HelpTopicView::HelpTopicView(QHelpEngine &engine, QWidget *parent) : QTextBrowse
 
 QVariant HelpTopicView::loadResource(int type, const QUrl &name)
 {
+    // Answered from the help collection only, and never with nothing: given
+    // nothing, the document reads a file that a topic names by itself, from
+    // anywhere. A picture that is not in the collection shows as missing.
     const QUrl address = name.isRelative() ? source().resolved(name) : name;
-    if (address.scheme() != QLatin1String("qthelp"))
-        return {};
-    const QByteArray data = engine_.fileData(address);
-    if (data.isEmpty())
-        return {};
+    const QByteArray data =
+        address.scheme() == QLatin1String("qthelp") ? engine_.fileData(address) : QByteArray();
     if (type == QTextDocument::ImageResource)
-        return QImage::fromData(data);
-    return QString::fromUtf8(data);
+        return QVariant(PictureOrMark(QImage::fromData(data)));
+    return QVariant(QString::fromUtf8(data));
 }

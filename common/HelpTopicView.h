@@ -1,6 +1,7 @@
 #pragma once
 // A help topic: pages and pictures come out of the help collection
-// (qthelp:// addresses); nothing else is loaded.
+// (qthelp:// addresses); nothing else is loaded, a picture from elsewhere
+// shows as a missing one.
 #include <QTextBrowser>
 
 class QHelpEngine;

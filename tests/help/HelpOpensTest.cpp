@@ -9,15 +9,19 @@
 #include "HelpTopicView.h"
 #include "HelpWindow.h"
 #include "InformationPage.h"
+#include "PictureResource.h"
 #include "QbMain.h"
 #include "ScreenWidth.h"
 #include "SettingsStore.h"
 
 #include <QAction>
 #include <QHelpContentWidget>
+#include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
@@ -215,6 +219,30 @@ private slots:
                 QVERIFY((help->frameGeometry().center() - window->frameGeometry().center()).manhattanLength() <= 4);
             help->close();
         }
+    }
+
+    // A topic that names a picture or a style sheet outside the collection
+    // gets none of it: the picture shows as missing, the sheet is empty.
+    void readsNothingFromOutsideTheCollection()
+    {
+        QTemporaryDir outside;
+        const QString picture = outside.filePath(QStringLiteral("outside.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        const QString sheet = outside.filePath(QStringLiteral("outside.css"));
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("p { color: red }");
+        file.close();
+
+        QHelpEngine engine(outside.filePath(QStringLiteral("none.qhc")));
+        HelpTopicView view(engine, nullptr);
+        for (const QUrl &address : {QUrl::fromLocalFile(picture), QUrl(picture)}) {
+            const QVariant answer = view.loadResource(QTextDocument::ImageResource, address);
+            QVERIFY(IsMissingPictureMark(answer.value<QImage>()));
+        }
+        const QVariant answer = view.loadResource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(sheet));
+        QVERIFY(answer.isValid());
+        QVERIFY(answer.toString().isEmpty());
     }
 };
 
