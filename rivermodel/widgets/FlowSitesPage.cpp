@@ -456,7 +456,9 @@ void FlowSitesPage::ShowSiteData()
         return;
     }
     if (document_.EditState == 2) {
+        // The picture shows the new site too, not the site shown before it.
         fillGrids(SiteGrids::ViewOfNewSite(*site, host_.newSiteOptions(options)));
+        SectionPicPaint();
         return;
     }
     fillGrids(SiteGrids::ViewOfSite(*site, options));

@@ -40,6 +40,13 @@ public:
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
     void drawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
+    void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
+    {
+        painted << site;
+        FlowSitesHost::paintSection(site, canvas, rect);
+    }
+
+    QList<const TRiverSite *> painted;   // the sites the section picture drew, in order
 };
 
 struct Fixture {
@@ -105,6 +112,23 @@ private slots:
                  QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(f.page.SectionLB->isEnabled());
+    }
+
+    // The section picture of a new site is the new site's, not the one of the
+    // site shown before New section.
+    void newSitePictureShowsTheNewSite()
+    {
+        ScriptedPrompter prompter;
+        Fixture f;
+        f.page.resize(800, 600);
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        f.addSite(1);
+        f.page.ShowSiteData();
+        QCOMPARE(f.host.painted.last(), &f.study.Sites.site(0));
+
+        f.page.NewSection1Execute();
+        QCOMPARE(f.host.painted.last(), &f.study.Sites.site(1));
     }
 
     // A refused post, by a grid cell or by the window's own fields, keeps the
