@@ -95,6 +95,9 @@ private slots:
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
         QCOMPARE(f.page.RGrid->Cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
         QVERIFY(!f.page.SectionLB->isEnabled());
+        // The edit's buttons are there before the program next goes idle.
+        QVERIFY(f.page.PostBtn->isEnabled() && f.page.CancelEditBtn->isEnabled());
+        QVERIFY(!f.page.NewSectionBtn->isEnabled());
 
         f.page.RGrid->setCell(1, 0, QStringLiteral("1.5"));
         f.page.Grid->setCell(0, 1, QStringLiteral("0"));
@@ -112,6 +115,8 @@ private slots:
                  QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(f.page.SectionLB->isEnabled());
+        QVERIFY(!f.page.PostBtn->isEnabled() && !f.page.CancelEditBtn->isEnabled());
+        QVERIFY(f.page.NewSectionBtn->isEnabled());
     }
 
     // The section picture of a new site is the new site's, not the one of the
