@@ -255,6 +255,9 @@ void FlowSitesPage::SectionLBKeyDown(int key)
 void FlowSitesPage::setEditState(uint8_t state)
 {
     document_.EditState = state;
+    // The buttons follow at once, not only when the program next goes idle,
+    // so Save changes and Cancel edit are offered as soon as an edit opens.
+    EnableSiteButtons();
     emit study_.editStateChanged(state);
 }
 
@@ -456,7 +459,9 @@ void FlowSitesPage::ShowSiteData()
         return;
     }
     if (document_.EditState == 2) {
+        // The picture shows the new site too, not the site shown before it.
         fillGrids(SiteGrids::ViewOfNewSite(*site, host_.newSiteOptions(options)));
+        SectionPicPaint();
         return;
     }
     fillGrids(SiteGrids::ViewOfSite(*site, options));

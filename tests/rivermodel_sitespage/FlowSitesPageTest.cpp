@@ -40,6 +40,13 @@ public:
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
     void drawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
+    void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
+    {
+        painted << site;
+        FlowSitesHost::paintSection(site, canvas, rect);
+    }
+
+    QList<const TRiverSite *> painted;   // the sites the section picture drew, in order
 };
 
 struct Fixture {
@@ -88,6 +95,9 @@ private slots:
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
         QCOMPARE(f.page.RGrid->Cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
         QVERIFY(!f.page.SectionLB->isEnabled());
+        // The edit's buttons are there before the program next goes idle.
+        QVERIFY(f.page.PostBtn->isEnabled() && f.page.CancelEditBtn->isEnabled());
+        QVERIFY(!f.page.NewSectionBtn->isEnabled());
 
         f.page.RGrid->setCell(1, 0, QStringLiteral("1.5"));
         f.page.Grid->setCell(0, 1, QStringLiteral("0"));
@@ -105,6 +115,25 @@ private slots:
                  QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(f.page.SectionLB->isEnabled());
+        QVERIFY(!f.page.PostBtn->isEnabled() && !f.page.CancelEditBtn->isEnabled());
+        QVERIFY(f.page.NewSectionBtn->isEnabled());
+    }
+
+    // The section picture of a new site is the new site's, not the one of the
+    // site shown before New section.
+    void newSitePictureShowsTheNewSite()
+    {
+        ScriptedPrompter prompter;
+        Fixture f;
+        f.page.resize(800, 600);
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        f.addSite(1);
+        f.page.ShowSiteData();
+        QCOMPARE(f.host.painted.last(), &f.study.Sites.site(0));
+
+        f.page.NewSection1Execute();
+        QCOMPARE(f.host.painted.last(), &f.study.Sites.site(1));
     }
 
     // A refused post, by a grid cell or by the window's own fields, keeps the
