@@ -8,6 +8,7 @@ set -u
 inspect=$1; shift
 programs=("$@")
 work=$(mktemp -d)
+source "$(dirname "$0")/../XDesktop.sh"
 trap 'kill $wm $xserver 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 
@@ -74,15 +75,7 @@ start_once() {
 
 for screen in 1280x1024 800x600; do
   width=${screen%x*}; height=${screen#*x}
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
-  xserver=$!
-  for i in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -1 "$work/display")"
-  exec 3>&-
-  openbox > "$work/openbox.log" 2>&1 &
-  wm=$!
-  sleep 1
+  start_desktop "$screen"
   for program in "${programs[@]}"; do
     name=$(basename "$program")
     export XDG_CONFIG_HOME="$work/config-$name-$width"
@@ -99,6 +92,6 @@ for screen in 1280x1024 800x600; do
     start_once "damaged position"
     [ "${stored[3]:-}" = "${stored[0]}" ] || fail "$name at $screen: after a damaged position stored ${stored[3]:-none}"
   done
-  kill $wm $xserver 2>/dev/null; wait $wm $xserver 2>/dev/null
+  stop_desktop
 done
 [ "$failures" -eq 0 ]
