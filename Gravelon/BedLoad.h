@@ -3,15 +3,15 @@
 // the track bar under the river map. Up to 3 km the left page shows a pebble
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
-#include "BedloadChartData.h"
-#include "BedloadFrame.h"
-#include "PacedLoop.h"
-#include "Qb_Objects.h"
-#include "ShownCell.h"
-#include "SieveCommands.h"
-#include "SiteEntryRules.h"
-#include "SivSim.h"
-#include "GraphStyles.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "bedloadmodel/widgets/BedloadFrame.h"
+#include "Gravelon/PacedLoop.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/ShownCell.h"
+#include "bedloadmodel/SieveCommands.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "bedloadmodel/SivSim.h"
+#include "bedloadmodel/GraphStyles.h"
 
 #include <QColor>
 

@@ -1,16 +1,16 @@
 // The Graphs and Summary pages of the Gravelon window: the site chart with its
 // toolbar, the summary chart above the summary grid, and the commands that
 // restyle and copy them.
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "BedloadGraphs.h"
-#include "DataGrid.h"
-#include "Hints.h"
-#include "PageToolBar.h"
-#include "QbGraphProps.h"
-#include "SettingsStore.h"
-#include "SkinSplitter.h"
-#include "ToolbarIcons.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/controls/Hints.h"
+#include "common/controls/PageToolBar.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
+#include "platform/SettingsStore.h"
+#include "common/skins/SkinSplitter.h"
+#include "common/controls/ToolbarIcons.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 // Gravelon's print commands: the data and summary printouts through the
 // bedload print preview.
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "BedloadGraphs.h"
-#include "QbS_DataPreview.h"
-#include "UserInfo.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 #include <QMenu>

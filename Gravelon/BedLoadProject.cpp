@@ -1,9 +1,9 @@
 // The study's project file (.qbs): what Gravelon writes and reads, and the
 // File commands on it, which the shared file commands carry out.
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "BedloadGraphs.h"
-#include "SiteListBox.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QTabWidget>

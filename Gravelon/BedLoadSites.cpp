@@ -1,19 +1,19 @@
 // The Data page of Gravelon's main window: the site list and its edit states,
 // the pebble and sieve grids, the pebble entry boxes and copying a grid.
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "DataGrid.h"
-#include "DocumentPrompts.h"
-#include "Hints.h"
-#include "NumberFormat.h"
-#include "PageToolBar.h"
-#include "PebbleView.h"
-#include "Prompter.h"
-#include "SiteEntryRules.h"
-#include "SiteGridLook.h"
-#include "SiteListBox.h"
-#include "ToolbarIcons.h"
-#include "TopGridUtils.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/frame/DocumentPrompts.h"
+#include "common/controls/Hints.h"
+#include "platform/NumberFormat.h"
+#include "common/controls/PageToolBar.h"
+#include "Gravelon/PebbleView.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "bedloadmodel/widgets/SiteGridLook.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
+#include "Gravelon/TopGridUtils.h"
 
 #include <QFont>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
-#include "GL_Pebbles.h"
+#include "Gravelon/GL_Pebbles.h"
 
-#include "Numeric.h"
-#include "SceneGL.h"
+#include "platform/Numeric.h"
+#include "platform/scene3d/SceneGL.h"
 
 #include <array>
 

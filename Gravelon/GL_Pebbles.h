@@ -2,7 +2,7 @@
 // The caliper of the 3-D pebble view: a jaw (TCaliper) and the beam
 // (TCaliperSlide) that draw themselves in immediate mode. The scene layer
 // places them and sets their material around the build list.
-#include "SceneNode.h"
+#include "platform/scene3d/SceneNode.h"
 
 // A jaw: a pentagon in the xy plane with a slanted top edge, from x = -SizeX
 // (its outer end) to x = 0 (its measuring face), y from 0 up to SizeY,

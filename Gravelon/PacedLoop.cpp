@@ -1,4 +1,4 @@
-#include "PacedLoop.h"
+#include "Gravelon/PacedLoop.h"
 
 #include <QCoreApplication>
 #include <QEvent>

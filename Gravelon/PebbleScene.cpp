@@ -1,13 +1,13 @@
-#include "PebbleScene.h"
+#include "Gravelon/PebbleScene.h"
 
-#include "BinStream.h"
-#include "CaliperPlacement.h"
-#include "ContentPaths.h"
-#include "Numeric.h"
-#include "PictureFile.h"
-#include "PebbleCamera.h"
-#include "Prompter.h"
-#include "RockDraw.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/CaliperPlacement.h"
+#include "platform/ContentPaths.h"
+#include "platform/Numeric.h"
+#include "platform/PictureFile.h"
+#include "bedloadmodel/PebbleCamera.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/RockDraw.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,12 +4,12 @@
 // loading models and textures, new random rocks, stored rocks, turning the
 // rock, placing the caliper and moving the camera. It needs no window and no
 // graphics context; the view draws it and passes the pupil's actions on.
-#include "GL_Pebbles.h"
-#include "Qb_Objects.h"
-#include "RockDraw.h"
-#include "SceneCamera.h"
-#include "SceneMaterials.h"
-#include "SceneMesh.h"
+#include "Gravelon/GL_Pebbles.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/scene3d/SceneCamera.h"
+#include "platform/scene3d/SceneMaterials.h"
+#include "platform/scene3d/SceneMesh.h"
 
 #include <QString>
 

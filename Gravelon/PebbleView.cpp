@@ -1,10 +1,10 @@
-#include "PebbleView.h"
+#include "Gravelon/PebbleView.h"
 
-#include "Hints.h"
-#include "PebbleCamera.h"
-#include "RulePic.h"
-#include "SceneViewer.h"
-#include "ToolbarIcons.h"
+#include "common/controls/Hints.h"
+#include "bedloadmodel/PebbleCamera.h"
+#include "Gravelon/RulePic.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
+#include "common/controls/ToolbarIcons.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The Rock page of Gravelon's main window: the toolbar of the 3-D pebble view,
 // the view itself and the caliper's scale under it. The page passes the
 // pupil's actions on to the pebble scene and shows the result.
-#include "PebbleScene.h"
+#include "Gravelon/PebbleScene.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "RulePic.h"
+#include "Gravelon/RulePic.h"
 
-#include "RulerGeometry.h"
+#include "bedloadmodel/RulerGeometry.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

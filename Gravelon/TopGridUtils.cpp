@@ -1,7 +1,7 @@
-#include "TopGridUtils.h"
+#include "Gravelon/TopGridUtils.h"
 
-#include "ClipboardService.h"
-#include "DataGrid.h"
+#include "platform/ClipboardService.h"
+#include "platform/widgets/DataGrid.h"
 
 void ClearGridColumns(DataGrid &grid, int fromCol, int toCol)
 {

@@ -1,5 +1,5 @@
-#include "BedLoad.h"
-#include "ProgramBlock.h"
+#include "Gravelon/BedLoad.h"
+#include "common/frame/ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {

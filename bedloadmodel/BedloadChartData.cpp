@@ -1,7 +1,7 @@
-#include "BedloadChartData.h"
+#include "bedloadmodel/BedloadChartData.h"
 
-#include "NumberFormat.h"
-#include "Qb_Objects.h"
+#include "platform/NumberFormat.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // mode, its titles and axes, the bottom-axis labels, where the Zingg diagram's
 // class words go, and the summary grid and graph. Gravelon and Siftwell differ
 // in a few points, held by one BedloadPolicy per program.
-#include "GraphStyles.h"
+#include "bedloadmodel/GraphStyles.h"
 
 #include <QString>
 

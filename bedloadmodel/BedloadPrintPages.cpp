@@ -1,11 +1,11 @@
-#include "BedloadPrintPages.h"
+#include "bedloadmodel/BedloadPrintPages.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "PageGeometry.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
-#include "WinCanvas.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "platform/PageGeometry.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/WinCanvas.h"
 
 #include <QStringList>
 

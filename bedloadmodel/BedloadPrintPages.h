@@ -3,8 +3,8 @@
 // pebble and summary tables, the room the Zingg diagram gets, and the list of
 // pages a preview shows. Gravelon's and Siftwell's previews draw through
 // these, on the printer's canvas or on the preview's.
-#include "BedloadChartData.h"
-#include "WinRect.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "platform/WinRect.h"
 
 #include <array>
 #include <functional>

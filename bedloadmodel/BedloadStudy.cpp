@@ -1,7 +1,7 @@
-#include "BedloadStudy.h"
+#include "bedloadmodel/BedloadStudy.h"
 
-#include "QbaProject.h"
-#include "QbsProject.h"
+#include "bedloadmodel/QbaProject.h"
+#include "bedloadmodel/QbsProject.h"
 
 template <>
 QByteArray GravelonStudy::projectBytes() const

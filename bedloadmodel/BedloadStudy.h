@@ -10,9 +10,9 @@
 //
 // BedloadStudy is what the shared site page works on without knowing the
 // program's site type; BedloadStudyOf holds the sites of one program.
-#include "GraphStyles.h"
-#include "Qb_Objects.h"
-#include "SiteListOf.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/SiteListOf.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CaliperPlacement.h"
+#include "bedloadmodel/CaliperPlacement.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 CaliperPlace PlaceCaliperOn(const std::array<float, 3> &min, const std::array<float, 3> &max,
                             const std::array<float, 3> &scale, int32_t axis)

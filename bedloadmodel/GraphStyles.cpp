@@ -1,6 +1,6 @@
-#include "GraphStyles.h"
+#include "bedloadmodel/GraphStyles.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "GravelonDistance.h"
+#include "bedloadmodel/GravelonDistance.h"
 
-#include "Numeric.h"
-#include "RandomSource.h"
+#include "platform/Numeric.h"
+#include "platform/RandomSource.h"
 
 namespace {
 

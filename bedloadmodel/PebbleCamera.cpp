@@ -1,6 +1,6 @@
-#include "PebbleCamera.h"
+#include "bedloadmodel/PebbleCamera.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a study has pebble rows at all: Siftwell enables its summary
 // printouts and fills its summary grid and chart only then.
-#include "Qb_Objects.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 // Sites is a site list of bedload sites (count() and site(i), as SiteListOf).
 template <typename Sites>

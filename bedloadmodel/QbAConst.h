@@ -1,7 +1,7 @@
 #pragma once
 // Sieve sizes of the bedload programs: the phi scale, the empty weights of
 // Gravelon's sieves and Siftwell's start-up default sieve set.
-#include "Qb_Objects.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "Qb_Objects.h"
+#include "bedloadmodel/Qb_Objects.h"
 
-#include "BinStream.h"
-#include "Numeric.h"
-#include "QbAConst.h"
+#include "platform/BinStream.h"
+#include "platform/Numeric.h"
+#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Site records of the bedload programs: one site's sieve table (weights and
 // the sediment shares computed from them) and pebble table (a, b and c axes
 // with the shape indices), and the site streams of the project files.
-#include "SitePhoto.h"
+#include "platform/SitePhoto.h"
 
 #include <QByteArray>
 

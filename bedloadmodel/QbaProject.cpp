@@ -1,7 +1,7 @@
-#include "QbaProject.h"
+#include "bedloadmodel/QbaProject.h"
 
-#include "BinStream.h"
-#include "EBadFile.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // The reader takes the whole file and either returns the complete study or
 // raises: nothing is handed on half read, so the window changes its default
 // set, styles and sites only once the file is known to be sound.
-#include "GraphStyles.h"
-#include "Qb_Objects.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "QbsProject.h"
+#include "bedloadmodel/QbsProject.h"
 
-#include "BinStream.h"
-#include "EBadFile.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
 
 namespace {
 

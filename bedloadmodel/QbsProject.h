@@ -3,8 +3,8 @@
 // the four graph-style records, then the number of sites and each site's
 // stream. The whole file is read and checked before anything uses it, so a
 // damaged file changes nothing in the open study.
-#include "GraphStyles.h"
-#include "Qb_Objects.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QByteArray>
 #include <QString>

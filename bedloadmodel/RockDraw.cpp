@@ -1,8 +1,8 @@
-#include "RockDraw.h"
+#include "bedloadmodel/RockDraw.h"
 
-#include "Numeric.h"
-#include "RandomSource.h"
-#include "TypicalSize.h"
+#include "platform/Numeric.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/TypicalSize.h"
 
 #include <cmath>
 

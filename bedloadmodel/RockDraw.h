@@ -4,7 +4,7 @@
 // and which model axis is the pebble's a, b and c axis. Everything here is
 // plain arithmetic on the process-wide random source, so the same clock gives
 // the same rock without a window or a graphics context.
-#include "Qb_Objects.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QString>
 

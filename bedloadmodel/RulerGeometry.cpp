@@ -1,6 +1,6 @@
-#include "RulerGeometry.h"
+#include "bedloadmodel/RulerGeometry.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <cmath>
 

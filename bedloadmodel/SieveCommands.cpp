@@ -1,6 +1,6 @@
-#include "SieveCommands.h"
+#include "bedloadmodel/SieveCommands.h"
 
-#include "SivSim.h"
+#include "bedloadmodel/SivSim.h"
 
 std::vector<int> ShakeOffsets()
 {

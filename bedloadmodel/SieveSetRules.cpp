@@ -1,8 +1,8 @@
-#include "SieveSetRules.h"
+#include "bedloadmodel/SieveSetRules.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "QbAConst.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // The rules of Siftwell's sieve-set editor, free of widgets: what its grid
 // shows of a working set, adding and deleting a size, and reading the grid
 // back into the set. The editor hands over the texts of its grid.
-#include "Qb_Objects.h"
-#include "Prompter.h"
-#include "ShownCell.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/Prompter.h"
+#include "platform/ShownCell.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "SiteEntryRules.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
-#include "Cp1252.h"
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "QbAConst.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 #include <cmath>

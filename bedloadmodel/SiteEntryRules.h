@@ -14,11 +14,11 @@
 // whole millimetres off the calipers and numbers the pebble rows plainly;
 // Siftwell shows the axes as typed in the field, names the rows "Sample n"
 // and rounds its derived values to single precision as it stores them.
-#include "CellFault.h"
-#include "Prompter.h"
-#include "Qb_Objects.h"
-#include "ShownCell.h"
-#include "SiteListOf.h"
+#include "platform/CellFault.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/ShownCell.h"
+#include "platform/SiteListOf.h"
 
 #include <QColor>
 #include <QLocale>

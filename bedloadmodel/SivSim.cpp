@@ -1,10 +1,10 @@
-#include "SivSim.h"
+#include "bedloadmodel/SivSim.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "PictureSurface.h"
-#include "QbAConst.h"
-#include "WinCanvas.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "platform/PictureSurface.h"
+#include "bedloadmodel/QbAConst.h"
+#include "platform/WinCanvas.h"
 
 #include <QPainter>
 

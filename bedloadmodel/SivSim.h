@@ -4,7 +4,7 @@
 // drawn into a picture surface the main window shows, and the share of a
 // 1 kg sample that each sieve holds at a distance downstream. The object only
 // draws and computes: the window sets its state and drives its loops.
-#include "WinRect.h"
+#include "platform/WinRect.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "TypicalSize.h"
+#include "bedloadmodel/TypicalSize.h"
 
 #include <cmath>
 

@@ -3,15 +3,15 @@
 // apply, the site list, the first site, the graph and the statistics; target
 // 250 ms or less. Save writes through a file renamed into place; target 50 ms
 // or less.
-#include "GuiBenchmarkMain.h"
-#include "GeogMain.h"
+#include "bench/GuiBenchmarkMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "ContentPaths.h"
-#include "FileCommandsBench.h"
-#include "LargeEwStudy.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "bench/FileCommandsBench.h"
+#include "bench/LargeEwStudy.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Reading and writing an Eddyworks study of 1,000 sites, each with 11 points
 // and 5 times: the target is 5 ms or less for each.
-#include "LargeEwStudy.h"
+#include "bench/LargeEwStudy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // panel, as the print preview repaints it: two sites with their sections and
 // tables, beside the page of a study without sites (outline and name only) as
 // the reference. Target: a median of at most 16 ms.
-#include "PerCall.h"
-#include "SiteDataPages.h"
-#include "WinCanvas.h"
+#include "bench/PerCall.h"
+#include "eddyworks/SiteDataPages.h"
+#include "platform/WinCanvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The Open and Save commands of a program's main window on a large study, as
 // the file benchmarks time them. Opened is a window of its own with the study
 // in a file of its own: members window, path and prompter.
-#include "DocumentPrompts.h"
+#include "common/frame/DocumentPrompts.h"
 
 #include <benchmark/benchmark.h>
 

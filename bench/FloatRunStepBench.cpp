@@ -3,9 +3,9 @@
 // again into the picture, and the picture host paints it. A step is followed
 // by a 20 ms pause, so the target is a median of at most 2 ms, a tenth of
 // that. Prints the median and the 99th percentile of single steps.
-#include "FloatRun.h"
-#include "PictureHost.h"
-#include "Streamcalc.h"
+#include "eddyworks/FloatRun.h"
+#include "common/media/PictureHost.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -4,16 +4,16 @@
 // first site, the graph and the statistics; target 600 ms or less. Save
 // writes through a file renamed into place; target 100 ms or less. The same
 // sites without photographs are the reference.
-#include "GuiBenchmarkMain.h"
-#include "DataMain.h"
-#include "../tests/gaugeline/GaugelineTestWindow.h"
+#include "bench/GuiBenchmarkMain.h"
+#include "gaugeline/DataMain.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
-#include "ContentPaths.h"
-#include "GnProject.h"
-#include "LargeEwStudy.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "rivermodel/GnProject.h"
+#include "bench/LargeEwStudy.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -4,14 +4,14 @@
 // summary; target 250 ms or less. Save writes through a file renamed into
 // place; target 50 ms or less. The references read and write the same bytes
 // as a plain file.
-#include "GuiBenchmarkMain.h"
-#include "BedLoad.h"
-#include "LargeQbsStudy.h"
+#include "bench/GuiBenchmarkMain.h"
+#include "Gravelon/BedLoad.h"
+#include "bench/LargeQbsStudy.h"
 
-#include "ContentPaths.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QFile>

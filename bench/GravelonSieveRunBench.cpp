@@ -5,11 +5,11 @@
 // 3 s. The reference in the same run is the same window with its 3-D view
 // freed, which shows what the OpenGL view costs the loops. Run it under
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GravelonSieveRunBench
-#include "BedLoad.h"
-#include "ContentPaths.h"
-#include "PebbleView.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "Gravelon/BedLoad.h"
+#include "platform/ContentPaths.h"
+#include "Gravelon/PebbleView.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QSlider>

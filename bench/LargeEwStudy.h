@@ -2,7 +2,7 @@
 // The study the Eddyworks file benchmarks use: count sites (1,000 unless
 // given) with 11 points and 5 times each. Distances and widths vary from site
 // to site, with some widths repeated, so the statistics rank with ties.
-#include "EwProject.h"
+#include "rivermodel/EwProject.h"
 
 inline EwProject LargeEwStudy(int count = 1000)
 {

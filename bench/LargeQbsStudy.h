@@ -2,7 +2,7 @@
 // The study the Gravelon file benchmarks use: 1,000 sites, alternately a
 // pebble site of 30 pebbles with their rocks and a sieve site of the 11 sieves
 // from phi -5 to 5, all weighed. Distances run from 0 to 10 km.
-#include "QbsProject.h"
+#include "bedloadmodel/QbsProject.h"
 
 inline QbsProject LargeQbsStudy(int count = 1000)
 {

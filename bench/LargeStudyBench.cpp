@@ -9,16 +9,16 @@
 //   Open, Save, DrawGraph: the commands on an offscreen main window.
 // The report gives the median of the repetitions of each stage, measured with
 // the freed heap kept by the process (see KeepFreedHeap).
-#include "GuiBenchmarkMain.h"
-#include "GeogMain.h"
+#include "bench/GuiBenchmarkMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "ContentPaths.h"
-#include "LargeEwStudy.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteList.h"
-#include "SpearmanRank.h"
+#include "platform/ContentPaths.h"
+#include "bench/LargeEwStudy.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "rivermodel/SiteList.h"
+#include "rivermodel/SpearmanRank.h"
 
 #include <QApplication>
 #include <QFile>

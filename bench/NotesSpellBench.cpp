@@ -2,11 +2,11 @@
 // dictionaries. Target on the CI machine: at most 50 ms. The reference is
 // the same highlighting pass with a checker that knows every word, so the
 // difference is the dictionaries' share.
-#include "HunspellService.h"
-#include "NotesProfile.h"
-#include "PerCall.h"
-#include "SpellHighlighter.h"
-#include "SpellSetup.h"
+#include "common/notes/HunspellService.h"
+#include "common/notes/NotesProfile.h"
+#include "bench/PerCall.h"
+#include "common/notes/SpellHighlighter.h"
+#include "common/notes/SpellSetup.h"
 
 #include <QTemporaryDir>
 #include <QTextDocument>

@@ -5,14 +5,14 @@
 // percentile at most 33 ms, so that dragging stays smooth. Also loading one
 // model through the importer: median at most 20 ms; and the scene's start-up
 // with its models read ahead against reading them itself. Run under xvfb-run.
-#include "ContentPaths.h"
-#include "PebbleArt.h"
-#include "PebbleScene.h"
-#include "Prompter.h"
-#include "RandomSource.h"
-#include "RockDraw.h"
-#include "SceneRenderer.h"
-#include "SceneViewer.h"
+#include "platform/ContentPaths.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
+#include "Gravelon/PebbleScene.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/scene3d/SceneRenderer.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>

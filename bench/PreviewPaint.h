@@ -5,10 +5,10 @@
 // (it may decode photographs once), and the reference printed beside their
 // medians: a fixed amount of plain painting into the same panel measured in
 // the same run, so that a report read on another machine can be scaled.
-#include "DataPreviewFrame.h"
-#include "PageGeometry.h"
-#include "PerCall.h"
-#include "PlainPainting.h"
+#include "common/print/DataPreviewFrame.h"
+#include "platform/PageGeometry.h"
+#include "bench/PerCall.h"
+#include "bench/PlainPainting.h"
 
 #include <QElapsedTimer>
 #include <QImage>

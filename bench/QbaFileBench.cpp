@@ -5,15 +5,15 @@
 // graph), target 250 ms or less; Save through a file renamed into place,
 // target 50 ms or less. Copying the file's bytes is the reference measured in
 // the same run.
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "ContentPaths.h"
-#include "FileCommandsBench.h"
-#include "PerCall.h"
-#include "Prompter.h"
-#include "QbAConst.h"
-#include "QbaProject.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "bench/FileCommandsBench.h"
+#include "bench/PerCall.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/QbaProject.h"
+#include "platform/SettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Reading and writing a Gravelon study of 1,000 sites (LargeQbsStudy.h): the
 // target is 10 ms or less for each. The reference is a plain copy of the same
 // bytes, the least any reader or writer of them must spend.
-#include "LargeQbsStudy.h"
+#include "bench/LargeQbsStudy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // median of at most 3 ms per step at the large layout. Run it under an X
 // server (xvfb-run), where the picture really goes to a window; without one
 // it falls back to the offscreen platform.
-#include "PacedLoop.h"
-#include "PictureHost.h"
-#include "SivSim.h"
+#include "Gravelon/PacedLoop.h"
+#include "common/media/PictureHost.h"
+#include "bedloadmodel/SivSim.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -5,13 +5,13 @@
 //   (made off the interface thread while the page shows its place). Target:
 //   a median of at most 500 ms.
 // - Repaints after that. Target: a median of at most 33 ms.
-#include "GraphStyles.h"
-#include "PerCall.h"
-#include "PreviewPaint.h"
-#include "QbA_DataPreview.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
-#include "TwelveMegapixelPhoto.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bench/PerCall.h"
+#include "bench/PreviewPaint.h"
+#include "siftwell/QbA_DataPreview.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bench/TwelveMegapixelPhoto.h"
 
 #include <QImage>
 #include <QPainter>

@@ -7,12 +7,12 @@
 //   Target: a median of at most 500 ms; the counter placeholder_ms is the
 //   paint that shows the page at once.
 // - Repaints after that. Target: a median of at most 33 ms.
-#include "ExRiverSite.h"
-#include "PerCall.h"
-#include "PreviewPaint.h"
-#include "SitePages.h"
-#include "TwelveMegapixelPhoto.h"
-#include "WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
+#include "bench/PerCall.h"
+#include "bench/PreviewPaint.h"
+#include "gaugeline/SitePages.h"
+#include "bench/TwelveMegapixelPhoto.h"
+#include "platform/WinCanvas.h"
 
 #include <QImage>
 #include <QPainter>

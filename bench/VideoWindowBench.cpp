@@ -7,8 +7,8 @@
 // Run it on an X server (xvfb-run, or DISPLAY set), where the window manager
 // maps the window; the clip is Eddyworks' "Float.ogv" from the built program
 // folder, or the file named by TIDEMARK_VIDEO_CLIP.
-#include "ClipPlayer.h"
-#include "Video.h"
+#include "common/media/ClipPlayer.h"
+#include "common/media/Video.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

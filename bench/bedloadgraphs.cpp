@@ -4,10 +4,10 @@
 // call; the report gives the median and the 99th percentile. BM_Reference, a
 // fixed amount of plain painting, is measured in the same run to compare
 // machines.
-#include "BedloadGraphs.h"
-#include "PerCall.h"
-#include "PlainPainting.h"
-#include "Qb_Objects.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bench/PerCall.h"
+#include "bench/PlainPainting.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,11 +4,11 @@
 // repetition is one call; the report gives the median and the 99th
 // percentile. BM_Reference, a fixed amount of plain painting, is measured in
 // the same run to compare machines.
-#include "GraphStyles.h"
-#include "PerCall.h"
-#include "PreviewPaint.h"
-#include "QbS_DataPreview.h"
-#include "Qb_Objects.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bench/PerCall.h"
+#include "bench/PreviewPaint.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QImage>
 #include <QPainter>

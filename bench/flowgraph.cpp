@@ -5,14 +5,14 @@
 // as it paints them (target: 33 ms each). Each repetition is one call; the
 // report gives the median and the 99th percentile. BM_Reference, a fixed
 // amount of plain painting, is measured in the same run to compare machines.
-#include "ChartPanel.h"
-#include "DataPreview.h"
-#include "FlowGraph.h"
-#include "../tests/platform/A4Metrics.h"
-#include "PreviewPaint.h"
-#include "PerCall.h"
-#include "Prompter.h"
-#include "SiteList.h"
+#include "common/charts/ChartPanel.h"
+#include "eddyworks/DataPreview.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "tests/platform/A4Metrics.h"
+#include "bench/PreviewPaint.h"
+#include "bench/PerCall.h"
+#include "platform/Prompter.h"
+#include "rivermodel/SiteList.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The best-fit curve is refitted after every posted site, so a large study
 // (1 000 sites, 5 terms) must fit in well under a millisecond.
-#include "CurveFit.h"
+#include "rivermodel/CurveFit.h"
 
 #include <benchmark/benchmark.h>
 

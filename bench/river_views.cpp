@@ -4,8 +4,8 @@
 // with verticals; cross-section at zoom 10 with the grid; longitudinal), and
 // the tape magnifier at most 1 ms. Reported with the median and the 99th
 // percentile of the repetitions.
-#include "PictureSurface.h"
-#include "Streamcalc.h"
+#include "platform/PictureSurface.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <QGuiApplication>
 

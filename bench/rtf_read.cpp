@@ -1,8 +1,8 @@
 // Reading stored notes into the editor's QTextDocument. Targets on the CI
 // machine: a 100 KB note of 1 000 paragraphs with mixed formatting in at most
 // 20 ms; 1 MB of nested groups in at most 100 ms (nothing quadratic).
-#include "RtfCodec.h"
-#include "RtfWriter.h"
+#include "platform/RtfCodec.h"
+#include "platform/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

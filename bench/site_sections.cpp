@@ -1,9 +1,9 @@
 // Reading site streams as a project load does, and drawing the section
 // diagram as the site views do. Targets: 1 000 sites of 20 points and 5 times
 // under 2 ms; one diagram into a 400 x 200 image under 1 ms.
-#include "BinStream.h"
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "platform/BinStream.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

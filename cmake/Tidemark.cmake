@@ -8,27 +8,31 @@ define_property(GLOBAL PROPERTY TIDEMARK_MODEL_LIBRARIES
 # A model library: records, computations, file formats and drawing onto images.
 # QtCore and QtGui at most, so everything in it tests without a display.
 function(tidemark_model_library name dir)
-  _tidemark_library(${name} ${dir} Qt6::Core Qt6::Gui ${ARGN})
+  _tidemark_library(${name} "${dir}" Qt6::Core Qt6::Gui ${ARGN})
   set_property(GLOBAL APPEND PROPERTY TIDEMARK_MODEL_LIBRARIES ${name})
 endfunction()
 
-# A folder whose units have not been written yet still gives a target to link.
-function(_tidemark_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+# The units of the folders in dirs (one folder, or a list of the folders a
+# library is made of). A folder whose units have not been written yet still
+# gives a target to link. Includes are found from the repository root alone.
+function(_tidemark_library name dirs)
+  set(sources "")
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources MATCHES "\\.cpp")
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${dir})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
 
 # A widgets library beside a model library: its dialogs, forms and adapters.
 function(tidemark_widgets_library name dir)
-  _tidemark_library(${name} ${dir} Qt6::Widgets ${ARGN})
+  _tidemark_library(${name} "${dir}" Qt6::Widgets ${ARGN})
 endfunction()
 
 function(_tidemark_collect_links target out)

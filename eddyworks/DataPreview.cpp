@@ -1,7 +1,7 @@
-#include "DataPreview.h"
+#include "eddyworks/DataPreview.h"
 
-#include "FlowGraph.h"
-#include "SiteDataPages.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "eddyworks/SiteDataPages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Eddyworks' results print preview: the summary of results, graph and
 // statistics, the data for the current site and the data for all sites, with
 // the river's calculation options.
-#include "FlowResultsPreview.h"
+#include "rivermodel/widgets/FlowResultsPreview.h"
 
 class TDataPrevFrm : public FlowResultsPreview {
     Q_OBJECT

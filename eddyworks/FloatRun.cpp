@@ -1,6 +1,6 @@
-#include "FloatRun.h"
+#include "eddyworks/FloatRun.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>

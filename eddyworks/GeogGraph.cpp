@@ -1,12 +1,12 @@
 // The Graph and Statistics pages of the Eddyworks window: the flow graph with
 // its toolbar, and the statistics grid, both fed from the study's sites and
 // the river's calculation options.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "ChartPanel.h"
-#include "FlowSitesPage.h"
-#include "PageToolBar.h"
-#include "ToolbarIcons.h"
+#include "common/charts/ChartPanel.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "common/controls/PageToolBar.h"
+#include "common/controls/ToolbarIcons.h"
 
 #include <QAction>
 #include <QTabWidget>

@@ -5,15 +5,15 @@
 // cross-section or longitudinal section) and, in plan view, the scroll bar
 // that sets where the float starts. The right half holds the information
 // text, the recorded sites' results, the graph and the statistics.
-#include "CursorConfiner.h"
-#include "FloatRun.h"
-#include "FlowGraph.h"
-#include "FlowSitesPage.h"
-#include "FlowStudy.h"
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
-#include "RiverSections.h"
-#include "Streamcalc.h"
+#include "platform/CursorConfiner.h"
+#include "eddyworks/FloatRun.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "rivermodel/FlowStudy.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProjectFileCommands.h"
+#include "rivermodel/RiverSections.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <QCursor>
 

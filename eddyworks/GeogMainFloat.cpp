@@ -1,9 +1,9 @@
 // The main window's float run: Start, Stop, Reset, the clock and the scroll
 // bar that sets where the float starts.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "Hints.h"
-#include "PictureHost.h"
+#include "common/controls/Hints.h"
+#include "common/media/PictureHost.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // dragged along the tape and their tape magnifier is shown; in the
 // cross-section a crosshair reads distance and depth, a right drag pans and
 // the wheel zooms. The longitudinal section takes no mouse action.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "NumberFormat.h"
-#include "PictureHost.h"
-#include "WinCanvas.h"
+#include "platform/NumberFormat.h"
+#include "common/media/PictureHost.h"
+#include "platform/WinCanvas.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // File > Print: the printouts of the study.
-#include "DataPreview.h"
-#include "GeogMain.h"
-#include "SiteListBox.h"
-#include "UserInfo.h"
+#include "eddyworks/DataPreview.h"
+#include "eddyworks/GeogMain.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 #include <QMenu>

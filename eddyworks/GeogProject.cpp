@@ -1,9 +1,9 @@
 // The study's project file (.ew): what Eddyworks writes and reads, and the
 // File commands on it, which the shared file commands carry out.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "EwProject.h"
-#include "FlowSitesPage.h"
+#include "rivermodel/EwProject.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
 #include <QAction>
 #include <QTabWidget>

@@ -1,11 +1,11 @@
 // The main window's side of the recorded sites: the Results page, the frame's
 // site callbacks, the Edit menu's copy commands and the calculation options.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "FlowSitesPage.h"
-#include "NumberFormat.h"
-#include "Prompter.h"
-#include "UOptions.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompter.h"
+#include "rivermodel/widgets/UOptions.h"
 
 #include <QAction>
 #include <QSlider>

@@ -1,9 +1,9 @@
-#include "SiteDataPages.h"
+#include "eddyworks/SiteDataPages.h"
 
-#include "GeogConst.h"
-#include "Numeric.h"
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "rivermodel/GeogConst.h"
+#include "platform/Numeric.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 namespace {
 

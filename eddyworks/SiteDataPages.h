@@ -8,7 +8,7 @@
 // A site is shown as its cross-section, always at 4 m across by 1 m deep so
 // that every printed section shares one scale, with a ruled table of its nine
 // values under it.
-#include "FlowPrintPages.h"
+#include "rivermodel/FlowPrintPages.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZoomCursor.h"
+#include "eddyworks/ZoomCursor.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
-#include "GeogMain.h"
-#include "ProgramBlock.h"
+#include "eddyworks/GeogMain.h"
+#include "common/frame/ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,9 +2,9 @@
 // rows. The load must either refuse the bytes with EFileFormat and leave the
 // site as it was, or accept them and write back exactly the bytes it consumed.
 // The derived values are then computed so the sanitizers see the arithmetic.
-#include "BinStream.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <cstdint>
 #include <cstdlib>

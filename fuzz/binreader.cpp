@@ -1,7 +1,7 @@
 // Reads a list of counted strings and singles the way the project readers do;
 // any input must end in a value or in EFileFormat, never in a crash or a huge
 // allocation.
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Reads any bytes as a BMP file the way the photograph printing does. Every
 // call either refuses with empty blocks or gives blocks whose sizes agree
 // with the file's header, and never allocates more than the input brings.
-#include "PrnDib.h"
+#include "platform/photoprint/PrnDib.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -2,8 +2,8 @@
 // in a whole study or in EFileFormat, never in a crash or a huge allocation.
 // A study that was read writes back to the bytes it came from, apart from the
 // values the reader brings into range and anything after the last site.
-#include "BinStream.h"
-#include "EwProject.h"
+#include "platform/BinStream.h"
+#include "rivermodel/EwProject.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reads the graph-options record of a flow project file: any input must end
 // in a record or in EFileFormat, the sizes that drive allocations must land in
 // the dialog's ranges, and what was read must write back as read.
-#include "BinStream.h"
-#include "GraphOptions.h"
+#include "platform/BinStream.h"
+#include "rivermodel/GraphOptions.h"
 
 #include <cstdint>
 #include <cstdlib>

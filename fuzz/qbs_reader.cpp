@@ -3,8 +3,8 @@
 // back gives the bytes it consumed (for the older layout, the same site
 // streams after the style block). The style records' pad bytes carry nothing
 // and are written as zeros.
-#include "BinStream.h"
-#include "QbsProject.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/QbsProject.h"
 
 #include <cstdint>
 #include <cstdlib>

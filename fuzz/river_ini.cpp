@@ -1,6 +1,6 @@
 // River.ini as the programs read it: any bytes must parse without a crash, and
 // the keys the programs ask for are found whatever their letter case.
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // the notes editor and the printouts do, then writes them back. Any input must
 // end in a document: never a crash, a throw, a huge allocation or deep
 // recursion.
-#include "RtfReader.h"
-#include "RtfTextDocument.h"
-#include "RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfTextDocument.h"
+#include "platform/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 // Reads any bytes as a rock model the way the pebble view does. Every call
 // either refuses with ESceneLoad or gives a mesh whose triangles name only
 // vertices it holds, with a normal and texture place for every vertex.
-#include "SceneMesh.h"
+#include "platform/scene3d/SceneMesh.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // a site or in EFileFormat, never in a crash or a huge allocation, and a
 // refused stream leaves the site untouched. What is read writes back to the
 // same bytes.
-#include "BinStream.h"
-#include "RiverSections.h"
+#include "platform/BinStream.h"
+#include "rivermodel/RiverSections.h"
 
 #include <cstdint>
 #include <cstdlib>

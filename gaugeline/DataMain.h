@@ -4,12 +4,12 @@
 // the information text, the results (site list, grids, section picture, the
 // site's photograph, grid reference, directions and notes) and the graph with
 // its statistics. The second toolbar row shows the toolbar of the page shown.
-#include "ExRiverSite.h"
-#include "FlowGraph.h"
-#include "FlowSitesPage.h"
-#include "FlowStudy.h"
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "rivermodel/FlowStudy.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProjectFileCommands.h"
 
 class FrameInfoHost;
 class InformationPage;

@@ -1,7 +1,7 @@
-#include "DataPP.h"
+#include "gaugeline/DataPP.h"
 
-#include "FlowGraph.h"
-#include "SitePages.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "gaugeline/SitePages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Gaugeline's results print preview: the summary of results, graph and
 // statistics, and the data for sites, one page each with its photograph and
 // notes, with the calculation options as they were when the preview opened.
-#include "FlowResultsPreview.h"
+#include "rivermodel/widgets/FlowResultsPreview.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "SitePages.h"
+#include "gaugeline/SitePages.h"
 
-#include "Cp1252.h"
-#include "ExRiverSite.h"
-#include "GeogConst.h"
-#include "Numeric.h"
-#include "PageGeometry.h"
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "platform/Cp1252.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/GeogConst.h"
+#include "platform/Numeric.h"
+#include "platform/PageGeometry.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 #include <algorithm>
 

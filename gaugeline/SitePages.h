@@ -5,12 +5,12 @@
 // and its notes in a framed box below. Notes longer than their box go on, in
 // whole lines, on pages of their own after the site's page. Drawn on any
 // canvas, so the preview, the printer and the tests share every line of it.
-#include "CalcOptions.h"
-#include "PageGeometry.h"
-#include "PhotoShelf.h"
-#include "PrintNotes.h"
-#include "SiteList.h"
-#include "WinRect.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/PageGeometry.h"
+#include "platform/photoprint/PhotoShelf.h"
+#include "common/print/PrintNotes.h"
+#include "rivermodel/SiteList.h"
+#include "platform/WinRect.h"
 
 #include <QString>
 

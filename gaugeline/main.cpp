@@ -1,5 +1,5 @@
-#include "DataMain.h"
-#include "ProgramBlock.h"
+#include "gaugeline/DataMain.h"
+#include "common/frame/ProgramBlock.h"
 
 int main(int argc, char *argv[])
 {

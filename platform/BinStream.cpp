@@ -1,6 +1,6 @@
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "CellFault.h"
+#include "platform/CellFault.h"
 
-#include "NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 QString RowCellName(int dataRow, const QString &column)
 {

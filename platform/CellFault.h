@@ -4,7 +4,7 @@
 // it, and the rule where there is one ("Row 4, depth: \"0.2a\" is not a
 // number"). The page switches to the grid, selects the cell and shows the
 // text; the checks that find the cell need no display.
-#include "ShownCell.h"
+#include "platform/ShownCell.h"
 
 #include <QLocale>
 #include <QString>

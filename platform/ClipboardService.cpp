@@ -1,6 +1,6 @@
-#include "ClipboardService.h"
+#include "platform/ClipboardService.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "ContentPaths.h"
+#include "platform/ContentPaths.h"
 
-#include "BinStream.h"
-#include "WholeFile.h"
+#include "platform/BinStream.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "CursorConfiner.h"
+#include "platform/CursorConfiner.h"
 
 #include <QCursor>
 #include <QGuiApplication>

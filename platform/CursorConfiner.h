@@ -4,7 +4,7 @@
 // the pointer, so the confiner clamps the points the drag acts on (that part
 // always holds) and, where the window system allows a program to move the
 // pointer (X11), puts the pointer back inside when it has left.
-#include "WinRect.h"
+#include "platform/WinRect.h"
 
 #include <QPoint>
 

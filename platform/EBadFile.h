@@ -2,7 +2,7 @@
 // The error of a project file that does not begin with its program's magic
 // number. The user sees the file name on the first line and the program's
 // verdict on the second.
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 class EBadFile : public EFileFormat {
 public:

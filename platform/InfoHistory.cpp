@@ -1,4 +1,4 @@
-#include "InfoHistory.h"
+#include "platform/InfoHistory.h"
 
 void InfoHistory::load(const QString &fileName)
 {

@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "BinStream.h"
-#include "Cp1252.h"
-#include "WholeFile.h"
+#include "platform/BinStream.h"
+#include "platform/Cp1252.h"
+#include "platform/WholeFile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
-#include "LinkRouter.h"
+#include "platform/LinkRouter.h"
 
-#include "ContentPaths.h"
-#include "Numeric.h"
+#include "platform/ContentPaths.h"
+#include "platform/Numeric.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <cmath>
 #include <limits>

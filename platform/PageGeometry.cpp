@@ -1,7 +1,7 @@
-#include "PageGeometry.h"
+#include "platform/PageGeometry.h"
 
-#include "Numeric.h"
-#include "WinCanvas.h"
+#include "platform/Numeric.h"
+#include "platform/WinCanvas.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // rectangle inside the margins, the preview panel's size, the order in which
 // sheets go on paper, and the split of a long table over pages. Pure
 // functions, so that they test without a printer.
-#include "WinRect.h"
+#include "platform/WinRect.h"
 
 #include <QSize>
 

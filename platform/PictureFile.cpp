@@ -1,8 +1,8 @@
-#include "PictureFile.h"
+#include "platform/PictureFile.h"
 
-#include "BinStream.h"
-#include "ContentPaths.h"
-#include "WholeFile.h"
+#include "platform/BinStream.h"
+#include "platform/ContentPaths.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "PictureSurface.h"
+#include "platform/PictureSurface.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "RtfCodec.h"
+#include "platform/RtfCodec.h"
 
-#include "RtfReader.h"
-#include "RtfTextDocument.h"
-#include "RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfTextDocument.h"
+#include "platform/RtfWriter.h"
 
 namespace RtfCodec {
 

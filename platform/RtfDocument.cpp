@@ -1,6 +1,6 @@
-#include "RtfDocument.h"
+#include "platform/RtfDocument.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 bool RtfCharFormat::operator==(const RtfCharFormat &other) const
 {

@@ -1,7 +1,7 @@
-#include "RtfReader.h"
+#include "platform/RtfReader.h"
 
-#include "Cp1252.h"
-#include "RtfTokenizer.h"
+#include "platform/Cp1252.h"
+#include "platform/RtfTokenizer.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 // every count by the bytes left and never recurses on the input's nesting, so
 // notes passed from pupil to pupil cannot do more than show text. It never
 // throws.
-#include "RtfDocument.h"
+#include "platform/RtfDocument.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "RtfTextDocument.h"
+#include "platform/RtfTextDocument.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -2,7 +2,7 @@
 // Moves the notes between their stored form and the QTextDocument that the
 // notes editor edits and the printouts lay out: character formats, block
 // formats (alignment, first-line and left indent) and one-level disc lists.
-#include "RtfDocument.h"
+#include "platform/RtfDocument.h"
 
 class QTextDocument;
 

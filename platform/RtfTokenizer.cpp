@@ -1,4 +1,4 @@
-#include "RtfTokenizer.h"
+#include "platform/RtfTokenizer.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "RtfWriter.h"
+#include "platform/RtfWriter.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QHash>
 

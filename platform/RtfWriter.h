@@ -3,7 +3,7 @@
 // controls write, so that any RTF reader shows the same formatting. Never
 // writes pictures or objects. Always writes a whole document, even for no
 // paragraphs.
-#include "RtfDocument.h"
+#include "platform/RtfDocument.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
-#include "BinStream.h"
-#include "WholeFile.h"
+#include "platform/BinStream.h"
+#include "platform/WholeFile.h"
 
 #include <QSettings>
 #include <QStandardPaths>

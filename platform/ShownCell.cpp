@@ -1,7 +1,7 @@
-#include "ShownCell.h"
+#include "platform/ShownCell.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
 
 ShownCell ShownValue(const char *format, float value, const QLocale &locale)
 {

@@ -1,6 +1,6 @@
-#include "VideoZoom.h"
+#include "platform/VideoZoom.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <algorithm>
 

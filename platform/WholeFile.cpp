@@ -1,6 +1,6 @@
-#include "WholeFile.h"
+#include "platform/WholeFile.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <QFile>
 #include <QFileInfo>

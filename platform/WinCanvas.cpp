@@ -1,6 +1,6 @@
-#include "WinCanvas.h"
+#include "platform/WinCanvas.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -17,7 +17,7 @@
 //
 // The canvas's state (Pen, Brush, Font) is public and read at each call, the
 // way the drawing code sets it just before drawing.
-#include "WinRect.h"
+#include "platform/WinRect.h"
 
 #include <QColor>
 #include <QPoint>

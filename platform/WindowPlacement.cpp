@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <algorithm>
 #include <cstdint>

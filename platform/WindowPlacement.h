@@ -2,7 +2,7 @@
 // Where a main window opens when no stored position applies. On a wide screen
 // it becomes a 4:3 box as high as the work area, centred on the whole screen
 // width; otherwise it takes the work area. Bounds are the outer frame.
-#include "WinRect.h"
+#include "platform/WinRect.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "CalcOptions.h"
+#include "rivermodel/CalcOptions.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 void WriteCalcOptions(BinWriter &writer, const TCalcOptions &options)
 {

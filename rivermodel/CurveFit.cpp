@@ -1,6 +1,6 @@
-#include "CurveFit.h"
+#include "rivermodel/CurveFit.h"
 
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <cmath>
 #include <utility>

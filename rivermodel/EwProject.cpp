@@ -1,8 +1,8 @@
-#include "EwProject.h"
+#include "rivermodel/EwProject.h"
 
-#include "BinStream.h"
-#include "EBadFile.h"
-#include "SiteList.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
+#include "rivermodel/SiteList.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // The reader takes the whole file and either returns the complete study or
 // raises: nothing is handed on half read, so a window applies a study only
 // once it is known to be sound.
-#include "FlowProjectHeader.h"
-#include "RiverSections.h"
-#include "SiteList.h"
+#include "rivermodel/FlowProjectHeader.h"
+#include "rivermodel/RiverSections.h"
+#include "rivermodel/SiteList.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ExRiverSite.h"
+#include "rivermodel/ExRiverSite.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 void TExRiverSite::Assign(const TRiverSite *source)
 {

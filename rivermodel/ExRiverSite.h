@@ -6,8 +6,8 @@
 // The texts are kept as their bytes: the notes are RTF bytes that are never
 // decoded here, and the other three are Windows-1252, converted only where a
 // window shows or reads them.
-#include "RiverSections.h"
-#include "SitePhoto.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/SitePhoto.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "FlowGraphData.h"
+#include "rivermodel/FlowGraphData.h"
 
-#include "CurveFit.h"
-#include "GeogConst.h"
-#include "NumberFormat.h"
-#include "SiteList.h"
-#include "SpearmanRank.h"
+#include "rivermodel/CurveFit.h"
+#include "rivermodel/GeogConst.h"
+#include "platform/NumberFormat.h"
+#include "rivermodel/SiteList.h"
+#include "rivermodel/SpearmanRank.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // What the flow graph and its statistics grid show, computed from the sites
 // without any widget: the plotted points, the best-fit curve through them and
 // the ranking of both quantities with Spearman's coefficient.
-#include "CalcOptions.h"
-#include "GraphOptions.h"
-#include "SiteList.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/GraphOptions.h"
+#include "rivermodel/SiteList.h"
 
 #include <QLocale>
 #include <QString>

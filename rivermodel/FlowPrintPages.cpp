@@ -1,8 +1,8 @@
-#include "FlowPrintPages.h"
+#include "rivermodel/FlowPrintPages.h"
 
-#include "GeogConst.h"
-#include "NumberFormat.h"
-#include "Numeric.h"
+#include "rivermodel/GeogConst.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
 
 #include <QPainter>
 

@@ -9,10 +9,10 @@
 //   its heading row repeated.
 // Every page carries the title (when there is one) at the top and the name
 // of the person printing at the foot.
-#include "CalcOptions.h"
-#include "PageGeometry.h"
-#include "SiteList.h"
-#include "WinCanvas.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/PageGeometry.h"
+#include "rivermodel/SiteList.h"
+#include "platform/WinCanvas.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "FlowProjectHeader.h"
+#include "rivermodel/FlowProjectHeader.h"
 
-#include "BinStream.h"
-#include "EBadFile.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // the river's season, calculation options, verticals and seed, the graph
 // options and the number of site records that follow. Eddyworks and
 // Gaugeline differ only in the magic number.
-#include "CalcOptions.h"
-#include "GraphOptions.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/GraphOptions.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FlowStudy.h"
+#include "rivermodel/FlowStudy.h"
 
 FlowStudy::FlowStudy(const TCalcOptions &options, QObject *parent) : QObject(parent), Options(options) {}
 

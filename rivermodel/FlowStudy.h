@@ -8,10 +8,10 @@
 // The document's name, its changed state and the edit state belong to the
 // window's frame; the study says when it was modified and the frame marks the
 // document.
-#include "CalcOptions.h"
-#include "GraphOptions.h"
-#include "RiverSections.h"
-#include "SiteList.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/GraphOptions.h"
+#include "rivermodel/RiverSections.h"
+#include "rivermodel/SiteList.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "GeogConst.h"
+#include "rivermodel/GeogConst.h"
 
-#include "NumberFormat.h"
-#include "RiverSections.h"
+#include "platform/NumberFormat.h"
+#include "rivermodel/RiverSections.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "GnProject.h"
+#include "rivermodel/GnProject.h"
 
-#include "BinStream.h"
-#include "EBadFile.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
 
 namespace {
 

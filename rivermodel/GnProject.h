@@ -6,8 +6,8 @@
 //
 // The reader takes the whole file and either returns the complete study or
 // raises, so a window applies a study only once it is known to be sound.
-#include "ExRiverSite.h"
-#include "FlowProjectHeader.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/FlowProjectHeader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "GraphOptions.h"
+#include "rivermodel/GraphOptions.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <algorithm>
 

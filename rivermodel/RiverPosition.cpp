@@ -1,7 +1,7 @@
-#include "RiverPosition.h"
+#include "rivermodel/RiverPosition.h"
 
-#include "Numeric.h"
-#include "RandomSource.h"
+#include "platform/Numeric.h"
+#include "platform/RandomSource.h"
 
 float DistanceDownstream(int32_t position, int32_t max)
 {

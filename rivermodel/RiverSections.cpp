@@ -1,10 +1,10 @@
-#include "RiverSections.h"
+#include "rivermodel/RiverSections.h"
 
-#include "BinStream.h"
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "ShellSort.h"
-#include "WinCanvas.h"
+#include "platform/BinStream.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "rivermodel/ShellSort.h"
+#include "platform/WinCanvas.h"
 
 #include <algorithm>
 #include <type_traits>

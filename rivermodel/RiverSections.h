@@ -4,9 +4,9 @@
 // computed from them. Nothing is cached; every quantity is computed afresh.
 // Sums are kept in single precision, each addition rounded before the next,
 // because those are the values the files, grids and printouts show.
-#include "CalcOptions.h"
-#include "InlineList.h"
-#include "WinRect.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/InlineList.h"
+#include "platform/WinRect.h"
 
 #include <QColor>
 

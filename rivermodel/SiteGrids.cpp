@@ -1,7 +1,7 @@
-#include "SiteGrids.h"
+#include "rivermodel/SiteGrids.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
 
 #include <algorithm>
 #include <cmath>

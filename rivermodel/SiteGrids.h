@@ -7,10 +7,10 @@
 // only a complete copy replaces it. A cell whose text is still the one shown
 // keeps the exact value behind it, so showing and posting never rounds what
 // was stored (a distance shown with one decimal stays as measured).
-#include "CalcOptions.h"
-#include "CellFault.h"
-#include "RiverSections.h"
-#include "ShownCell.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/CellFault.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/ShownCell.h"
 
 #include <QLocale>
 #include <QString>

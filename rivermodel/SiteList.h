@@ -1,6 +1,6 @@
 #pragma once
 // The sites of a flow study.
-#include "RiverSections.h"
-#include "SiteListOf.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/SiteListOf.h"
 
 using SiteList = SiteListOf<TRiverSite>;

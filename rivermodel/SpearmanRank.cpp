@@ -1,7 +1,7 @@
-#include "SpearmanRank.h"
+#include "rivermodel/SpearmanRank.h"
 
-#include "Numeric.h"
-#include "ShellSort.h"
+#include "platform/Numeric.h"
+#include "rivermodel/ShellSort.h"
 
 #include <algorithm>
 #include <cmath>

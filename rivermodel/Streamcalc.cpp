@@ -1,10 +1,10 @@
-#include "Streamcalc.h"
+#include "rivermodel/Streamcalc.h"
 
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "PictureSurface.h"
-#include "RandomSource.h"
-#include "WinCanvas.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "platform/PictureSurface.h"
+#include "platform/RandomSource.h"
+#include "platform/WinCanvas.h"
 
 #include <QImage>
 #include <QPainter>

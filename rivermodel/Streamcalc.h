@@ -7,8 +7,8 @@
 //
 // The window reads the fields directly and drives the reach through the
 // setters; every setter that changes what a view shows redraws at once.
-#include "RiverSections.h"
-#include "WinRect.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinRect.h"
 
 #include <QLocale>
 #include <QPoint>

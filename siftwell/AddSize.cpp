@@ -1,7 +1,7 @@
-#include "AddSize.h"
+#include "siftwell/AddSize.h"
 
-#include "CentreOnOwner.h"
-#include "NumberFormat.h"
+#include "common/frame/CentreOnOwner.h"
+#include "platform/NumberFormat.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "PageParts.h"
+#include "siftwell/PageParts.h"
 
-#include "Hints.h"
-#include "ToolbarIcons.h"
+#include "common/controls/Hints.h"
+#include "common/controls/ToolbarIcons.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -1,13 +1,13 @@
-#include "QbA_DataPages.h"
+#include "siftwell/QbA_DataPages.h"
 
-#include "BedloadChartData.h"
-#include "BedloadPrintPages.h"
-#include "Cp1252.h"
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "PrintNotes.h"
-#include "Qb_Objects.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "bedloadmodel/BedloadPrintPages.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "common/print/PrintNotes.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/WinCanvas.h"
 
 #include <QStringList>
 

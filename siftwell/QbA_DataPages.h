@@ -5,11 +5,11 @@
 // whose photograph and notes no longer fit below its table, an information
 // page. Drawn on any canvas, so the preview, the printer and the tests share
 // every line of it.
-#include "BedloadChartData.h"
-#include "PageGeometry.h"
-#include "PhotoShelf.h"
-#include "PrintNotes.h"
-#include "WinRect.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "platform/PageGeometry.h"
+#include "platform/photoprint/PhotoShelf.h"
+#include "common/print/PrintNotes.h"
+#include "platform/WinRect.h"
 
 #include <QString>
 

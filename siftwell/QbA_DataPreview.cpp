@@ -1,12 +1,12 @@
-#include "QbA_DataPreview.h"
+#include "siftwell/QbA_DataPreview.h"
 
-#include "BedloadChartData.h"
-#include "BedloadGraphs.h"
-#include "PageGeometry.h"
-#include "PointMarker.h"
-#include "PrinterService.h"
-#include "Qb_Objects.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/PageGeometry.h"
+#include "common/charts/PointMarker.h"
+#include "platform/widgets/PrinterService.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/WinCanvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // Siftwell's print preview of site data: the pages of TQbA_DataPages on the
 // bedload programs' preview window, the graphs drawn by its hidden chart in
 // the looks of the main window's series.
-#include "BedloadPreview.h"
-#include "QbA_DataPages.h"
+#include "bedloadmodel/widgets/BedloadPreview.h"
+#include "siftwell/QbA_DataPages.h"
 
 #include <vector>
 

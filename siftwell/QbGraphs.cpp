@@ -2,17 +2,17 @@
 // distribution graph, cumulative frequency graph or Zingg diagram, the means
 // of every site against the distance downstream, and the commands that
 // restyle and copy them.
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "BedloadGraphs.h"
-#include "DataGrid.h"
-#include "Hints.h"
-#include "PageParts.h"
-#include "QbAConst.h"
-#include "PageToolBar.h"
-#include "QbGraphProps.h"
-#include "SkinColors.h"
-#include "ToolbarIcons.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/controls/Hints.h"
+#include "siftwell/PageParts.h"
+#include "bedloadmodel/QbAConst.h"
+#include "common/controls/PageToolBar.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
+#include "common/skins/SkinColors.h"
+#include "common/controls/ToolbarIcons.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -3,10 +3,10 @@
 // dockable list, and six pages for the selected site and the study: the
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
-#include "BedloadChartData.h"
-#include "BedloadFrame.h"
-#include "Qb_Objects.h"
-#include "SiteEntryRules.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "bedloadmodel/widgets/BedloadFrame.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 // Siftwell's printouts: the site data and the summary through their print
 // previews.
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "BedloadGraphs.h"
-#include "PebbleData.h"
-#include "QbA_DataPreview.h"
-#include "QbS_DataPreview.h"
-#include "UserInfo.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/PebbleData.h"
+#include "siftwell/QbA_DataPreview.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 

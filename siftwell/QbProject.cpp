@@ -1,8 +1,8 @@
 // The study's project file (.qba): what Siftwell writes and reads, and the
 // File commands on it, which the shared file commands carry out.
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "SiteListBox.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QTabWidget>

@@ -1,15 +1,15 @@
 // The default sieve set of the Siftwell window: the notice while its empty
 // weights are unset, and "Set sieve sizes", which edits the set and matches
 // the current site or every site to it.
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "DataGrid.h"
-#include "Prompter.h"
-#include "QbAConst.h"
-#include "SieveSetRules.h"
-#include "SieveMsg.h"
-#include "SieveSize.h"
-#include "SkinColors.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/SieveSetRules.h"
+#include "siftwell/SieveMsg.h"
+#include "siftwell/SieveSize.h"
+#include "common/skins/SkinColors.h"
 
 #include <QCheckBox>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
-#include "SieveMsg.h"
+#include "siftwell/SieveMsg.h"
 
-#include "CentreOnOwner.h"
+#include "common/frame/CentreOnOwner.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "SieveSize.h"
+#include "siftwell/SieveSize.h"
 
-#include "AddSize.h"
-#include "CentreOnOwner.h"
-#include "DataGrid.h"
-#include "NumberValidator.h"
-#include "Prompter.h"
+#include "siftwell/AddSize.h"
+#include "common/frame/CentreOnOwner.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/NumberValidator.h"
+#include "platform/Prompter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 // and empty weights, where sizes are added and deleted and the weights typed,
 // then applied to the current site or to all sites. The editor works on its
 // own copy of the set.
-#include "Qb_Objects.h"
-#include "SieveSetRules.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/SieveSetRules.h"
 
 #include <QDialog>
 

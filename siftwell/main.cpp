@@ -1,5 +1,5 @@
-#include "ProgramBlock.h"
-#include "QbMain.h"
+#include "common/frame/ProgramBlock.h"
+#include "siftwell/QbMain.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,15 +2,15 @@
 // What the two bedload main windows share of their frame: the study, the
 // site page and the file commands, with the frame's document callbacks that
 // run on them. Site is the program's own site type.
-#include "BedloadSitesPage.h"
-#include "BedloadStudy.h"
-#include "DataGrid.h"
-#include "FrameInfoHost.h"
-#include "InfoViewer.h"
-#include "InformationPage.h"
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
-#include "SkinColors.h"
+#include "bedloadmodel/widgets/BedloadSitesPage.h"
+#include "bedloadmodel/BedloadStudy.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/info/FrameInfoHost.h"
+#include "common/info/InfoViewer.h"
+#include "common/info/InformationPage.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProjectFileCommands.h"
+#include "common/skins/SkinColors.h"
 
 #include <memory>
 

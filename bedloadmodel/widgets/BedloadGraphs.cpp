@@ -1,11 +1,11 @@
-#include "BedloadGraphs.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
 
-#include "ClipboardService.h"
-#include "DataGrid.h"
-#include "Hints.h"
-#include "SkinColors.h"
-#include "ToolbarIcons.h"
-#include "WinColor.h"
+#include "platform/ClipboardService.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/controls/Hints.h"
+#include "common/skins/SkinColors.h"
+#include "common/controls/ToolbarIcons.h"
+#include "platform/WinColor.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,8 +5,8 @@
 // where they differ, its BedloadPolicy says how. The window lays the widgets
 // out and hands in its sites; every series takes its look from the window's
 // SeriesStyles and follows it.
-#include "BedloadChartData.h"
-#include "ChartPanel.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "common/charts/ChartPanel.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "BedloadPreview.h"
+#include "bedloadmodel/widgets/BedloadPreview.h"
 
-#include "BedloadGraphs.h"
-#include "PageGeometry.h"
-#include "PaperChart.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/PageGeometry.h"
+#include "common/charts/PaperChart.h"
+#include "platform/WinCanvas.h"
 
 #include <QAction>
 #include <QImage>

@@ -3,8 +3,8 @@
 // window with the page's zoom on the mouse buttons, and a hidden copy of the
 // programs' own graphs that draws each page's charts, so that the paper shows
 // them as the screen does.
-#include "BedloadGraphs.h"
-#include "DataPreviewFrame.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "common/print/DataPreviewFrame.h"
 
 #include <functional>
 

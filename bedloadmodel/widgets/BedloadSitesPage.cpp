@@ -1,11 +1,11 @@
-#include "BedloadSitesPage.h"
+#include "bedloadmodel/widgets/BedloadSitesPage.h"
 
-#include "BedloadStudy.h"
-#include "CellFault.h"
-#include "DocumentPrompts.h"
-#include "Prompter.h"
-#include "SiteEntryRules.h"
-#include "SiteListBox.h"
+#include "bedloadmodel/BedloadStudy.h"
+#include "platform/CellFault.h"
+#include "common/frame/DocumentPrompts.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
-#include "QbGraphProps.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
 
-#include "ColorPalette.h"
-#include "DialogFlags.h"
-#include "Numeric.h"
-#include "PointMarker.h"
-#include "ToolbarIcons.h"
-#include "WinCanvas.h"
-#include "WinColor.h"
+#include "common/controls/ColorPalette.h"
+#include "platform/widgets/DialogFlags.h"
+#include "platform/Numeric.h"
+#include "common/charts/PointMarker.h"
+#include "common/controls/ToolbarIcons.h"
+#include "platform/WinCanvas.h"
+#include "platform/WinColor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // bar series (colour and bar width) or a point series (point shape, size and
 // fill, and for a line its colour). The dialog edits its own copy of the
 // record; the caller takes it only after "Apply".
-#include "GraphStyles.h"
+#include "bedloadmodel/GraphStyles.h"
 
 #include <QDialog>
 #include <QImage>

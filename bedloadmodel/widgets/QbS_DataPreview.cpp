@@ -1,11 +1,11 @@
-#include "QbS_DataPreview.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
 
-#include "BedloadGraphs.h"
-#include "Numeric.h"
-#include "PageGeometry.h"
-#include "PrinterService.h"
-#include "Qb_Objects.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/Numeric.h"
+#include "platform/PageGeometry.h"
+#include "platform/widgets/PrinterService.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "platform/WinCanvas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "SiteGridLook.h"
+#include "bedloadmodel/widgets/SiteGridLook.h"
 
-#include "DataGrid.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QEvent>
 #include <QFont>

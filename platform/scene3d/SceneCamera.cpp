@@ -1,4 +1,4 @@
-#include "SceneCamera.h"
+#include "platform/scene3d/SceneCamera.h"
 
 #include <QtMath>
 

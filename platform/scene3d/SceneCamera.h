@@ -2,7 +2,7 @@
 // The camera looks at its target node from its position, with the world's y
 // axis up. Orbiting keeps it 1 degree short of the poles, so the view and the
 // pan directions are always defined.
-#include "SceneNode.h"
+#include "platform/scene3d/SceneNode.h"
 
 class SceneCamera : public SceneNode {
 public:

@@ -1,4 +1,4 @@
-#include "SceneMaterials.h"
+#include "platform/scene3d/SceneMaterials.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "SceneMesh.h"
+#include "platform/scene3d/SceneMesh.h"
 
-#include "BinStream.h"
-#include "SceneGL.h"
-#include "WholeFile.h"
+#include "platform/BinStream.h"
+#include "platform/scene3d/SceneGL.h"
+#include "platform/WholeFile.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>

@@ -3,7 +3,7 @@
 // and first texture coordinates of all the file's meshes are taken together;
 // node transforms and materials in the file are ignored, so the model's axes
 // are the file's axes. The mesh is centred on the mean of its vertices.
-#include "SceneNode.h"
+#include "platform/scene3d/SceneNode.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "SceneNode.h"
+#include "platform/scene3d/SceneNode.h"
 
-#include "SceneGL.h"
+#include "platform/scene3d/SceneGL.h"
 
 #include <QQuaternion>
 

@@ -3,7 +3,7 @@
 // placed in the parent's frame by position, direction (local z), up (local y)
 // and scale. The local matrix is T * R * S. Nothing here needs OpenGL, so the
 // placement arithmetic tests without a display.
-#include "SceneMaterials.h"
+#include "platform/scene3d/SceneMaterials.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>

@@ -1,10 +1,10 @@
-#include "SceneRenderer.h"
+#include "platform/scene3d/SceneRenderer.h"
 
-#include "SceneCamera.h"
-#include "SceneGL.h"
-#include "SceneMaterials.h"
-#include "SceneMesh.h"
-#include "SceneNode.h"
+#include "platform/scene3d/SceneCamera.h"
+#include "platform/scene3d/SceneGL.h"
+#include "platform/scene3d/SceneMaterials.h"
+#include "platform/scene3d/SceneMesh.h"
+#include "platform/scene3d/SceneNode.h"
 
 #include <QOpenGLTexture>
 

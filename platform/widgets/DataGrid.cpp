@@ -1,4 +1,4 @@
-#include "DataGrid.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "GuardedCommands.h"
+#include "platform/widgets/GuardedCommands.h"
 
-#include "BinStream.h"
-#include "Prompter.h"
+#include "platform/BinStream.h"
+#include "platform/Prompter.h"
 
 void ShowException(const std::exception_ptr &error)
 {

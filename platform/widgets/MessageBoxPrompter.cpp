@@ -1,6 +1,6 @@
-#include "MessageBoxPrompter.h"
+#include "platform/widgets/MessageBoxPrompter.h"
 
-#include "DialogFlags.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Prompter.h"
+#include "platform/Prompter.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "NumberValidator.h"
+#include "platform/widgets/NumberValidator.h"
 
 #include <QLocale>
 #include <QRegularExpressionValidator>

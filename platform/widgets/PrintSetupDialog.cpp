@@ -1,6 +1,6 @@
-#include "PrintSetupDialog.h"
+#include "platform/widgets/PrintSetupDialog.h"
 
-#include "DialogFlags.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

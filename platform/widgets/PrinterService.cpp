@@ -1,8 +1,8 @@
-#include "PrinterService.h"
+#include "platform/widgets/PrinterService.h"
 
-#include "PrintSetupDialog.h"
-#include "Prompter.h"
-#include "WinCanvas.h"
+#include "platform/widgets/PrintSetupDialog.h"
+#include "platform/Prompter.h"
+#include "platform/WinCanvas.h"
 
 #include <QFile>
 #include <algorithm>

@@ -11,7 +11,7 @@
 // Page routines draw in printer pixels on a WinCanvas; every printout goes
 // through PrintSheets, which runs the job, reports a failure in an error box
 // and always gives the printer its orientation back.
-#include "PageGeometry.h"
+#include "platform/PageGeometry.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,15 +1,15 @@
-#include "FlowGraph.h"
+#include "rivermodel/widgets/FlowGraph.h"
 
-#include "ChartPanel.h"
-#include "CurveFit.h"
-#include "GeogConst.h"
-#include "GraphProps.h"
-#include "Hints.h"
-#include "NumberFormat.h"
-#include "Prompter.h"
-#include "ToolbarIcons.h"
-#include "SiteList.h"
-#include "WinColor.h"
+#include "common/charts/ChartPanel.h"
+#include "rivermodel/CurveFit.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/widgets/GraphProps.h"
+#include "common/controls/Hints.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompter.h"
+#include "common/controls/ToolbarIcons.h"
+#include "rivermodel/SiteList.h"
+#include "platform/WinColor.h"
 
 #include <QAction>
 #include <QEvent>

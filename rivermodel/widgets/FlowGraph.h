@@ -5,11 +5,11 @@
 // ChartArea (the chart with the correlation under it) and StatGrid on its
 // pages, puts the two actions into its menus and toolbar, and answers the
 // FlowGraphHost questions.
-#include "CalcOptions.h"
-#include "DataGrid.h"
-#include "FlowGraphData.h"
-#include "GraphOptions.h"
-#include "SkinColors.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/FlowGraphData.h"
+#include "rivermodel/GraphOptions.h"
+#include "common/skins/SkinColors.h"
 
 #include <QColor>
 #include <QObject>

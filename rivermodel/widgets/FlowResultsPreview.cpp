@@ -1,9 +1,9 @@
-#include "FlowResultsPreview.h"
+#include "rivermodel/widgets/FlowResultsPreview.h"
 
-#include "ChartPanel.h"
-#include "DataGrid.h"
-#include "FlowGraph.h"
-#include "PaperChart.h"
+#include "common/charts/ChartPanel.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "common/charts/PaperChart.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // The print preview of the flow programs' results: the summary of results
 // (kind 0) and graph and statistics (kind 1) for Eddyworks and Gaugeline.
 // The site-data kinds come in through the hooks below.
-#include "DataPreviewFrame.h"
-#include "FlowPrintPages.h"
+#include "common/print/DataPreviewFrame.h"
+#include "rivermodel/FlowPrintPages.h"
 
 class FlowGraph;
 class FlowGraphHost;

@@ -13,8 +13,8 @@
 //     Cancel puts it back;
 //   2 editing a new site, the last of the list: Cancel removes it.
 // While editing, the list is disabled, so the site stays as it is.
-#include "DataGrid.h"
-#include "SiteGrids.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/SiteGrids.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
-#include "GraphProps.h"
+#include "rivermodel/widgets/GraphProps.h"
 
-#include "ColorPalette.h"
-#include "DialogFlags.h"
-#include "GeogConst.h"
-#include "PointMarker.h"
-#include "ToolbarIcons.h"
-#include "WinCanvas.h"
-#include "WinColor.h"
+#include "common/controls/ColorPalette.h"
+#include "platform/widgets/DialogFlags.h"
+#include "rivermodel/GeogConst.h"
+#include "common/charts/PointMarker.h"
+#include "common/controls/ToolbarIcons.h"
+#include "platform/WinCanvas.h"
+#include "platform/WinColor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

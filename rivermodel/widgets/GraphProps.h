@@ -3,7 +3,7 @@
 // two axes, how its points look and how many terms its best-fit curve has. The
 // dialog edits a working copy; the caller fills and reads TitleEdit and takes
 // the copy only after "Apply".
-#include "GraphOptions.h"
+#include "rivermodel/GraphOptions.h"
 
 #include <QDialog>
 

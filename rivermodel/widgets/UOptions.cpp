@@ -1,9 +1,9 @@
-#include "UOptions.h"
+#include "rivermodel/widgets/UOptions.h"
 
-#include "DialogFlags.h"
-#include "RiverSections.h"
-#include "ToolbarIcons.h"
-#include "WinCanvas.h"
+#include "platform/widgets/DialogFlags.h"
+#include "rivermodel/RiverSections.h"
+#include "common/controls/ToolbarIcons.h"
+#include "platform/WinCanvas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // in and how many equally spaced verticals a new profile gets. The dialog edits
 // a working copy; the caller takes it (and the number of intervals) only after
 // "Apply".
-#include "CalcOptions.h"
+#include "rivermodel/CalcOptions.h"
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
-#include "BedloadChartData.h"
-#include "SiteFixtures.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

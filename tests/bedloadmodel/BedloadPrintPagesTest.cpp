@@ -1,7 +1,7 @@
-#include "BedloadPrintPages.h"
-#include "PageGeometry.h"
-#include "SiteFixtures.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/BedloadPrintPages.h"
+#include "platform/PageGeometry.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
+#include "platform/WinCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BinStream.h"
-#include "GraphStyles.h"
-#include "WinColor.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PebbleData.h"
-#include "SiteFixtures.h"
-#include "SiteListOf.h"
+#include "bedloadmodel/PebbleData.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
+#include "platform/SiteListOf.h"
 
 #include <gtest/gtest.h>
 

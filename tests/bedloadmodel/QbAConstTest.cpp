@@ -1,4 +1,4 @@
-#include "QbAConst.h"
+#include "bedloadmodel/QbAConst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "EBadFile.h"
-#include "QbaProject.h"
+#include "platform/EBadFile.h"
+#include "bedloadmodel/QbaProject.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "EBadFile.h"
-#include "QbsProject.h"
+#include "platform/EBadFile.h"
+#include "bedloadmodel/QbsProject.h"
 
 #include <QFile>
 

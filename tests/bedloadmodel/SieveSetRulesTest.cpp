@@ -1,5 +1,5 @@
-#include "QbAConst.h"
-#include "SieveSetRules.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/SieveSetRules.h"
 
 #include <gtest/gtest.h>
 

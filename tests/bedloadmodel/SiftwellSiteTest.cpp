@@ -1,6 +1,6 @@
-#include "BinStream.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
-#include "SiteEntryRules.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
-#include "BinStream.h"
-#include "GravelonDistance.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/GravelonDistance.h"
 
-#include "SiteFixtures.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "BinStream.h"
-#include "QbAConst.h"
-#include "SiteEntryRules.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
-#include "SiteFixtures.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sites that several record and chart tests share.
-#include "BinStream.h"
-#include "Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <initializer_list>
 

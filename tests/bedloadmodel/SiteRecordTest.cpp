@@ -1,7 +1,7 @@
-#include "QbAConst.h"
-#include "Qb_Objects.h"
-#include "SiteEntryRules.h"
-#include "SiteFixtures.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

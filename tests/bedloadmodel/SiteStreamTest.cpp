@@ -1,7 +1,7 @@
-#include "BinStream.h"
-#include "Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/Qb_Objects.h"
 
-#include "SiteFixtures.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

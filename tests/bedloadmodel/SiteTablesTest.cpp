@@ -1,6 +1,6 @@
 // Index rules of the site tables and copying between sites.
-#include "BinStream.h"
-#include "Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <gtest/gtest.h>
 

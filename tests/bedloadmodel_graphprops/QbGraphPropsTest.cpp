@@ -1,6 +1,6 @@
-#include "ColorPalette.h"
-#include "QbGraphProps.h"
-#include "WinCanvas.h"
+#include "common/controls/ColorPalette.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
+#include "platform/WinCanvas.h"
 
 #include <QApplication>
 #include <QComboBox>

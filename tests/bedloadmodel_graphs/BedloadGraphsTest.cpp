@@ -1,9 +1,9 @@
-#include "BedloadGraphs.h"
-#include "ClipboardService.h"
-#include "DataGrid.h"
-#include "Qb_Objects.h"
-#include "SkinColors.h"
-#include "../bedloadmodel/SiteFixtures.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/ClipboardService.h"
+#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "common/skins/SkinColors.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <QAction>
 #include <QApplication>

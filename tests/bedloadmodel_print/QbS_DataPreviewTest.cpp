@@ -1,10 +1,10 @@
-#include "BedloadGraphs.h"
-#include "GraphStyles.h"
-#include "PdfProbe.h"
-#include "PageRange.h"
-#include "PrinterService.h"
-#include "QbS_DataPreview.h"
-#include "SiteFixtures.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/common_print/PageRange.h"
+#include "platform/widgets/PrinterService.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <QAction>
 #include <QLineSeries>

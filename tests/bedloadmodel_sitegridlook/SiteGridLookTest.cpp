@@ -1,6 +1,6 @@
-#include "DataGrid.h"
-#include "SiteEntryRules.h"
-#include "SiteGridLook.h"
+#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "bedloadmodel/widgets/SiteGridLook.h"
 
 #include <QApplication>
 #include <QHeaderView>

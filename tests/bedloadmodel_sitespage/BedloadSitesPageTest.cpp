@@ -1,15 +1,15 @@
 // The bedload site list and its commands on a study of their own, without a
 // main window: a fake host records what the page asks of the window. Each
 // command runs on a Gravelon and a Siftwell study alike.
-#include "BedloadSitesPage.h"
-#include "BedloadStudy.h"
+#include "bedloadmodel/widgets/BedloadSitesPage.h"
+#include "bedloadmodel/BedloadStudy.h"
 
-#include "CellFault.h"
-#include "SiteEntryRules.h"
+#include "platform/CellFault.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
-#include "DocumentPrompts.h"
-#include "Prompter.h"
-#include "SiteListBox.h"
+#include "common/frame/DocumentPrompts.h"
+#include "platform/Prompter.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "WinCanvas.h"
+#include "platform/WinCanvas.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "DocumentPrompts.h"
+#include "common/frame/DocumentPrompts.h"
 
-#include "Prompter.h"
+#include "platform/Prompter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FrameSettings.h"
+#include "common/frame/FrameSettings.h"
 
-#include "ProgramProfile.h"
-#include "RecentFiles.h"
-#include "SettingsStore.h"
-#include "SkinManager.h"
-#include "ViewerDefaults.h"
+#include "common/frame/ProgramProfile.h"
+#include "common/frame/RecentFiles.h"
+#include "platform/SettingsStore.h"
+#include "common/skins/SkinManager.h"
+#include "common/info/ViewerDefaults.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "RecentFiles.h"
+#include "common/frame/RecentFiles.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RunMarker.h"
+#include "common/frame/RunMarker.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The splash window, the About box and the version text they show.
-#include "ContentPaths.h"
-#include "DialogFlags.h"
-#include "Splash.h"
-#include "uAbout.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DialogFlags.h"
+#include "common/frame/Splash.h"
+#include "common/frame/uAbout.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The toolbar and menu image lists as the programs look them up.
-#include "ToolbarIcons.h"
-#include "uDataMod.h"
+#include "common/controls/ToolbarIcons.h"
+#include "common/controls/uDataMod.h"
 
 #include <QApplication>
 #include <QSet>

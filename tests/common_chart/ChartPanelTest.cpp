@@ -1,9 +1,9 @@
 // The chart with values a damaged file or a careless entry can bring: huge,
 // tiny, equal or not finite. Drawing, copying and fitting must neither crash
 // nor lay out more than a few dozen ticks.
-#include "ChartPanel.h"
+#include "common/charts/ChartPanel.h"
 
-#include "PointMarker.h"
+#include "common/charts/PointMarker.h"
 
 #include <QApplication>
 #include <QClipboard>

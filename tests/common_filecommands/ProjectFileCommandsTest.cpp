@@ -1,12 +1,12 @@
 // The shared File commands on a toy format: "TOY", a count byte, then that
 // many value bytes. A scripted prompter answers the questions and the dialogs
 // answer from the test.
-#include "MainFrame.h"
-#include "ProjectFileCommands.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProjectFileCommands.h"
 
-#include "BinStream.h"
-#include "Prompter.h"
-#include "SettingsStore.h"
+#include "platform/BinStream.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QDir>

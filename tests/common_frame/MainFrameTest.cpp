@@ -1,11 +1,11 @@
-#include "ContentPaths.h"
-#include "DialogFolders.h"
-#include "Hints.h"
-#include "MainFrame.h"
-#include "Prompter.h"
-#include "SettingsStore.h"
-#include "Splash.h"
-#include "WindowPlacement.h"
+#include "platform/ContentPaths.h"
+#include "common/frame/DialogFolders.h"
+#include "common/controls/Hints.h"
+#include "common/frame/MainFrame.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "common/frame/Splash.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

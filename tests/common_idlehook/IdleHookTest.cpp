@@ -1,4 +1,4 @@
-#include "IdleHook.h"
+#include "common/frame/IdleHook.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,16 +2,16 @@
 // clicked links, where links lead, the history buttons, the font and
 // background menus, Copy enabling, the picture popup and help without a
 // collection.
-#include "HelpService.h"
-#include "InfoHistory.h"
-#include "InfoPageProfile.h"
-#include "InfoViewer.h"
-#include "InformationPage.h"
-#include "MediaLauncher.h"
-#include "ProgramProfile.h"
-#include "ContentPaths.h"
-#include "Prompter.h"
-#include "WholeFile.h"
+#include "common/info/HelpService.h"
+#include "platform/InfoHistory.h"
+#include "common/info/InfoPageProfile.h"
+#include "common/info/InfoViewer.h"
+#include "common/info/InformationPage.h"
+#include "common/media/MediaLauncher.h"
+#include "common/frame/ProgramProfile.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "platform/WholeFile.h"
 
 #include <QAction>
 #include <QHelpContentModel>

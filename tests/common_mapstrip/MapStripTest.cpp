@@ -1,5 +1,5 @@
-#include "MapStrip.h"
-#include "WinCanvas.h"
+#include "common/info/MapStrip.h"
+#include "platform/WinCanvas.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,14 +1,14 @@
 // The picture window, the video window with a scripted player, and the
 // launcher's rules per program, on the offscreen platform.
-#include "BigPic.h"
-#include "ClipPlayer.h"
-#include "ContentPaths.h"
-#include "MediaLauncher.h"
-#include "ProgramProfile.h"
-#include "Prompter.h"
-#include "PictureFile.h"
-#include "Video.h"
-#include "WholeFile.h"
+#include "common/media/BigPic.h"
+#include "common/media/ClipPlayer.h"
+#include "platform/ContentPaths.h"
+#include "common/media/MediaLauncher.h"
+#include "common/frame/ProgramProfile.h"
+#include "platform/Prompter.h"
+#include "platform/PictureFile.h"
+#include "common/media/Video.h"
+#include "platform/WholeFile.h"
 
 #include <QClipboard>
 #include <QDir>

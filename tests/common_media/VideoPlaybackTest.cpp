@@ -1,7 +1,7 @@
 // The built clips in the real player on an X server: their sizes, the video
 // window's sizing and zoom, looping, and a file that is no clip.
-#include "ClipPlayer.h"
-#include "Video.h"
+#include "common/media/ClipPlayer.h"
+#include "common/media/Video.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // A page toolbar too narrow for its commands: "»" opens a menu holding every
 // hidden command, whether added as an action or as a button, and the entries
 // do what the buttons do; the toolbar itself never grows over the page.
-#include "PageToolBar.h"
-#include "PageTabs.h"
+#include "common/controls/PageToolBar.h"
+#include "common/controls/PageTabs.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "PictureHost.h"
-#include "PictureSurface.h"
-#include "Streamcalc.h"
+#include "common/media/PictureHost.h"
+#include "platform/PictureSurface.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "PointMarker.h"
-#include "WinCanvas.h"
+#include "common/charts/PointMarker.h"
+#include "platform/WinCanvas.h"
 
 #include <QImage>
 #include <QPainter>

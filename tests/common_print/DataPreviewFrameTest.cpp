@@ -1,11 +1,11 @@
-#include "../platform/A4Metrics.h"
-#include "DataPreviewFrame.h"
-#include "PdfProbe.h"
-#include "PrintScript.h"
-#include "PrinterService.h"
-#include "PrintoutName.h"
-#include "Prompter.h"
-#include "WinCanvas.h"
+#include "tests/platform/A4Metrics.h"
+#include "common/print/DataPreviewFrame.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/common_print/PrintScript.h"
+#include "platform/widgets/PrinterService.h"
+#include "common/print/PrintoutName.h"
+#include "platform/Prompter.h"
+#include "platform/WinCanvas.h"
 
 #include <QAction>
 #include <QLabel>

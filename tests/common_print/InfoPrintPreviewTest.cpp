@@ -1,10 +1,10 @@
-#include "DocumentPager.h"
-#include "InfoViewer.h"
-#include "PdfProbe.h"
-#include "PictureResource.h"
-#include "PrinterService.h"
-#include "Prompter.h"
-#include "uPrintPreview.h"
+#include "common/print/DocumentPager.h"
+#include "common/info/InfoViewer.h"
+#include "tests/common_print/PdfProbe.h"
+#include "common/info/PictureResource.h"
+#include "platform/widgets/PrinterService.h"
+#include "platform/Prompter.h"
+#include "common/print/uPrintPreview.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // A print dialog's answer for the print tests: pages first..last with
 // copies, collated or not.
-#include "PrinterService.h"
+#include "platform/widgets/PrinterService.h"
 
 inline PrintChoice PageRange(int first, int last, int copies = 1, bool collate = true)
 {

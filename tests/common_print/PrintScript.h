@@ -1,9 +1,9 @@
 #pragma once
 // What print tests answer the print dialog with, which pages went on paper
 // in what order, and the previews a print command opens.
-#include "DataPreviewFrame.h"
-#include "PdfProbe.h"
-#include "PrinterService.h"
+#include "common/print/DataPreviewFrame.h"
+#include "tests/common_print/PdfProbe.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QAction>
 #include <QPrinter>

@@ -1,11 +1,11 @@
-#include "MainFrame.h"
-#include "PdfProbe.h"
-#include "PrinterService.h"
-#include "PrintSetupDialog.h"
-#include "Prompter.h"
-#include "UserInfo.h"
-#include "UserNameUtils.h"
-#include "WinCanvas.h"
+#include "common/frame/MainFrame.h"
+#include "tests/common_print/PdfProbe.h"
+#include "platform/widgets/PrinterService.h"
+#include "platform/widgets/PrintSetupDialog.h"
+#include "platform/Prompter.h"
+#include "common/frame/UserInfo.h"
+#include "common/frame/UserNameUtils.h"
+#include "platform/WinCanvas.h"
 
 #include <QApplication>
 #include <QComboBox>

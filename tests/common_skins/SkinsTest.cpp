@@ -1,9 +1,9 @@
-#include "MainFrame.h"
-#include "ProgramSkins.h"
-#include "SettingsStore.h"
-#include "SkinColors.h"
-#include "SkinSplitter.h"
-#include "SkinStyle.h"
+#include "common/frame/MainFrame.h"
+#include "common/skins/ProgramSkins.h"
+#include "platform/SettingsStore.h"
+#include "common/skins/SkinColors.h"
+#include "common/skins/SkinSplitter.h"
+#include "common/skins/SkinStyle.h"
 
 #include <QAction>
 #include <QApplication>

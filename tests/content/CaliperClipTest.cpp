@@ -1,6 +1,6 @@
 // Gravelon's caliper clip: a reading is shown only while both jaws rest on the
 // pebble, never while they open or close.
-#include "ClipScenes.h"
+#include "tools/make_clips/ClipScenes.h"
 
 #include <QColor>
 #include <QImage>

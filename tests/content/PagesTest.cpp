@@ -1,6 +1,6 @@
 // The information pages in the assembled program folders, and every content
 // name the programs open, spelt as the programs spell them.
-#include "ContentPaths.h"
+#include "platform/ContentPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The Information page's "photograph of the river where you are standing":
 // at every position of the track, on either screen's track length, the
 // photograph opened carries the caption of the kilometre nearest to it.
-#include "LinkRouter.h"
-#include "PhotoKit.h"
+#include "platform/LinkRouter.h"
+#include "tools/riverart/PhotoKit.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,11 +1,11 @@
 #pragma once
 // An Eddyworks main window started as the program starts it, offscreen, with
 // settings kept in memory, on a 1280-pixel screen, saving on post off.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "ContentPaths.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <memory>
 

@@ -2,14 +2,14 @@
 // The run's pause is replaced so that steps follow each other at once; its
 // pump still handles events, and a test's own pump acts between steps the way
 // the user would.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "ContentPaths.h"
-#include "NumberFormat.h"
-#include "PictureHost.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "platform/NumberFormat.h"
+#include "common/media/PictureHost.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

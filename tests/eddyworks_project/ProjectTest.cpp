@@ -1,19 +1,19 @@
 // The File commands of Eddyworks on an offscreen window: a scripted prompter
 // answers the questions and the dialogs answer from the test.
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "SiteListBox.h"
-#include "FlowSitesPage.h"
+#include "common/controls/SiteListBox.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
-#include "BinStream.h"
-#include "ChartPanel.h"
-#include "CalcOptions.h"
-#include "ContentPaths.h"
-#include "GeogConst.h"
-#include "DataGrid.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/BinStream.h"
+#include "common/charts/ChartPanel.h"
+#include "rivermodel/CalcOptions.h"
+#include "platform/ContentPaths.h"
+#include "rivermodel/GeogConst.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "../platform/A4Metrics.h"
-#include "../platform/RecordedText.h"
-#include "EwProject.h"
-#include "GeogConst.h"
-#include "SiteDataPages.h"
-#include "WinCanvas.h"
+#include "tests/platform/A4Metrics.h"
+#include "tests/platform/RecordedText.h"
+#include "rivermodel/EwProject.h"
+#include "rivermodel/GeogConst.h"
+#include "eddyworks/SiteDataPages.h"
+#include "platform/WinCanvas.h"
 
 #include <QFile>
 

@@ -1,17 +1,17 @@
 // Eddyworks' "Data for current site" and "Data for all sites" from the File
 // menu to paper: the items follow the selection, the previews open with their
 // pages and title, and printing to PDF gives the pages, copies and values.
-#include "../eddyworks/EddyworksTestWindow.h"
-#include "DataPreview.h"
-#include "EwProject.h"
-#include "FlowSitesPage.h"
-#include "GeogConst.h"
-#include "PdfProbe.h"
-#include "PrintScript.h"
-#include "PrinterService.h"
-#include "SiteListBox.h"
-#include "WholeFile.h"
-#include "WideningSites.h"
+#include "tests/eddyworks/EddyworksTestWindow.h"
+#include "eddyworks/DataPreview.h"
+#include "rivermodel/EwProject.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "rivermodel/GeogConst.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/common_print/PrintScript.h"
+#include "platform/widgets/PrinterService.h"
+#include "common/controls/SiteListBox.h"
+#include "platform/WholeFile.h"
+#include "tests/common_print/WideningSites.h"
 
 #include <QAction>
 #include <QLabel>

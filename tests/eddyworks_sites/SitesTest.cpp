@@ -1,19 +1,19 @@
-#include "GeogMain.h"
+#include "eddyworks/GeogMain.h"
 
-#include "SiteGrids.h"
-#include "SiteListBox.h"
-#include "FlowSitesPage.h"
+#include "rivermodel/SiteGrids.h"
+#include "common/controls/SiteListBox.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
-#include "BinStream.h"
-#include "ContentPaths.h"
-#include "FlowGraph.h"
-#include "Cp1252.h"
-#include "NumberFormat.h"
-#include "PictureHost.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "UOptions.h"
+#include "platform/BinStream.h"
+#include "platform/ContentPaths.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "common/media/PictureHost.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "rivermodel/widgets/UOptions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,22 +1,22 @@
 // Gaugeline's Results page offscreen: its checks on a post, the grids' layout
 // and colours, the section picture at one scale for all sites, and the two
 // copy commands.
-#include "DataMain.h"
-#include "GaugelineTestWindow.h"
+#include "gaugeline/DataMain.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
-#include "ContentPaths.h"
-#include "Cp1252.h"
-#include "DataGrid.h"
-#include "GnProject.h"
-#include "GraphProps.h"
-#include "Numeric.h"
-#include "PictureHost.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
-#include "UOptions.h"
-#include "WinCanvas.h"
+#include "platform/ContentPaths.h"
+#include "platform/Cp1252.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/GnProject.h"
+#include "rivermodel/widgets/GraphProps.h"
+#include "platform/Numeric.h"
+#include "common/media/PictureHost.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
+#include "rivermodel/widgets/UOptions.h"
+#include "platform/WinCanvas.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

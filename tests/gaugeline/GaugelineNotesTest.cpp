@@ -1,14 +1,14 @@
 // The notes and photograph of a Gaugeline site in the main window: typed and
 // formatted notes and an added photograph reach the site on Save changes and
 // come back from the saved project; Remove and Add are undone by Cancel edit.
-#include "GaugelineTestWindow.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
-#include "NotesEditor.h"
-#include "PhotoView.h"
-#include "Prompter.h"
-#include "RtfCodec.h"
-#include "RtfReader.h"
-#include "SiteNotes.h"
+#include "common/notes/NotesEditor.h"
+#include "common/notes/PhotoView.h"
+#include "platform/Prompter.h"
+#include "platform/RtfCodec.h"
+#include "platform/RtfReader.h"
+#include "common/notes/SiteNotes.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,11 +2,11 @@
 // A Gaugeline main window started as the program starts it, offscreen, with
 // settings kept in memory, on a 1280-pixel screen; the tests and benchmarks
 // that work on the window share it.
-#include "DataMain.h"
+#include "gaugeline/DataMain.h"
 
-#include "ContentPaths.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <memory>
 

@@ -1,20 +1,20 @@
 // The Gaugeline window offscreen: pages, site commands with their edit states,
 // the Gaugeline fields of a site and the options dialogs.
-#include "DataMain.h"
-#include "GaugelineTestWindow.h"
+#include "gaugeline/DataMain.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
-#include "ChartPanel.h"
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "GraphProps.h"
-#include "InformationPage.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
-#include "PictureHost.h"
-#include "UOptions.h"
-#include "WinCanvas.h"
+#include "common/charts/ChartPanel.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/widgets/GraphProps.h"
+#include "common/info/InformationPage.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
+#include "common/media/PictureHost.h"
+#include "rivermodel/widgets/UOptions.h"
+#include "platform/WinCanvas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Gaugeline's print commands: the File > Print items follow the selection and
 // the edit state, the toolbars' items are always there, and each opens the
 // results preview of its kind on the work area, after the name dialog.
-#include "../eddyworks_print/ChartAboveTable.h"
-#include "../gaugeline/GaugelineTestWindow.h"
-#include "PrinterService.h"
-#include "DataPP.h"
-#include "SiteListBox.h"
-#include "UserInfo.h"
+#include "tests/eddyworks_print/ChartAboveTable.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
+#include "platform/widgets/PrinterService.h"
+#include "gaugeline/DataPP.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // A site page printed to PDF and read back with poppler's tools: what went on
 // paper, with the installed fonts.
-#include "ExRiverSite.h"
-#include "PdfProbe.h"
-#include "SitePages.h"
-#include "WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
+#include "tests/common_print/PdfProbe.h"
+#include "gaugeline/SitePages.h"
+#include "platform/WinCanvas.h"
 
 #include <QFile>
 #include <QImage>

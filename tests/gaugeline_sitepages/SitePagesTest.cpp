@@ -1,9 +1,9 @@
-#include "../platform/A4Metrics.h"
-#include "../platform/RecordedText.h"
-#include "ExRiverSite.h"
-#include "GeogConst.h"
-#include "SitePages.h"
-#include "WinCanvas.h"
+#include "tests/platform/A4Metrics.h"
+#include "tests/platform/RecordedText.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/GeogConst.h"
+#include "gaugeline/SitePages.h"
+#include "platform/WinCanvas.h"
 
 #include <QFile>
 

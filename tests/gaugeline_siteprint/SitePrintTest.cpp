@@ -2,15 +2,15 @@
 // paper: one page per site, opening at the selected site's page, with the
 // photograph beside the data box; a photograph that cannot be converted is
 // left out and a study without sites prints its one page.
-#include "../gaugeline/GaugelineTestWindow.h"
-#include "DataPP.h"
-#include "GnProject.h"
-#include "PdfProbe.h"
-#include "PrintScript.h"
-#include "PrinterService.h"
-#include "SiteListBox.h"
-#include "WholeFile.h"
-#include "WideningSites.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
+#include "gaugeline/DataPP.h"
+#include "rivermodel/GnProject.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/common_print/PrintScript.h"
+#include "platform/widgets/PrinterService.h"
+#include "common/controls/SiteListBox.h"
+#include "platform/WholeFile.h"
+#include "tests/common_print/WideningSites.h"
 
 #include <QAction>
 #include <QFile>

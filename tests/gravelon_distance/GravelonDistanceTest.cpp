@@ -1,7 +1,7 @@
-#include "GravelonDistance.h"
-#include "NumberFormat.h"
-#include "RandomSource.h"
-#include "SiteEntryRules.h"
+#include "bedloadmodel/GravelonDistance.h"
+#include "platform/NumberFormat.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
 #include <gtest/gtest.h>
 

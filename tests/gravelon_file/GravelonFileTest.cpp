@@ -1,14 +1,14 @@
 // Gravelon's File commands on the .qbs fixtures: what an opened study shows,
 // what a refused file leaves alone, and what Save and Save As write.
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "BedloadGraphs.h"
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QFile>

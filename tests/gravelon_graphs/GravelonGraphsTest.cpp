@@ -1,11 +1,11 @@
-#include "BedLoad.h"
-#include "BedloadGraphs.h"
-#include "ColorPalette.h"
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "QbGraphProps.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "Gravelon/BedLoad.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "common/controls/ColorPalette.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

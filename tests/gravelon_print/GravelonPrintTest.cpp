@@ -1,12 +1,12 @@
-#include "BedLoad.h"
+#include "Gravelon/BedLoad.h"
 
-#include "BedloadGraphs.h"
-#include "ContentPaths.h"
-#include "QbS_DataPreview.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
-#include "UserInfo.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/ContentPaths.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 #include <QLineEdit>

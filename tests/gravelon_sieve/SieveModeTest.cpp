@@ -1,15 +1,15 @@
 // The sieve page of Gravelon's main window: the paced loops of Add and Shake,
 // Empty, weighing with the mouse, the cursor, and a close asked for while a
 // loop runs.
-#include "BedLoad.h"
-#include "ContentPaths.h"
-#include "NumberFormat.h"
-#include "PacedLoop.h"
-#include "QbAConst.h"
-#include "PictureHost.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "Gravelon/BedLoad.h"
+#include "platform/ContentPaths.h"
+#include "platform/NumberFormat.h"
+#include "Gravelon/PacedLoop.h"
+#include "bedloadmodel/QbAConst.h"
+#include "common/media/PictureHost.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

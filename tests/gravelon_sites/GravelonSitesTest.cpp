@@ -1,14 +1,14 @@
-#include "BedLoad.h"
-#include "BedloadGraphs.h"
+#include "Gravelon/BedLoad.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
 
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "GravelonDistance.h"
-#include "PebbleView.h"
-#include "Prompter.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/GravelonDistance.h"
+#include "Gravelon/PebbleView.h"
+#include "platform/Prompter.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,17 +2,17 @@
 // Contents and by Help > Search, it shows a topic at once; a single click on
 // an entry shows that entry's topic; its caption names the program only; it
 // lies on the main window and on the screen.
-#include "BedLoad.h"
-#include "ContentPaths.h"
-#include "DataMain.h"
-#include "GeogMain.h"
-#include "HelpTopicView.h"
-#include "HelpWindow.h"
-#include "InformationPage.h"
-#include "PictureResource.h"
-#include "QbMain.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "Gravelon/BedLoad.h"
+#include "platform/ContentPaths.h"
+#include "gaugeline/DataMain.h"
+#include "eddyworks/GeogMain.h"
+#include "common/info/HelpTopicView.h"
+#include "common/info/HelpWindow.h"
+#include "common/info/InformationPage.h"
+#include "common/info/PictureResource.h"
+#include "siftwell/QbMain.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QHelpContentWidget>

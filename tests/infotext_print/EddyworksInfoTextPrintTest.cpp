@@ -1,10 +1,10 @@
-#include "GeogMain.h"
-#include "InfoTextPrintCommand.h"
+#include "eddyworks/GeogMain.h"
+#include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "ContentPaths.h"
-#include "InformationPage.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "common/info/InformationPage.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QScreen>
 #include <QTest>

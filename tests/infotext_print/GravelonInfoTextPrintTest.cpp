@@ -1,9 +1,9 @@
-#include "BedLoad.h"
-#include "InfoTextPrintCommand.h"
+#include "Gravelon/BedLoad.h"
+#include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "ContentPaths.h"
-#include "ScreenWidth.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/SettingsStore.h"
 
 #include <QTest>
 #include <QToolButton>

@@ -2,8 +2,8 @@
 // What the four programs' information-text print commands share in their
 // tests: the preview they open, caught instead of shown, and the File menu's
 // item, enabled as the Print submenu opens.
-#include "MainFrame.h"
-#include "uPrintPreview.h"
+#include "common/frame/MainFrame.h"
+#include "common/print/uPrintPreview.h"
 
 #include <QAction>
 #include <QLabel>

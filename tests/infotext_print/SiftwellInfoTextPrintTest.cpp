@@ -1,8 +1,8 @@
-#include "QbMain.h"
-#include "InfoTextPrintCommand.h"
+#include "siftwell/QbMain.h"
+#include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "ContentPaths.h"
-#include "SettingsStore.h"
+#include "platform/ContentPaths.h"
+#include "platform/SettingsStore.h"
 
 #include <QTest>
 #include <QToolButton>

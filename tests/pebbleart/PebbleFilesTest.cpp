@@ -1,10 +1,10 @@
 // The generated files as the programs will read them: the 3DS models through
 // assimp with the 3-D view's import flags, the textures through Qt's JPEG
 // reader.
-#include "BinStream.h"
-#include "PebbleArt.h"
-#include "PebbleModels.h"
-#include "StoneTextures.h"
+#include "platform/BinStream.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
+#include "tools/pebbleart/lib/PebbleModels.h"
+#include "tools/pebbleart/lib/StoneTextures.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>

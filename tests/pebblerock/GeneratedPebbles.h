@@ -1,7 +1,7 @@
 #pragma once
 // A test suite whose tests share one program folder holding the generated
 // rock models and textures, written once for the suite.
-#include "PebbleArt.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
 #include <QTemporaryDir>
 

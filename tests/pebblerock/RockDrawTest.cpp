@@ -1,8 +1,8 @@
 // The random rock's arithmetic: typical size, clamps, axis order and the
 // draw sequence of one New.
-#include "RandomSource.h"
-#include "RockDraw.h"
-#include "TypicalSize.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/RockDraw.h"
+#include "bedloadmodel/TypicalSize.h"
 
 #include <gtest/gtest.h>
 

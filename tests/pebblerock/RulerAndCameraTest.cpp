@@ -1,7 +1,7 @@
 // The caliper's scale and the camera rules of the pebble view.
-#include "PebbleCamera.h"
-#include "RulerGeometry.h"
-#include "SceneCamera.h"
+#include "bedloadmodel/PebbleCamera.h"
+#include "bedloadmodel/RulerGeometry.h"
+#include "platform/scene3d/SceneCamera.h"
 
 #include <gtest/gtest.h>
 

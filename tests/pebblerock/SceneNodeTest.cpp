@@ -1,6 +1,6 @@
 // Placement of scene nodes: T * R * S in the parent's frame, and the turns
 // whose signs the caliper placement relies on.
-#include "SceneNode.h"
+#include "platform/scene3d/SceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The caliper's build lists, recorded instead of drawn.
-#include "GL_Pebbles.h"
-#include "SceneGL.h"
+#include "Gravelon/GL_Pebbles.h"
+#include "platform/scene3d/SceneGL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The pebble scene on the generated rock models: the caliper closes on the
 // rock along every axis, rocks come back from their records, and missing or
 // broken content leaves a usable view.
-#include "ContentPaths.h"
-#include "GeneratedPebbles.h"
-#include "PebbleArt.h"
-#include "PebbleScene.h"
-#include "PictureFile.h"
-#include "Prompter.h"
-#include "RandomSource.h"
-#include "RockDraw.h"
-#include "WholeFile.h"
+#include "platform/ContentPaths.h"
+#include "tests/pebblerock/GeneratedPebbles.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
+#include "Gravelon/PebbleScene.h"
+#include "platform/PictureFile.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The pebble view drawn by OpenGL: a lit, textured rock between two grey jaws,
 // frames that repeat exactly for the same rock and camera.
-#include "ContentPaths.h"
-#include "PebbleArt.h"
-#include "PebbleView.h"
-#include "Prompter.h"
-#include "RandomSource.h"
-#include "SceneViewer.h"
+#include "platform/ContentPaths.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
+#include "Gravelon/PebbleView.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

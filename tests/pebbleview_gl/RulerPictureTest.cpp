@@ -1,5 +1,5 @@
 // The caliper's scale as drawn.
-#include "RulePic.h"
+#include "Gravelon/RulePic.h"
 
 #include <QApplication>
 #include <QPainter>

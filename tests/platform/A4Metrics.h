@@ -1,7 +1,7 @@
 #pragma once
 // A4 paper at 600 pixels per inch, the printer in portrait, as print tests
 // lay pages out on it.
-#include "PageGeometry.h"
+#include "platform/PageGeometry.h"
 
 // The printable area 100 pixels in from the paper's top-left corner.
 inline PrinterMetrics A4Offset100()

@@ -1,4 +1,4 @@
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <gtest/gtest.h>
 

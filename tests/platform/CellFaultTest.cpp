@@ -1,4 +1,4 @@
-#include "CellFault.h"
+#include "platform/CellFault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "InfoHistory.h"
-#include "LinkRouter.h"
+#include "platform/InfoHistory.h"
+#include "platform/LinkRouter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Numeric.h"
+#include "platform/Numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "A4Metrics.h"
-#include "PageGeometry.h"
-#include "WinCanvas.h"
+#include "tests/platform/A4Metrics.h"
+#include "platform/PageGeometry.h"
+#include "platform/WinCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Finding what a page wrote on a RecordingCanvas.
-#include "WinCanvas.h"
+#include "platform/WinCanvas.h"
 
 // The first TextOut of exactly text, or null.
 inline const RecordingCanvas::Call *FindText(const RecordingCanvas &canvas, const QString &text)

@@ -1,4 +1,4 @@
-#include "ShownCell.h"
+#include "platform/ShownCell.h"
 
 #include <gtest/gtest.h>
 

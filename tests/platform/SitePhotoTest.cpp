@@ -1,6 +1,6 @@
-#include "SitePhoto.h"
+#include "platform/SitePhoto.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "VideoZoom.h"
+#include "platform/VideoZoom.h"
 
 #include <gtest/gtest.h>
 

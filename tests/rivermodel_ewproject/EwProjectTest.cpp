@@ -1,6 +1,6 @@
-#include "BinStream.h"
-#include "EBadFile.h"
-#include "EwProject.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
+#include "rivermodel/EwProject.h"
 
 #include <QFile>
 

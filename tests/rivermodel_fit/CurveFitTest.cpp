@@ -1,4 +1,4 @@
-#include "CurveFit.h"
+#include "rivermodel/CurveFit.h"
 
 #include <gtest/gtest.h>
 

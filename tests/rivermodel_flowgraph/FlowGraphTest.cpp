@@ -1,13 +1,13 @@
 // The flow graph on a fake window: points, curve, fit errors, statistics,
 // copy, twin rendering, mouse zoom and pan, and the graph options command.
-#include "ChartPanel.h"
-#include "FlowGraph.h"
-#include "GeogConst.h"
-#include "GraphProps.h"
-#include "PointMarker.h"
-#include "Prompter.h"
-#include "SiteList.h"
-#include "WinCanvas.h"
+#include "common/charts/ChartPanel.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/widgets/GraphProps.h"
+#include "common/charts/PointMarker.h"
+#include "platform/Prompter.h"
+#include "rivermodel/SiteList.h"
+#include "platform/WinCanvas.h"
 
 #include <QApplication>
 #include <QBuffer>

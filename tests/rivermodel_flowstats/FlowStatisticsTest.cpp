@@ -1,7 +1,7 @@
-#include "FlowGraphData.h"
-#include "NumberFormat.h"
-#include "SiteList.h"
-#include "SpearmanRank.h"
+#include "rivermodel/FlowGraphData.h"
+#include "platform/NumberFormat.h"
+#include "rivermodel/SiteList.h"
+#include "rivermodel/SpearmanRank.h"
 
 #include <gtest/gtest.h>
 

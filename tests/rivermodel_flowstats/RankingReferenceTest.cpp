@@ -1,9 +1,9 @@
 // The ranking against the scan it replaced, which compared every entry's key
 // with every other entry's: the same ranks and the same coefficient, to the
 // bit, for every kind of input, NaN and infinities included.
-#include "Numeric.h"
-#include "ShellSort.h"
-#include "SpearmanRank.h"
+#include "platform/Numeric.h"
+#include "rivermodel/ShellSort.h"
+#include "rivermodel/SpearmanRank.h"
 
 #include <gtest/gtest.h>
 

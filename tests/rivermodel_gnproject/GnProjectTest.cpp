@@ -1,8 +1,8 @@
 // Gaugeline's project file against fixtures written byte by byte by
 // tests/fixtures/gaugeline/make_fixtures.py.
-#include "GnProject.h"
+#include "rivermodel/GnProject.h"
 
-#include "EBadFile.h"
+#include "platform/EBadFile.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "Cp1252.h"
-#include "GeogConst.h"
+#include "platform/Cp1252.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "BinStream.h"
-#include "GraphOptions.h"
-#include "WinColor.h"
+#include "platform/BinStream.h"
+#include "rivermodel/GraphOptions.h"
+#include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "GeogConst.h"
-#include "RiverSections.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/RiverSections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ColorPalette.h"
-#include "GeogConst.h"
-#include "GraphProps.h"
-#include "PointMarker.h"
-#include "WinCanvas.h"
-#include "WinColor.h"
+#include "common/controls/ColorPalette.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/widgets/GraphProps.h"
+#include "common/charts/PointMarker.h"
+#include "platform/WinCanvas.h"
+#include "platform/WinColor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "UOptions.h"
-#include "WinCanvas.h"
+#include "rivermodel/widgets/UOptions.h"
+#include "platform/WinCanvas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

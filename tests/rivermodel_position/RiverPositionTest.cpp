@@ -1,6 +1,6 @@
-#include "RiverPosition.h"
+#include "rivermodel/RiverPosition.h"
 
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

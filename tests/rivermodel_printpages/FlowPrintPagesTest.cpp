@@ -1,7 +1,7 @@
-#include "../platform/A4Metrics.h"
-#include "EwProject.h"
-#include "FlowPrintPages.h"
-#include "GeogConst.h"
+#include "tests/platform/A4Metrics.h"
+#include "rivermodel/EwProject.h"
+#include "rivermodel/FlowPrintPages.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A reach on a surface that counts its notifications, with the generator's
 // clock fixed and counting its reads.
-#include "PictureSurface.h"
-#include "RandomSource.h"
-#include "Streamcalc.h"
+#include "platform/PictureSurface.h"
+#include "platform/RandomSource.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RiverFixture.h"
+#include "tests/rivermodel_river/RiverFixture.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 // The river picture as presented: colours at probe points of real images.
-#include "Numeric.h"
-#include "RiverFixture.h"
+#include "platform/Numeric.h"
+#include "tests/rivermodel_river/RiverFixture.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // The three views and the tape magnifier, drawn on a recording canvas: what
 // is drawn where, with which pen, brush and font.
-#include "NumberFormat.h"
-#include "Numeric.h"
-#include "RiverFixture.h"
-#include "WinCanvas.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "tests/rivermodel_river/RiverFixture.h"
+#include "platform/WinCanvas.h"
 
 #include <algorithm>
 #include <functional>

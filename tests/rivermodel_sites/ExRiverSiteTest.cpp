@@ -1,7 +1,7 @@
 // Gaugeline's site record: the base record, the photo block and four texts.
-#include "ExRiverSite.h"
+#include "rivermodel/ExRiverSite.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <QFile>
 

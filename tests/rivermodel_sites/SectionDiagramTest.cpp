@@ -1,5 +1,5 @@
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 #include <QBuffer>
 #include <QImage>

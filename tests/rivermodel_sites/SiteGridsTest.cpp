@@ -1,8 +1,8 @@
 // What the Results page's grids show of a site and how typed grids are read
 // back, without a display: one fixture site, shown and posted.
-#include "SiteGrids.h"
+#include "rivermodel/SiteGrids.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RiverSections.h"
+#include "rivermodel/RiverSections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BinStream.h"
-#include "CalcOptions.h"
-#include "RiverSections.h"
+#include "platform/BinStream.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/RiverSections.h"
 
 #include <gtest/gtest.h>
 

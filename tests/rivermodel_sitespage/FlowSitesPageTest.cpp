@@ -1,12 +1,12 @@
 // The Results page on a study of its own, without a main window: a fake host
 // records what the page asks of the window.
-#include "FlowSitesPage.h"
-#include "FlowStudy.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
+#include "rivermodel/FlowStudy.h"
 
-#include "DocumentPrompts.h"
-#include "Prompter.h"
-#include "DataGrid.h"
-#include "SiteListBox.h"
+#include "common/frame/DocumentPrompts.h"
+#include "platform/Prompter.h"
+#include "platform/widgets/DataGrid.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
-#include "RtfReader.h"
-#include "RtfTestSupport.h"
+#include "platform/RtfReader.h"
+#include "tests/rtf/RtfTestSupport.h"
 
 #include <gtest/gtest.h>
 

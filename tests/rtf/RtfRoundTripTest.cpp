@@ -1,10 +1,10 @@
 // Notes made in the editor's QTextDocument survive the stored form: the model
 // and the bytes are stable, and an independent reader (unrtf) sees the same
 // words and formatting.
-#include "RtfReader.h"
-#include "RtfTestSupport.h"
-#include "RtfTextDocument.h"
-#include "RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "tests/rtf/RtfTestSupport.h"
+#include "platform/RtfTextDocument.h"
+#include "platform/RtfWriter.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the RTF tests: fixtures, and a compact description of a
 // document that tables of expected results can pin.
-#include "RtfDocument.h"
+#include "platform/RtfDocument.h"
 
 #include <QByteArray>
 #include <QString>

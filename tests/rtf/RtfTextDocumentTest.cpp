@@ -1,8 +1,8 @@
-#include "RtfCodec.h"
-#include "RtfReader.h"
-#include "RtfTestSupport.h"
-#include "RtfTextDocument.h"
-#include "RtfWriter.h"
+#include "platform/RtfCodec.h"
+#include "platform/RtfReader.h"
+#include "tests/rtf/RtfTestSupport.h"
+#include "platform/RtfTextDocument.h"
+#include "platform/RtfWriter.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

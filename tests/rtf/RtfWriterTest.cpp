@@ -1,6 +1,6 @@
-#include "RtfReader.h"
-#include "RtfTestSupport.h"
-#include "RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "tests/rtf/RtfTestSupport.h"
+#include "platform/RtfWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "AddSize.h"
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "Prompter.h"
-#include "QbAConst.h"
-#include "QbMain.h"
-#include "SettingsStore.h"
-#include "SieveMsg.h"
-#include "SieveSize.h"
-#include "SiteListBox.h"
+#include "siftwell/AddSize.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/Prompter.h"
+#include "bedloadmodel/QbAConst.h"
+#include "siftwell/QbMain.h"
+#include "platform/SettingsStore.h"
+#include "siftwell/SieveMsg.h"
+#include "siftwell/SieveSize.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "PageGeometry.h"
-#include "QbA_DataPages.h"
-#include "SiftwellSite.h"
-#include "WinCanvas.h"
+#include "platform/PageGeometry.h"
+#include "siftwell/QbA_DataPages.h"
+#include "tests/siftwell_pages/SiftwellSite.h"
+#include "platform/WinCanvas.h"
 
 #include <gtest/gtest.h>
 

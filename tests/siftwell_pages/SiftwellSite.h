@@ -1,8 +1,8 @@
 #pragma once
 // Siftwell sites for the printout tests: a weighed sieve set of any length
 // ending at any phi, pebbles, a photograph from the fixtures and notes.
-#include "QbAConst.h"
-#include "Qb_Objects.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
-#include "QbMain.h"
+#include "siftwell/QbMain.h"
 
-#include "ContentPaths.h"
-#include "QbS_DataPreview.h"
-#include "SettingsStore.h"
-#include "UserInfo.h"
+#include "platform/ContentPaths.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "platform/SettingsStore.h"
+#include "common/frame/UserInfo.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 // Add, Shake and Empty as the sieve page runs them: how many pictures each
 // presents, what each picture shows, and the state the stack is left in.
-#include "NumberFormat.h"
-#include "SieveCommands.h"
-#include "SivSimTesting.h"
+#include "platform/NumberFormat.h"
+#include "bedloadmodel/SieveCommands.h"
+#include "tests/sivsim/SivSimTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Layout, sieve handling, balance readings and the sample distribution.
-#include "QbAConst.h"
-#include "SivSimTesting.h"
-#include "WinCanvas.h"
+#include "bedloadmodel/QbAConst.h"
+#include "tests/sivsim/SivSimTesting.h"
+#include "platform/WinCanvas.h"
 
 #include <gtest/gtest.h>
 

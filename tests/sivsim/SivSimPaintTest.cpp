@@ -1,7 +1,7 @@
 // The picture: drawing order, what moves with the shake, colours, the sample
 // and where the texts land with the real font.
-#include "SivSimTesting.h"
-#include "WinCanvas.h"
+#include "tests/sivsim/SivSimTesting.h"
+#include "platform/WinCanvas.h"
 
 #include <QDir>
 #include <QImage>

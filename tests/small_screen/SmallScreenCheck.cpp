@@ -1,14 +1,14 @@
-#include "SmallScreenCheck.h"
+#include "tests/small_screen/SmallScreenCheck.h"
 
-#include "ContentPaths.h"
-#include "DataGrid.h"
-#include "GuardedCommands.h"
-#include "InformationPage.h"
-#include "MainFrame.h"
-#include "MediaLauncher.h"
-#include "ProgramProfile.h"
-#include "uAbout.h"
-#include "SiteListBox.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/GuardedCommands.h"
+#include "common/info/InformationPage.h"
+#include "common/frame/MainFrame.h"
+#include "common/media/MediaLauncher.h"
+#include "common/frame/ProgramProfile.h"
+#include "common/frame/uAbout.h"
+#include "common/controls/SiteListBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

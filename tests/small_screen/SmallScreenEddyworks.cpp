@@ -1,6 +1,6 @@
-#include "GeogMain.h"
-#include "ProgramProfile.h"
-#include "SmallScreenCheck.h"
+#include "eddyworks/GeogMain.h"
+#include "common/frame/ProgramProfile.h"
+#include "tests/small_screen/SmallScreenCheck.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
-#include "DataMain.h"
-#include "ProgramProfile.h"
-#include "SmallScreenCheck.h"
+#include "gaugeline/DataMain.h"
+#include "common/frame/ProgramProfile.h"
+#include "tests/small_screen/SmallScreenCheck.h"
 
 int main(int argc, char *argv[])
 {

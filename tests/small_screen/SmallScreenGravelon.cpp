@@ -1,6 +1,6 @@
-#include "BedLoad.h"
-#include "ProgramProfile.h"
-#include "SmallScreenCheck.h"
+#include "Gravelon/BedLoad.h"
+#include "common/frame/ProgramProfile.h"
+#include "tests/small_screen/SmallScreenCheck.h"
 
 #include <QAction>
 #include <QSlider>

@@ -1,6 +1,6 @@
-#include "FlowProjectRows.h"
+#include "tools/inspect/FlowProjectRows.h"
 
-#include "Inspect.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The rows that `ew` and `gn` print for a flow project file: the header as
 // field/value rows and the sites with their hydraulics. The two files differ
 // in the three slots of Eddyworks' river, which Gaugeline leaves unused.
-#include "BinStream.h"
-#include "FlowProjectHeader.h"
-#include "RiverSections.h"
+#include "platform/BinStream.h"
+#include "rivermodel/FlowProjectHeader.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Inspect.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QFile>
 #include <QGuiApplication>

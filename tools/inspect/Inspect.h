@@ -1,7 +1,7 @@
 #pragma once
 // Subcommands of tidemark-inspect. Each prints tab-separated text: one header
 // line, then rows; numbers always use '.' as the decimal point.
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "SiteLines.h"
+#include "tools/inspect/SiteLines.h"
 
-#include "BinStream.h"
-#include "Inspect.h"
+#include "platform/BinStream.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // "distance km", "sieve phi empty full" (full -1 or empty: not weighed),
 // "pebble a b c" and "rock model texture sx sy sz axa axb axc", tab-separated,
 // '#' starting a comment.
-#include "Qb_Objects.h"
+#include "bedloadmodel/Qb_Objects.h"
 
 #include <QByteArray>
 

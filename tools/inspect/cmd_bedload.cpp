@@ -1,10 +1,10 @@
 // Bedload site records: builds a Gravelon site from a TSV description (or reads
 // a stored site stream) and prints its totals, sieve shares or pebble indices.
-#include "BinStream.h"
-#include "Inspect.h"
-#include "QbAConst.h"
-#include "Qb_Objects.h"
-#include "SiteLines.h"
+#include "platform/BinStream.h"
+#include "tools/inspect/Inspect.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "tools/inspect/SiteLines.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // The bedload graphs' data: the site chart's bars or points of the first site
 // by mode, or the summary grid and the points the summary graph plots.
-#include "BedloadChartData.h"
-#include "Inspect.h"
-#include "SiteLines.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "tools/inspect/Inspect.h"
+#include "tools/inspect/SiteLines.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Cp1252.h"
-#include "Inspect.h"
+#include "platform/Cp1252.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // ew: an Eddyworks project file's header, or its sites with their hydraulics
 // under the file's own calculation options.
-#include "BinStream.h"
-#include "EwProject.h"
-#include "FlowProjectRows.h"
-#include "Inspect.h"
+#include "platform/BinStream.h"
+#include "rivermodel/EwProject.h"
+#include "tools/inspect/FlowProjectRows.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

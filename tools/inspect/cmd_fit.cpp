@@ -1,5 +1,5 @@
-#include "CurveFit.h"
-#include "Inspect.h"
+#include "rivermodel/CurveFit.h"
+#include "tools/inspect/Inspect.h"
 
 #include <cstdio>
 #include <cstdlib>

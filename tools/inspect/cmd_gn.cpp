@@ -1,10 +1,10 @@
 // gn: a Gaugeline project file's header, or its sites with their hydraulics
 // under the file's own calculation options, their photographs and texts.
-#include "BinStream.h"
-#include "EBadFile.h"
-#include "FlowProjectRows.h"
-#include "GnProject.h"
-#include "Inspect.h"
+#include "platform/BinStream.h"
+#include "platform/EBadFile.h"
+#include "tools/inspect/FlowProjectRows.h"
+#include "rivermodel/GnProject.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "GravelonDistance.h"
-#include "Inspect.h"
-#include "NumberFormat.h"
-#include "RandomSource.h"
-#include "SiteEntryRules.h"
+#include "bedloadmodel/GravelonDistance.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/NumberFormat.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/SiteEntryRules.h"
 
 #include <QLocale>
 

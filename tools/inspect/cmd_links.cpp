@@ -1,9 +1,9 @@
 // links PROGRAM FOLDER: every link of every information page in FOLDER's HTML
 // folder, routed as the program's Information page routes it.
-#include "ContentPaths.h"
-#include "Cp1252.h"
-#include "Inspect.h"
-#include "LinkRouter.h"
+#include "platform/ContentPaths.h"
+#include "platform/Cp1252.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/LinkRouter.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "CaliperPlacement.h"
-#include "ContentPaths.h"
-#include "Inspect.h"
-#include "RandomSource.h"
-#include "RockDraw.h"
-#include "SceneMesh.h"
+#include "bedloadmodel/CaliperPlacement.h"
+#include "platform/ContentPaths.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/RandomSource.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/scene3d/SceneMesh.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
-#include "Inspect.h"
-#include "WindowPlacement.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // qba: a Siftwell project file's default sieve set, graph styles and site
 // count, or its sites as the record lines the bedload subcommand reads.
-#include "BinStream.h"
-#include "Inspect.h"
-#include "QbaProject.h"
+#include "platform/BinStream.h"
+#include "tools/inspect/Inspect.h"
+#include "bedloadmodel/QbaProject.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Inspect.h"
-#include "RandomSource.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/RandomSource.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Inspect.h"
-#include "PictureSurface.h"
-#include "RandomSource.h"
-#include "Streamcalc.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/PictureSurface.h"
+#include "platform/RandomSource.h"
+#include "rivermodel/Streamcalc.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
 // Prints the runs that the notes' RTF reader finds in a file (or in a slice of
 // one, such as the notes inside a project file), and can write the document
 // back through the writer.
-#include "Inspect.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
 #include <QFile>
 

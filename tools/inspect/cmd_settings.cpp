@@ -1,5 +1,5 @@
-#include "Inspect.h"
-#include "SettingsStore.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The sieve-stack simulation: the share of the sample on each sieve at a
 // distance downstream and what the balance shows for it, and optionally the
 // picture in a chosen state.
-#include "Inspect.h"
-#include "PictureSurface.h"
-#include "QbAConst.h"
-#include "SivSim.h"
+#include "tools/inspect/Inspect.h"
+#include "platform/PictureSurface.h"
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/SivSim.h"
 
 #include <QGuiApplication>
 

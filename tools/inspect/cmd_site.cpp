@@ -1,10 +1,10 @@
 // site: the hydraulics of one flow site, read from a site stream inside any
 // file or from a small text description, and optionally its stream bytes and
 // its cross-section diagram.
-#include "BinStream.h"
-#include "Inspect.h"
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "platform/BinStream.h"
+#include "tools/inspect/Inspect.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 #include <QFile>
 #include <QGuiApplication>

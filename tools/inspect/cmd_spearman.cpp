@@ -1,5 +1,5 @@
-#include "Inspect.h"
-#include "SpearmanRank.h"
+#include "tools/inspect/Inspect.h"
+#include "rivermodel/SpearmanRank.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The four clips. The flow clips draw the river of the photographs (its width
 // and depth from ReachSample); the bedload clips draw their stones and grains
 // with the photographs' pebble.
-#include "ClipScenes.h"
+#include "tools/make_clips/ClipScenes.h"
 
-#include "PhotoKit.h"
-#include "RandomSource.h"
-#include "ReachSample.h"
+#include "tools/riverart/PhotoKit.h"
+#include "platform/RandomSource.h"
+#include "tools/riverart/ReachSample.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // tidemark-make-clips FOLDER CLIP...: draws each named clip ("Float.ogv") and
 // writes it into FOLDER. The frames go as raw BGRx pictures into a
 // gst-launch-1.0 pipeline that encodes them as Theora in an Ogg file.
-#include "ClipScenes.h"
-#include "ToolSupport.h"
+#include "tools/make_clips/ClipScenes.h"
+#include "tools/riverart/ToolSupport.h"
 
 #include <QDir>
 #include <QGuiApplication>

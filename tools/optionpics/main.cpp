@@ -1,8 +1,8 @@
 // Writes the four pictures of the calculation-options dialog as 142 x 66 PNG
 // files into the folder given: AREA1 and AREA2 for the two area methods, WP2
 // and WP1 for the two wetted-perimeter methods.
-#include "RiverSections.h"
-#include "WinCanvas.h"
+#include "rivermodel/RiverSections.h"
+#include "platform/WinCanvas.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // tidemark-pebbleart FOLDER: writes Gravelon's rock models and stone textures
 // into FOLDER (the program folder). Exit 2 on a wrong call, 1 when a file
 // cannot be written.
-#include "PebbleArt.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -3,10 +3,10 @@
 // what pupils see matches what they measure: a narrow, steep, stony stream at
 // the source and a broad, gentle river at 10 km. In summer the water lies well
 // below the bank top; in winter it fills the channel under a grey sky.
-#include "PhotoKit.h"
-#include "ReachSample.h"
-#include "RandomSource.h"
-#include "SceneSet.h"
+#include "tools/riverart/PhotoKit.h"
+#include "tools/riverart/ReachSample.h"
+#include "platform/RandomSource.h"
+#include "tools/riverart/SceneSet.h"
 
 #include <QLinearGradient>
 #include <QPainter>

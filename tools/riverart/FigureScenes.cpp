@@ -3,7 +3,7 @@
 // chose, labelled, each at most 400 x 300. The flow studies get the measured
 // cross-section, the float run and a scatter graph; the bedload studies the
 // pebble axes, the Zingg diagram and the sieve stack.
-#include "SceneSet.h"
+#include "tools/riverart/SceneSet.h"
 
 #include <QFont>
 #include <QPainter>

@@ -2,10 +2,10 @@
 // at each km. The stones are drawn at the bed's typical size for that km, so
 // the pictures show boulders at the source fining to gravel by 3 km and to
 // sand beyond. In winter the water stands higher and greyer over the bed.
-#include "PhotoKit.h"
-#include "RandomSource.h"
-#include "SceneSet.h"
-#include "TypicalSize.h"
+#include "tools/riverart/PhotoKit.h"
+#include "platform/RandomSource.h"
+#include "tools/riverart/SceneSet.h"
+#include "bedloadmodel/TypicalSize.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PhotoKit.h"
+#include "tools/riverart/PhotoKit.h"
 
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 // What both programs' river photographs share: their size and file names, the
 // caption in the corner, and the drawing of a single stone.
-#include "RiverMap.h"
-#include "SceneSet.h"
+#include "tools/riverart/RiverMap.h"
+#include "tools/riverart/SceneSet.h"
 
 #include <QColor>
 #include <QPointF>

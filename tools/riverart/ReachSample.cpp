@@ -1,7 +1,7 @@
-#include "ReachSample.h"
+#include "tools/riverart/ReachSample.h"
 
-#include "PictureSurface.h"
-#include "Streamcalc.h"
+#include "platform/PictureSurface.h"
+#include "rivermodel/Streamcalc.h"
 
 namespace {
 

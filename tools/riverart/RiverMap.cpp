@@ -1,6 +1,6 @@
-#include "RiverMap.h"
+#include "tools/riverart/RiverMap.h"
 
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <QFont>
 #include <QLinearGradient>

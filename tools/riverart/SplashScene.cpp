@@ -1,7 +1,7 @@
 // The splash picture of each program: its name over a river winding through
 // fields towards the viewer. The programs differ in the river's bends and in
 // the colour of the name; everything else is shared so the four belong together.
-#include "SceneSet.h"
+#include "tools/riverart/SceneSet.h"
 
 #include <QFont>
 #include <QFontMetrics>

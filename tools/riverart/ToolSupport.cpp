@@ -1,4 +1,4 @@
-#include "ToolSupport.h"
+#include "tools/riverart/ToolSupport.h"
 
 #include <QDir>
 

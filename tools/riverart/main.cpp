@@ -3,8 +3,8 @@
 // the splash picture) into FOLDER. SET is "eddyworks", "gaugeline", "gravelon"
 // or "siftwell". The same build gives the same bytes on every run: the pictures
 // draw from fixed seeds and are written with fixed settings.
-#include "SceneSet.h"
-#include "ToolSupport.h"
+#include "tools/riverart/SceneSet.h"
+#include "tools/riverart/ToolSupport.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // damp sand, 40 x 200 pixels in 16 colours, with dark specks and a few small
 // grey-brown pebbles, a little darker and coarser towards the bottom. A fixed
 // seed gives the same picture on every build.
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "SceneViewer.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
 
-#include "SceneCamera.h"
+#include "platform/scene3d/SceneCamera.h"
 
 #include <QMouseEvent>
 #include <QEvent>

@@ -6,7 +6,7 @@
 // rest of the form painted without OpenGL. The scene belongs to the caller
 // and must outlive the viewer; mouse events and the pointer's coming and
 // going are passed on as signals.
-#include "SceneRenderer.h"
+#include "platform/scene3d/SceneRenderer.h"
 
 #include <QOpenGLWindow>
 

@@ -3,27 +3,27 @@
 // chosen in the site list, the print menu's item opens the preview and the
 // preview's Print button prints every page) and written to a PDF file, all
 // off screen. The print dialog is answered with "all pages, one copy".
-#include "../Inspect.h"
+#include "tools/inspect/Inspect.h"
 
-#include "ContentPaths.h"
-#include "DataPreviewFrame.h"
-#include "FlowResultsPreview.h"
-#include "InfoViewer.h"
-#include "InformationPage.h"
-#include "MainFrame.h"
-#include "PrinterService.h"
-#include "Prompter.h"
-#include "QbA_DataPreview.h"
-#include "QbS_DataPreview.h"
-#include "SettingsStore.h"
-#include "SiteListBox.h"
-#include "UserInfo.h"
-#include "uPrintPreview.h"
+#include "platform/ContentPaths.h"
+#include "common/print/DataPreviewFrame.h"
+#include "rivermodel/widgets/FlowResultsPreview.h"
+#include "common/info/InfoViewer.h"
+#include "common/info/InformationPage.h"
+#include "common/frame/MainFrame.h"
+#include "platform/widgets/PrinterService.h"
+#include "platform/Prompter.h"
+#include "siftwell/QbA_DataPreview.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "platform/SettingsStore.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/UserInfo.h"
+#include "common/print/uPrintPreview.h"
 
-#include "BedLoad.h"
-#include "DataMain.h"
-#include "GeogMain.h"
-#include "QbMain.h"
+#include "Gravelon/BedLoad.h"
+#include "gaugeline/DataMain.h"
+#include "eddyworks/GeogMain.h"
+#include "siftwell/QbMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "Pebble3ds.h"
+#include "tools/pebbleart/lib/Pebble3ds.h"
 
-#include "BinStream.h"
+#include "platform/BinStream.h"
 
 #include <initializer_list>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // coordinates, faces with their smoothing groups), and nothing else. No local
 // matrix, keyframer or material is written, so the coordinates a reader gets
 // are the model coordinates.
-#include "PebbleMesh.h"
+#include "tools/pebbleart/lib/PebbleMesh.h"
 
 #include <QByteArray>
 

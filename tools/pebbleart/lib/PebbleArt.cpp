@@ -1,8 +1,8 @@
-#include "PebbleArt.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
-#include "Pebble3ds.h"
-#include "PebbleModels.h"
-#include "StoneTextures.h"
+#include "tools/pebbleart/lib/Pebble3ds.h"
+#include "tools/pebbleart/lib/PebbleModels.h"
+#include "tools/pebbleart/lib/StoneTextures.h"
 
 #include <QBuffer>
 #include <QDir>

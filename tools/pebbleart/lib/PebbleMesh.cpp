@@ -1,6 +1,6 @@
-#include "PebbleMesh.h"
+#include "tools/pebbleart/lib/PebbleMesh.h"
 
-#include "PebbleRandom.h"
+#include "tools/pebbleart/lib/PebbleRandom.h"
 
 #include <algorithm>
 #include <cmath>

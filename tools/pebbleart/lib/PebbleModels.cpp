@@ -1,4 +1,4 @@
-#include "PebbleModels.h"
+#include "tools/pebbleart/lib/PebbleModels.h"
 
 namespace {
 

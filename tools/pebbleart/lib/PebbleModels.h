@@ -5,7 +5,7 @@
 // longest axis lies along x in some models and along y or z in others, and
 // the three extents of every model differ pairwise by at least 5 %, so the
 // axis order a > b > c is never a tie.
-#include "PebbleMesh.h"
+#include "tools/pebbleart/lib/PebbleMesh.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "PebbleRandom.h"
+#include "tools/pebbleart/lib/PebbleRandom.h"
 
 uint64_t PebbleRandom::next()
 {

@@ -1,6 +1,6 @@
-#include "StoneTextures.h"
+#include "tools/pebbleart/lib/StoneTextures.h"
 
-#include "PebbleRandom.h"
+#include "tools/pebbleart/lib/PebbleRandom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,66 @@
+#include "common/info/FrameInfoHost.h"
+
+#include "common/info/HelpService.h"
+#include "common/info/InfoViewer.h"
+#include "common/frame/MainFrame.h"
+#include "common/print/uPrintPreview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+FrameInfoHost::FrameInfoHost(MainFrame &frame, const InfoPageProfile &profile)
+    : frame_(frame), profile_(profile), help_(new HelpService(profile.helpBaseName, &frame))
+{
+}
+
+InformationPage *FrameInfoHost::createPage(QWidget *parent)
+{
+    page_ = new InformationPage(profile_, *this, parent);
+    return page_;
+}
+
+void FrameInfoHost::connectPrintCommand(const std::function<void()> &command)
+{
+    const MainFrame::FileMenuItems &file = frame_.fileMenuItems();
+    if (QAction *item = file.printItems.value(0)) {
+        QObject::connect(item, &QAction::triggered, &frame_, command);
+        QObject::connect(file.print, &QMenu::aboutToShow, item,
+                         [this, item] { item->setEnabled(page_ && !page_->currentFile().isEmpty()); });
+    }
+    if (page_ && page_->HTMLPrintBtn) {
+        page_->HTMLPrintBtn->setEnabled(true);
+        QObject::connect(page_->HTMLPrintBtn, &QToolButton::clicked, &frame_, command);
+    }
+}
+
+void FrameInfoHost::PrintInformationText()
+{
+    if (!page_)
+        return;
+    ::PrintInformationText(*page_->Viewer, frame_,
+                           profile_.printPreviewOnWindowBounds ? PreviewPlacement::MainWindowBounds
+                                                               : PreviewPlacement::CentredOnMainWindow);
+}
+
+void FrameInfoHost::SetupHelp(QAction *contents, QAction *search)
+{
+    help_->SetupHelp(contents, search);
+    if (profile_.f1OpensHelp)
+        help_->openContentsOnF1();
+}
+
+LinkContext FrameInfoHost::linkContext() const
+{
+    return {frame_.HtmlFolder, frame_.VideoFolder, false, trackPosition(), trackMaximum()};
+}
+
+MediaLauncher &FrameInfoHost::mediaLauncher()
+{
+    return frame_.media();
+}
+
+void FrameInfoHost::openHelpContents()
+{
+    help_->showContents();
+}

@@ -1,0 +1,229 @@
+#include "common/info/HelpService.h"
+
+#include "platform/ContentPaths.h"
+#include "common/info/HelpWindow.h"
+#include "platform/Prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpEngine>
+#include <QHelpContentModel>
+#include <QHelpIndexModel>
+#include <QKeyEvent>
+#include <QThread>
+#include <QUrl>
+
+void AssignHelpContexts(std::initializer_list<HelpContext> table)
+{
+    for (const HelpContext &entry : table)
+        entry.control->setProperty("helpContext", entry.number);
+}
+
+std::map<int, QString> ParsePopupTopics(const QByteArray &bytes)
+{
+    std::map<int, QString> topics;
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int number = line.left(tab).trimmed().toInt(&ok);
+        if (ok)
+            topics[number] = line.mid(tab + 1);
+    }
+    return topics;
+}
+
+HelpService::HelpService(const QString &baseName, QWidget *window)
+    : QObject(window), baseName_(baseName), window_(window)
+{
+}
+
+HelpService::~HelpService()
+{
+    delete helpWindow_;
+    waitForBackgroundReading();
+}
+
+// The engine reads its contents and index on threads of its own, started when
+// it is set up; going away under them corrupts memory. They take moments.
+void HelpService::waitForBackgroundReading() const
+{
+    if (!engine_)
+        return;
+    while (engine_->contentModel()->isCreatingContents() || engine_->indexModel()->isCreatingIndex())
+        QThread::msleep(2);
+}
+
+QString HelpService::collectionFile() const
+{
+    return QDir(ContentPaths::programFolder()).filePath(QStringLiteral("Help/") + baseName_ + QStringLiteral(".qhc"));
+}
+
+// "EddyworksHelp" belongs to Eddyworks. The main window's caption would
+// carry the open file's path.
+QString HelpService::programName() const
+{
+    QString name = baseName_;
+    if (name.endsWith(QLatin1String("Help")))
+        name.chop(4);
+    return name;
+}
+
+bool HelpService::available()
+{
+    if (triedSetup_)
+        return setupOk_;
+    triedSetup_ = true;
+    if (!QFileInfo(collectionFile()).isFile())
+        return false;
+    engine_ = std::make_unique<QHelpEngine>(collectionFile());
+    // The program folder may not be writable.
+    engine_->setReadOnly(true);
+    setupOk_ = engine_->setupData() && !engine_->registeredDocumentations().isEmpty();
+    if (!setupOk_)
+        engine_.reset();
+    return setupOk_;
+}
+
+std::map<int, QString> HelpService::popupTopics()
+{
+    if (!available())
+        return {};
+    const QString space = engine_->registeredDocumentations().constFirst();
+    for (const QUrl &file : engine_->files(space, QString(), QStringLiteral("txt")))
+        if (file.fileName() == QLatin1String("CSHelp.txt"))
+            return ParsePopupTopics(engine_->fileData(file));
+    return {};
+}
+
+void HelpService::SetupHelp(QAction *contents, QAction *search)
+{
+    contents_ = contents;
+    search_ = search;
+    const bool there = QFileInfo(collectionFile()).isFile() && (!triedSetup_ || setupOk_);
+    for (QAction *item : {contents, search}) {
+        if (!item)
+            continue;
+        item->setEnabled(there);
+        disconnect(item, &QAction::triggered, this, nullptr);
+    }
+    if (contents)
+        connect(contents, &QAction::triggered, this, &HelpService::showContents);
+    if (search)
+        connect(search, &QAction::triggered, this, &HelpService::showSearch);
+    qApp->installEventFilter(this);
+}
+
+bool HelpService::setUp()
+{
+    const bool wasTried = triedSetup_;
+    const bool ok = available();
+    if (!wasTried && !ok)
+        for (QAction *item : {contents_.data(), search_.data()})
+            if (item)
+                item->setEnabled(false);
+    return ok;
+}
+
+void HelpService::assignPopupTexts()
+{
+    if (popupsAssigned_ || !setUp())
+        return;
+    popupsAssigned_ = true;
+    const std::map<int, QString> topics = popupTopics();
+    for (QWidget *control : window_->findChildren<QWidget *>()) {
+        const QVariant number = control->property("helpContext");
+        if (!number.isValid())
+            continue;
+        const auto topic = topics.find(number.toInt());
+        if (topic != topics.end())
+            control->setWhatsThis(topic->second);
+    }
+}
+
+bool HelpService::showWindow(bool index)
+{
+    assignPopupTexts();
+    if (!setUp()) {
+        CurrentPrompter().inform(QStringLiteral("Help file not found") + QLatin1Char('\r') + collectionFile());
+        return false;
+    }
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(*engine_, programName(), window_);
+    if (index)
+        helpWindow_->showIndexTab();
+    else
+        helpWindow_->showContentsTab();
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+    return true;
+}
+
+void HelpService::showContents()
+{
+    showWindow(false);
+}
+
+void HelpService::showSearch()
+{
+    showWindow(true);
+}
+
+void HelpService::openContentsOnF1()
+{
+    f1OpensContents_ = true;
+    qApp->installEventFilter(this);
+}
+
+bool HelpService::asksForPopupText(QObject *watched, QEvent *event) const
+{
+    // Every event of the program passes here until the texts are read: the
+    // type is looked at first.
+    switch (event->type()) {
+    case QEvent::QueryWhatsThis:
+    case QEvent::WhatsThis:
+    case QEvent::EnterWhatsThisMode:
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    const auto *control = qobject_cast<QWidget *>(watched);
+    return control && control->window() == window_;
+}
+
+bool HelpService::isF1ForThisWindow(QObject *watched, QEvent *event) const
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+        return false;
+    // A key goes first to the focused control, then up to its parents: act on
+    // the first delivery only, and only for this window's controls.
+    QWidget *focus = QApplication::focusWidget();
+    auto *receiver = qobject_cast<QWidget *>(watched);
+    return receiver && receiver == (focus ? focus : window_) && receiver->window() == window_;
+}
+
+bool HelpService::eventFilter(QObject *watched, QEvent *event)
+{
+    // The texts are in place before the control looks for its own.
+    if (!popupsAssigned_ && asksForPopupText(watched, event))
+        assignPopupTexts();
+    if (f1OpensContents_ && isF1ForThisWindow(watched, event))
+        showContents();
+    return false;
+}

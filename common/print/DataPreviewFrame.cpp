@@ -1,0 +1,299 @@
+#include "common/print/DataPreviewFrame.h"
+
+#include "common/frame/FrameBounds.h"
+#include "platform/Numeric.h"
+#include "platform/widgets/PrinterService.h"
+#include "common/print/PrintoutName.h"
+#include "common/controls/ToolbarIcons.h"
+#include "platform/WinCanvas.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// How soon a page that waits for a photograph is drawn again.
+constexpr int PreparingRepaintMs = 40;
+
+TitleAsker &installedTitleAsker()
+{
+    static TitleAsker asker;
+    return asker;
+}
+
+std::optional<QString> AskTitle(QWidget *parent, const QString &current)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, QStringLiteral("Enter a title"), current, QLineEdit::Normal,
+                                               current, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+} // namespace
+
+QSize FittedPanel(const WinRect &paper, int height)
+{
+    const int w = paper.height() > 0 ? MulDiv(height, paper.width(), paper.height()) : 0;
+    return QSize(std::max(w, 1), height);
+}
+
+QSize ZoomedPanel(const WinRect &paper, QSize fitted)
+{
+    // Zooming must enlarge: paper at screen size when that is larger than
+    // the fitted page (a small screen), else twice the fitted page.
+    const QSize doubled = fitted * 2;
+    return paper.height() > doubled.height() ? paper.toQRect().size() : doubled;
+}
+
+void SetTitleAsker(TitleAsker asker)
+{
+    installedTitleAsker() = std::move(asker);
+}
+
+DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
+    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
+      bounds_(new FrameBoundsKeeper(*this))
+{
+    setWindowTitle(QStringLiteral("Print preview"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    WinFont font;
+    font.Height = profile.fontHeight;
+    setFont(QFontForWinFont(font, ScreenPpi));
+    resize(717, 465);
+
+    buildToolbar(profile);
+    SB = new QScrollArea(this);
+    SB->setFrameShape(QFrame::NoFrame);
+    SB->setBackgroundRole(QPalette::Dark);
+    SB->setWidgetResizable(false);
+    PagePnl = new QWidget;
+    PagePnl->setAutoFillBackground(false);
+    PagePnl->installEventFilter(this);
+    SB->setWidget(PagePnl);
+    SB->viewport()->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Toolbar);
+    layout->addWidget(SB, 1);
+    placeOnWorkArea();
+}
+
+DataPreviewFrame::~DataPreviewFrame() = default;
+
+void DataPreviewFrame::buildToolbar(const PreviewProfile &profile)
+{
+    Toolbar = new QToolBar(this);
+    Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Toolbar->setIconSize(QSize(24, 24));
+    CloseBtn = Toolbar->addAction(ToolbarIcon24(profile.closeImage), profile.closeCaption);
+    TitleBtn = Toolbar->addAction(ToolbarIcon24(profile.titleImage), profile.titleCaption);
+    TitleBtn->setToolTip(profile.titleHint);
+    ZoomBtn = Toolbar->addAction(ToolbarIcon24(profile.zoomImage), profile.zoomCaption);
+    ZoomBtn->setCheckable(true);
+    PrintBtn = Toolbar->addAction(ToolbarIcon24(profile.printImage), profile.printCaption);
+    connect(CloseBtn, &QAction::triggered, this, &DataPreviewFrame::CloseBtnClick);
+    connect(TitleBtn, &QAction::triggered, this, &DataPreviewFrame::SpeedButton1Click);
+    connect(ZoomBtn, &QAction::triggered, this, &DataPreviewFrame::ZoomBtnClick);
+    connect(PrintBtn, &QAction::triggered, this, &DataPreviewFrame::PrintBtnClick);
+
+    PageUpDn = new QSpinBox(this);
+    PageUpDn->setRange(1, 1);
+    PageLabel = new QLabel(QStringLiteral("of 1"), this);
+    PageLabel->setContentsMargins(4, 0, 4, 0);
+    auto *pageCaption = new QLabel(QStringLiteral("Page"), this);
+    pageCaption->setContentsMargins(4, 0, 4, 0);
+    QAction *separator = Toolbar->addSeparator();
+    const QList<QAction *> selector{separator, Toolbar->addWidget(pageCaption), Toolbar->addWidget(PageUpDn),
+                                    Toolbar->addWidget(PageLabel)};
+    for (QAction *item : selector)
+        item->setVisible(profile.pageSelector);
+    connect(PageUpDn, &QSpinBox::valueChanged, this, &DataPreviewFrame::PageUpDnValueChanged);
+}
+
+void DataPreviewFrame::placeOnWorkArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (area.isEmpty())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowBounds(WinRect::fromQRect(area));
+}
+
+void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
+{
+    bounds_->apply(bounds);
+}
+
+WinRect DataPreviewFrame::windowBounds() const
+{
+    return bounds_->bounds();
+}
+
+void DataPreviewFrame::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    bounds_->shown();
+    SBResize();
+}
+
+void DataPreviewFrame::useMetrics(std::function<PrinterMetrics()> metrics)
+{
+    metrics_ = std::move(metrics);
+    setPageSource(source_);
+}
+
+PrinterMetrics DataPreviewFrame::metrics() const
+{
+    return metrics_();
+}
+
+void DataPreviewFrame::setPageSource(PageSource *source)
+{
+    source_ = source;
+    if (!source_)
+        return;
+    PageRect = ScreenPageRect(metrics(), source_->Landscape());
+    updatePageSelector();
+    PageUpDn->setValue(std::clamp(source_->FirstPage(), 1, PageUpDn->maximum()));
+    SBResize();
+}
+
+void DataPreviewFrame::updatePageSelector()
+{
+    const int pages = std::max(source_ ? source_->PageCount() : 1, 1);
+    PageUpDn->setMaximum(pages);
+    PageLabel->setText(QStringLiteral("of %1").arg(pages));
+}
+
+int DataPreviewFrame::currentPage() const
+{
+    return PageUpDn->value();
+}
+
+WinRect DataPreviewFrame::printerPageRect() const
+{
+    const PrinterMetrics m = metrics();
+    const int longSide = std::max(m.W, m.H);
+    const int shortSide = std::min(m.W, m.H);
+    const bool landscape = source_ && source_->Landscape();
+    return landscape ? WinRect(0, 0, longSide, shortSide) : WinRect(0, 0, shortSide, longSide);
+}
+
+void DataPreviewFrame::paintPage(QPainter &painter)
+{
+    if (!source_)
+        return;
+    const PrinterMetrics m = metrics();
+    PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
+    source_->DrawPage(canvas, printerPageRect(), false, currentPage());
+}
+
+bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PagePnl && event->type() == QEvent::Paint) {
+        QPainter painter(PagePnl);
+        painter.fillRect(PagePnl->rect(), Qt::white);
+        const WinRect page = printerPageRect();
+        if (!page.isEmpty()) {
+            // The page in printer pixels stretched onto the panel.
+            painter.scale(qreal(PagePnl->width()) / page.width(), qreal(PagePnl->height()) / page.height());
+            paintPage(painter);
+        }
+        if (source_ && source_->PageStillPreparing())
+            QTimer::singleShot(PreparingRepaintMs, PagePnl, qOverload<>(&QWidget::update));
+        return true;
+    }
+    if (watched == SB->viewport() && event->type() == QEvent::Resize)
+        SBResize();
+    return QDialog::eventFilter(watched, event);
+}
+
+void DataPreviewFrame::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    SBResize();
+}
+
+void DataPreviewFrame::SBResize()
+{
+    if (!SB)
+        return;
+    const QSize fitted = FittedPanel(PageRect, std::max(SB->viewport()->height() - 20, 1));
+    if (ZoomBtn->isChecked()) {
+        PagePnl->setGeometry(QRect(QPoint(0, 0), ZoomedPanel(PageRect, fitted)));
+        return;
+    }
+    PagePnl->setGeometry(QRect(QPoint(0, 0), fitted));
+    SB->horizontalScrollBar()->setValue(0);
+    SB->verticalScrollBar()->setValue(0);
+}
+
+void DataPreviewFrame::ZoomBtnClick()
+{
+    SBResize();
+    PagePnl->update();
+}
+
+void DataPreviewFrame::PageUpDnValueChanged()
+{
+    PagePnl->update();
+}
+
+void DataPreviewFrame::CloseBtnClick()
+{
+    reject();
+}
+
+void DataPreviewFrame::SpeedButton1Click()
+{
+    const TitleAsker &asker = installedTitleAsker();
+    const std::optional<QString> text = asker ? asker(this, Title) : AskTitle(this, Title);
+    if (!text || *text == Title)
+        return;
+    Title = *text;
+    PagePnl->update();
+}
+
+void DataPreviewFrame::PrintBtnClick()
+{
+    PrinterService &service = PrinterService::instance();
+    if (!source_ || service.refuseWhenBusy())
+        return;
+    const int pages = std::max(source_->PageCount(), 1);
+    PrintRequest request;
+    request.maxPage = pages;
+    request.toPage = pages;
+    request.allowRange = request.allowCurrentPage = pages > 1;
+    request.currentPage = currentPage();
+    NamePrintout(service.printer(), PrintoutKind);
+    const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
+    if (choice) {
+        const WinRect page = printerPageRect();
+        service.PrintSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                            SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
+                            [this, page](QPainter &, WinCanvas &canvas, int sheet) {
+                                source_->DrawPage(canvas, page, true, sheet);
+                            });
+    }
+    // The dialog may have changed the printer or its paper.
+    PageRect = ScreenPageRect(metrics(), source_->Landscape());
+    updatePageSelector();
+    SBResize();
+    PagePnl->update();
+}

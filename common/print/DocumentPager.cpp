@@ -1,0 +1,121 @@
+#include "common/print/DocumentPager.h"
+
+#include "common/info/PictureResource.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+
+namespace {
+
+constexpr qreal MarginCm = 2.0;
+constexpr qreal CmPerInch = 2.54;
+// The text layout measures frame margins in pixels of a 96 ppi screen and
+// scales them to the paint device itself.
+constexpr qreal LayoutPpi = 96.0;
+
+} // namespace
+
+// The copy on paper. It asks the viewer's resolver for its pictures and never
+// reads a file itself, so a page cannot reach outside the content folder.
+class DocumentPager::PaperDocument : public QTextDocument {
+public:
+    explicit PaperDocument(ImageResolver resolver) : resolver_(std::move(resolver)) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return QVariant(QString());
+        const QImage image = PictureOrMark(resolver_ ? resolver_(name) : QImage());
+        // Kept, so that each repaint of the page does not read the file again.
+        addResource(type, name, image);
+        return image;
+    }
+
+private:
+    ImageResolver resolver_;
+};
+
+namespace {
+
+void copyContent(const QTextDocument &source, QTextDocument &copy)
+{
+    copy.setDefaultFont(source.defaultFont());
+    copy.setDefaultTextOption(source.defaultTextOption());
+    copy.setIndentWidth(source.indentWidth());
+    copy.setBaseUrl(source.baseUrl());
+    if (!source.isEmpty())
+        QTextCursor(&copy).insertFragment(QTextDocumentFragment(&source));
+    copy.rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
+}
+
+// Paper is printed in black: every character's colour becomes black, while
+// the backgrounds of tables and cells stay.
+void blackenText(QTextDocument &document)
+{
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    all.mergeCharFormat(black);
+}
+
+void setPaperMargins(QTextDocument &document)
+{
+    const qreal margin = MarginCm / CmPerInch * LayoutPpi;
+    QTextFrameFormat format = document.rootFrame()->frameFormat();
+    format.setLeftMargin(margin);
+    format.setTopMargin(margin);
+    format.setRightMargin(margin);
+    format.setBottomMargin(margin);
+    document.rootFrame()->setFrameFormat(format);
+}
+
+} // namespace
+
+DocumentPager::DocumentPager(const QTextDocument &source, ImageResolver resolver, QPaintDevice &device,
+                             const PrinterMetrics &paper)
+    : document_(std::make_unique<PaperDocument>(std::move(resolver))), paper_(paper)
+{
+    copyContent(source, *document_);
+    blackenText(*document_);
+    setPaperMargins(*document_);
+    document_->documentLayout()->setPaintDevice(&device);
+    if (source.isEmpty() || paper.PaperWidth <= 0 || paper.PaperHeight <= 0)
+        return;
+    document_->setPageSize(QSizeF(paper.PaperWidth, paper.PaperHeight));
+    pages_ = document_->pageCount();
+}
+
+DocumentPager::~DocumentPager() = default;
+
+QSizeF DocumentPager::margin() const
+{
+    return QSizeF(MarginCm / CmPerInch * paper_.PpiX, MarginCm / CmPerInch * paper_.PpiY);
+}
+
+const QTextDocument &DocumentPager::document() const
+{
+    return *document_;
+}
+
+void DocumentPager::drawPage(QPainter &painter, int index) const
+{
+    if (index < 0 || index >= pages_)
+        return;
+    // The whole layout is one long strip of pages; page index is the part of
+    // it that lies index paper heights down.
+    const QRectF page(0, qreal(index) * paper_.PaperHeight, paper_.PaperWidth, paper_.PaperHeight);
+    painter.save();
+    painter.translate(0, -page.top());
+    painter.setClipRect(page, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = page;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document_->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
