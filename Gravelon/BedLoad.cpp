@@ -15,7 +15,6 @@
 #include "common/media/MediaLauncher.h"
 #include "common/controls/PageTabs.h"
 #include "Gravelon/PebbleView.h"
-#include "common/frame/PendingCommand.h"
 #include "common/media/PictureHost.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
@@ -28,7 +27,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -65,7 +63,7 @@ QWidget *emptyPage(QWidget *parent)
 
 TGravelonFrm::TGravelonFrm() : BedloadFrame(ProgramProfile::gravelon())
 {
-    createMenus();
+    buildMenus(commandTable());
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
@@ -78,47 +76,45 @@ TGravelonFrm::TGravelonFrm() : BedloadFrame(ProgramProfile::gravelon())
 
 TGravelonFrm::~TGravelonFrm() = default;
 
-void TGravelonFrm::createMenus()
+CommandTable TGravelonFrm::commandTable()
 {
     // Commands that other parts of the program connect stay disabled until then.
-    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Information text"));
-    connect(File1, &QMenu::aboutToShow, this, &TGravelonFrm::File1Click);
-    PrintInfoText = file.printItems[0];
-    PrintSiteData = file.printItems[1];
-    PrintAllSites = file.printItems[2];
-    PrintSummary = file.printItems[3];
-    PrintSetup1 = file.printSetup;
-    connectPrintCommands();
+    const auto printData = [this](QAction *item) { Data1Click(item); };
+    CommandTable table = bedloadFileMenuRows(
+        QStringLiteral("Information text"),
+        {&PrintSiteData, &PrintAllSites, &PrintSummary, printData, printData},
+        [this] { File1Click(); }, [this] { Print1Click(); });
 
-    Edit1 = addFrameMenu(QStringLiteral("Edit"));
-    connect(Edit1, &QMenu::aboutToShow, this, &TGravelonFrm::Edit1Click);
-    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
-    CopySiteData = new QAction(QStringLiteral("Copy data for current site"), this);
-    connect(CopySiteData, &QAction::triggered, this, &TGravelonFrm::Copydata1Click);
-    CopySiteGraph = PendingCommand(QStringLiteral("Copy graph for current site"), this);
-    CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
-    CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
-    Edit1->addActions({CopyInfoText, CopySiteData, CopySiteGraph, CopySummaryData, CopySummaryGraph});
+    const QString edit = QStringLiteral("Edit");
+    const QString location = QStringLiteral("Location");
+    const QString options = QStringLiteral("Options");
+    const QString view = QStringLiteral("View");
+    const auto randomPosition = [this](QAction *item) { RandomPos1Click(item); };
+    append(table,
+           {CommandRow::submenu({}, edit).into(&Edit1).onShow([this] { Edit1Click(); }),
+            CommandRow::command(edit, QStringLiteral("Copy information text")).picture(4).into(&CopyInfoText),
+            CommandRow::command(edit, QStringLiteral("Copy data for current site")).calls([this] { Copydata1Click(); }).into(&CopySiteData),
+            CommandRow::pending(edit, QStringLiteral("Copy graph for current site")).into(&CopySiteGraph),
+            CommandRow::pending(edit, QStringLiteral("Copy summary data")).into(&CopySummaryData),
+            CommandRow::pending(edit, QStringLiteral("Copy summary graph")).into(&CopySummaryGraph),
 
-    QMenu *location = addFrameMenu(QStringLiteral("Location"));
-    RandomPos1 = location->addAction(QStringLiteral("Choose a random site position for pebble size"));
-    RandomPos2 = location->addAction(QStringLiteral("Choose a random site position for sediment analysis"));
-    for (QAction *item : {RandomPos1, RandomPos2})
-        connect(item, &QAction::triggered, this, [this, item] { RandomPos1Click(item); });
+            CommandRow::submenu({}, location),
+            CommandRow::command(location, QStringLiteral("Choose a random site position for pebble size"))
+                .callsWithItem(randomPosition)
+                .into(&RandomPos1),
+            CommandRow::command(location, QStringLiteral("Choose a random site position for sediment analysis"))
+                .callsWithItem(randomPosition)
+                .into(&RandomPos2),
 
-    addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction());
+            CommandRow::submenu({}, options),
+            CommandRow::frameEntry(options, saveOnPostAction()),
 
-    InfoColour1 = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
+            CommandRow::submenu({}, view),
+            CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
 
-    Appearance1 = appearanceMenu();
-    menuBar()->addMenu(Appearance1);
-
-    QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = new QAction(QStringLiteral("&Contents"), this);
-    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
-    About1 = new QAction(QStringLiteral("&About..."), this);
-    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
-    help->addActions({Contents1, SearchHelp1, About1});
+            CommandRow::frameEntry({}, appearanceMenu())});
+    append(table, helpMenuRows(QStringLiteral("Help")));
+    return table;
 }
 
 QToolBar *TGravelonFrm::createFileToolBar()

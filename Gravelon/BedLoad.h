@@ -78,12 +78,10 @@ public:
     QWidget *SieveTab = nullptr;
     QWidget *GraphTab = nullptr;
     QWidget *SummaryTab = nullptr;
-    // Menus; the File menu and its Print submenu are the frame's.
-    QAction *PrintInfoText = nullptr;
+    // Menus; File and Help are the frame's.
     QAction *PrintSiteData = nullptr;
     QAction *PrintAllSites = nullptr;
     QAction *PrintSummary = nullptr;
-    QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QAction *CopySiteData = nullptr;
@@ -93,8 +91,6 @@ public:
     QAction *RandomPos1 = nullptr;
     QAction *RandomPos2 = nullptr;
     QMenu *InfoColour1 = nullptr;
-    QMenu *Appearance1 = nullptr;
-    QAction *About1 = nullptr;
     // Data page: the site toolbar, the site list, the distance and means
     // panels, the pebble entry panel and the two grids.
     QToolBar *GridToolbar = nullptr;
@@ -212,8 +208,7 @@ private:
     void Print1Click();
     void Data1Click(QAction *sender);
     void ClearSites();
-    void connectPrintCommands();
-    void createMenus();
+    CommandTable commandTable();
     void connectFileCommands();
     void createLeftPanel();
     void createRightSide();

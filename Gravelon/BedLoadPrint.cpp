@@ -9,15 +9,6 @@
 #include <QAction>
 #include <QMenu>
 
-void TGravelonFrm::connectPrintCommands()
-{
-    // The toolbar's Print button drops down this same menu, so one handler
-    // serves both.
-    connect(Print1, &QMenu::aboutToShow, this, &TGravelonFrm::Print1Click);
-    for (QAction *item : {PrintSiteData, PrintAllSites, PrintSummary})
-        connect(item, &QAction::triggered, this, [this, item] { Data1Click(item); });
-}
-
 void TGravelonFrm::Print1Click()
 {
     const TQbSimSite *site = selectedSite();

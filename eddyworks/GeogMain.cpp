@@ -12,7 +12,6 @@
 #include "common/info/MapStrip.h"
 #include "common/media/MediaLauncher.h"
 #include "common/controls/PageTabs.h"
-#include "common/frame/PendingCommand.h"
 #include "common/media/PictureHost.h"
 #include "platform/RandomSource.h"
 #include "rivermodel/RiverPosition.h"
@@ -26,7 +25,6 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -72,7 +70,8 @@ QLabel *readOut(QWidget *parent)
 
 TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
 {
-    createMenus();
+    buildMenus(commandTable());
+    connectFileCommands();
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
@@ -95,74 +94,54 @@ QAction *TGMainFrm::taggedItem(QMenu *menu, const QString &text, int tag)
     return item;
 }
 
-void TGMainFrm::createMenus()
+CommandTable TGMainFrm::commandTable()
 {
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print"),
-         {QStringLiteral("Information text"), QStringLiteral("Summary of results"),
-          QStringLiteral("Graph and statistics"), QStringLiteral("Data for current site"),
-          QStringLiteral("Data for all sites")}});
-    File1 = file.menu;
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
-    PrintSetup1 = file.printSetup;
-    createPrintCommands(file.printItems);
+    CommandTable table =
+        fileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), printoutRows(), {},
+                      [this] { PrintAction1Execute(); }});
 
-    Edit1 = addFrameMenu(QStringLiteral("Edit"));
-    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
-    // The menu item owns Ctrl+C; a focused grid or viewer copies its own selection first.
-    CopyInfoText->setShortcut(QKeySequence::Copy);
-    CopyGraph1 = PendingCommand(QStringLiteral("Copy graph"), this);
-    CopyData1 = PendingCommand(QStringLiteral("Copy data"), this);
-    CopySection1 = PendingCommand(QStringLiteral("Copy river section diagram"), this);
-    Edit1->addActions({CopyInfoText, CopyGraph1, CopyData1, CopySection1});
+    const QString edit = QStringLiteral("Edit");
+    const QString season = QStringLiteral("Season");
+    const QString view = QStringLiteral("View");
+    const QString location = QStringLiteral("Location");
+    const QString options = QStringLiteral("Options");
+    const QString graph = QStringLiteral("Graph");
+    const auto pickSeason = [this](QAction *item) { January1Click(item); };
+    const auto pickView = [this](QAction *item) { ProfileBtnClick(item); };
+    append(table,
+           {CommandRow::submenu({}, edit).into(&Edit1),
+            // The menu item owns Ctrl+C; a focused grid or viewer copies its own selection first.
+            CommandRow::command(edit, QStringLiteral("Copy information text")).picture(4).keys(QKeySequence::Copy).into(&CopyInfoText),
+            CommandRow::pending(edit, QStringLiteral("Copy graph")).into(&CopyGraph1),
+            CommandRow::pending(edit, QStringLiteral("Copy data")).into(&CopyData1),
+            CommandRow::pending(edit, QStringLiteral("Copy river section diagram")).into(&CopySection1),
 
-    Seasons1 = addFrameMenu(QStringLiteral("Season"));
-    const QString seasons[] = {QStringLiteral("Winter"), QStringLiteral("Spring"), QStringLiteral("Summer"),
-                               QStringLiteral("Autumn")};
-    for (int tag = 0; tag < 4; ++tag) {
-        QAction *item = taggedItem(Seasons1, seasons[tag], tag);
-        connect(item, &QAction::triggered, this, [this, item] { January1Click(item); });
-    }
-    connect(Seasons1, &QMenu::aboutToShow, this, &TGMainFrm::Seasons1Click);
+            CommandRow::submenu({}, season).into(&Seasons1).onShow([this] { Seasons1Click(); }),
+            CommandRow::command(season, QStringLiteral("Winter")).tagged(0).callsWithItem(pickSeason),
+            CommandRow::command(season, QStringLiteral("Spring")).tagged(1).callsWithItem(pickSeason),
+            CommandRow::command(season, QStringLiteral("Summer")).tagged(2).callsWithItem(pickSeason),
+            CommandRow::command(season, QStringLiteral("Autumn")).tagged(3).callsWithItem(pickSeason),
 
-    View1 = addFrameMenu(QStringLiteral("View"));
-    const QString views[] = {QStringLiteral("Plan"), QStringLiteral("Cross-section"),
-                             QStringLiteral("Longitudinal section")};
-    for (int tag = 0; tag < 3; ++tag) {
-        QAction *item = taggedItem(View1, views[tag], tag);
-        connect(item, &QAction::triggered, this, [this, item] { ProfileBtnClick(item); });
-    }
-    View1->addSeparator();
-    connect(View1, &QMenu::aboutToShow, this, &TGMainFrm::View1Click);
+            CommandRow::submenu({}, view).into(&View1).onShow([this] { View1Click(); }),
+            CommandRow::command(view, QStringLiteral("Plan")).tagged(0).callsWithItem(pickView),
+            CommandRow::command(view, QStringLiteral("Cross-section")).tagged(1).callsWithItem(pickView),
+            CommandRow::command(view, QStringLiteral("Longitudinal section")).tagged(2).callsWithItem(pickView),
+            CommandRow::separator(view),
 
-    Location1 = addFrameMenu(QStringLiteral("Location"));
-    RandSite1 = Location1->addAction(QStringLiteral("Choose a random site"));
-    connect(RandSite1, &QAction::triggered, this, &TGMainFrm::RandSite1Click);
-    connect(Location1, &QMenu::aboutToShow, this, &TGMainFrm::Location1Click);
+            CommandRow::submenu({}, location).into(&Location1).onShow([this] { Location1Click(); }),
+            CommandRow::command(location, QStringLiteral("Choose a random site")).calls([this] { RandSite1Click(); }).into(&RandSite1),
 
-    QMenu *options = addFrameMenu(QStringLiteral("Options"));
-    SetOptions1 = PendingCommand(QStringLiteral("Set options.."), this);
-    options->addAction(SetOptions1);
-    options->addAction(saveOnPostAction());
-    InfoColour1 = options->addMenu(QStringLiteral("Information text background colour"));
+            CommandRow::submenu({}, options),
+            CommandRow::pending(options, QStringLiteral("Set options..")).into(&SetOptions1),
+            CommandRow::frameEntry(options, saveOnPostAction()),
+            CommandRow::submenu(options, QStringLiteral("Information text background colour")).into(&InfoColour1),
 
-    GraphOptions1 = PendingCommand(QStringLiteral("Graph options"), this);
-    addFrameMenu(QStringLiteral("Graph"))->addAction(GraphOptions1);
+            CommandRow::submenu({}, graph),
+            CommandRow::pending(graph, QStringLiteral("Graph options")).into(&GraphOptions1),
 
-    Appearance1 = appearanceMenu();
-    menuBar()->addMenu(Appearance1);
-
-    QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = new QAction(QStringLiteral("&Contents"), this);
-    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
-    About1 = new QAction(QStringLiteral("&About..."), this);
-    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
-    help->addActions({Contents1, SearchHelp1, About1});
-    connectFileCommands();
+            CommandRow::frameEntry({}, appearanceMenu())});
+    append(table, helpMenuRows(QStringLiteral("Help")));
+    return table;
 }
 
 QToolBar *TGMainFrm::createSectionToolBar()

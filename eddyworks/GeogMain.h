@@ -92,14 +92,7 @@ public:
     FlowSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
     QWidget *GraphTab = nullptr;
     QWidget *StatsTab = nullptr;
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
-    QAction *Informationtext1 = nullptr;
+    // Menus; File and Help are the frame's.
     QAction *Summaryofresults1 = nullptr;
     QAction *Graphandstatistics1 = nullptr;
     QAction *Dataforcurrentsite1 = nullptr;
@@ -108,7 +101,6 @@ public:
     // as it opens; each printout runs its preview modally.
     void PrintAction1Execute();
     void PrintResults1Click(uint8_t kind);
-    QAction *PrintSetup1 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QAction *CopyGraph1 = nullptr;
@@ -121,10 +113,6 @@ public:
     QAction *SetOptions1 = nullptr;
     QMenu *InfoColour1 = nullptr;
     QAction *GraphOptions1 = nullptr;
-    QMenu *Appearance1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
-    QAction *About1 = nullptr;
 
     // Views and menus.
     void BuildZoomMenu();
@@ -244,8 +232,8 @@ protected:
     ViewerDefaults &viewerDefaults() override;
 
 private:
-    void createMenus();
-    void createPrintCommands(const QList<QAction *> &items);
+    CommandTable commandTable();
+    CommandTable printoutRows();   // File > Print's, after the information text
     void createLeftPanel();
     void createRightSide();
     void createGraphPages();

@@ -7,18 +7,15 @@
 #include <QAction>
 #include <QMenu>
 
-void TGMainFrm::createPrintCommands(const QList<QAction *> &items)
+CommandTable TGMainFrm::printoutRows()
 {
-    Informationtext1 = items.at(0);
-    Summaryofresults1 = items.at(1);
-    Graphandstatistics1 = items.at(2);
-    Dataforcurrentsite1 = items.at(3);
-    Dataforallsites1 = items.at(4);
-    connect(Summaryofresults1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::SummaryKind); });
-    connect(Graphandstatistics1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
-    connect(Dataforcurrentsite1, &QAction::triggered, this, [this] { PrintResults1Click(TDataPrevFrm::CurrentSiteKind); });
-    connect(Dataforallsites1, &QAction::triggered, this, [this] { PrintResults1Click(TDataPrevFrm::AllSitesKind); });
-    connect(Print1, &QMenu::aboutToShow, this, &TGMainFrm::PrintAction1Execute);
+    const auto printout = [this](const QString &caption, uint8_t kind, QAction **item) {
+        return CommandRow::pending({}, caption).calls([this, kind] { PrintResults1Click(kind); }).into(item);
+    };
+    return {printout(QStringLiteral("Summary of results"), FlowResultsPreview::SummaryKind, &Summaryofresults1),
+            printout(QStringLiteral("Graph and statistics"), FlowResultsPreview::GraphKind, &Graphandstatistics1),
+            printout(QStringLiteral("Data for current site"), TDataPrevFrm::CurrentSiteKind, &Dataforcurrentsite1),
+            printout(QStringLiteral("Data for all sites"), TDataPrevFrm::AllSitesKind, &Dataforallsites1)};
 }
 
 void TGMainFrm::PrintAction1Execute()

@@ -118,7 +118,9 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
 {
     // Every change of the study marks the document; nothing else does for a site.
     connect(&Study, &FlowStudy::modified, this, [this] { SetModified(); });
-    createMenus();
+    buildMenus(commandTable());
+    createCopyCommand();
+    createPrintPopup();
     createPageButtons();
 
     auto *central = new QWidget(this);
@@ -154,56 +156,44 @@ TExRiverSite &TDataMainFrm::ExSite(int index)
 
 // Menus and toolbars.
 
-void TDataMainFrm::createMenus()
+CommandTable TDataMainFrm::commandTable()
 {
-    const FileMenuItems file = buildFileMenu(
-        {QStringLiteral("&Print"),
-         {QStringLiteral("Information text"), QStringLiteral("Summary of results"),
-          QStringLiteral("Graph and statistics"), QStringLiteral("Data for sites")}});
-    File1 = file.menu;
-    connect(File1, &QMenu::aboutToShow, this, &TDataMainFrm::File1Click);
-    New1 = file.newItem;
-    Open1 = file.openItem;
-    Save1 = file.saveItem;
-    SaveAs1 = file.saveAsItem;
-    Print1 = file.print;
-    PrintSetup1 = file.printSetup;
-    createPrintCommands(file.printItems);
+    CommandTable table = fileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), printoutRows(),
+                                       [this] { File1Click(); }, [this] { PrintAction1Execute(); }});
+    const QString edit = QStringLiteral("Edit");
+    const QString options = QStringLiteral("Options");
+    const QString view = QStringLiteral("View");
+    const QString graph = QStringLiteral("Graph");
+    append(table,
+           {CommandRow::submenu({}, edit),
+            // The menu item shows Ctrl+C; the separate copy command (EditCopy1)
+            // owns it, so that two actions never compete for the key.
+            CommandRow::command(edit, QStringLiteral("Copy information text\tCtrl+C")).picture(4).into(&CopyInfoText),
+            CommandRow::command(edit, QStringLiteral("Copy data")).calls([this] { Copydata1Click(); }).into(&CopyData1),
+            CommandRow::command(edit, QStringLiteral("Copy cross section diagram")).calls([this] { CopyXsection1Click(); }).into(&CopySection1),
+            CommandRow::pending(edit, QStringLiteral("Copy Graph")).into(&CopyGraph1),
 
-    QMenu *edit = addFrameMenu(QStringLiteral("Edit"));
-    // The menu item shows Ctrl+C; the separate copy command owns it, so that
-    // two actions never compete for the key.
-    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text\tCtrl+C"), this);
+            CommandRow::submenu({}, options),
+            CommandRow::command(options, QStringLiteral("Calculation options")).calls([this] { acCalcOptionsExecute(); }).into(&CalcOptions1),
+            CommandRow::frameEntry(options, saveOnPostAction()),
+
+            CommandRow::submenu({}, view),
+            CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
+
+            CommandRow::submenu({}, graph),
+            CommandRow::command(graph, QStringLiteral("Graph options")).calls([this] { Graphtype1Click(); }).into(&GraphOptions1),
+
+            CommandRow::frameEntry({}, appearanceMenu())});
+    append(table, helpMenuRows(QStringLiteral("Help")));
+    return table;
+}
+
+void TDataMainFrm::createCopyCommand()
+{
     EditCopy1 = new QAction(QStringLiteral("Copy"), this);
     EditCopy1->setShortcut(QKeySequence::Copy);
     EditCopy1->setEnabled(false);
     addAction(EditCopy1);
-    CopyData1 = new QAction(QStringLiteral("Copy data"), this);
-    connect(CopyData1, &QAction::triggered, this, &TDataMainFrm::Copydata1Click);
-    CopySection1 = new QAction(QStringLiteral("Copy cross section diagram"), this);
-    connect(CopySection1, &QAction::triggered, this, &TDataMainFrm::CopyXsection1Click);
-    CopyGraph1 = PendingCommand(QStringLiteral("Copy Graph"), this);
-    edit->addActions({CopyInfoText, CopyData1, CopySection1, CopyGraph1});
-
-    QMenu *options = addFrameMenu(QStringLiteral("Options"));
-    CalcOptions1 = options->addAction(QStringLiteral("Calculation options"));
-    connect(CalcOptions1, &QAction::triggered, this, &TDataMainFrm::acCalcOptionsExecute);
-    options->addAction(saveOnPostAction());
-
-    InfoColour1 = addFrameMenu(QStringLiteral("View"))->addMenu(QStringLiteral("Information text background colour"));
-
-    GraphOptions1 = addFrameMenu(QStringLiteral("Graph"))->addAction(QStringLiteral("Graph options"));
-    connect(GraphOptions1, &QAction::triggered, this, &TDataMainFrm::Graphtype1Click);
-
-    Appearance1 = appearanceMenu();
-    menuBar()->addMenu(Appearance1);
-
-    QMenu *help = addFrameMenu(QStringLiteral("Help"));
-    Contents1 = new QAction(QStringLiteral("&Contents"), this);
-    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
-    About1 = new QAction(QStringLiteral("&About..."), this);
-    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
-    help->addActions({Contents1, SearchHelp1, About1});
 }
 
 void TDataMainFrm::createPageButtons()

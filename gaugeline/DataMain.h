@@ -85,18 +85,10 @@ public:
     FlowGraph *Flow = nullptr;
     QSplitter *GraphSplitter = nullptr;
 
-    // Menus.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
-    QAction *Informationtext1 = nullptr;
+    // Menus; File and Help are the frame's.
     QAction *PrintResults1 = nullptr;
     QAction *PrintGraph1 = nullptr;
     QAction *PrintSite1 = nullptr;
-    QAction *PrintSetup1 = nullptr;
     // The site toolbar's Print drop-down and the graph toolbar's button.
     QMenu *PrintPopup = nullptr;
     QAction *PrintResults2 = nullptr;
@@ -115,10 +107,6 @@ public:
     QAction *CopyGraph1 = nullptr;
     QAction *CalcOptions1 = nullptr;
     QAction *GraphOptions1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
-    QAction *About1 = nullptr;
-    QMenu *Appearance1 = nullptr;
 
     // The site commands (NewSection1Execute ...) are the Results page's.
     void ShowPage(int index);
@@ -220,10 +208,12 @@ protected:
     ViewerDefaults &viewerDefaults() override;
 
 private:
-    void createMenus();
+    CommandTable commandTable();
+    CommandTable printoutRows();   // File > Print's, after the information text
+    void createCopyCommand();
+    void createPrintPopup();
     void createPageButtons();
     void createToolbarRow(QWidget *parent);
-    void createPrintCommands(const QList<QAction *> &menuItems);
     QWidget *createResultsPage();
     QWidget *createPhotoPanel(QWidget *parent);
     QWidget *createGraphsPage();

@@ -7,21 +7,23 @@
 #include <QAction>
 #include <QMenu>
 
-void TDataMainFrm::createPrintCommands(const QList<QAction *> &menuItems)
+CommandTable TDataMainFrm::printoutRows()
 {
-    Informationtext1 = menuItems.at(0);
-    PrintResults1 = menuItems.at(1);
-    PrintGraph1 = menuItems.at(2);
-    PrintSite1 = menuItems.at(3);
+    const auto printout = [this](const QString &caption, uint8_t kind, QAction **item) {
+        return CommandRow::pending({}, caption).calls([this, kind] { PrintResults1Click(kind); }).into(item);
+    };
+    return {printout(QStringLiteral("Summary of results"), FlowResultsPreview::SummaryKind, &PrintResults1),
+            printout(QStringLiteral("Graph and statistics"), FlowResultsPreview::GraphKind, &PrintGraph1),
+            printout(QStringLiteral("Data for sites"), TDataPPFrm::SitesKind, &PrintSite1)};
+}
+
+void TDataMainFrm::createPrintPopup()
+{
     PrintPopup = new QMenu(this);
     PrintResults2 = PrintPopup->addAction(QStringLiteral("Summary of results"));
     PrintSite2 = PrintPopup->addAction(QStringLiteral("Data for sites"));
-    for (QAction *item : {PrintResults1, PrintResults2})
-        connect(item, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::SummaryKind); });
-    connect(PrintGraph1, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
-    for (QAction *item : {PrintSite1, PrintSite2})
-        connect(item, &QAction::triggered, this, [this] { PrintResults1Click(TDataPPFrm::SitesKind); });
-    connect(Print1, &QMenu::aboutToShow, this, &TDataMainFrm::PrintAction1Execute);
+    connect(PrintResults2, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::SummaryKind); });
+    connect(PrintSite2, &QAction::triggered, this, [this] { PrintResults1Click(TDataPPFrm::SitesKind); });
 }
 
 void TDataMainFrm::PrintAction1Execute()

@@ -14,7 +14,6 @@
 #include "siftwell/PageParts.h"
 #include "common/controls/PageTabs.h"
 #include "common/controls/PageToolBar.h"
-#include "common/frame/PendingCommand.h"
 #include "common/notes/NotesEditor.h"
 #include "common/notes/PhotoView.h"
 #include "platform/Prompter.h"
@@ -36,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -99,7 +97,8 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
     PostSiteEdit = [this] { return PostGrids(); };
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
-    createMenus();
+    buildMenus(commandTable());
+    siteCopyCommands_ << CopyData;
     createMainToolbar();
     QLabel *status = MakeEditStateLabel(this);
     status->setText(QStringLiteral("Browse"));   // until start-up shows the state
@@ -111,45 +110,43 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
 
 TQbMainFrm::~TQbMainFrm() = default;
 
-void TQbMainFrm::createMenus()
+CommandTable TQbMainFrm::commandTable()
 {
     // Commands whose work plugs in later stay disabled until then.
-    const FileMenuItems file = buildBedloadFileMenu(QStringLiteral("Print information text"));
-    Summary1 = file.printItems[3];
-    Data1 = file.printItems[1];
-    Data2 = file.printItems[2];
-    connect(Print1, &QMenu::aboutToShow, this, &TQbMainFrm::Print1Click);
-    for (QAction *item : {Data1, Data2})
-        connect(item, &QAction::triggered, this, [this, item] { Data1Click(item); });
-    connect(Summary1, &QAction::triggered, this, &TQbMainFrm::Summary1Click);
-    PrintSetup1 = file.printSetup;
+    CommandTable table = bedloadFileMenuRows(QStringLiteral("Print information text"),
+                                             {&Data1, &Data2, &Summary1, [this](QAction *item) { Data1Click(item); },
+                                              [this](QAction *) { Summary1Click(); }},
+                                             {}, [this] { Print1Click(); });
 
-    Edit1 = addFrameMenu(QStringLiteral("&Edit"));
-    connect(Edit1, &QMenu::aboutToShow, this, &TQbMainFrm::Edit1Click);
-    CopyInfoText = new QAction(ToolbarIcon16(4), QStringLiteral("Copy information text"), this);
-    CopyGraph = PendingCommand(QStringLiteral("Copy graph"), this);
-    CopyData = PendingCommand(QStringLiteral("Copy data"), this);
-    CopySummaryGraph = PendingCommand(QStringLiteral("Copy summary graph"), this);
-    CopySummaryData = PendingCommand(QStringLiteral("Copy summary data"), this);
-    Edit1->addActions({CopyInfoText, CopyGraph, CopyData, CopySummaryGraph, CopySummaryData});
-    connect(CopyData, &QAction::triggered, this, &TQbMainFrm::Copydata1Click);
-    siteCopyCommands_ << CopyData;
+    const QString edit = QStringLiteral("&Edit");
+    const QString sieves = QStringLiteral("&Sieves");
+    const QString graph = QStringLiteral("&Graph");
+    const QString options = QStringLiteral("&Options");
+    const QString view = QStringLiteral("&View");
+    append(table,
+           {CommandRow::submenu({}, edit).into(&Edit1).onShow([this] { Edit1Click(); }),
+            CommandRow::command(edit, QStringLiteral("Copy information text")).picture(4).into(&CopyInfoText),
+            CommandRow::pending(edit, QStringLiteral("Copy graph")).into(&CopyGraph),
+            CommandRow::pending(edit, QStringLiteral("Copy data")).calls([this] { Copydata1Click(); }).into(&CopyData),
+            CommandRow::pending(edit, QStringLiteral("Copy summary graph")).into(&CopySummaryGraph),
+            CommandRow::pending(edit, QStringLiteral("Copy summary data")).into(&CopySummaryData),
 
-    // Available in every edit state.
-    SetSieveSizes1 = new QAction(QStringLiteral("Set sieve sizes"), this);
-    connect(SetSieveSizes1, &QAction::triggered, this, &TQbMainFrm::SetSieves1Click);
-    addFrameMenu(QStringLiteral("&Sieves"))->addAction(SetSieveSizes1);
-    FormatGraph1 = PendingCommand(QStringLiteral("Format graph"), this);
-    addFrameMenu(QStringLiteral("&Graph"))->addAction(FormatGraph1);
-    addFrameMenu(QStringLiteral("&Options"))->addAction(saveOnPostAction());
-    Infocolour1 = addFrameMenu(QStringLiteral("&View"))->addMenu(QStringLiteral("Information text background colour"));
-    appearanceMenu()->setTitle(QStringLiteral("&Appearance"));
-    menuBar()->addMenu(appearanceMenu());
-    About1 = new QAction(QStringLiteral("&About..."), this);
-    connect(About1, &QAction::triggered, this, &MainFrame::About1Click);
-    Contents1 = new QAction(QStringLiteral("&Contents"), this);
-    SearchHelp1 = new QAction(QStringLiteral("&Search for Help On..."), this);
-    addFrameMenu(QStringLiteral("&Help"))->addActions({Contents1, SearchHelp1, About1});
+            // Available in every edit state.
+            CommandRow::submenu({}, sieves),
+            CommandRow::command(sieves, QStringLiteral("Set sieve sizes")).calls([this] { SetSieves1Click(); }).into(&SetSieveSizes1),
+
+            CommandRow::submenu({}, graph),
+            CommandRow::pending(graph, QStringLiteral("Format graph")).into(&FormatGraph1),
+
+            CommandRow::submenu({}, options),
+            CommandRow::frameEntry(options, saveOnPostAction()),
+
+            CommandRow::submenu({}, view),
+            CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&Infocolour1),
+
+            CommandRow::frameEntry({}, appearanceMenu(), QStringLiteral("&Appearance"))});
+    append(table, helpMenuRows(QStringLiteral("&Help")));
+    return table;
 }
 
 void TQbMainFrm::createMainToolbar()

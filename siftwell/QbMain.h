@@ -117,15 +117,13 @@ public:
     QToolButton *MoveUpBtn = nullptr;
     QToolButton *MoveDownBtn = nullptr;
     QToolButton *RenumberBtn = nullptr;
-    // Menus; the File menu and its Print submenu are the frame's.
-    QAction *PrintSetup1 = nullptr;
+    // Menus; File and Help are the frame's.
     QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
     QAction *Data1 = nullptr;      // "Data for current site"
     QAction *Data2 = nullptr;      // "Data for all sites"
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
-    QAction *About1 = nullptr;
     QAction *CopyGraph = nullptr;
     QAction *CopyData = nullptr;
     QAction *CopySummaryGraph = nullptr;
@@ -177,7 +175,7 @@ private:
     void Print1Click();
     void Data1Click(QAction *sender);
     void Summary1Click();
-    void createMenus();
+    CommandTable commandTable();
     void connectFileCommands();
     void createMainToolbar();
     void createSitesDock(QLabel *status);

@@ -12,6 +12,7 @@
 #include "common/frame/ProjectFileCommands.h"
 #include "common/skins/SkinColors.h"
 
+#include <functional>
 #include <memory>
 
 template <class Site>
@@ -24,17 +25,7 @@ public:
     BedloadStudyOf<Site> Study;
     BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    // The File menu, its commands and its Print submenu.
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveAs1 = nullptr;
-    QMenu *Print1 = nullptr;
-    // The Information page and the Help menu's commands on it.
     InformationPage *InfoTab = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *SearchHelp1 = nullptr;
 
     void New1Click() { FileCommands->New(); }
     bool Save1Click() { return FileCommands->Save(); }
@@ -42,22 +33,30 @@ public:
     void OpenProject(const QString &fileName) { FileCommands->OpenProject(fileName); }
 
 protected:
-    // The File menu with its "&Print..." submenu: the information text
-    // (captioned as the program has it), the current site's data, all sites'
-    // data and the summary.
-    FileMenuItems buildBedloadFileMenu(const QString &informationText)
+    // The printouts of the File menu's "&Print..." submenu after the
+    // information text, in menu order: the current site's data, all sites'
+    // data and the summary. They stay disabled until the submenu enables them
+    // as it opens.
+    struct BedloadPrintouts {
+        QAction **siteData;
+        QAction **allSites;
+        QAction **summary;
+        std::function<void(QAction *)> printData;   // the two data printouts
+        std::function<void(QAction *)> printSummary;
+    };
+    CommandTable bedloadFileMenuRows(const QString &informationText, const BedloadPrintouts &printouts,
+                                     std::function<void()> fileShown, std::function<void()> printShown)
     {
-        const FileMenuItems file = buildFileMenu(
-            {QStringLiteral("&Print..."),
-             {informationText, QStringLiteral("Data for current site"), QStringLiteral("Data for all sites"),
-              QStringLiteral("Summary data")}});
-        File1 = file.menu;
-        New1 = file.newItem;
-        Open1 = file.openItem;
-        Save1 = file.saveItem;
-        SaveAs1 = file.saveAsItem;
-        Print1 = file.print;
-        return file;
+        return fileMenuRows(
+            {QStringLiteral("&Print..."), informationText,
+             {CommandRow::pending({}, QStringLiteral("Data for current site"))
+                  .callsWithItem(printouts.printData)
+                  .into(printouts.siteData),
+              CommandRow::pending({}, QStringLiteral("Data for all sites"))
+                  .callsWithItem(printouts.printData)
+                  .into(printouts.allSites),
+              CommandRow::pending({}, QStringLiteral("Summary data")).callsWithItem(printouts.printSummary).into(printouts.summary)},
+             std::move(fileShown), std::move(printShown)});
     }
 
     void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }

@@ -8,7 +8,6 @@
 #include "common/frame/FrameBounds.h"
 #include "platform/widgets/GuardedCommands.h"
 #include "platform/IniFile.h"
-#include "common/frame/PendingCommand.h"
 #include "platform/widgets/PrinterService.h"
 #include "common/print/PrintoutName.h"
 #include "common/skins/ProgramSkins.h"
@@ -26,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +35,7 @@
 #include <QStatusTipEvent>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -111,43 +112,93 @@ QMenu *MainFrame::addFrameMenu(const QString &title)
 
 void MainFrame::createFrameMenus()
 {
-    QMenu *file = addFrameMenu(QStringLiteral("File"));
-    file->addMenu(reopenMenu_);
-    file->addSeparator();
-    file->addAction(exitAction_);
-    addFrameMenu(QStringLiteral("Options"))->addAction(saveOnPostAction_);
-    menuBar()->addMenu(appearanceMenu_);
+    const QString file = QStringLiteral("File");
+    const QString options = QStringLiteral("Options");
+    buildMenus({CommandRow::submenu({}, file), CommandRow::frameEntry(file, reopenMenu_), CommandRow::separator(file),
+                CommandRow::frameEntry(file, exitAction_), CommandRow::submenu({}, options),
+                CommandRow::frameEntry(options, saveOnPostAction_), CommandRow::frameEntry({}, appearanceMenu_)});
 }
 
-MainFrame::FileMenuItems MainFrame::buildFileMenu(const FileMenuSpec &spec)
+void MainFrame::buildMenus(const CommandTable &table)
 {
-    FileMenuItems items;
-    items.menu = addFrameMenu(QStringLiteral("File"));
-    items.newItem = PendingCommand(QStringLiteral("&New"), this);
-    items.openItem = PendingCommand(QStringLiteral("&Open..."), this);
-    items.saveItem = PendingCommand(QStringLiteral("&Save"), this);
-    items.saveAsItem = PendingCommand(QStringLiteral("Save &As..."), this);
-    items.newItem->setIcon(ToolbarIcon16(3));
-    items.openItem->setIcon(ToolbarIcon16(0));
-    items.saveItem->setIcon(ToolbarIcon16(2));
-    items.openItem->setShortcut(QKeySequence::Open);
-    items.saveItem->setShortcut(QKeySequence::Save);
-    items.menu->addAction(items.newItem);
-    items.menu->addAction(items.openItem);
-    items.menu->addMenu(reopenMenu_);
-    items.menu->addAction(items.saveItem);
-    items.menu->addAction(items.saveAsItem);
-    items.print = items.menu->addMenu(ToolbarIcon16(1), spec.printTitle);
-    for (const QString &text : spec.printItems)
-        items.printItems << PendingCommand(text, this);
-    items.print->addActions(items.printItems);
-    items.printSetup = new QAction(QStringLiteral("P&rint Setup..."), this);
-    connect(items.printSetup, &QAction::triggered, this, &MainFrame::PrintSetup1Click);
-    items.menu->addAction(items.printSetup);
-    items.menu->addSeparator();
-    items.menu->addAction(exitAction_);
-    fileMenu_ = items;
-    return items;
+    QHash<QString, QMenu *> menus;
+    for (const CommandRow &row : table) {
+        QMenu *parent = menus.value(row.place);
+        if (!row.place.isEmpty() && !parent)
+            throw std::invalid_argument("no menu " + row.place.toStdString() + " before its items");
+        switch (row.kind) {
+        case CommandRow::Menu: {
+            QMenu *menu = parent ? parent->addMenu(row.caption) : addFrameMenu(row.caption);
+            if (row.menuImage >= 0)
+                menu->setIcon(ToolbarIcon16(row.menuImage));
+            if (row.aboutToShow)
+                connect(menu, &QMenu::aboutToShow, this, row.aboutToShow);
+            if (row.menu)
+                *row.menu = menu;
+            menus.insert(placeIn(row.place, row.caption), menu);
+            break;
+        }
+        case CommandRow::Separator:
+            parent->addSeparator();
+            break;
+        case CommandRow::FrameEntry:
+            if (QMenu *menu = row.frameAction->menu(); menu && !row.caption.isEmpty())
+                menu->setTitle(row.caption);
+            if (parent)
+                parent->addAction(row.frameAction);
+            else
+                menuBar()->addAction(row.frameAction);
+            break;
+        case CommandRow::Command:
+            parent->addAction(createCommand(row));
+            break;
+        }
+    }
+}
+
+QAction *MainFrame::createCommand(const CommandRow &row)
+{
+    auto *item = new QAction(row.caption, this);
+    if (row.menuImage >= 0)
+        item->setIcon(ToolbarIcon16(row.menuImage));
+    item->setShortcut(row.shortcut);
+    item->setCheckable(row.checkable);
+    item->setData(row.tag);
+    item->setEnabled(row.enabled);
+    if (row.handler)
+        connect(item, &QAction::triggered, this, [handler = row.handler, item] { handler(item); });
+    if (row.item)
+        *row.item = item;
+    return item;
+}
+
+CommandTable MainFrame::fileMenuRows(const FileMenuSpec &spec)
+{
+    const QString file = QStringLiteral("File");
+    const QString print = placeIn(file, spec.printTitle);
+    CommandTable rows{
+        CommandRow::submenu({}, file).into(&File1).onShow(spec.fileShown),
+        CommandRow::pending(file, QStringLiteral("&New")).picture(3).into(&New1),
+        CommandRow::pending(file, QStringLiteral("&Open...")).picture(0).keys(QKeySequence::Open).into(&Open1),
+        CommandRow::frameEntry(file, reopenMenu_),
+        CommandRow::pending(file, QStringLiteral("&Save")).picture(2).keys(QKeySequence::Save).into(&Save1),
+        CommandRow::pending(file, QStringLiteral("Save &As...")).into(&SaveAs1),
+        CommandRow::submenu(file, spec.printTitle).picture(1).into(&Print1).onShow(spec.printShown),
+        CommandRow::pending(print, spec.informationText).into(&PrintInfoText)};
+    for (CommandRow printout : spec.printouts) {
+        printout.place = print;
+        rows.push_back(printout);
+    }
+    append(rows, {CommandRow::command(file, QStringLiteral("P&rint Setup...")).calls([this] { PrintSetup1Click(); }).into(&PrintSetup1),
+                  CommandRow::separator(file), CommandRow::frameEntry(file, exitAction_)});
+    return rows;
+}
+
+CommandTable MainFrame::helpMenuRows(const QString &title)
+{
+    return {CommandRow::submenu({}, title), CommandRow::command(title, QStringLiteral("&Contents")).into(&Contents1),
+            CommandRow::command(title, QStringLiteral("&Search for Help On...")).into(&SearchHelp1),
+            CommandRow::command(title, QStringLiteral("&About...")).calls([this] { About1Click(); }).into(&About1)};
 }
 
 void MainFrame::FormCreate(const QStringList &arguments)

@@ -6,10 +6,12 @@
 //   versions describe a window without sites or project file, where nothing
 //   can change; the site and file commands override them;
 // - whichever start-up and close hooks below it needs;
-// - its own menus, into which it puts the frame's actions: exitAction() and
-//   reopenMenu() in the File menu, saveOnPostAction() in the Options menu,
-//   and appearanceMenu() into the menu bar (createFrameMenus() builds just
-//   those menus for a window that has no menus of its own yet).
+// - its command table (CommandTable.h), from which buildMenus makes the menu
+//   bar: the File menu of fileMenuRows, the program's own menus with the
+//   frame's entries where it shows them (saveOnPostAction() in the Options
+//   menu, appearanceMenu() in the bar), and the Help menu of helpMenuRows
+//   (createFrameMenus() builds just the frame's entries for a window that has
+//   no menus of its own yet).
 //
 // Skins. The Appearance menu selects a skin in the program's skin manager
 // together with its colour set (ColorSet), which ApplyPanelColors puts on the
@@ -49,6 +51,7 @@
 // it answers true: beforeCloseWrites() (e.g. stop a running float), then
 // WriteSettings(), betweenCloseWrites(), SaveMRU(). A false answer keeps the
 // window, the document and any open edit as they were.
+#include "common/frame/CommandTable.h"
 #include "common/frame/DocumentPrompts.h"
 #include "common/frame/FrameSettings.h"
 #include "common/frame/ProgramProfile.h"
@@ -151,29 +154,40 @@ public:
     QMenu *appearanceMenu() const { return appearanceMenu_; }
     // A menu-bar menu that shows the tooltips of its items.
     QMenu *addFrameMenu(const QString &title);
+    // Makes the menus of a command table (see CommandTable.h).
+    void buildMenus(const CommandTable &table);
 
     // The File menu as a program lists it: New, Open..., Re-open, Save,
-    // Save As..., the Print submenu with the program's printouts, Print
-    // Setup..., Exit. Print Setup... works at once; the other commands are
-    // disabled until the program connects them; Open and Save carry the desktop's shortcuts. New, Open, Save and
+    // Save As..., the Print submenu with the information text and the
+    // program's other printouts, Print Setup..., Exit. Print Setup... works
+    // at once; the other commands are disabled until the program connects
+    // them; Open and Save carry the desktop's shortcuts. New, Open, Save and
     // Print show their pictures of the menu image list.
     struct FileMenuSpec {
         QString printTitle;        // "&Print" or "&Print..."
-        QStringList printItems;    // the printouts, in menu order
+        QString informationText;   // the first printout's caption
+        CommandTable printouts;    // the others, in menu order; the frame places them
+        std::function<void()> fileShown;    // runs as the File menu opens, when given
+        std::function<void()> printShown;   // runs as the Print submenu opens, when given
     };
-    struct FileMenuItems {
-        QMenu *menu = nullptr;
-        QAction *newItem = nullptr;
-        QAction *openItem = nullptr;
-        QAction *saveItem = nullptr;
-        QAction *saveAsItem = nullptr;
-        QMenu *print = nullptr;
-        QList<QAction *> printItems;
-        QAction *printSetup = nullptr;
-    };
-    FileMenuItems buildFileMenu(const FileMenuSpec &spec);
-    // The File menu's items as buildFileMenu made them (none before).
-    const FileMenuItems &fileMenuItems() const { return fileMenu_; }
+    CommandTable fileMenuRows(const FileMenuSpec &spec);
+    // The Help menu: Contents, Search for Help On... (both connected by the
+    // program's help) and About..., which shows the About box.
+    CommandTable helpMenuRows(const QString &title);
+
+    // The File and Help menus' commands, as fileMenuRows and helpMenuRows made
+    // them (none before).
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *PrintInfoText = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *SearchHelp1 = nullptr;
+    QAction *About1 = nullptr;
 
     // Where a river photograph goes: the picture window (tests replace it).
     // Arguments: the file, the river number and whether the season bar shows.
@@ -236,6 +250,7 @@ protected:
 
 private:
     void createFrameActions();
+    QAction *createCommand(const CommandRow &row);
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
@@ -251,7 +266,6 @@ private:
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
-    FileMenuItems fileMenu_;
     FrameBoundsKeeper *bounds_;
     bool shown_ = false;
     FrameSettings storedFolders_;   // the folders the settings held at start

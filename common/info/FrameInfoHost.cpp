@@ -22,10 +22,9 @@ InformationPage *FrameInfoHost::createPage(QWidget *parent)
 
 void FrameInfoHost::connectPrintCommand(const std::function<void()> &command)
 {
-    const MainFrame::FileMenuItems &file = frame_.fileMenuItems();
-    if (QAction *item = file.printItems.value(0)) {
+    if (QAction *item = frame_.PrintInfoText) {
         QObject::connect(item, &QAction::triggered, &frame_, command);
-        QObject::connect(file.print, &QMenu::aboutToShow, item,
+        QObject::connect(frame_.Print1, &QMenu::aboutToShow, item,
                          [this, item] { item->setEnabled(page_ && !page_->currentFile().isEmpty()); });
     }
     if (page_ && page_->HTMLPrintBtn) {

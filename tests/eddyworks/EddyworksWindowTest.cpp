@@ -654,7 +654,7 @@ private slots:
         QFETCH(QColor, chart);
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
-        for (QAction *item : w.Appearance1->actions())
+        for (QAction *item : w.appearanceMenu()->actions())
             if (item->data().toInt() == tag)
                 item->trigger();
 

@@ -664,7 +664,7 @@ private slots:
     void skinItemsColourTheGridsAndTheChart()
     {
         const auto w = startWindow();
-        for (QAction *item : w->Appearance1->actions())
+        for (QAction *item : w->appearanceMenu()->actions())
             if (item->data().toInt() == 1)
                 item->trigger();
         for (DataGrid *grid : {w->SitesPage->Grid, w->SitesPage->RGrid})

@@ -37,13 +37,13 @@ public:
 
 inline QAction *InformationTextItem(const MainFrame &w)
 {
-    return w.fileMenuItems().printItems.value(0);
+    return w.PrintInfoText;
 }
 
 // The item's state as the user finds it on opening File > Print.
 inline bool EnabledAsMenuOpens(const MainFrame &w)
 {
-    emit w.fileMenuItems().print->aboutToShow();
+    emit w.Print1->aboutToShow();
     return InformationTextItem(w)->isEnabled();
 }
 

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->text(), QStringLiteral("Information text"));
         QVERIFY(items[0]->isEnabled());
-        QCOMPARE(items.mid(1), w.fileMenuItems().printItems.mid(1));
+        QCOMPARE(items.mid(1), QList<QAction *>({w.Data1, w.Data2, w.Summary1}));
         items[0]->trigger();
         QCOMPARE(catcher.count, 2);
     }

@@ -522,7 +522,7 @@ void Checker::checkSecondaryWindows()
     }
     // The bedload programs print it from the File menu's Print submenu,
     // which sets its items as it opens.
-    if (QMenu *print = window_.fileMenuItems().print)
+    if (QMenu *print = window_.Print1)
         emit print->aboutToShow();
     for (const QString &caption : {QStringLiteral("Print information text"), QStringLiteral("Information text")}) {
         QAction *print = findAction(caption);
