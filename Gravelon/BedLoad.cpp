@@ -216,7 +216,7 @@ void TGravelonFrm::beforeReadSettings()
     idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
-void TGravelonFrm::arrangeLayout()
+void TGravelonFrm::layOutForScreen()
 {
     // The frame has placed the window by then; what is left is the layout for the screen.
     const GravelonLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;

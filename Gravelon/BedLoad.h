@@ -165,7 +165,7 @@ public:
     QColor SieveGridGetDrawInfo(int col, int row) const;
     void DeleteZingBtnClick();
     void Copydata1Click();
-    TQbSimSite *selectedSite();
+    TQbSimSite *SelectedSite();
 
     // Sieve page: Add, Shake and Empty over the sieve picture, and weighing
     // by dragging one sieve at a time onto the balance.
@@ -184,7 +184,7 @@ public:
 
 protected:
     void beforeReadSettings() override;
-    void arrangeLayout() override;
+    void layOutForScreen() override;
     void afterReadIniSettings() override;
     void loadHomePage(const QString &path) override;
     void setUpHelp() override;
@@ -232,7 +232,7 @@ private:
     int selectedZingCount() const;
     // The sites as the graphs see them, in list order, and the selected one.
     std::vector<const TQbBaseSite *> graphSites() const;
-    const TQbBaseSite *selectedSite() const;
+    const TQbBaseSite *SelectedSite() const;
     bool cumulativeGraphShown() const;
     void FillSiteChart(int mode);
     void FillSummary();
@@ -245,7 +245,7 @@ private:
     void createGrids();
     bool confirmNewSite() override;
     void appendNewSite() override;
-    void showSiteData() override;
+    void showSelectedSiteData() override;
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);

@@ -76,7 +76,7 @@ void TGravelonFrm::buildGraphPages()
 {
     BedloadGraphs::Host host;
     host.sites = [this] { return graphSites(); };
-    host.selectedSite = [this] { return selectedSite(); };
+    host.selectedSite = [this] { return SelectedSite(); };
     Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Study.Styles, host, RightPC);
 
     auto *graphLayout = static_cast<QVBoxLayout *>(GraphTab->layout());
@@ -123,7 +123,7 @@ void TGravelonFrm::buildGraphPages()
     // Brought up to what the window would have shown in them.
     Graphs->setSkinColors(ColorSet);
     Graphs->DrawZinggClassLines();
-    Graphs->FillSiteChart(selectedSite(), siteChartMode_);
+    Graphs->FillSiteChart(SelectedSite(), siteChartMode_);
     Graphs->FillSummary();
 }
 
@@ -178,7 +178,7 @@ void TGravelonFrm::FillSiteChart(int mode)
 {
     siteChartMode_ = mode;
     if (Graphs)
-        Graphs->FillSiteChart(selectedSite(), mode);
+        Graphs->FillSiteChart(SelectedSite(), mode);
 }
 
 void TGravelonFrm::FillSummary()

@@ -11,7 +11,7 @@
 
 void TGravelonFrm::Print1Click()
 {
-    const TQbSimSite *site = selectedSite();
+    const TQbSimSite *site = SelectedSite();
     const bool siteData = site && (site->ZingCount() > 0 || site->SieveCount() > 0);
     for (QAction *item : {PrintSiteData, PrintAllSites, PrintSummary})
         item->setEnabled(siteData);

@@ -223,13 +223,13 @@ void TGravelonFrm::createGrids()
 
 // The site list.
 
-TQbSimSite *TGravelonFrm::selectedSite()
+TQbSimSite *TGravelonFrm::SelectedSite()
 {
     const int index = selectedSiteIndex();
     return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
-const TQbBaseSite *TGravelonFrm::selectedSite() const
+const TQbBaseSite *TGravelonFrm::SelectedSite() const
 {
     const int index = selectedSiteIndex();
     return index == -1 ? nullptr : &Study.Sites.site(index);
@@ -276,7 +276,7 @@ void TGravelonFrm::SetBrowseMode()
 void TGravelonFrm::showSelectedSite()
 {
     Updating = true;
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     ShowSite(site);
     UpdateMode();
     DrawMap();
@@ -315,9 +315,9 @@ void TGravelonFrm::appendNewSite()
     Study.appendSite(std::move(site));
 }
 
-void TGravelonFrm::showSiteData()
+void TGravelonFrm::showSelectedSiteData()
 {
-    ShowSite(selectedSite());
+    ShowSite(SelectedSite());
 }
 
 void TGravelonFrm::setEditing(bool editing)
@@ -349,7 +349,7 @@ void TGravelonFrm::setEditing(bool editing)
     AddZingBtn->setEnabled(entering);
     RockPanel->setVisible(!editing && pebbleMode);
 
-    const TQbSimSite *site = selectedSite();
+    const TQbSimSite *site = SelectedSite();
     if (editing && site) {
         InsertBtn->setEnabled(site->ZingCount() > 0);
         const int row = pebbleGridRow();
@@ -455,7 +455,7 @@ QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 // its stored value exactly.
 bool TGravelonFrm::postGrids()
 {
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     if (!site)
         return false;
     SieveGrid->commitOpenEditor();
@@ -507,7 +507,7 @@ void TGravelonFrm::AddZingBtnClick(QAction *sender)
 
 std::optional<Refusal> TGravelonFrm::AddZingRow()
 {
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     if (!site)
         return std::nullopt;
     const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text(), site->ZingCount());
@@ -530,7 +530,7 @@ std::optional<Refusal> TGravelonFrm::AddZingRow()
 
 std::optional<Refusal> TGravelonFrm::ReplaceZingRow()
 {
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     const int row = pebbleGridRow();
     if (!site || row < 1 || row > site->ZingCount())
         return std::nullopt;
@@ -547,7 +547,7 @@ std::optional<Refusal> TGravelonFrm::ReplaceZingRow()
 
 void TGravelonFrm::ZingGridRowChanged(int row)
 {
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     const bool pebble = site && row >= 1 && row <= site->ZingCount();
     InsertBtn->setEnabled(pebble);
     if (!pebble || EditState == EditingPebbleRow)
@@ -572,7 +572,7 @@ void TGravelonFrm::SieveGridKeyPress()
 
 void TGravelonFrm::DeleteZingBtnClick()
 {
-    TQbSimSite *site = selectedSite();
+    TQbSimSite *site = SelectedSite();
     const int row = pebbleGridRow();
     if (!site || row < 1 || row > site->ZingCount())
         return;

@@ -277,7 +277,7 @@ void TGMainFrm::createRightSide()
 
 // Start-up, in the order the frame runs its steps.
 
-void TGMainFrm::arrangeLayout()
+void TGMainFrm::layOutForScreen()
 {
     // The frame has placed the window by then; what is left is the layout for the screen.
     const EddyworksLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;

@@ -156,7 +156,7 @@ public:
     void ClearSites();
     // Options > "Set options..".
     void Setoptions1Click();
-    bool postSiteEdit() override;
+    bool postEditBeforeSave() override;
     void newSite() override;
     void editSite() override;
     int siteCount() const override;
@@ -165,9 +165,9 @@ public:
     void fillNewSite(TRiverSite &site) override;
     void siteShown(const TRiverSite &site) override;
     void showSitesPage() override;
-    void askEditMode() override;
+    void typedWhileBrowsing() override;
     void setEditing(bool editing) override;
-    void drawGraph() override;
+    void graphSitesChanged() override;
     void saveAfterPost() override;
     // The site recorded at the river's position, -1 when none.
     int32_t FindSiteAtPosition() const;
@@ -210,7 +210,7 @@ public:
     bool Save1Click();     // true only when the file was written
     bool SaveAs1Click();   // false also when cancelled
     bool saveFile() override;
-    void openProject(const QString &fileName) override;
+    void openWithoutAsking(const QString &fileName) override;
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;
@@ -219,7 +219,7 @@ public:
     void showWholeStudy() override;
 
 protected:
-    void arrangeLayout() override;
+    void layOutForScreen() override;
     void afterHintRouting() override;
     void loadHomePage(const QString &path) override;
     void createEditBuffer() override;

@@ -384,7 +384,7 @@ void TDataMainFrm::beforeReadSettings()
     ColorSet.HeadingColor = clBtnFace;
 }
 
-void TDataMainFrm::arrangeLayout()
+void TDataMainFrm::layOutForScreen()
 {
     const int rightWidth = width() / 2;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -610,7 +610,7 @@ std::unique_ptr<TRiverSite> TDataMainFrm::createSite() const
     return std::make_unique<TExRiverSite>();
 }
 
-void TDataMainFrm::askEditMode()
+void TDataMainFrm::typedWhileBrowsing()
 {
     GREditKeyPress();
 }
@@ -733,7 +733,7 @@ void TDataMainFrm::PaintSection(const TRiverSite *site, WinCanvas &canvas, const
          QColor(212, 208, 200));
 }
 
-void TDataMainFrm::paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+void TDataMainFrm::paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
 {
     PaintSection(site, canvas, rect);
 }
@@ -814,7 +814,7 @@ void TDataMainFrm::StoreNotes(TExRiverSite &site)
     Notes->StoreNotes(notes);
 }
 
-void TDataMainFrm::drawGraph()
+void TDataMainFrm::graphSitesChanged()
 {
     DrawGraph();
 }
@@ -830,7 +830,7 @@ void TDataMainFrm::saveAfterPost()
         saveFile();
 }
 
-bool TDataMainFrm::postSiteEdit()
+bool TDataMainFrm::postEditBeforeSave()
 {
     // The caller saves next, so "Save file on update" does not save here too.
     return SitesPage->PostOpenEdit(false);
@@ -967,7 +967,7 @@ void TDataMainFrm::OpenProject(const QString &fileName)
     FileCommands->OpenProject(fileName);
 }
 
-void TDataMainFrm::openProject(const QString &fileName)
+void TDataMainFrm::openWithoutAsking(const QString &fileName)
 {
     FileCommands->openWithoutAsking(fileName);
 }

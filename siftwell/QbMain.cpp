@@ -94,7 +94,7 @@ bool typesText(const QKeyEvent *key)
 TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
 {
     Study.DefSieves = StartupSieves();
-    PostSiteEdit = [this] { return PostGrids(); };
+    PostSiteEdit = [this] { return ReadEntriesIntoSite(); };
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
     buildMenus(commandTable());
@@ -345,7 +345,7 @@ void TQbMainFrm::beforeReadSettings()
     idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
-void TQbMainFrm::arrangeLayout()
+void TQbMainFrm::layOutForScreen()
 {
     ArrangeLayout();
 }
@@ -476,7 +476,7 @@ void TQbMainFrm::appendNewSite()
     Study.appendSite(std::move(site));
 }
 
-void TQbMainFrm::showSiteData()
+void TQbMainFrm::showSelectedSiteData()
 {
     ShowSiteData(SelectedSite());
 }
@@ -631,7 +631,7 @@ SiteEntry::EntryTexts TQbMainFrm::typedTexts() const
 
 // Everything is read into a copy of the site; a refused post shows why and
 // changes nothing.
-bool TQbMainFrm::PostGrids()
+bool TQbMainFrm::ReadEntriesIntoSite()
 {
     TQbSite *site = SelectedSite();
     if (!site)

@@ -50,7 +50,7 @@ public:
     TQbSite *SelectedSite();
 
     // Replaceable step: posting the grids and edits into the selected site
-    // (true: the edit may close; PostGrids by default).
+    // (true: the edit may close; ReadEntriesIntoSite by default).
     std::function<bool()> PostSiteEdit;
 
     // The default sieve set: the notice while its weights are unset, and its
@@ -138,7 +138,7 @@ public:
 
     // The grids and the Notes page's edits.
     void ShowSiteData(TQbSite *site);
-    bool PostGrids();
+    bool ReadEntriesIntoSite();
     void DeletePebbleRow();
     void UpdateDeleteRowButton();
     void Copydata1Click();
@@ -153,7 +153,7 @@ public:
 
 protected:
     void beforeReadSettings() override;
-    void arrangeLayout() override;
+    void layOutForScreen() override;
     void loadHomePage(const QString &path) override;
     void beforeCommandLine() override;
     void setUpHelp() override;
@@ -193,7 +193,7 @@ private:
     bool confirmNewSite() override;
     void beforeEdit() override;
     void appendNewSite() override;
-    void showSiteData() override;
+    void showSelectedSiteData() override;
     void editBegun() override;
     bool postGrids() override;
     void showCell(const CellPlace &place) override;

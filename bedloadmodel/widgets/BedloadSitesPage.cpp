@@ -79,7 +79,7 @@ void BedloadSitesPage::NewSiteCommand()
     ShowEditStatus(EditingNewSite);
     host_.appendNewSite();
     SelectSite(study_.siteCount() - 1);
-    host_.showSiteData();
+    host_.showSelectedSiteData();
     host_.setEditing(true);
     host_.editBegun();
 }

@@ -31,7 +31,7 @@ public:
     // status, as after a click in the list.
     virtual void showSelectedSite() = 0;
     // The selected site's data only, into the grids and fields.
-    virtual void showSiteData() = 0;
+    virtual void showSelectedSiteData() = 0;
     // New site: whether to go on (Gravelon asks when a site lies within
     // 10 m; Siftwell shows its sieve notice first).
     virtual bool confirmNewSite() { return true; }

@@ -208,7 +208,7 @@ void MainFrame::FormCreate(const QStringList &arguments)
     beforeReadSettings();
     if (!ReadSettings())
         placeWindow();
-    arrangeLayout();
+    layOutForScreen();
     // Hints reach ApplicationHint through event() from now on.
     afterHintRouting();
     ReadIniSettings();
@@ -240,7 +240,7 @@ void MainFrame::openCommandLineFile(const QStringList &arguments)
     const QFileInfo file(arguments.at(1));
     if (!file.isFile())
         return;
-    Guarded([&] { openProject(file.absoluteFilePath()); });
+    Guarded([&] { openWithoutAsking(file.absoluteFilePath()); });
 }
 
 void MainFrame::SetCaptionFileName(const QString &name)
@@ -276,7 +276,7 @@ void MainFrame::MRUListClick(const QString &fileName)
 {
     addRecentFile(fileName);
     if (CheckSaveChanges())
-        openProject(fileName);
+        openWithoutAsking(fileName);
 }
 
 void MainFrame::takeLoginName()

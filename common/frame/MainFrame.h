@@ -26,7 +26,7 @@
 //   2. ReadSettings(): viewer font and colour, skin, colours, position,
 //      "Save file on update" (and Siftwell's "ShowTip");
 //   3. placeWindow() unless a stored position was applied;
-//      arrangeLayout()               - the program's layout for the screen
+//      layOutForScreen()             - the program's layout for the screen
 //   4. hints go to the status line (always, through event());
 //      afterHintRouting()            - e.g. the idle handler
 //   5. ReadIniSettings(): HtmlFolder, VideoFolder, DataFolder, PhotoFolder,
@@ -36,8 +36,8 @@
 //   7. createEditBuffer(), then the caption "untitled";
 //      beforeCommandLine()           - e.g. the graph's first settings, which
 //                                      the file may replace
-//   8. the command-line file through openProject() (profiles that open one;
-//      an error goes to an error box), then PhotoFolder := DataFolder where
+//   8. the command-line file through openWithoutAsking() (profiles that open
+//      one; an error goes to an error box), then PhotoFolder := DataFolder where
 //      the profile says so and the file opened;
 //      afterCommandLine()
 //   9. setUpHelp()
@@ -199,9 +199,9 @@ public:
     WinRect windowBounds() const;
 
     // A window without sites or project file: nothing to post, save or open.
-    bool postSiteEdit() override { return true; }
+    bool postEditBeforeSave() override { return true; }
     bool saveFile() override { return false; }
-    void openProject(const QString &fileName) override { Q_UNUSED(fileName) }
+    void openWithoutAsking(const QString &fileName) override { Q_UNUSED(fileName) }
     void newSite() override {}
     void editSite() override {}
     int siteCount() const override { return 0; }
@@ -220,7 +220,7 @@ protected:
 
     // Start-up hooks, in the order FormCreate calls them (see above).
     virtual void beforeReadSettings() {}
-    virtual void arrangeLayout() {}
+    virtual void layOutForScreen() {}
     virtual void afterHintRouting() {}
     virtual void afterReadIniSettings() {}
     virtual void loadHomePage(const QString &path) { Q_UNUSED(path) }

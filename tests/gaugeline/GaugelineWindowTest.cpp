@@ -94,7 +94,7 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
 QString openChangedGolden(TDataMainFrm &w, const QTemporaryDir &dir)
 {
     const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
-    w.openProject(golden);
+    w.openWithoutAsking(golden);
     w.ExSite(0).GridRef = "typed";
     w.SetModified();
     return golden;
@@ -108,10 +108,10 @@ public:
 
 protected:
     void beforeReadSettings() override { TDataMainFrm::beforeReadSettings(); calls << "settings defaults"; }
-    void arrangeLayout() override
+    void layOutForScreen() override
     {
         calls << QStringLiteral("layout, y quantity %1").arg(GraphOptions.YQuantity);
-        TDataMainFrm::arrangeLayout();
+        TDataMainFrm::layOutForScreen();
     }
     void createEditBuffer() override { TDataMainFrm::createEditBuffer(); calls << "edit buffer"; }
     void beforeCommandLine() override
@@ -596,7 +596,7 @@ private slots:
         const auto w = startWindow();
         const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
         const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
-        w->openProject(golden);
+        w->openWithoutAsking(golden);
         w->SitesPage->NewSection1Execute();
         QCOMPARE(w->Study.Sites.count(), 3);
         {

@@ -260,7 +260,7 @@ protected:
         spellingDone_ = true;
         look();
     }
-    void arrangeLayout() override { around([this] { TQbMainFrm::arrangeLayout(); }); }
+    void layOutForScreen() override { around([this] { TQbMainFrm::layOutForScreen(); }); }
     void afterHintRouting() override { around([this] { TQbMainFrm::afterHintRouting(); }); }
     void loadHomePage(const QString &path) override { around([this, path] { TQbMainFrm::loadHomePage(path); }); }
     void createEditBuffer() override { around([this] { TQbMainFrm::createEditBuffer(); }); }
@@ -868,7 +868,7 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        w.PostSiteEdit = [&w] { return w.ReadEntriesIntoSite(); };
         // No site: the default set.
         QCOMPARE(w.SieveGrid->rowCount(), 10);
         QCOMPARE(w.SieveGrid->Cells(0, 1), QStringLiteral("16.000"));
@@ -918,7 +918,7 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        w.PostSiteEdit = [&w] { return w.ReadEntriesIntoSite(); };
         addSites(w, 1);
         select(w, 0);
         w.SitesPage->EditSiteCommand();
@@ -977,7 +977,7 @@ private slots:
         for (const auto &c : cases) {
             const auto s = start();
             TQbMainFrm &w = *s->window;
-            w.PostSiteEdit = [&w] { return w.PostGrids(); };
+            w.PostSiteEdit = [&w] { return w.ReadEntriesIntoSite(); };
             addSites(w, 1);
             select(w, 0);
             w.SitesPage->EditSiteCommand();
@@ -1025,7 +1025,7 @@ private slots:
     {
         const auto s = start();
         TQbMainFrm &w = *s->window;
-        w.PostSiteEdit = [&w] { return w.PostGrids(); };
+        w.PostSiteEdit = [&w] { return w.ReadEntriesIntoSite(); };
         addSites(w, 1);
         TQbSite &site = w.Study.Sites.site(0);
         site.AddZing({10, 9, 8});
