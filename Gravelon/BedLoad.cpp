@@ -120,16 +120,12 @@ CommandTable TGravelonFrm::commandTable()
 QToolBar *TGravelonFrm::createFileToolBar()
 {
     auto *toolbar = new QToolBar(LeftMainPanel);
-    NewBtn = ToolbarButton(QStringLiteral("New"), 19, toolbar);
-    OpenBtn = ToolbarButton(QStringLiteral("Open"), 40, toolbar);
-    SaveBtn = ToolbarButton(QStringLiteral("Save"), 41, toolbar);
-    PrintBtn = ToolbarButton(QStringLiteral("Print"), 16, toolbar);
+    NewBtn = toolbarButton(New1, toolbar);
+    OpenBtn = toolbarButton(Open1, toolbar);
+    SaveBtn = toolbarButton(Save1, toolbar);
+    PrintBtn = toolbarButton(Print1->menuAction(), toolbar);
     PrintBtn->setMenu(Print1);
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
-    applyHint(NewBtn, QStringLiteral("New|Start a new file"));
-    applyHint(OpenBtn, QStringLiteral("Open|Open an existing file"));
-    applyHint(SaveBtn, QStringLiteral("Save|Save the current file"));
-    applyHint(PrintBtn, QStringLiteral("Print|Print options"));
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn}) {
         button->setEnabled(false);
         toolbar->addWidget(button);

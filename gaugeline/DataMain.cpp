@@ -13,7 +13,6 @@
 #include "platform/NumberFormat.h"
 #include "common/info/InfoViewer.h"
 #include "common/controls/PageToolBar.h"
-#include "common/frame/PendingCommand.h"
 #include "platform/Numeric.h"
 #include "common/notes/NotesEditor.h"
 #include "common/notes/PhotoView.h"
@@ -66,20 +65,8 @@ const QString NarrowRiverMessage =
 constexpr int PageButtonWidth = 110;
 constexpr int NotesIndentStep = 32;
 
-// Toolbar image indexes of the file commands.
-constexpr int NewImage = 19;
-constexpr int OpenImage = 40;
-constexpr int SaveImage = 41;
+// The toolbar image of the toolbars' own print commands.
 constexpr int PrintImage = 16;
-
-QAction *toolbarCommand(QToolBar *toolbar, const QString &text, const QString &hint, int image)
-{
-    QAction *command = PendingCommand(text, toolbar);
-    command->setIcon(ToolbarIcon24(image));
-    applyHint(command, hint);
-    toolbar->addAction(command);
-    return command;
-}
 
 QLineEdit *labelledEdit(QVBoxLayout *layout, const QString &caption, QWidget *parent)
 {
@@ -234,9 +221,16 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
 
     SiteTBar = new PageToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    NewBtn = toolbarCommand(SiteTBar, QStringLiteral("New"), QStringLiteral("New|Start a new file"), NewImage);
-    OpenBtn = toolbarCommand(SiteTBar, QStringLiteral("Open"), QStringLiteral("Open|Open an existing file"), OpenImage);
-    SaveBtn = toolbarCommand(SiteTBar, QStringLiteral("Save"), QStringLiteral("Save|Save the current file"), SaveImage);
+    // The buttons run the file commands themselves (connectFileCommands) and
+    // follow the edit state alone, where the menu's Save also follows whether
+    // anything changed.
+    NewBtn = toolbarAction(New1, SiteTBar);
+    OpenBtn = toolbarAction(Open1, SiteTBar);
+    SaveBtn = toolbarAction(Save1, SiteTBar);
+    for (QAction *command : {NewBtn, OpenBtn, SaveBtn}) {
+        command->setEnabled(false);   // until the file commands are connected
+        SiteTBar->addAction(command);
+    }
     PrintBtn = SiteTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print"));
     PrintBtn->setMenu(PrintPopup);
     applyHint(PrintBtn, QStringLiteral("Print"));
@@ -253,8 +247,8 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     GraphTBar = new PageToolBar(row);
     GraphTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Flow->AddToToolbar(GraphTBar);
-    PrintGraphBtn = toolbarCommand(GraphTBar, QStringLiteral("Print graph"), QStringLiteral("Print graph"), PrintImage);
-    PrintGraphBtn->setEnabled(true);
+    PrintGraphBtn = GraphTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print graph"));
+    applyHint(PrintGraphBtn, QStringLiteral("Print graph"));
     connect(PrintGraphBtn, &QAction::triggered, this, [this] { PrintResults1Click(FlowResultsPreview::GraphKind); });
 
     for (QToolBar *toolbar : {InfoTBar, SiteTBar, GraphTBar})

@@ -162,10 +162,15 @@ void TQbMainFrm::createMainToolbar()
         MainToolbar->addWidget(b);
         return b;
     };
-    NewBtn = button(QStringLiteral("New"), 19, QStringLiteral("New|Start a new file"));
-    OpenBtn = button(QStringLiteral("Open"), 40, QStringLiteral("Open|Open an existing file"));
-    SaveBtn = button(QStringLiteral("Save"), 41, QStringLiteral("Save|Save the current file"));
-    PrintBtn = button(QStringLiteral("Print"), 16, QStringLiteral("Print|Print options"));
+    const auto fileButton = [this](const QAction *command) {
+        QToolButton *b = toolbarButton(command, MainToolbar);
+        MainToolbar->addWidget(b);
+        return b;
+    };
+    NewBtn = fileButton(New1);
+    OpenBtn = fileButton(Open1);
+    SaveBtn = fileButton(Save1);
+    PrintBtn = fileButton(Print1->menuAction());
     PrintBtn->setMenu(printDropDown());
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();

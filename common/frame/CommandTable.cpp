@@ -64,6 +64,13 @@ CommandRow &CommandRow::picture(int index)
     return *this;
 }
 
+CommandRow &CommandRow::onToolbar(int image, const QString &hint)
+{
+    toolbarImage = image;
+    toolbarHint = hint;
+    return *this;
+}
+
 CommandRow &CommandRow::calls(std::function<void()> run)
 {
     handler = [run = std::move(run)](QAction *) { run(); };

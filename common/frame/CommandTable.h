@@ -1,7 +1,9 @@
 #pragma once
 // A program's menu commands as one table, a row per command: its caption,
-// shortcut, menu picture, handler, whether it is checkable, and the menu that
-// shows it. MainFrame::buildMenus makes the menu bar from it.
+// shortcut, menu picture, handler, whether it is checkable, the menu that
+// shows it and, for a command that a toolbar shows too, the toolbar button's
+// picture and hint. MainFrame::buildMenus makes the menu bar from it;
+// MainFrame::toolbarButton and toolbarAction make a command's toolbar button.
 //
 // Places. A row's place names its menu by the titles from the menu bar down,
 // joined by '>' ("File", "File>&Print"); a menu row with an empty place goes
@@ -35,6 +37,8 @@ struct CommandRow {
     QString caption;             // a FrameEntry's caption, when given, retitles it
     QKeySequence shortcut;
     int menuImage = -1;          // index in the 16-pixel image list; -1 for none
+    int toolbarImage = -1;       // index in the 24-pixel image list; -1: on no toolbar
+    QString toolbarHint;         // "short|long" as applyHint takes it
     std::function<void(QAction *item)> handler;
     bool checkable = false;
     bool enabled = true;
@@ -54,6 +58,7 @@ struct CommandRow {
 
     CommandRow &keys(const QKeySequence &sequence);
     CommandRow &picture(int index);
+    CommandRow &onToolbar(int image, const QString &hint);
     CommandRow &calls(std::function<void()> run);
     // The handler is told which item ran it (items sharing one handler).
     CommandRow &callsWithItem(std::function<void(QAction *)> run);

@@ -14,6 +14,7 @@
 #include "common/frame/RunMarker.h"
 #include "platform/SettingsStore.h"
 #include "common/frame/Splash.h"
+#include "common/controls/Hints.h"
 #include "common/controls/ToolbarIcons.h"
 #include "common/frame/uAbout.h"
 #include "common/frame/UserNameUtils.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolButton>
 
 #include <algorithm>
 #include <stdexcept>
@@ -135,6 +137,7 @@ void MainFrame::buildMenus(const CommandTable &table)
                 connect(menu, &QMenu::aboutToShow, this, row.aboutToShow);
             if (row.menu)
                 *row.menu = menu;
+            keepToolbarLook(menu->menuAction(), row);
             menus.insert(placeIn(row.place, row.caption), menu);
             break;
         }
@@ -169,7 +172,43 @@ QAction *MainFrame::createCommand(const CommandRow &row)
         connect(item, &QAction::triggered, this, [handler = row.handler, item] { handler(item); });
     if (row.item)
         *row.item = item;
+    keepToolbarLook(item, row);
     return item;
+}
+
+void MainFrame::keepToolbarLook(const QAction *command, const CommandRow &row)
+{
+    if (row.toolbarImage < 0)
+        return;
+    QString caption = row.caption;
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QLatin1String("...")))
+        caption.chop(3);
+    toolbarLooks_.insert(command, {caption, row.toolbarImage, row.toolbarHint});
+}
+
+const MainFrame::ToolbarLook &MainFrame::toolbarLook(const QAction *command) const
+{
+    const auto look = toolbarLooks_.find(command);
+    if (look == toolbarLooks_.end())
+        throw std::invalid_argument("the command " + command->text().toStdString() + " is on no toolbar");
+    return *look;
+}
+
+QToolButton *MainFrame::toolbarButton(const QAction *command, QWidget *parent) const
+{
+    const ToolbarLook &look = toolbarLook(command);
+    QToolButton *button = ToolbarButton(look.caption, look.image, parent);
+    applyHint(button, look.hint);
+    return button;
+}
+
+QAction *MainFrame::toolbarAction(const QAction *command, QObject *parent) const
+{
+    const ToolbarLook &look = toolbarLook(command);
+    auto *action = new QAction(ToolbarIcon24(look.image), look.caption, parent);
+    applyHint(action, look.hint);
+    return action;
 }
 
 CommandTable MainFrame::fileMenuRows(const FileMenuSpec &spec)
@@ -178,12 +217,24 @@ CommandTable MainFrame::fileMenuRows(const FileMenuSpec &spec)
     const QString print = placeIn(file, spec.printTitle);
     CommandTable rows{
         CommandRow::submenu({}, file).into(&File1).onShow(spec.fileShown),
-        CommandRow::pending(file, QStringLiteral("&New")).picture(3).into(&New1),
-        CommandRow::pending(file, QStringLiteral("&Open...")).picture(0).keys(QKeySequence::Open).into(&Open1),
+        CommandRow::pending(file, QStringLiteral("&New")).picture(3).onToolbar(19, QStringLiteral("New|Start a new file")).into(&New1),
+        CommandRow::pending(file, QStringLiteral("&Open..."))
+            .picture(0)
+            .onToolbar(40, QStringLiteral("Open|Open an existing file"))
+            .keys(QKeySequence::Open)
+            .into(&Open1),
         CommandRow::frameEntry(file, reopenMenu_),
-        CommandRow::pending(file, QStringLiteral("&Save")).picture(2).keys(QKeySequence::Save).into(&Save1),
+        CommandRow::pending(file, QStringLiteral("&Save"))
+            .picture(2)
+            .onToolbar(41, QStringLiteral("Save|Save the current file"))
+            .keys(QKeySequence::Save)
+            .into(&Save1),
         CommandRow::pending(file, QStringLiteral("Save &As...")).into(&SaveAs1),
-        CommandRow::submenu(file, spec.printTitle).picture(1).into(&Print1).onShow(spec.printShown),
+        CommandRow::submenu(file, spec.printTitle)
+            .picture(1)
+            .onToolbar(16, QStringLiteral("Print|Print options"))
+            .into(&Print1)
+            .onShow(spec.printShown),
         CommandRow::pending(print, spec.informationText).into(&PrintInfoText)};
     for (CommandRow printout : spec.printouts) {
         printout.place = print;

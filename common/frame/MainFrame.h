@@ -60,6 +60,7 @@
 
 #include "platform/WinRect.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <QStringList>
@@ -73,6 +74,7 @@ class QLabel;
 class FrameBoundsKeeper;
 class MediaLauncher;
 class QMenu;
+class QToolButton;
 class RunMarker;
 class SettingsStore;
 class SkinManager;
@@ -156,6 +158,12 @@ public:
     QMenu *addFrameMenu(const QString &title);
     // Makes the menus of a command table (see CommandTable.h).
     void buildMenus(const CommandTable &table);
+    // A toolbar's button for a command (a submenu's by its menuAction()) that
+    // the table put on a toolbar: its caption without mnemonic or dots, the
+    // row's toolbar picture and hint. The caller connects it, as a button may
+    // run the command or a handler of its own.
+    QToolButton *toolbarButton(const QAction *command, QWidget *parent) const;
+    QAction *toolbarAction(const QAction *command, QObject *parent) const;
 
     // The File menu as a program lists it: New, Open..., Re-open, Save,
     // Save As..., the Print submenu with the information text and the
@@ -251,6 +259,13 @@ protected:
 private:
     void createFrameActions();
     QAction *createCommand(const CommandRow &row);
+    void keepToolbarLook(const QAction *command, const CommandRow &row);
+    struct ToolbarLook {
+        QString caption;
+        int image;
+        QString hint;
+    };
+    const ToolbarLook &toolbarLook(const QAction *command) const;
     void refreshReopenMenu();
     void addSkinItem(const QString &caption, int tag);
     void openCommandLineFile(const QStringList &arguments);
@@ -266,6 +281,7 @@ private:
     QMenu *reopenMenu_ = nullptr;
     QAction *saveOnPostAction_ = nullptr;
     QMenu *appearanceMenu_ = nullptr;
+    QHash<const QAction *, ToolbarLook> toolbarLooks_;
     FrameBoundsKeeper *bounds_;
     bool shown_ = false;
     FrameSettings storedFolders_;   // the folders the settings held at start

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -112,6 +113,18 @@ private slots:
         QCOMPARE(texts(frame.menuBar()->actions().at(1)->menu()->actions()),
                  QStringList({"&Contents", "&Search for Help On...", "&About..."}));
         QCOMPARE(frame.menuBar()->actions().at(1)->menu()->actions().last(), frame.About1);
+
+        // The toolbars' file buttons: the caption without mnemonic or dots,
+        // the short hint as tooltip, the long one for the status line.
+        const QToolButton *open = frame.toolbarButton(frame.Open1, &frame);
+        QCOMPARE(open->text(), QStringLiteral("Open"));
+        QCOMPARE(open->toolTip(), QStringLiteral("Open"));
+        QCOMPARE(open->statusTip(), QStringLiteral("Open an existing file"));
+        QVERIFY(!open->icon().isNull());
+        const QAction *print = frame.toolbarAction(frame.Print1->menuAction(), &frame);
+        QCOMPARE(print->text(), QStringLiteral("Print"));
+        QCOMPARE(print->statusTip(), QStringLiteral("Print options"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame.toolbarButton(frame.SaveAs1, &frame));
     }
 };
 
