@@ -155,7 +155,7 @@ public:
     void setEditing(bool editing) override;
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
-    bool postGrids() override;
+    bool postGridsToSite() override;
     void showCell(const CellPlace &place) override;
     void siteListChanged() override;
     int32_t FindSiteNear() const;
@@ -250,7 +250,7 @@ private:
     void createGrids();
     bool confirmNewSite() override;
     void appendNewSite() override;
-    void showSiteData() override;
+    void showSelectedSiteData() override;
     void showSieveRows(TQbSimSite *site);
     void showPebbleRows(TQbSimSite *site);
     void showMeans(TQbSimSite *site);

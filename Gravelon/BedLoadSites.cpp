@@ -315,7 +315,7 @@ void TGravelonFrm::appendNewSite()
     Study.appendSite(std::move(site));
 }
 
-void TGravelonFrm::showSiteData()
+void TGravelonFrm::showSelectedSiteData()
 {
     ShowSite(selectedSite());
 }
@@ -453,7 +453,7 @@ QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 
 // Posting the sieve weights: all or nothing, and a weight left as shown keeps
 // its stored value exactly.
-bool TGravelonFrm::postGrids()
+bool TGravelonFrm::postGridsToSite()
 {
     TQbSimSite *site = selectedSite();
     if (!site)

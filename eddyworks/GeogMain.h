@@ -168,7 +168,7 @@ public:
     void ClearSites();
     // Options > "Set options..".
     void Setoptions1Click();
-    bool postSiteEdit() override;
+    bool postEditBeforeSave() override;
     void newSite() override;
     void editSite() override;
     int siteCount() const override;
@@ -177,9 +177,9 @@ public:
     void fillNewSite(TRiverSite &site) override;
     void siteShown(const TRiverSite &site) override;
     void showSitesPage() override;
-    void askEditMode() override;
+    void offerEditMode() override;
     void setEditing(bool editing) override;
-    void drawGraph() override;
+    void redrawGraph() override;
     void saveAfterPost() override;
     // The site recorded at the river's position, -1 when none.
     int32_t FindSiteAtPosition() const;
@@ -222,7 +222,7 @@ public:
     bool Save1Click();     // true only when the file was written
     bool SaveAs1Click();   // false also when cancelled
     bool saveFile() override;
-    void openProject(const QString &fileName) override;
+    void openNamedProject(const QString &fileName) override;
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;

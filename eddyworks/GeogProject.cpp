@@ -78,7 +78,7 @@ void TGMainFrm::OpenProject(const QString &fileName)
     FileCommands->OpenProject(fileName);
 }
 
-void TGMainFrm::openProject(const QString &fileName)
+void TGMainFrm::openNamedProject(const QString &fileName)
 {
     FileCommands->openWithoutAsking(fileName);
 }

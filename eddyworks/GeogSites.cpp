@@ -55,7 +55,7 @@ void TGMainFrm::ClearSites()
     SitesPage->ClearSites();
 }
 
-bool TGMainFrm::postSiteEdit()
+bool TGMainFrm::postEditBeforeSave()
 {
     // The caller saves next, so "Save file on update" does not save here too.
     return SitesPage->PostOpenEdit(false);
@@ -112,7 +112,7 @@ void TGMainFrm::showSitesPage()
     RightPC->setCurrentWidget(GridTab);
 }
 
-void TGMainFrm::askEditMode()
+void TGMainFrm::offerEditMode()
 {
     AskEditMode();
 }
@@ -123,7 +123,7 @@ void TGMainFrm::setEditing(bool editing)
     RiverPosTB->setEnabled(!editing);
 }
 
-void TGMainFrm::drawGraph()
+void TGMainFrm::redrawGraph()
 {
     DrawGraph();
 }

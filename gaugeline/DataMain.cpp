@@ -620,7 +620,7 @@ std::unique_ptr<TRiverSite> TDataMainFrm::createSite() const
     return std::make_unique<TExRiverSite>();
 }
 
-void TDataMainFrm::askEditMode()
+void TDataMainFrm::offerEditMode()
 {
     GREditKeyPress();
 }
@@ -743,7 +743,7 @@ void TDataMainFrm::PaintSection(const TRiverSite *site, WinCanvas &canvas, const
          QColor(212, 208, 200));
 }
 
-void TDataMainFrm::paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+void TDataMainFrm::drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
 {
     PaintSection(site, canvas, rect);
 }
@@ -824,7 +824,7 @@ void TDataMainFrm::StoreNotes(TExRiverSite &site)
     Notes->StoreNotes(notes);
 }
 
-void TDataMainFrm::drawGraph()
+void TDataMainFrm::redrawGraph()
 {
     DrawGraph();
 }
@@ -840,7 +840,7 @@ void TDataMainFrm::saveAfterPost()
         saveFile();
 }
 
-bool TDataMainFrm::postSiteEdit()
+bool TDataMainFrm::postEditBeforeSave()
 {
     // The caller saves next, so "Save file on update" does not save here too.
     return SitesPage->PostOpenEdit(false);
@@ -977,7 +977,7 @@ void TDataMainFrm::OpenProject(const QString &fileName)
     FileCommands->OpenProject(fileName);
 }
 
-void TDataMainFrm::openProject(const QString &fileName)
+void TDataMainFrm::openNamedProject(const QString &fileName)
 {
     FileCommands->openWithoutAsking(fileName);
 }

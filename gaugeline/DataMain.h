@@ -175,7 +175,7 @@ public:
     bool SaveAs1Click();   // false also when cancelled
     void File1Click();
     bool saveFile() override;
-    void openProject(const QString &fileName) override;
+    void openNamedProject(const QString &fileName) override;
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;
@@ -183,24 +183,24 @@ public:
     void showWholeStudy() override;
 
     // The frame's callbacks.
-    bool postSiteEdit() override;
+    bool postEditBeforeSave() override;
     void newSite() override;
     void editSite() override;
     int siteCount() const override;
 
     // The Results page's questions.
     std::unique_ptr<TRiverSite> createSite() const override;
-    void askEditMode() override;
+    void offerEditMode() override;
     void setEditing(bool editing) override;
     void fillNewSite(TRiverSite &site) override;
     TCalcOptions newSiteOptions(const TCalcOptions &options) const override;
     bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed) override;
     void showSitesPage() override;
     bool warnsOfLargeRivers() const override { return false; }
-    void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
+    void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
     void storeOwnFields(TRiverSite &site) override;
     void showOwnFields(const TRiverSite *site) override;
-    void drawGraph() override;
+    void redrawGraph() override;
     void siteListChanged() override;
     void saveAfterPost() override;
 

@@ -40,7 +40,7 @@ TQbA_DataPrevFrm::TQbA_DataPrevFrm(std::vector<const TQbSite *> sites, SeriesSty
 {
     PrintoutKind = SiteIndex >= 0 ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     DataPages.DrawChart = [this](WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site) {
-        drawChart(c, square, chartKind, site);
+        DrawSiteChart(c, square, chartKind, site);
     };
     setPageSource(this);
 }
@@ -95,7 +95,7 @@ QString TQbA_DataPrevFrm::ChartGetAxisLabel(const QString &label) const
     return DataPages.ChartGetAxisLabel(label);
 }
 
-void TQbA_DataPrevFrm::drawChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)
+void TQbA_DataPrevFrm::DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)
 {
     FillChart(&site, chartKind);
     DrawChart(c, square, *HiddenGraphs()->Chart);

@@ -479,7 +479,7 @@ void TQbMainFrm::appendNewSite()
     Study.appendSite(std::move(site));
 }
 
-void TQbMainFrm::showSiteData()
+void TQbMainFrm::showSelectedSiteData()
 {
     ShowSiteData(SelectedSite());
 }
@@ -490,7 +490,7 @@ void TQbMainFrm::editBegun()
 }
 
 // A refused post leaves the edit open.
-bool TQbMainFrm::postGrids()
+bool TQbMainFrm::postGridsToSite()
 {
     return PostSiteEdit();
 }

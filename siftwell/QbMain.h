@@ -195,9 +195,9 @@ private:
     bool confirmNewSite() override;
     void beforeEdit() override;
     void appendNewSite() override;
-    void showSiteData() override;
+    void showSelectedSiteData() override;
     void editBegun() override;
-    bool postGrids() override;
+    bool postGridsToSite() override;
     void showCell(const CellPlace &place) override;
     void siteListChanged() override;
     void storeOwnFields() override;

@@ -73,9 +73,9 @@ protected:
 
     // The frame's document callbacks.
     bool saveFile() override { return Save1Click(); }
-    void openProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
+    void openNamedProject(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
     // The caller saves next, so "Save file on update" does not save here too.
-    bool postSiteEdit() override { return EditState == 0 || SitesPage->PostOpenEdit(false); }
+    bool postEditBeforeSave() override { return EditState == 0 || SitesPage->PostOpenEdit(false); }
     void newSite() override { SitesPage->NewSiteCommand(); }
     void editSite() override { SitesPage->EditSiteCommand(); }
     int siteCount() const override { return Study.Sites.count(); }

@@ -79,7 +79,7 @@ void BedloadSitesPage::NewSiteCommand()
     ShowEditStatus(EditingNewSite);
     host_.appendNewSite();
     SelectSite(study_.siteCount() - 1);
-    host_.showSiteData();
+    host_.showSelectedSiteData();
     host_.setEditing(true);
     host_.editBegun();
 }
@@ -99,7 +99,7 @@ void BedloadSitesPage::EditSiteCommand()
 
 bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
 {
-    if (!host_.postGrids())
+    if (!host_.postGridsToSite())
         return false;
     host_.storeOwnFields();
     document_.EditState = Browsing;

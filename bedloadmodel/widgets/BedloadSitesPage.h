@@ -31,7 +31,7 @@ public:
     // status, as after a click in the list.
     virtual void showSelectedSite() = 0;
     // The selected site's data only, into the grids and fields.
-    virtual void showSiteData() = 0;
+    virtual void showSelectedSiteData() = 0;
     // New site: whether to go on (Gravelon asks when a site lies within
     // 10 m; Siftwell shows its sieve notice first).
     virtual bool confirmNewSite() { return true; }
@@ -46,7 +46,7 @@ public:
     virtual void editBegun() {}
     // Reads the grids into the selected site, all or nothing; false (with
     // the message shown, RefuseEntry) leaves the edit open.
-    virtual bool postGrids() = 0;
+    virtual bool postGridsToSite() = 0;
     // Brings the page holding the cell or box to the front, selects it and
     // gives it the focus (place.grid is a SiteEntry::EntryField).
     virtual void showCell(const CellPlace &place) = 0;

@@ -116,7 +116,7 @@ void TQbS_DataPrevFrm::FillChart(const TQbBaseSite *site, int chartKind)
     graphs->FillSiteChart(site, chartKind);
 }
 
-void TQbS_DataPrevFrm::drawChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex)
+void TQbS_DataPrevFrm::DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex)
 {
     const bool summary = chartKind >= 9;
     FillChart(summary ? nullptr : sites_[size_t(siteIndex)], chartKind);
@@ -143,7 +143,7 @@ void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
     const std::vector<BedloadPage> pages = Pages();
     if (page >= 1 && page <= int(pages.size())) {
         const DrawChartFn chart = [this](WinCanvas &c, const WinRect &square, int kind, int site) {
-            drawChart(c, square, kind, site);
+            DrawSiteChart(c, square, kind, site);
         };
         const BedloadPage &shown = pages[size_t(page - 1)];
         if (Kind == 0) {

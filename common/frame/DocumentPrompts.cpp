@@ -14,7 +14,7 @@ bool needsSaving(const DocumentState &document)
 bool postAndSave(DocumentState &document, DocumentCallbacks &window)
 {
     if (document.EditState != 0) {
-        if (!window.postSiteEdit())
+        if (!window.postEditBeforeSave())
             return false;
         document.EditState = 0;
     }

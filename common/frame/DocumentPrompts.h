@@ -32,12 +32,12 @@ public:
     // Posts the open site edit as the "Save changes" command does and puts the
     // grids back into browsing. False when the post was refused: the edit stays
     // open and nothing else may go on.
-    virtual bool postSiteEdit() = 0;
+    virtual bool postEditBeforeSave() = 0;
     // The Save command: writes FileName when the document was saved before,
     // runs Save As otherwise. True only when the file was written.
     virtual bool saveFile() = 0;
     // The program's open routine for a project file.
-    virtual void openProject(const QString &fileName) = 0;
+    virtual void openNamedProject(const QString &fileName) = 0;
     virtual void newSite() = 0;    // the New site command
     virtual void editSite() = 0;   // the Edit site command, on the selected site
     virtual int siteCount() const = 0;

@@ -189,7 +189,7 @@ void MainFrame::openCommandLineFile(const QStringList &arguments)
     const QFileInfo file(arguments.at(1));
     if (!file.isFile())
         return;
-    Guarded([&] { openProject(file.absoluteFilePath()); });
+    Guarded([&] { openNamedProject(file.absoluteFilePath()); });
 }
 
 void MainFrame::SetCaptionFileName(const QString &name)
@@ -225,7 +225,7 @@ void MainFrame::MRUListClick(const QString &fileName)
 {
     addRecentFile(fileName);
     if (CheckSaveChanges())
-        openProject(fileName);
+        openNamedProject(fileName);
 }
 
 void MainFrame::takeLoginName()

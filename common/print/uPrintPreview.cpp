@@ -68,7 +68,7 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busyCursor_ = true;
-    layOut();
+    PaginateDocument();
     ShowPage(CurPage);
     UpdatePageButtons();
 }
@@ -126,7 +126,7 @@ void TPrntPrevFrm::createPagePanel()
     ScrollBox1->setWidget(PagePanel);
 }
 
-void TPrntPrevFrm::layOut()
+void TPrntPrevFrm::PaginateDocument()
 {
     PrinterService &service = PrinterService::instance();
     const PrinterMetrics paper = service.Metrics();
@@ -218,7 +218,7 @@ void TPrntPrevFrm::PrintBtnClick()
         return;
     // The dialog may have chosen another printer, paper or resolution.
     if (!samePaper(pager_->paper(), service.Metrics())) {
-        layOut();
+        PaginateDocument();
         CurPage = std::clamp(CurPage, 0, std::max(pageCount() - 1, 0));
     }
     bool printed = false;

@@ -79,7 +79,7 @@ private:
     void createToolBar();
     void createPagePanel();
     // Lays the viewer's page out for the printer as it is now.
-    void layOut();
+    void PaginateDocument();
     void releaseBusyCursor();
 
     InfoViewer &viewer_;

@@ -75,7 +75,7 @@ std::unique_ptr<TRiverSite> FlowSitesHost::createSite() const
     return std::make_unique<TRiverSite>();
 }
 
-void FlowSitesHost::paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+void FlowSitesHost::drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
 {
     FlowSitesPage::PaintSection(site, canvas, rect, true);
 }
@@ -307,7 +307,7 @@ bool FlowSitesPage::PostOpenEdit(bool saveAfter)
     ShowSiteData();
     study_.announceSiteChanged(SelectedIndex());
     ShowEditStatus(0);
-    host_.drawGraph();
+    host_.redrawGraph();
     if (saveAfter)
         host_.saveAfterPost();
     return true;
@@ -366,7 +366,7 @@ void FlowSitesPage::Delete1Execute()
     ShowSiteData();
     ShowEditStatus(0);
     study_.announceModified();
-    host_.drawGraph();
+    host_.redrawGraph();
 }
 
 void FlowSitesPage::MoveUpBtnClick(QAction *sender)
@@ -384,7 +384,7 @@ void FlowSitesPage::MoveUpBtnClick(QAction *sender)
     ShowSiteData();
     ShowEditStatus(0);
     study_.announceModified();
-    host_.drawGraph();
+    host_.redrawGraph();
 }
 
 void FlowSitesPage::RenumberBtnClick()
@@ -577,7 +577,7 @@ bool FlowSitesPage::DataLooksSensible() const
 void FlowSitesPage::GridKeyPress()
 {
     if (document_.EditState == 0)
-        host_.askEditMode();
+        host_.offerEditMode();
 }
 
 void FlowSitesPage::GridColResized(int col)
@@ -671,7 +671,7 @@ void FlowSitesPage::SectionPicPaint()
     {
         QPainter painter(&picture);
         PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
-        host_.paintSection(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()));
+        host_.drawSectionPicture(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()));
     }
     // A picture of a new size replaces the old one whole.
     SectionPic->surface().image() = QImage();

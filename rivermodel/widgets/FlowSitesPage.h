@@ -50,7 +50,7 @@ public:
     // The user chose another site: stop whatever runs on the study first.
     virtual void stopRunning() {}
     // A character typed while browsing: offer to switch to edit mode.
-    virtual void askEditMode() = 0;
+    virtual void offerEditMode() = 0;
     // The window's own controls follow the edit mode.
     virtual void setEditing(bool editing) { Q_UNUSED(editing) }
     // The options a new site is shown by: Eddyworks fills in what its river
@@ -75,9 +75,9 @@ public:
     virtual void storeOwnFields(TRiverSite &site) { Q_UNUSED(site) }
     virtual void showOwnFields(const TRiverSite *site) { Q_UNUSED(site) }
     // The section picture of a site (nullptr: the empty frame) over rect.
-    virtual void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
+    virtual void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
     // Graph and statistics from the sites as they now are.
-    virtual void drawGraph() = 0;
+    virtual void redrawGraph() = 0;
     // A new site joined the list or an edit was cancelled; a window whose
     // graph follows every change of the list redraws it here.
     virtual void siteListChanged() {}

@@ -29,7 +29,7 @@ public:
 
     void showSelectedSite() override { ++shown; }
     bool anyMoveMarksChanged() const override { return anyMove_; }
-    void showSiteData() override { calls << "show data"; }
+    void showSelectedSiteData() override { calls << "show data"; }
     bool confirmNewSite() override
     {
         calls << "confirm new";
@@ -43,7 +43,7 @@ public:
     }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
     void editBegun() override { calls << "begun"; }
-    bool postGrids() override
+    bool postGridsToSite() override
     {
         calls << "post";
         return gridsPost;

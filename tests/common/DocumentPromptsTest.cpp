@@ -16,7 +16,7 @@ public:
     int sites = 0;
     QStringList calls;
 
-    bool postSiteEdit() override
+    bool postEditBeforeSave() override
     {
         calls << "post";
         return postSucceeds;
@@ -26,7 +26,7 @@ public:
         calls << "save";
         return saveSucceeds;
     }
-    void openProject(const QString &fileName) override { calls << "open " + fileName; }
+    void openNamedProject(const QString &fileName) override { calls << "open " + fileName; }
     void newSite() override { calls << "new site"; }
     void editSite() override { calls << "edit site"; }
     int siteCount() const override { return sites; }

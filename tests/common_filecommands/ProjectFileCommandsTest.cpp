@@ -63,9 +63,9 @@ public:
     }
     void showWholeStudy() override { calls << "show"; }
 
-    bool postSiteEdit() override { return true; }
+    bool postEditBeforeSave() override { return true; }
     bool saveFile() override { return commands.Save(); }
-    void openProject(const QString &fileName) override { commands.openWithoutAsking(fileName); }
+    void openNamedProject(const QString &fileName) override { commands.openWithoutAsking(fileName); }
     int siteCount() const override { return int(values.size()); }
 };
 
@@ -257,7 +257,7 @@ void ProjectFileCommandsTest::refusedFilesLeaveTheOpenStudy()
     w.SetCaptionFileName(w.FileName);
     const QString caption = w.windowTitle();
 
-    w.openProject(bad);
+    w.openNamedProject(bad);
     QCOMPARE(w.values, QByteArray("kept"));
     QCOMPARE(w.FileName, dir.filePath(QStringLiteral("open.toy")));
     QCOMPARE(w.FileState, fsSavedChanged);

@@ -36,13 +36,13 @@ public:
     bool openThrows = false;
     QString homePage;
 
-    bool postSiteEdit() override { return true; }
+    bool postEditBeforeSave() override { return true; }
     bool saveFile() override
     {
         calls << "save";
         return saveSucceeds;
     }
-    void openProject(const QString &fileName) override
+    void openNamedProject(const QString &fileName) override
     {
         calls << "open " + fileName;
         if (openThrows)

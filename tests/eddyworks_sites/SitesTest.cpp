@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
         QVERIFY(!w->isChanged());
         // The frame's save question gets the refusal too.
-        QVERIFY(!w->postSiteEdit());
+        QVERIFY(!w->postEditBeforeSave());
         QCOMPARE(int(w->EditState), 1);
         p.CancelEdit1Execute();
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
@@ -433,7 +433,7 @@ private slots:
         // The save questions post as "Save changes" does.
         p.EditSection1Execute();
         p.RGrid->setCell(1, 1, QStringLiteral("3"));
-        QVERIFY(w->postSiteEdit());
+        QVERIFY(w->postEditBeforeSave());
         QCOMPARE(w->Study.Sites.site(0).Width, 3.0f);
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());

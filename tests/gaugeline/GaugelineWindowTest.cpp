@@ -94,7 +94,7 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
 QString openChangedGolden(TDataMainFrm &w, const QTemporaryDir &dir)
 {
     const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
-    w.openProject(golden);
+    w.openNamedProject(golden);
     w.ExSite(0).GridRef = "typed";
     w.SetModified();
     return golden;
@@ -596,7 +596,7 @@ private slots:
         const auto w = startWindow();
         const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
         const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
-        w->openProject(golden);
+        w->openNamedProject(golden);
         w->SitesPage->NewSection1Execute();
         QCOMPARE(w->Study.Sites.count(), 3);
         {

@@ -75,7 +75,7 @@ private slots:
     void menuItemWhileBrowsingAndDropDownAlways()
     {
         auto w = startWindow();
-        w->openProject(study_);
+        w->openNamedProject(study_);
         const auto enabled = [&w](int index) {
             w->SitesPage->SectionLB->selectIndex(index);
             emit w->Print1->aboutToShow();
@@ -94,7 +94,7 @@ private slots:
     void opensAtTheSelectedSiteAndPrintsEveryPage()
     {
         auto w = startWindow();
-        w->openProject(study_);
+        w->openNamedProject(study_);
         w->UserName = QStringLiteral("Ann");
         w->SitesPage->SectionLB->selectIndex(2);
         emit w->Print1->aboutToShow();

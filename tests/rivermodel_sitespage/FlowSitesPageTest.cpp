@@ -29,7 +29,7 @@ public:
         calls << "fill";
         site.Width = 3;
     }
-    void askEditMode() override { calls << "ask edit mode"; }
+    void offerEditMode() override { calls << "ask edit mode"; }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
     bool checkOwnFields(TRiverSite &, const SiteGrids::Texts &) override
     {
@@ -38,12 +38,12 @@ public:
     }
     void showSitesPage() override { calls << "show page"; }
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
-    void drawGraph() override { calls << "graph"; }
+    void redrawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
-    void paintSection(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
+    void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
     {
         painted << site;
-        FlowSitesHost::paintSection(site, canvas, rect);
+        FlowSitesHost::drawSectionPicture(site, canvas, rect);
     }
 
     QList<const TRiverSite *> painted;   // the sites the section picture drew, in order

@@ -272,7 +272,7 @@ void PrintCommand(const QStringList &args)
     window->FormCreate({QLatin1String(o.program->argument)});
     window->show();
     if (o.study != QLatin1String("-")) {
-        window->openProject(o.study);
+        window->openNamedProject(o.study);
         if (!prompter.errors.isEmpty())
             throw InputError(prompter.errors.join(QLatin1Char('\n')).toStdString());
     }
