@@ -190,9 +190,9 @@ void TGravelonFrm::createRightSide()
     RightPC->setIconSize(QSize(24, 24));
 
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
-    InfoTab = infoHost_->createPage(RightPC);
-    InfoTab->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
+    InfoTab = infoHost_->CreatePage(RightPC);
+    InfoTab->FillBackgroundMenu(InfoColour1);
+    infoHost_->ConnectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -236,7 +236,7 @@ void TGravelonFrm::arrangeLayout()
 void TGravelonFrm::afterReadIniSettings()
 {
     DraggedSieve = -1;
-    PebbleView->startUp();   // the caliper, model 0, the first rock and the camera's turn
+    PebbleView->StartUp();   // the caliper, model 0, the first rock and the camera's turn
     SimPC->setCurrentIndex(SimPebblePage);
     DataPC->setCurrentIndex(SimPebblePage);
     SetBrowseMode();
@@ -249,7 +249,7 @@ void TGravelonFrm::afterReadIniSettings()
 
 void TGravelonFrm::loadHomePage(const QString &path)
 {
-    InfoTab->loadPage(path);
+    InfoTab->LoadPage(path);
 }
 
 void TGravelonFrm::setUpHelp()
@@ -284,7 +284,7 @@ void TGravelonFrm::betweenCloseWrites()
 
 void TGravelonFrm::freeRockViewer()
 {
-    PebbleView->freeViewer();
+    PebbleView->FreeViewer();
 }
 
 // Distance and mode.
@@ -396,7 +396,7 @@ void TGravelonFrm::ApplicationIdle()
 
 void TGravelonFrm::Edit1Click()
 {
-    CopyInfoText->setEnabled(InfoTab->copyAvailable());
+    CopyInfoText->setEnabled(InfoTab->CopyAvailable());
 }
 
 void TGravelonFrm::File1Click()

@@ -88,7 +88,7 @@ void DrawPreviewPage(benchmark::State &state, uint8_t kind)
     bench.flow.SetupStatGrid(400, bench.owner.font());
     bench.flow.DrawGraph();
     TDataPrevFrm preview(bench.window, bench.flow, kind, 0);
-    preview.useMetrics(A4NoOffset);
+    preview.UseMetrics(A4NoOffset);
     PaintPreviewPage(state, preview);
 }
 

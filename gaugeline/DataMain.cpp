@@ -127,12 +127,12 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     layout->setSpacing(0);
     PageControl = new QStackedWidget(central);
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
-    InfoPage = infoHost_->createPage(PageControl);
-    InfoPage->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
+    InfoPage = infoHost_->CreatePage(PageControl);
+    InfoPage->FillBackgroundMenu(InfoColour1);
+    infoHost_->ConnectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
-    connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
+    connect(InfoPage, &InformationPage::CopyAvailableChanged, EditCopy1, &QAction::setEnabled);
     ResultsPage = createResultsPage();
     GraphsPage = createGraphsPage();
     for (QWidget *page : {static_cast<QWidget *>(InfoPage), ResultsPage, GraphsPage})
@@ -240,7 +240,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    InfoTBar = InfoPage->takeToolBar(row);
+    InfoTBar = InfoPage->TakeToolBar(row);
 
     SiteTBar = new PageToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -418,7 +418,7 @@ void TDataMainFrm::afterHintRouting()
 
 void TDataMainFrm::loadHomePage(const QString &path)
 {
-    InfoPage->loadPage(path);
+    InfoPage->LoadPage(path);
 }
 
 ViewerDefaults &TDataMainFrm::viewerDefaults()
@@ -914,7 +914,7 @@ void TDataMainFrm::connectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this, ProjectFileType{QStringLiteral(".gn"), QStringLiteral("Gaugeline (*.gn)")});
-    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    FileCommands->ConnectCommands(New1, Open1, Save1, SaveAs1);
     connect(NewBtn, &QAction::triggered, this, &TDataMainFrm::FileNew1Execute);
     connect(OpenBtn, &QAction::triggered, this, &TDataMainFrm::FileOpen1Click);
     connect(SaveBtn, &QAction::triggered, this, &TDataMainFrm::Save1Click);
@@ -979,7 +979,7 @@ void TDataMainFrm::OpenProject(const QString &fileName)
 
 void TDataMainFrm::openNamedProject(const QString &fileName)
 {
-    FileCommands->openWithoutAsking(fileName);
+    FileCommands->OpenWithoutAsking(fileName);
 }
 
 void TDataMainFrm::FileNew1Execute()

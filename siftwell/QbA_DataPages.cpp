@@ -122,12 +122,12 @@ QString SiteHeading(int siteIndex)
 
 TQbA_DataPages::TQbA_DataPages(std::vector<const TQbSite *> sites) : sites_(std::move(sites)) {}
 
-const TQbSite *TQbA_DataPages::siteAt(int index) const
+const TQbSite *TQbA_DataPages::SiteAt(int index) const
 {
     return index >= 0 && index < int(sites_.size()) ? sites_[size_t(index)] : nullptr;
 }
 
-const TQbPageInfo *TQbA_DataPages::pageAt(int pageIndex) const
+const TQbPageInfo *TQbA_DataPages::PageAt(int pageIndex) const
 {
     return pageIndex >= 0 && pageIndex < int(Pages.size()) ? &Pages[size_t(pageIndex)] : nullptr;
 }
@@ -140,12 +140,12 @@ int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, WinCanvas &me
     notesPieces_.clear();
     for (int i = 0; i < int(sites_.size()); ++i) {
         if ((siteIndex < 0 || i == siteIndex) && sites_[size_t(i)])
-            addSitePages(i, room, measure);
+            AddSitePages(i, room, measure);
     }
     return int(Pages.size());
 }
 
-void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
+void TQbA_DataPages::AddSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
     const int ppiY = measure.PpiY();
@@ -161,10 +161,10 @@ void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas 
         const RowRange &last = ranges.back();
         const int y = RowsTop(room, ppiY, last.first == 0) + (last.count + 1) * TableRowHeight(ppiY);
         const int needed = HasPhoto(site) ? 2 * ppiY : HasNotes(site) ? ppiY : 0;
-        information = needed > 0 && (y + needed > room.Bottom || !notesFitBelowTable(measure, site, room, y));
+        information = needed > 0 && (y + needed > room.Bottom || !NotesFitBelowTable(measure, site, room, y));
     }
     if (information) {
-        const int pieces = std::max(int(informationPieces(measure, siteIndex, room).size()), 1);
+        const int pieces = std::max(int(InformationPieces(measure, siteIndex, room).size()), 1);
         for (int piece = 0; piece < pieces; ++piece)
             Pages.push_back({siteIndex, pkInformation, piece});
     }
@@ -177,8 +177,8 @@ void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas 
 
 bool TQbA_DataPages::GetSievePagePan(int pageIndex, PanPhis &pan) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbSite *site = page ? SiteAt(page->SiteIndex) : nullptr;
     if (!site || page->PageKind != pkSieve)
         return false;
     pan = {site->LastPhi(), site->PanLabelPhi()};
@@ -195,23 +195,23 @@ QString TQbA_DataPages::ChartGetAxisLabel(const QString &label) const
 
 int TQbA_DataPages::RowsOnPage(int pageIndex) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbSite *site = page ? SiteAt(page->SiteIndex) : nullptr;
     if (!site || page->PageKind == pkInformation)
         return 0;
     const bool sieves = page->PageKind == pkSieve;
     int end = sieves ? site->SieveCount() : site->ZingCount();
     // The table goes on while the next page continues it.
-    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    const TQbPageInfo *next = PageAt(pageIndex + 1);
     if (next && next->SiteIndex == page->SiteIndex && next->PageKind == (sieves ? pkSieve : pkPebble))
         end = next->FirstRow;
     return std::max(end - page->FirstRow, 0);
 }
 
-bool TQbA_DataPages::movedToInformationPage(int pageIndex) const
+bool TQbA_DataPages::MovedToInformationPage(int pageIndex) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbPageInfo *next = PageAt(pageIndex + 1);
     return next && next->SiteIndex == page->SiteIndex && next->PageKind == pkInformation;
 }
 
@@ -239,22 +239,22 @@ void TQbA_DataPages::DrawPage(WinCanvas &canvas, const WinRect &paper, WinRect P
 void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
 {
     SetArial10(c);
-    const TQbPageInfo *page = pageAt(pageIndex);
-    if (!page || !siteAt(page->SiteIndex))
+    const TQbPageInfo *page = PageAt(pageIndex);
+    if (!page || !SiteAt(page->SiteIndex))
         return;
     const int LH = c.TextHeight(QStringLiteral("M"));
     drawnPage_ = pageIndex;
     switch (page->PageKind) {
-    case pkSieve: drawSievePage(c, pageIndex, P, PY, PX); break;
-    case pkInformation: drawInformationPage(c, pageIndex, P, PY, PX, LH); break;
-    case pkFirstPebble: drawFirstPebblePage(c, pageIndex, P, PY, LH); break;
-    case pkPebble: drawPebbleRows(c, pageIndex, P, PY, P.Top); break;
+    case pkSieve: DrawSievePage(c, pageIndex, P, PY, PX); break;
+    case pkInformation: DrawInformationPage(c, pageIndex, P, PY, PX, LH); break;
+    case pkFirstPebble: DrawFirstPebblePage(c, pageIndex, P, PY, LH); break;
+    case pkPebble: DrawPebbleRows(c, pageIndex, P, PY, P.Top); break;
     default: break;
     }
     drawnPage_ = -1;
 }
 
-void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
+void TQbA_DataPages::DrawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -280,7 +280,7 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
     int y = DrawTable(
         c, PY, tableTop, page.FirstRow, end, [&](int h, int top) { return DrawSieveHeader(c, P, h, top); },
         [&](const SieveEdges &e, int h, int rowY, int i) { DrawSieveRow(c, site, e, h, rowY, i, site.LastPhi()); });
-    if (end < site.SieveCount() || movedToInformationPage(pageIndex))
+    if (end < site.SieveCount() || MovedToInformationPage(pageIndex))
         return;
     y += TableRowHeight(PY);
     WinRect notes(P.Left, y, P.Right, P.Bottom);
@@ -288,10 +288,10 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
         const WinRect D = DrawPhoto(c, page.SiteIndex, WinRect(P.Left, y, P.Left + 3 * PX, y + 2 * PY));
         notes = WinRect(D.Right + PX / 5, D.Top, P.Right, P.Bottom);
     }
-    drawNotesBox(c, site, notes, PY, PX);
+    DrawNotesBox(c, site, notes, PY, PX);
 }
 
-void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH)
+void TQbA_DataPages::DrawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -308,10 +308,10 @@ void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinR
         c.Font.Bold = false;
         TextLines(c, x, P.Top, LH, PlaceLines(site));
     }
-    const WinRect box = informationNotesBox(site, P, PY, LH, piece);
+    const WinRect box = InformationNotesBox(site, P, PY, LH, piece);
     const auto pieces = notesPieces_.find(page.SiteIndex);
     if (pieces == notesPieces_.end() || piece >= int(pieces->second.size())) {
-        drawNotesBox(c, site, box, PY, PX);
+        DrawNotesBox(c, site, box, PY, PX);
         return;
     }
     c.Pen = WinPen();
@@ -322,7 +322,7 @@ void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinR
         PrintNotesContinued(c, box);
 }
 
-void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
+void TQbA_DataPages::DrawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -338,10 +338,10 @@ void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinR
           << QStringLiteral("Mean sphericity index = %1").arg(FormatNumber("%f", site.MeanSphericity()))
           << QStringLiteral("Mean flatness index = %1").arg(FormatNumber("%f", site.MeanFlatness()));
     TextLines(c, x, G.Top + PY / 4, LH, lines);
-    drawPebbleRows(c, pageIndex, P, PY, G.Bottom);
+    DrawPebbleRows(c, pageIndex, P, PY, G.Bottom);
 }
 
-void TQbA_DataPages::drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top)
+void TQbA_DataPages::DrawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -351,7 +351,7 @@ void TQbA_DataPages::drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &
         [&](const PebbleEdges &e, int h, int y, int i) { DrawPebbleRow(c, site, e, h, y, i); });
 }
 
-void TQbA_DataPages::drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const
+void TQbA_DataPages::DrawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const
 {
     if (!HasNotes(site))
         return;
@@ -363,7 +363,7 @@ void TQbA_DataPages::drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRe
 
 WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box)
 {
-    const TQbSite *site = siteAt(siteIndex);
+    const TQbSite *site = SiteAt(siteIndex);
     if (!site)
         return WinRect(box.Left, box.Top, box.Right, box.Top + 1);
     const PrintablePhoto *ready = photos_.photo(siteIndex, site->Photo(), box.toQRect().size(), !PhotosInBackground);
@@ -381,7 +381,7 @@ void TQbA_DataPages::DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect 
         PrintNotes(c, site->FNotes, R);
 }
 
-bool TQbA_DataPages::notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const
+bool TQbA_DataPages::NotesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const
 {
     if (!HasNotes(site))
         return true;
@@ -396,7 +396,7 @@ bool TQbA_DataPages::notesFitBelowTable(WinCanvas &measure, const TQbSite &site,
            <= 1;
 }
 
-WinRect TQbA_DataPages::informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)
+WinRect TQbA_DataPages::InformationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)
 {
     if (piece > 0)
         return WinRect(P.Left, P.Top + 2 * LH, P.Right, P.Bottom);
@@ -405,14 +405,14 @@ WinRect TQbA_DataPages::informationNotesBox(const TQbSite &site, const WinRect &
     return WinRect(P.Left, P.Top + 2 * LH * (int(PlaceLines(site).size()) + 1), P.Right, P.Bottom);
 }
 
-const std::vector<NotesPiece> &TQbA_DataPages::informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
+const std::vector<NotesPiece> &TQbA_DataPages::InformationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
     const int PY = measure.PpiY();
     const int PX = measure.PpiX();
     SetArial10(measure);
     const int LH = measure.TextHeight(QStringLiteral("M"));
-    const WinRect first = NotesInside(informationNotesBox(site, room, PY, LH, 0), PY, PX);
-    const WinRect later = NotesInside(informationNotesBox(site, room, PY, LH, 1), PY, PX);
+    const WinRect first = NotesInside(InformationNotesBox(site, room, PY, LH, 0), PY, PX);
+    const WinRect later = NotesInside(InformationNotesBox(site, room, PY, LH, 1), PY, PX);
     return notesPieces_[siteIndex] = SplitNotes(site.FNotes, first.width(), first.height(), later.height(), PX, PY);
 }

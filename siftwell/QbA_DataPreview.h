@@ -39,7 +39,7 @@ private:
     void DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site);
     // Paper's differences from the screen: green square Zingg points, and
     // the sieve graphs' bottom labels from the page being drawn.
-    void applyPrintedLooks(int chartKind);
+    void ApplyPrintedLooks(int chartKind);
 };
 
 // Shows the preview modally; tests install their own runner (an empty

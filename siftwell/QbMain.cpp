@@ -214,9 +214,9 @@ void TQbMainFrm::createPages()
     MainPC = new QTabWidget(this);
     createGraphs();
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
-    InfoTab = infoHost_->createPage(MainPC);
-    InfoTab->fillBackgroundMenu(Infocolour1);
-    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
+    InfoTab = infoHost_->CreatePage(MainPC);
+    InfoTab->FillBackgroundMenu(Infocolour1);
+    infoHost_->ConnectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -244,7 +244,7 @@ QMenu *TQbMainFrm::printDropDown()
     dropDown->addActions({Data1, Data2, Summary1});
     connect(dropDown, &QMenu::aboutToShow, this, [this, infoText] {
         Print1Click();
-        infoText->setEnabled(!InfoTab->currentFile().isEmpty());
+        infoText->setEnabled(!InfoTab->CurrentFile().isEmpty());
     });
     return dropDown;
 }
@@ -381,7 +381,7 @@ void TQbMainFrm::beforeCommandLine()
     SetupChartMode();
     showSelectedSite();
     if (!homePage_.isEmpty())
-        InfoTab->loadPage(homePage_);
+        InfoTab->LoadPage(homePage_);
     IndentStep = 32;
 }
 
@@ -707,12 +707,12 @@ void TQbMainFrm::ApplicationIdle()
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);
     UpdateDeleteRowButton();
-    InfoTab->idleUpdate();
+    InfoTab->IdleUpdate();
 }
 
 void TQbMainFrm::Edit1Click()
 {
-    CopyInfoText->setEnabled(InfoTab->copyAvailable());
+    CopyInfoText->setEnabled(InfoTab->CopyAvailable());
     const bool selected = SelectedSite() != nullptr;
     for (QAction *copy : siteCopyCommands_)
         copy->setEnabled(selected);

@@ -69,7 +69,7 @@ TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &st
     CloseBtn->setToolTip(QStringLiteral("Close"));
     ZoomBtn->setToolTip(QStringLiteral("Zoom in"));
     PrintBtn->setToolTip(QStringLiteral("Print"));
-    setPageSource(this);
+    SetPageSource(this);
 }
 
 BedloadGraphs::Host TQbS_DataPrevFrm::GraphsHost(TQbS_DataPrevFrm *preview)
@@ -84,7 +84,7 @@ TQbS_DataPrevFrm::~TQbS_DataPrevFrm() = default;
 
 std::vector<BedloadPage> TQbS_DataPrevFrm::Pages() const
 {
-    return PagesFor(policy_, sites_, siteIndex_, Kind, metrics());
+    return PagesFor(policy_, sites_, siteIndex_, Kind, Metrics());
 }
 
 int TQbS_DataPrevFrm::PageCount()
@@ -125,7 +125,7 @@ void TQbS_DataPrevFrm::DrawSiteChart(WinCanvas &c, const WinRect &square, int ch
 
 void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
 {
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     WinRect P = PortraitPrintable(m);
     canvas.Pen = WinPen();
     if (!Printing) {

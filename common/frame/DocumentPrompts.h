@@ -20,7 +20,7 @@ struct DocumentState {
     uint8_t FileState = fsNewUnchanged;
     uint8_t EditState = 0;   // 0 browsing; non-zero while a site edit is open
 
-    bool isChanged() const { return FileState == fsNewChanged || FileState == fsSavedChanged; }
+    bool IsChanged() const { return FileState == fsNewChanged || FileState == fsSavedChanged; }
     // Marks the document changed: new stays new, saved becomes saved-and-changed.
     void SetModified();
 };

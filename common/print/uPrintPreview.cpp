@@ -58,8 +58,8 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     resize(DesignedSize);
-    createToolBar();
-    createPagePanel();
+    CreateToolBar();
+    CreatePagePanel();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -75,10 +75,10 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
 
 TPrntPrevFrm::~TPrntPrevFrm()
 {
-    releaseBusyCursor();
+    ReleaseBusyCursor();
 }
 
-void TPrntPrevFrm::createToolBar()
+void TPrntPrevFrm::CreateToolBar()
 {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -103,7 +103,7 @@ void TPrntPrevFrm::createToolBar()
     connect(PrintBtn, &QAction::triggered, this, &TPrntPrevFrm::PrintBtnClick);
 }
 
-void TPrntPrevFrm::createPagePanel()
+void TPrntPrevFrm::CreatePagePanel()
 {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -136,27 +136,27 @@ void TPrntPrevFrm::PaginateDocument()
     PrintBtn->setEnabled(pager_->pageCount() > 0);
 }
 
-int TPrntPrevFrm::pageCount() const
+int TPrntPrevFrm::PageCount() const
 {
     return pager_ ? pager_->pageCount() : 0;
 }
 
 void TPrntPrevFrm::ShowPage(int index)
 {
-    CurPageLabel->setText(QString::asprintf("Page %d of %d", index + 1, pageCount()));
+    CurPageLabel->setText(QString::asprintf("Page %d of %d", index + 1, PageCount()));
     PB->update();
 }
 
 void TPrntPrevFrm::UpdatePageButtons()
 {
-    NextPageBtn->setEnabled(CurPage + 1 < pageCount());
+    NextPageBtn->setEnabled(CurPage + 1 < PageCount());
     PrevPageBtn->setEnabled(CurPage > 0);
 }
 
 void TPrntPrevFrm::PBPaint()
 {
     QPainter painter(PB);
-    if (!pager_ || CurPage >= pageCount())
+    if (!pager_ || CurPage >= PageCount())
         return;
     const PrinterMetrics &paper = pager_->paper();
     if (paper.PaperWidth <= 0 || paper.PaperHeight <= 0)
@@ -184,7 +184,7 @@ void TPrntPrevFrm::PrevPageBtnClick()
 
 void TPrntPrevFrm::NextPageBtnClick()
 {
-    if (CurPage < pageCount() - 1)
+    if (CurPage < PageCount() - 1)
         ++CurPage;
     UpdatePageButtons();
     ShowPage(CurPage);
@@ -208,9 +208,9 @@ void TPrntPrevFrm::PrintBtnClick()
         return;
     PrintRequest request;
     request.minPage = 1;
-    request.maxPage = pageCount();
+    request.maxPage = PageCount();
     request.fromPage = 1;
-    request.toPage = pageCount();
+    request.toPage = PageCount();
     request.allowRange = true;
     NamePrintout(service.printer(), QStringLiteral("Information text"));
     const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
@@ -219,14 +219,14 @@ void TPrntPrevFrm::PrintBtnClick()
     // The dialog may have chosen another printer, paper or resolution.
     if (!samePaper(pager_->paper(), service.Metrics())) {
         PaginateDocument();
-        CurPage = std::clamp(CurPage, 0, std::max(pageCount() - 1, 0));
+        CurPage = std::clamp(CurPage, 0, std::max(PageCount() - 1, 0));
     }
     bool printed = false;
-    if (pageCount() > 0) {
+    if (PageCount() > 0) {
         // A range is kept within the pages of the layout as it is now.
         const bool all = choice->range == PrintChoice::Range::All;
-        const int first = all ? 1 : std::clamp(choice->first, 1, pageCount());
-        const int last = all ? pageCount() : std::clamp(choice->last, first, pageCount());
+        const int first = all ? 1 : std::clamp(choice->first, 1, PageCount());
+        const int last = all ? PageCount() : std::clamp(choice->last, first, PageCount());
         const PrinterMetrics paper = pager_->paper();
         printed = service.PrintSheets(service.printer().pageLayout().orientation(),
                                       SheetOrder(first, last, choice->copies, choice->collate),
@@ -249,7 +249,7 @@ void TPrntPrevFrm::PrintBtnClick()
 
 void TPrntPrevFrm::FormShow()
 {
-    releaseBusyCursor();
+    ReleaseBusyCursor();
 }
 
 void TPrntPrevFrm::FormClose()
@@ -263,19 +263,19 @@ void TPrntPrevFrm::done(int result)
     QDialog::done(result);
 }
 
-void TPrntPrevFrm::releaseBusyCursor()
+void TPrntPrevFrm::ReleaseBusyCursor()
 {
     if (busyCursor_)
         QApplication::restoreOverrideCursor();
     busyCursor_ = false;
 }
 
-void TPrntPrevFrm::setWindowBounds(const WinRect &bounds)
+void TPrntPrevFrm::SetWindowBounds(const WinRect &bounds)
 {
     bounds_->apply(bounds);
 }
 
-WinRect TPrntPrevFrm::windowBounds() const
+WinRect TPrntPrevFrm::WindowBounds() const
 {
     return bounds_->bounds();
 }
@@ -311,7 +311,7 @@ void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlac
     // The window's bounds as far as they lie on its screen: a window larger
     // than a small screen would take the preview's buttons off it.
     const QRect screen = mainWindow.screen()->availableGeometry();
-    preview->setWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
+    preview->SetWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
                                                     ? mainWindow.windowBounds().toQRect().intersected(screen)
                                                     : CentredFrame(mainWindow, DesignedSize)));
     if (installedRunner())

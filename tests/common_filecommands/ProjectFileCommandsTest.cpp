@@ -65,7 +65,7 @@ public:
 
     bool postEditBeforeSave() override { return true; }
     bool saveFile() override { return commands.Save(); }
-    void openNamedProject(const QString &fileName) override { commands.openWithoutAsking(fileName); }
+    void openNamedProject(const QString &fileName) override { commands.OpenWithoutAsking(fileName); }
     int siteCount() const override { return int(values.size()); }
 };
 

@@ -307,7 +307,7 @@ private slots:
                                                                "and\rthe maximum depth is about 1m."));
             QCOMPARE(prompter.asked()[0].type, MsgType::Information);
         }
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
     }
 
     void profileAndTimeRowsAreReadInRowOrder()
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
         // The frame's save question gets the refusal too.
         QVERIFY(!w->postEditBeforeSave());
         QCOMPARE(int(w->EditState), 1);
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(p.RGrid->Cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
 
         // The save questions post as "Save changes" does.
         p.EditSection1Execute();
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(w->Study.Sites.site(0).Width, 3.0f);
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -571,14 +571,14 @@ private slots:
         QCOMPARE(prompter.asked()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(prompter.asked()[0].type, MsgType::Confirmation);
         QCOMPARE(w->Study.Sites.count(), 3);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
         QTest::keyClick(p.SectionLB, Qt::Key_Delete);
         QCOMPARE(w->Study.Sites.count(), 2);
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(1).DistanceDownstream, 3.0f);
         QCOMPARE(p.RGrid->Cells(1, 0), QStringLiteral("1.0"));
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         QCOMPARE(w->Flow->Series1->count(), 2);
         QCOMPARE(w->Flow->StatGrid->Cells(1, 2), QStringLiteral("3.00"));
         // Other keys do nothing special.
@@ -618,7 +618,7 @@ private slots:
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
         QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));   // follows the moved site
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         p.RenumberBtn->trigger();
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));
         QCOMPARE(p.SectionLB->item(1)->text(), QStringLiteral("Site 2"));
@@ -749,7 +749,7 @@ private slots:
         QCOMPARE(w->Study.Options.AreaMethod, 1);
         QCOMPARE(w->River->Intervals, 6);
         QCOMPARE(int(w->Study.Options.AutoComplete), 2);
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         // The drawn section's area: two triangles of 0.5 x 1 x 0.5.
         QCOMPARE(p.RGrid->Cells(1, 6), QStringLiteral("0.5000"));
     }

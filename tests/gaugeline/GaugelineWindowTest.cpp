@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(w->PageControl->currentIndex(), 0);
         QVERIFY(w->InfoPageBtn->isChecked());
         QCOMPARE(visibleToolbars(*w), QStringList{"info"});
-        QCOMPARE(w->InfoPage->pageName(), QStringLiteral("Gn_Index.htm"));
+        QCOMPARE(w->InfoPage->PageName(), QStringLiteral("Gn_Index.htm"));
         // The menu item shows Ctrl+C; the separate copy command owns it and
         // waits for a selection.
         QVERIFY(w->CopyInfoText->isEnabled() && w->CopyInfoText->shortcut().isEmpty());

@@ -44,7 +44,7 @@ private:
     void recordPreviews()
     {
         FlowPreviewShow::install([this](FlowResultsPreview &preview) {
-            opened_ = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.windowBounds(),
+            opened_ = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.WindowBounds(),
                              static_cast<TDataPPFrm &>(preview).CalcOptions};
         });
     }

@@ -161,7 +161,7 @@ private slots:
         w->UpdateSiteBtn->trigger();
         check("save changes", 0, "Browsing data for site 1",
               {true, true, false, false, true, true, false, false, true, true});
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         w->ApplicationIdle();
         QVERIFY(w->DeleteSiteBtn->isEnabled());
         QVERIFY(!w->DeletePebbleBtn->isEnabled());
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
         QCOMPARE(w->Study.Sites.site(1).Distance(), DistanceKm(60, 400));
         QCOMPARE(w->SitesPage->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
 
         w->FileState = fsSavedUnchanged;
         prompter.push(MsgAnswer::Cancel);
@@ -257,7 +257,7 @@ private slots:
         SetPrompter(nullptr);   // as Esc or the close box answers
         w->DeleteSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.count(), 3);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
 
         ScriptedPrompter ok({MsgAnswer::Ok});
         w->DeleteSiteBtn->trigger();
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2"}));
         QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
     }
 
     // While the Summary page shows, it follows moves, renumbering and deletes;

@@ -234,7 +234,7 @@ public:
             {"edit status", [this] { return SitesPage->StatusLabel->text().isEmpty(); }},
             {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
             {"site shown", [this] { return !SieveGrid->Cells(0, 1).isEmpty(); }},
-            {"home page", [this] { return !InfoTab->pageName().isEmpty(); }},
+            {"home page", [this] { return !InfoTab->PageName().isEmpty(); }},
             {"indent", [this] { return IndentStep == 32; }},
             {"help", [this] { return SitesPage->SiteLB->property("helpContext").isValid(); }},
             {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
@@ -316,7 +316,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         QVERIFY(w.windowTitle().contains(QStringLiteral("untitled")));
         QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
-        QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
+        QCOMPARE(w.InfoTab->PageName(), QStringLiteral("QbA_Index.htm"));
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
         // The pop-up texts are read from the help the first time one is asked for.
         QTest::keyClick(w.SitesPage->SiteLB, Qt::Key_F1, Qt::ShiftModifier);

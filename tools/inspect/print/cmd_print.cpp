@@ -169,7 +169,7 @@ void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &print
 {
     const auto dataPreview = [&dialog, &printed](DataPreviewFrame &preview) {
         preview.PrintBtnClick();
-        const WinRect page = preview.printerPageRect();
+        const WinRect page = preview.PrinterPageRect();
         printed = Printed{dialog.pages, page.width() > page.height()};
     };
     FlowPreviewShow::install(dataPreview);
@@ -229,7 +229,7 @@ void ShowInformationPage(MainFrame &window, const QString &page)
     // A page named without a folder is one of the program's own.
     const QString file = QFileInfo::exists(page) ? QFileInfo(page).absoluteFilePath()
                                                   : ContentPaths::programFolder() + QStringLiteral("/HTML/") + page;
-    info->loadPage(file);
+    info->LoadPage(file);
     if (info->Viewer->currentFile().isEmpty())
         throw InputError(QStringLiteral("cannot show the information page %1").arg(page).toStdString());
 }
