@@ -40,10 +40,10 @@ public:
         graph.ShowLines = 1;
         graph.Terms = 5;
     }
-    const SiteList &GraphSites() const override { return sites; }
-    const TCalcOptions &GraphCalcOptions() const override { return calc; }
-    TGraphOptions &WindowGraphOptions() override { return graph; }
-    void GraphOptionsApplied() override {}
+    const SiteList &graphSites() const override { return sites; }
+    const TCalcOptions &graphCalcOptions() const override { return calc; }
+    TGraphOptions &windowGraphOptions() override { return graph; }
+    void graphOptionsApplied() override {}
 
     SiteList sites;
     TCalcOptions calc;

@@ -57,7 +57,7 @@ public:
     // Results page's list mirrors the sites. Whoever replaces the sites as a
     // whole (New, Open) empties them with ClearSites, fills them, then calls
     // SitesPage->RefreshSiteList() and SelectSite.
-    FlowStudy Study{TCalcOptions::EddyworksDefaults()};
+    FlowStudy Study{TCalcOptions::eddyworksDefaults()};
 
     // Left panel.
     QWidget *LeftPanel = nullptr;
@@ -209,10 +209,10 @@ public:
     // delete, move, open or new study.
     void DrawGraph();
     void GraphOptions1Click();
-    const SiteList &GraphSites() const override;
-    const TCalcOptions &GraphCalcOptions() const override;
-    TGraphOptions &WindowGraphOptions() override;
-    void GraphOptionsApplied() override;
+    const SiteList &graphSites() const override;
+    const TCalcOptions &graphCalcOptions() const override;
+    TGraphOptions &windowGraphOptions() override;
+    void graphOptionsApplied() override;
 
     // The project file and the file commands (GeogProject.cpp).
     std::unique_ptr<ProjectFileCommands> FileCommands;

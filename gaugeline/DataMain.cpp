@@ -730,13 +730,13 @@ void TDataMainFrm::PaintSection(const TRiverSite *site, WinCanvas &canvas, const
     // A sunken edge: two rings, dark at the top and left, light at the bottom and right.
     const auto ring = [&canvas](const WinRect &r, const QColor &topLeft, const QColor &bottomRight) {
         canvas.Pen = WinPen{topLeft};
-        canvas.MoveTo(r.Left, r.Bottom - 1);
-        canvas.LineTo(r.Left, r.Top);
-        canvas.LineTo(r.Right - 1, r.Top);
+        canvas.moveTo(r.Left, r.Bottom - 1);
+        canvas.lineTo(r.Left, r.Top);
+        canvas.lineTo(r.Right - 1, r.Top);
         canvas.Pen = WinPen{bottomRight};
-        canvas.MoveTo(r.Right - 1, r.Top);
-        canvas.LineTo(r.Right - 1, r.Bottom - 1);
-        canvas.LineTo(r.Left - 1, r.Bottom - 1);
+        canvas.moveTo(r.Right - 1, r.Top);
+        canvas.lineTo(r.Right - 1, r.Bottom - 1);
+        canvas.lineTo(r.Left - 1, r.Bottom - 1);
     };
     ring(rect, QColor(128, 128, 128), QColor(Qt::white));
     ring(WinRect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1), QColor(64, 64, 64),
@@ -886,22 +886,22 @@ void TDataMainFrm::Graphtype1Click()
     Flow->Graphtype1Click();
 }
 
-const SiteList &TDataMainFrm::GraphSites() const
+const SiteList &TDataMainFrm::graphSites() const
 {
     return Study.Sites;
 }
 
-const TCalcOptions &TDataMainFrm::GraphCalcOptions() const
+const TCalcOptions &TDataMainFrm::graphCalcOptions() const
 {
     return CalcOptions;
 }
 
-TGraphOptions &TDataMainFrm::WindowGraphOptions()
+TGraphOptions &TDataMainFrm::windowGraphOptions()
 {
     return GraphOptions;
 }
 
-void TDataMainFrm::GraphOptionsApplied()
+void TDataMainFrm::graphOptionsApplied()
 {
     DrawGraph();
     SetModified();

@@ -36,7 +36,7 @@ public:
 
     // The sites (TExRiverSite each), the calculation and graph options and the
     // edit buffer.
-    FlowStudy Study{TCalcOptions::GaugelineDefaults()};
+    FlowStudy Study{TCalcOptions::gaugelineDefaults()};
     TCalcOptions &CalcOptions = Study.Options;
     TGraphOptions &GraphOptions = Study.GraphOptions;
     bool GraphDialogPending = true;   // the Graphs page has not been shown yet
@@ -161,10 +161,10 @@ public:
     // Graph and statistics.
     void DrawGraph();
     void Graphtype1Click();
-    const SiteList &GraphSites() const override;
-    const TCalcOptions &GraphCalcOptions() const override;
-    TGraphOptions &WindowGraphOptions() override;
-    void GraphOptionsApplied() override;
+    const SiteList &graphSites() const override;
+    const TCalcOptions &graphCalcOptions() const override;
+    TGraphOptions &windowGraphOptions() override;
+    void graphOptionsApplied() override;
 
     // The project file (.gn) and the file commands.
     std::unique_ptr<ProjectFileCommands> FileCommands;

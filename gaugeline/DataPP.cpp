@@ -8,7 +8,7 @@
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
     : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
-      sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
+      sitePages_(std::make_unique<SitePages>(host.graphSites(), calcOptions))
 {
     if (Kind == SitesKind)
         PrintoutKind = QStringLiteral("Data for sites");

@@ -73,7 +73,7 @@ void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing,
     if (!Printing) {
         canvas.Pen = WinPen();
         canvas.Brush.Style = WinBrushStyle::Clear;
-        canvas.Rectangle(R);
+        canvas.rectangle(R);
     }
     if (pages_.empty())
         SitePageCount(canvas);
@@ -94,7 +94,7 @@ int SitePages::HeadingBottom(WinCanvas &canvas, int top)
 {
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
-    return top + canvas.TextHeight(QStringLiteral("M"));
+    return top + canvas.textHeight(QStringLiteral("M"));
 }
 
 int SitePages::DrawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P)
@@ -106,13 +106,13 @@ int SitePages::DrawHeading(WinCanvas &canvas, int i, const QString &suffix, cons
     if (!Title.isEmpty()) {
         canvas.Font.Height = FontHeightForPoints(canvas, 12);
         canvas.Font.Bold = true;
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
         top = P.Top + TitleReserve(canvas);
     }
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
     canvas.Font.Underline = true;
-    canvas.TextOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1) + suffix);
+    canvas.textOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1) + suffix);
     return HeadingBottom(canvas, top);
 }
 
@@ -162,7 +162,7 @@ void SitePages::DrawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRec
     const std::vector<NotesPiece> &pieces = PiecesOf(canvas, i, ppiY, ppiX, P);
     canvas.Pen = WinPen();
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.Rectangle(box);
+    canvas.rectangle(box);
     if (piece >= int(pieces.size()))
         return;
     PrintNotesPiece(canvas, site->Notes, NotesInside(box, ppiY, ppiX), pieces[size_t(piece)]);
@@ -174,7 +174,7 @@ void SitePages::DrawFooter(WinCanvas &canvas, const WinRect &P)
 {
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
@@ -229,7 +229,7 @@ void SitePages::GetDrawingScale(float &maxWidth, float &maxDepth) const
 int SitePages::DataBoxRowHeight(WinCanvas &canvas, int ppiY)
 {
     canvas.Font.Height = -MulDiv(10, ppiY, 72);
-    return MulDiv(canvas.TextHeight(QStringLiteral("M")), 3, 2);
+    return MulDiv(canvas.textHeight(QStringLiteral("M")), 3, 2);
 }
 
 int SitePages::DataBoxHeight(WinCanvas &canvas, int ppiY)
@@ -248,21 +248,21 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
     // the widest value; without a site the box still spans its labels.
     int labelWidth = 0;
     for (int line = 0; line < BoxLines; ++line)
-        labelWidth = std::max(labelWidth, canvas.TextWidth(BoxLabel(line)));
+        labelWidth = std::max(labelWidth, canvas.textWidth(BoxLabel(line)));
     const int valueX = labelX + labelWidth + margin;
     int valueWidth = ppiX;
     for (int line = 0; line < BoxLines; ++line) {
         const int y = B.Top + rowH / 2 + line * rowH;
-        canvas.TextOut(labelX, y, BoxLabel(line));
+        canvas.textOut(labelX, y, BoxLabel(line));
         if (!site)
             continue;
         const QString value = BoxValue(line, *site, options_);
-        canvas.TextOut(valueX, y, value);
-        valueWidth = std::max(valueWidth, canvas.TextWidth(value));
+        canvas.textOut(valueX, y, value);
+        valueWidth = std::max(valueWidth, canvas.textWidth(value));
     }
     const int right = valueX + valueWidth + margin;
     const int height = (BoxLines + 1) * rowH;
-    canvas.Rectangle(B.Left, B.Top, right + 1, B.Top + height + 1);
+    canvas.rectangle(B.Left, B.Top, right + 1, B.Top + height + 1);
     T = WinRect(B.Left, B.Top, right, B.Top + height);
 }
 

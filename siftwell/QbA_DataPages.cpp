@@ -52,13 +52,13 @@ QStringList PlaceLines(const TQbSite &site)
 void SetArial10(WinCanvas &c)
 {
     c.Font.Name = QStringLiteral("arial");
-    c.Font.Height = -MulDiv(10, c.PpiY(), 72);
+    c.Font.Height = -MulDiv(10, c.ppiY(), 72);
 }
 
 void Heading(WinCanvas &c, int x, int y, int siteIndex)
 {
     c.Font.Underline = true;
-    c.TextOut(x, y, SiteHeading(siteIndex));
+    c.textOut(x, y, SiteHeading(siteIndex));
     c.Font.Underline = false;
 }
 
@@ -68,7 +68,7 @@ int TextLines(WinCanvas &c, int x, int y, int LH, const QStringList &lines)
 {
     for (const QString &line : lines) {
         y += 2 * LH;
-        c.TextOut(x, y, line);
+        c.textOut(x, y, line);
     }
     return y;
 }
@@ -148,7 +148,7 @@ int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, WinCanvas &me
 void TQbA_DataPages::AddSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
-    const int ppiY = measure.PpiY();
+    const int ppiY = measure.ppiY();
     const int later = TableRowsBelow(room, room.Top, ppiY);
     bool information = HasPhoto(site) || HasNotes(site);
     if (site.HasSediment()) {
@@ -221,19 +221,19 @@ void TQbA_DataPages::DrawPage(WinCanvas &canvas, const WinRect &paper, WinRect P
     if (!toPrinter) {
         // The sheet's outline.
         canvas.Brush = WinBrush();
-        canvas.Rectangle(paper);
+        canvas.rectangle(paper);
     }
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font = WinFont();
     canvas.Font.Name = QStringLiteral("arial");
     canvas.Font.Bold = true;
     if (!Title.isEmpty()) {
-        canvas.Font.Height = -MulDiv(12, canvas.PpiY(), 72);
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+        canvas.Font.Height = -MulDiv(12, canvas.ppiY(), 72);
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
+        P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
     }
-    DrawPageContent(canvas, pageIndex, P, canvas.PpiY(), canvas.PpiX());
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    DrawPageContent(canvas, pageIndex, P, canvas.ppiY(), canvas.ppiX());
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
@@ -242,7 +242,7 @@ void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect 
     const TQbPageInfo *page = PageAt(pageIndex);
     if (!page || !SiteAt(page->SiteIndex))
         return;
-    const int LH = c.TextHeight(QStringLiteral("M"));
+    const int LH = c.textHeight(QStringLiteral("M"));
     drawnPage_ = pageIndex;
     switch (page->PageKind) {
     case pkSieve: DrawSievePage(c, pageIndex, P, PY, PX); break;
@@ -262,11 +262,11 @@ void TQbA_DataPages::DrawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
     if (page.FirstRow == 0) {
         // The heading, grid reference and distance stand on one line.
         Heading(c, P.Left, P.Top, page.SiteIndex);
-        int x = P.Left + c.TextWidth(SiteHeading(page.SiteIndex)) + PX / 5;
+        int x = P.Left + c.textWidth(SiteHeading(page.SiteIndex)) + PX / 5;
         c.Font.Bold = true;
         for (const QString &text : PlaceLines(site)) {
-            c.TextOut(x, P.Top, text);
-            x += c.TextWidth(text) + PX / 5;
+            c.textOut(x, P.Top, text);
+            x += c.textWidth(text) + PX / 5;
         }
         const int half = (P.Right - P.Left) / 2;
         const WinRect left(P.Left, P.Top + PY / 4, P.Left + half, P.Top + PY / 4 + half);
@@ -298,7 +298,7 @@ void TQbA_DataPages::DrawInformationPage(WinCanvas &c, int pageIndex, const WinR
     const int piece = page.FirstRow;
     if (piece > 0) {
         c.Font.Underline = true;
-        c.TextOut(P.Left, P.Top, SiteHeading(page.SiteIndex) + QStringLiteral(": notes (continued)"));
+        c.textOut(P.Left, P.Top, SiteHeading(page.SiteIndex) + QStringLiteral(": notes (continued)"));
         c.Font.Underline = false;
     } else {
         int x = P.Left;
@@ -316,7 +316,7 @@ void TQbA_DataPages::DrawInformationPage(WinCanvas &c, int pageIndex, const WinR
     }
     c.Pen = WinPen();
     c.Brush.Style = WinBrushStyle::Clear;
-    c.Rectangle(box);
+    c.rectangle(box);
     PrintNotesPiece(c, site.FNotes, NotesInside(box, PY, PX), pieces->second[size_t(piece)]);
     if (piece + 1 < int(pieces->second.size()))
         PrintNotesContinued(c, box);
@@ -357,7 +357,7 @@ void TQbA_DataPages::DrawNotesBox(WinCanvas &c, const TQbSite &site, const WinRe
         return;
     c.Pen = WinPen();
     c.Brush.Style = WinBrushStyle::Clear;
-    c.Rectangle(box);
+    c.rectangle(box);
     DrawNotes(c, &site, NotesInside(box, PY, PX));
 }
 
@@ -386,13 +386,13 @@ bool TQbA_DataPages::NotesFitBelowTable(WinCanvas &measure, const TQbSite &site,
     if (!HasNotes(site))
         return true;
     // Beside the photograph, placed by its header.
-    const int PY = measure.PpiY();
-    const int PX = measure.PpiX();
+    const int PY = measure.ppiY();
+    const int PX = measure.ppiX();
     WinRect box(room.Left, y, room.Right, room.Bottom);
     if (HasPhoto(site))
         box.Left = PhotoPlace(site, WinRect(room.Left, y, room.Left + 3 * PX, y + 2 * PY)).Right + PX / 5;
     const WinRect inner = NotesInside(box, PY, PX);
-    return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.PpiX(), measure.PpiY()).size()
+    return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.ppiX(), measure.ppiY()).size()
            <= 1;
 }
 
@@ -408,10 +408,10 @@ WinRect TQbA_DataPages::InformationNotesBox(const TQbSite &site, const WinRect &
 const std::vector<NotesPiece> &TQbA_DataPages::InformationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
-    const int PY = measure.PpiY();
-    const int PX = measure.PpiX();
+    const int PY = measure.ppiY();
+    const int PX = measure.ppiX();
     SetArial10(measure);
-    const int LH = measure.TextHeight(QStringLiteral("M"));
+    const int LH = measure.textHeight(QStringLiteral("M"));
     const WinRect first = NotesInside(InformationNotesBox(site, room, PY, LH, 0), PY, PX);
     const WinRect later = NotesInside(InformationNotesBox(site, room, PY, LH, 1), PY, PX);
     return notesPieces_[siteIndex] = SplitNotes(site.FNotes, first.width(), first.height(), later.height(), PX, PY);

@@ -200,7 +200,7 @@ void TQbMainFrm::createSitesDock(QLabel *status)
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto *list = new SiteListBox(SitesDock);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->connectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
+    SitesPage->ConnectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
                                                 MoveUpBtn, MoveDownBtn, RenumberBtn},
                                                &QToolButton::clicked);
     SitesDock->setWidget(list);
@@ -337,7 +337,7 @@ QWidget *TQbMainFrm::createNotesPage()
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
     colourSiteGrids(SieveGrid, ZingGrid, colors);
-    Graphs->setSkinColors(colors);
+    Graphs->SetSkinColors(colors);
 }
 
 // Start-up, in the order the frame runs its steps.
@@ -622,10 +622,10 @@ SiteEntry::EntryTexts TQbMainFrm::typedTexts() const
 {
     SiteEntry::EntryTexts typed;
     for (size_t row = 0; row < shown_.sieves.size(); ++row)
-        typed.fullWeights.push_back(SieveGrid->Cells(SiteEntry::FullWeightColumn, int(row) + 1));
+        typed.fullWeights.push_back(SieveGrid->cells(SiteEntry::FullWeightColumn, int(row) + 1));
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
         for (size_t k = 0; k < 3; ++k)
-            typed.axes[row][k] = ZingGrid->Cells(SiteEntry::FirstAxisColumn + int(k), int(row) + 1);
+            typed.axes[row][k] = ZingGrid->cells(SiteEntry::FirstAxisColumn + int(k), int(row) + 1);
     }
     typed.gridRef = GREdit->text();
     typed.distance = DSEdit->text();
@@ -665,7 +665,7 @@ void TQbMainFrm::DeletePebbleRow()
     ZingGrid->beginUpdate();
     for (int r = row; r < ZingRows; ++r) {
         for (int col = 1; col < ZingColumns; ++col)
-            ZingGrid->setCell(col, r, ZingGrid->Cells(col, r + 1));
+            ZingGrid->setCell(col, r, ZingGrid->cells(col, r + 1));
         shown_.axes[size_t(r - 1)] = shown_.axes[size_t(r)];
     }
     for (int col = 0; col < ZingColumns; ++col)
@@ -679,7 +679,7 @@ void TQbMainFrm::UpdateDeleteRowButton()
     const int row = ZingGrid->currentRow() + ZingGrid->firstDataRow();
     bool typed = false;
     for (int k = 0; row >= 1 && k < 3; ++k)
-        typed = typed || !ZingGrid->Cells(SiteEntry::FirstAxisColumn + k, row).isEmpty();
+        typed = typed || !ZingGrid->cells(SiteEntry::FirstAxisColumn + k, row).isEmpty();
     const bool enabled = EditState != 0 && typed;
     if (DeleteRowBtn->isEnabled() != enabled)
         DeleteRowBtn->setEnabled(enabled);

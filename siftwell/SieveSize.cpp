@@ -112,7 +112,7 @@ std::vector<SieveSet::RowTexts> TSieveSizeFrm::GridRows() const
     Grid->commitOpenEditor();
     std::vector<SieveSet::RowTexts> rows;
     for (int row = 1; row < Grid->gridRowCount(); ++row)
-        rows.push_back({Grid->Cells(SieveSet::PhiColumn, row), Grid->Cells(SieveSet::WeightColumn, row)});
+        rows.push_back({Grid->cells(SieveSet::PhiColumn, row), Grid->cells(SieveSet::WeightColumn, row)});
     return rows;
 }
 

@@ -129,7 +129,7 @@ public:
     // above when they send pressed (QAction::triggered,
     // QAbstractButton::clicked).
     template <class Button, class Signal>
-    void connectSiteButtons(const std::array<Button *, 8> &buttons, Signal pressed)
+    void ConnectSiteButtons(const std::array<Button *, 8> &buttons, Signal pressed)
     {
         connect(buttons[0], pressed, this, [this] { NewSiteCommand(); });
         connect(buttons[1], pressed, this, [this] { EditSiteCommand(); });

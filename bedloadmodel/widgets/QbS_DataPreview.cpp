@@ -56,7 +56,7 @@ constexpr int PanPhi = 5;
 TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &styles,
                                    std::vector<const TQbBaseSite *> sites, int siteIndex, int kind, QWidget *parent)
     : BedloadPreview(BedloadProfile(siteIndex < 0 || PagesFor(policy, sites, siteIndex, kind,
-                                                                PrinterService::instance().Metrics())
+                                                                PrinterService::instance().metrics())
                                                              .size() > 1),
                      policy, styles, GraphsHost(this), parent),
       Kind(kind), SingleSite(siteIndex >= 0), sites_(std::move(sites)), siteIndex_(siteIndex)
@@ -130,15 +130,15 @@ void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
     canvas.Pen = WinPen();
     if (!Printing) {
         canvas.Brush = WinBrush();
-        canvas.Rectangle(R);
+        canvas.rectangle(R);
     }
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font = WinFont();
     canvas.Font.Bold = true;
     if (!Title.isEmpty()) {
         canvas.Font.Height = FontHeightForPoints(canvas, 12);
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
+        P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
     }
     const std::vector<BedloadPage> pages = Pages();
     if (page >= 1 && page <= int(pages.size())) {
@@ -153,7 +153,7 @@ void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
                                 SummaryChartKind(Kind), chart);
         }
     }
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void SetPreviewRunner(PreviewRunner runner)

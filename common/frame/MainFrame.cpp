@@ -235,7 +235,7 @@ void MainFrame::takeLoginName()
 
 void MainFrame::PrintSetup1Click()
 {
-    PrinterService::instance().SetupDialog(this);
+    PrinterService::instance().setupDialog(this);
 }
 
 void MainFrame::About1Click()

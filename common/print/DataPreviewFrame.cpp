@@ -64,7 +64,7 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
+    : QDialog(parent), metrics_([] { return PrinterService::instance().metrics(); }),
       bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
@@ -282,10 +282,10 @@ void DataPreviewFrame::PrintBtnClick()
     request.allowRange = request.allowCurrentPage = pages > 1;
     request.currentPage = CurrentPage();
     NamePrintout(service.printer(), PrintoutKind);
-    const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
+    const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (choice) {
         const WinRect page = PrinterPageRect();
-        service.PrintSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        service.printSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                             SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
                             [this, page](QPainter &, WinCanvas &canvas, int sheet) {
                                 source_->DrawPage(canvas, page, true, sheet);

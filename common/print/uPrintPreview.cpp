@@ -129,7 +129,7 @@ void TPrntPrevFrm::CreatePagePanel()
 void TPrntPrevFrm::PaginateDocument()
 {
     PrinterService &service = PrinterService::instance();
-    const PrinterMetrics paper = service.Metrics();
+    const PrinterMetrics paper = service.metrics();
     pager_ = std::make_unique<DocumentPager>(
         *viewer_.document(), [this](const QUrl &name) { return viewer_.resolveImage(name); }, service.printer(),
         paper);
@@ -213,11 +213,11 @@ void TPrntPrevFrm::PrintBtnClick()
     request.toPage = PageCount();
     request.allowRange = true;
     NamePrintout(service.printer(), QStringLiteral("Information text"));
-    const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
+    const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (!choice)
         return;
     // The dialog may have chosen another printer, paper or resolution.
-    if (!samePaper(pager_->paper(), service.Metrics())) {
+    if (!samePaper(pager_->paper(), service.metrics())) {
         PaginateDocument();
         CurPage = std::clamp(CurPage, 0, std::max(PageCount() - 1, 0));
     }
@@ -228,7 +228,7 @@ void TPrntPrevFrm::PrintBtnClick()
         const int first = all ? 1 : std::clamp(choice->first, 1, PageCount());
         const int last = all ? PageCount() : std::clamp(choice->last, first, PageCount());
         const PrinterMetrics paper = pager_->paper();
-        printed = service.PrintSheets(service.printer().pageLayout().orientation(),
+        printed = service.printSheets(service.printer().pageLayout().orientation(),
                                       SheetOrder(first, last, choice->copies, choice->collate),
                                       [this, paper](QPainter &painter, WinCanvas &, int sheet) {
                                           // The painter starts at the printable area's corner.

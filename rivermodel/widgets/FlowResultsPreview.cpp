@@ -17,7 +17,7 @@ StatGridSnapshot SnapshotOf(const DataGrid &grid)
         snapshot.rowHeights.push_back(grid.gridRowHeight(r));
         QStringList cells;
         for (int c = 0; c < grid.columnCount(); ++c)
-            cells << grid.Cells(c, r);
+            cells << grid.cells(c, r);
         snapshot.rows.push_back(cells);
     }
     return snapshot;
@@ -46,13 +46,13 @@ void FlowResultsPreview::start()
 
 TCalcOptions FlowResultsPreview::calcOptions() const
 {
-    return host_.GraphCalcOptions();
+    return host_.graphCalcOptions();
 }
 
 FlowPrintout FlowResultsPreview::printout()
 {
     FlowPrintout out;
-    out.Sites = &host_.GraphSites();
+    out.Sites = &host_.graphSites();
     out.Options = calcOptions();
     out.Metrics = Metrics();
     out.Margins = Margins;

@@ -183,16 +183,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QToolBar *createToolBar();
-    void createGrids();
-    void fillGrids(const SiteGrids::SiteView &view);
-    void fillComputedCells(const SiteGrids::SiteView &view);
-    void setDataRows(int rows);
-    void removeSite(int index);
-    int tallestHeading(int columnWidth) const;
-    void wrapToolBar();
-    void afterCancel();
-    void setEditState(uint8_t state);
+    QToolBar *CreateToolBar();
+    void CreateGrids();
+    void FillGrids(const SiteGrids::SiteView &view);
+    void FillComputedCells(const SiteGrids::SiteView &view);
+    void SetDataRows(int rows);
+    void RemoveSite(int index);
+    int TallestHeading(int columnWidth) const;
+    void WrapToolBar();
+    void AfterCancel();
+    void SetEditState(uint8_t state);
 
     FlowStudy &study_;
     DocumentState &document_;

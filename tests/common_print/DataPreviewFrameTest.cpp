@@ -30,10 +30,10 @@ public:
     {
         ++drawn;
         lastRect = R;
-        canvas.Font.Height = -MulDivSafe(canvas.PpiY());
+        canvas.Font.Height = -MulDivSafe(canvas.ppiY());
         if (!frame_.Title.isEmpty())
-            canvas.TextOut(R.Left + 400, R.Top + 400, frame_.Title);
-        canvas.TextOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
+            canvas.textOut(R.Left + 400, R.Top + 400, frame_.Title);
+        canvas.textOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
     }
     static int MulDivSafe(int ppi) { return ppi / 6; }
 

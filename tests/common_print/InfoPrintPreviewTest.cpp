@@ -185,7 +185,7 @@ private slots:
 
     void thePagerCopiesThePageForPaper()
     {
-        const PrinterMetrics paper = service().Metrics();
+        const PrinterMetrics paper = service().metrics();
         DocumentPager pager(*viewer_->document(), [this](const QUrl &name) { return viewer_->resolveImage(name); },
                             service().printer(), paper);
         QCOMPARE(pager.pageCount(), 3);
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(greenPixels, 120 * 80);   // the picture inside the folder is shown
 
         DocumentPager pager(*viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); },
-                            service().printer(), service().Metrics());
+                            service().printer(), service().metrics());
         QStringList printed, marked;
         for (QTextBlock block = pager.document().begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {

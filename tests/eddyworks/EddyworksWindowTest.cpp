@@ -592,8 +592,8 @@ private slots:
         QCOMPARE(w.Study.GraphOptions.YQuantity, uint8_t(7));
         QCOMPARE(w.Flow->Series1->count(), 3);
         QCOMPARE(w.Flow->Chart->axisY()->titleText(), ParameterCaption(7));
-        QCOMPARE(w.Flow->StatGrid->Cells(2, 0), ParameterCaption(7));
-        QCOMPARE(w.Flow->StatGrid->Cells(2, 3), QStringLiteral("2.00"));
+        QCOMPARE(w.Flow->StatGrid->cells(2, 0), ParameterCaption(7));
+        QCOMPARE(w.Flow->StatGrid->cells(2, 3), QStringLiteral("2.00"));
     }
 
     // With TIDEMARK_SHOT_DIR set, the window on its Graph and Statistics pages

@@ -39,10 +39,10 @@ public:
             sites.append(QStringLiteral("Site %1").arg(i + 1), std::move(site));
         }
     }
-    const SiteList &GraphSites() const override { return sites; }
-    const TCalcOptions &GraphCalcOptions() const override { return options; }
-    TGraphOptions &WindowGraphOptions() override { return graphOptions; }
-    void GraphOptionsApplied() override {}
+    const SiteList &graphSites() const override { return sites; }
+    const TCalcOptions &graphCalcOptions() const override { return options; }
+    TGraphOptions &windowGraphOptions() override { return graphOptions; }
+    void graphOptionsApplied() override {}
 
     SiteList sites;
     TCalcOptions options;

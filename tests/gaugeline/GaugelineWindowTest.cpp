@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(w->PageControl->currentIndex(), 1);
         QVERIFY(w->ResultsPageBtn->isChecked());
         QCOMPARE(w->GridRefEdit->text(), QStringLiteral("SD123456"));
-        QCOMPARE(w->SitesPage->RGrid->Cells(1, 0), QStringLiteral("1.5"));
+        QCOMPARE(w->SitesPage->RGrid->cells(1, 0), QStringLiteral("1.5"));
         QCOMPARE(w->recentFiles().names(), QStringList{golden});
         QCOMPARE(w->FileState, fsSavedUnchanged);
         QCOMPARE(w->Flow->Series1->count(), 2);
@@ -523,7 +523,7 @@ private slots:
         // An empty study blanks what the former one showed and lists nothing.
         w->OpenProject(copyFixture(dir, QStringLiteral("empty.gn")));
         QCOMPARE(w->Study.Sites.count(), 0);
-        QVERIFY(w->SitesPage->RGrid->Cells(1, 0).isEmpty());
+        QVERIFY(w->SitesPage->RGrid->cells(1, 0).isEmpty());
         QVERIFY(w->GridRefEdit->text().isEmpty());
         QCOMPARE(w->Flow->Series1->count(), 0);
         QCOMPARE(w->recentFiles().names(), QStringList{golden});

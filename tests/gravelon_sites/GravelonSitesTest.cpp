@@ -79,7 +79,7 @@ QStringList gridColumn(const DataGrid &grid, int col)
 {
     QStringList texts;
     for (int row = 1; row < grid.gridRowCount(); ++row)
-        texts << grid.Cells(col, row);
+        texts << grid.cells(col, row);
     return texts;
 }
 
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
         QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 60.0f);
         QCOMPARE(w->Study.Sites.site(0).RockCount(), 2);
-        QCOMPARE(w->ZingGrid->Cells(1, 2), QStringLiteral("30"));
+        QCOMPARE(w->ZingGrid->cells(1, 2), QStringLiteral("30"));
         QCOMPARE(prompter.texts(), QStringList{"Delete data in row 1 "});
 
         w->RiverHsb->setValue(PebblePosition + 20);
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data in row 2 "));
         QCOMPARE(site.ZingCount(), 1);
         QCOMPARE(site.RockCount(), 1);
-        QCOMPARE(w->ZingGrid->Cells(1, 2), QString());
+        QCOMPARE(w->ZingGrid->cells(1, 2), QString());
     }
 
     void showingAPebbleSiteShowsItsFirstRock()
@@ -481,7 +481,7 @@ private slots:
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->EditState, uint8_t(0));
         for (int row = 1; row <= 11; ++row)
-            QVERIFY(!w->SieveGrid->Cells(6, row).isEmpty());
+            QVERIFY(!w->SieveGrid->cells(6, row).isEmpty());
         QVERIFY(w->SieveGrid->isReadOnly(3, 1));
         QCOMPARE(w->SieveGridGetDrawInfo(5, 1), QColor(Qt::black));
 
@@ -504,7 +504,7 @@ private slots:
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, 480.125f);
-        QCOMPARE(w->SieveGrid->Cells(3, PhiZeroRow), QStringLiteral("391,00"));
+        QCOMPARE(w->SieveGrid->cells(3, PhiZeroRow), QStringLiteral("391,00"));
         QCOMPARE(w->SivSim->State(), uint8_t(TSivSim::StateDistributed));
 
         w->EditSiteBtn->trigger();
@@ -541,7 +541,7 @@ private slots:
         for (int k = 3; k <= 35; ++k)
             addPebble(*w, 100 + k, 50, 20);
         QCOMPARE(w->ZingGrid->gridRowCount(), 36);
-        QCOMPARE(w->ZingGrid->Cells(0, 35), QStringLiteral("35"));
+        QCOMPARE(w->ZingGrid->cells(0, 35), QStringLiteral("35"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->ZingGrid->gridRowCount(), 36);
         w->CopySiteData->trigger();

@@ -50,7 +50,7 @@ public:
 };
 
 struct Fixture {
-    FlowStudy study{TCalcOptions::EddyworksDefaults()};
+    FlowStudy study{TCalcOptions::eddyworksDefaults()};
     DocumentState document;
     FakeHost host;
     FlowSitesPage page{study, document, host, nullptr};
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f.document.EditState, uint8_t(2));
         QCOMPARE(f.listed(), QStringList{"Site 1"});
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
-        QCOMPARE(f.page.RGrid->Cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
+        QCOMPARE(f.page.RGrid->cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
         QVERIFY(!f.page.SectionLB->isEnabled());
         // The edit's buttons are there before the program next goes idle.
         QVERIFY(f.page.PostBtn->isEnabled() && f.page.CancelEditBtn->isEnabled());
@@ -339,8 +339,8 @@ private slots:
         const QFontMetrics heading(p.Grid->horizontalHeader()->font());
         for (int col : {0, 1, 3, 4}) {
             const QRect wrapped = heading.boundingRect(QRect(0, 0, p.Grid->columnWidth(col) - 8, 1000),
-                                                       Qt::AlignCenter | Qt::TextWordWrap, p.Grid->Cells(col, 0));
-            QVERIFY2(wrapped.height() <= p.Grid->gridRowHeight(0), qPrintable(p.Grid->Cells(col, 0)));
+                                                       Qt::AlignCenter | Qt::TextWordWrap, p.Grid->cells(col, 0));
+            QVERIFY2(wrapped.height() <= p.Grid->gridRowHeight(0), qPrintable(p.Grid->cells(col, 0)));
         }
     }
 

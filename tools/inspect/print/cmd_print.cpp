@@ -144,7 +144,7 @@ public:
 class AllPagesDialog : public PrintDialogPort {
 public:
     explicit AllPagesDialog(const QString &pdf) : pdf_(pdf) {}
-    std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *) override
+    std::optional<PrintChoice> execute(QPrinter &printer, const PrintRequest &request, QWidget *) override
     {
         printer.setOutputFileName(pdf_);
         pages = request.maxPage;
