@@ -75,9 +75,10 @@ TEST(WindowPlacement, StoredPositionsAreKeptOnAScreen)
     for (const Case &c : cases) {
         const std::optional<WinRect> applied = storedBoundsOnScreen(c.stored, screens);
         EXPECT_EQ(applied.has_value(), c.applied.has_value()) << c.stored.Left << "," << c.stored.Top;
-        if (applied && c.applied)
+        if (applied && c.applied) {
             EXPECT_EQ(*applied, *c.applied) << applied->Left << "," << applied->Top << "," << applied->Right << ","
                                             << applied->Bottom;
+        }
     }
     EXPECT_FALSE(storedBoundsOnScreen(WinRect(0, 0, 100, 100), {}).has_value());
 }
