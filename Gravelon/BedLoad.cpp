@@ -182,9 +182,9 @@ void TGravelonFrm::createRightSide()
     RightPC->setIconSize(QSize(24, 24));
 
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gravelon());
-    InfoTab = infoHost_->createPage(RightPC);
-    InfoTab->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
+    InfoTab = infoHost_->CreatePage(RightPC);
+    InfoTab->FillBackgroundMenu(InfoColour1);
+    infoHost_->ConnectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
 
     DataTab = emptyPage(RightPC);
@@ -228,7 +228,7 @@ void TGravelonFrm::layOutForScreen()
 void TGravelonFrm::afterReadIniSettings()
 {
     DraggedSieve = -1;
-    PebbleView->startUp();   // the caliper, model 0, the first rock and the camera's turn
+    PebbleView->StartUp();   // the caliper, model 0, the first rock and the camera's turn
     SimPC->setCurrentIndex(SimPebblePage);
     DataPC->setCurrentIndex(SimPebblePage);
     SetBrowseMode();
@@ -241,7 +241,7 @@ void TGravelonFrm::afterReadIniSettings()
 
 void TGravelonFrm::loadHomePage(const QString &path)
 {
-    InfoTab->loadPage(path);
+    InfoTab->LoadPage(path);
 }
 
 void TGravelonFrm::setUpHelp()
@@ -276,7 +276,7 @@ void TGravelonFrm::betweenCloseWrites()
 
 void TGravelonFrm::freeRockViewer()
 {
-    PebbleView->freeViewer();
+    PebbleView->FreeViewer();
 }
 
 // Distance and mode.
@@ -388,7 +388,7 @@ void TGravelonFrm::ApplicationIdle()
 
 void TGravelonFrm::Edit1Click()
 {
-    CopyInfoText->setEnabled(InfoTab->copyAvailable());
+    CopyInfoText->setEnabled(InfoTab->CopyAvailable());
 }
 
 void TGravelonFrm::File1Click()

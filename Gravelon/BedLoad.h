@@ -151,7 +151,7 @@ public:
     void setEditing(bool editing) override;
     void ShowSite(TQbSimSite *site);
     void ShowZingRow(int row, const TZingRec &zing);
-    bool postGrids() override;
+    bool postGridsToSite() override;
     void showCell(const CellPlace &place) override;
     void siteListChanged() override;
     int32_t FindSiteNear() const;

@@ -101,7 +101,7 @@ void TGravelonFrm::buildGraphPages()
     CopySummaryBtn = ToolbarButton(QStringLiteral("Copy"), 4, SummaryTBar);
     applyHint(FormatSummaryBtn, QStringLiteral("Format summary graph"));
     applyHint(CopySummaryBtn, QStringLiteral("Copy summary graph or data"));
-    Graphs->attachSummaryCopyMenu(CopySummaryBtn);
+    Graphs->AttachSummaryCopyMenu(CopySummaryBtn);
     SummaryTBar->addWidget(FormatSummaryBtn);
     SummaryTBar->addWidget(CopySummaryBtn);
     connect(FormatSummaryBtn, &QToolButton::clicked, this, &TGravelonFrm::FormatSummaryGraphClick);
@@ -121,7 +121,7 @@ void TGravelonFrm::buildGraphPages()
     summaryLayout->addWidget(SummarySplitter, 1);
 
     // Brought up to what the window would have shown in them.
-    Graphs->setSkinColors(ColorSet);
+    Graphs->SetSkinColors(ColorSet);
     Graphs->DrawZinggClassLines();
     Graphs->FillSiteChart(SelectedSite(), siteChartMode_);
     Graphs->FillSummary();
@@ -144,7 +144,7 @@ void TGravelonFrm::writeSummaryShare()
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().Toggles()), this))
         SetModified();
 }
 
@@ -165,7 +165,7 @@ int TGravelonFrm::chartModeFor(float km) const
 // would show is left for their building.
 bool TGravelonFrm::cumulativeGraphShown() const
 {
-    return Graphs && Graphs->cumulativeGraphShown();
+    return Graphs && Graphs->CumulativeGraphShown();
 }
 
 void TGravelonFrm::DrawZinggClassLines()
@@ -198,5 +198,5 @@ void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
     if (SieveGrid && ZingGrid)
         colourSiteGrids(SieveGrid, ZingGrid, colors);
     if (Graphs)
-        Graphs->setSkinColors(colors);
+        Graphs->SetSkinColors(colors);
 }

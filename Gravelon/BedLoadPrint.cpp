@@ -31,6 +31,6 @@ void TGravelonFrm::Data1Click(QAction *sender)
     }
     TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Study.Styles, graphSites(), index, kind);
     preview.UserName = UserName;
-    preview.setWindowBounds(windowBounds());
+    preview.SetWindowBounds(windowBounds());
     ShowPreviewModal(preview);
 }

@@ -14,7 +14,7 @@ void TGravelonFrm::connectFileCommands()
     ProjectFileType type{QStringLiteral(".qbs"), QStringLiteral("Gravelon files (*.qbs)")};
     type.bedloadRules = true;
     FileCommands = std::make_unique<ProjectFileCommands>(*this, *this, type);
-    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    FileCommands->ConnectCommands(New1, Open1, Save1, SaveAs1);
     ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 

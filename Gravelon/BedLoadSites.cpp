@@ -96,7 +96,7 @@ void TGravelonFrm::createDataPage()
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     list->setMinimumHeight(5 * list->fontMetrics().height() + 2 * list->frameWidth());
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->connectSiteButtons<QAction>(
+    SitesPage->ConnectSiteButtons<QAction>(
         {NewSiteBtn, EditSiteBtn, UpdateSiteBtn, CancelBtn, DeleteSiteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn},
         &QAction::triggered);
     upper->addWidget(list);
@@ -453,7 +453,7 @@ QColor TGravelonFrm::SieveGridGetDrawInfo(int col, int) const
 
 // Posting the sieve weights: all or nothing, and a weight left as shown keeps
 // its stored value exactly.
-bool TGravelonFrm::postGrids()
+bool TGravelonFrm::postGridsToSite()
 {
     TQbSimSite *site = SelectedSite();
     if (!site)
@@ -461,7 +461,7 @@ bool TGravelonFrm::postGrids()
     SieveGrid->commitOpenEditor();
     QStringList typed;
     for (int row = 1; row <= site->SieveCount() && row < SieveGrid->gridRowCount(); ++row)
-        typed << SieveGrid->Cells(FullWeightColumn, row);
+        typed << SieveGrid->cells(FullWeightColumn, row);
     const SievePost post = PostSieves(*site, typed, shownFullWeights_);
     if (!post.site) {
         SitesPage->RefuseEntry(*post.refusal);

@@ -90,18 +90,18 @@ PebbleScene::PebbleScene(TRockInfo &currentRock) : CurrentRock(currentRock)
     rock.minFilter = SceneMinFilter::LinearMipmapNearest;
 }
 
-void PebbleScene::readStartUpModelAhead()
+void PebbleScene::ReadStartUpModelAhead()
 {
     constexpr int32_t StartUpModel = 0;
     drawnAheadModel_ = DrawRockModel();
-    readModelAhead(StartUpModel);
+    ReadModelAhead(StartUpModel);
     if (*drawnAheadModel_ != StartUpModel)
-        readModelAhead(*drawnAheadModel_);
+        ReadModelAhead(*drawnAheadModel_);
 }
 
 // Each model on a thread of its own: the start-up waits for the slower of the
 // two, not for both in turn.
-void PebbleScene::readModelAhead(int32_t index)
+void PebbleScene::ReadModelAhead(int32_t index)
 {
     const QString folder = ContentPaths::programFolder();
     const QString path = ContentPaths::find(folder, RockModelFile(index));
@@ -111,7 +111,7 @@ void PebbleScene::readModelAhead(int32_t index)
                               })});
 }
 
-void PebbleScene::startUp(float km)
+void PebbleScene::StartUp(float km)
 {
     BuildCaliper(RulerDC);
     LoadRockModel(0);
@@ -137,12 +137,12 @@ void PebbleScene::BuildCaliper(SceneNode *parent)
     beam->libraryMaterial = 1;
 }
 
-TCaliper *PebbleScene::movingJaw() const
+TCaliper *PebbleScene::MovingJaw() const
 {
     return dynamic_cast<TCaliper *>(RulerDC->firstChild());
 }
 
-PebbleScene::ModelReadAhead PebbleScene::takeReadAhead(int32_t index)
+PebbleScene::ModelReadAhead PebbleScene::TakeReadAhead(int32_t index)
 {
     const auto found = std::find_if(readAhead_.begin(), readAhead_.end(),
                                     [index](const ModelReadAhead &ahead) { return ahead.index == index; });
@@ -153,7 +153,7 @@ PebbleScene::ModelReadAhead PebbleScene::takeReadAhead(int32_t index)
     return ahead;
 }
 
-std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
+std::optional<SceneMesh> PebbleScene::ReadRockModel(int32_t index)
 {
     const QString name = RockModelFile(index);
     const QString path = ContentPaths::findInProgram(name);
@@ -169,7 +169,7 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
         // A model read ahead is taken once, and only for the same file. One
         // read from another file is let go after this one is read, so that
         // its thread ends meanwhile rather than holding this one up.
-        ModelReadAhead ahead = takeReadAhead(index);
+        ModelReadAhead ahead = TakeReadAhead(index);
         if (ahead.mesh.valid() && ahead.path == path)
             return ahead.mesh.get();
         return ReadRockModelFile(ContentPaths::programFolder(), path);
@@ -182,7 +182,7 @@ std::optional<SceneMesh> PebbleScene::readRockModel(int32_t index)
     }
 }
 
-void PebbleScene::installRockModel(int32_t index, SceneMesh mesh)
+void PebbleScene::InstallRockModel(int32_t index, SceneMesh mesh)
 {
     Rock->mesh = std::move(mesh);
     // The caliper's axes: undoes any earlier turn.
@@ -193,8 +193,8 @@ void PebbleScene::installRockModel(int32_t index, SceneMesh mesh)
 
 void PebbleScene::LoadRockModel(int32_t index)
 {
-    if (std::optional<SceneMesh> mesh = readRockModel(index))
-        installRockModel(index, std::move(*mesh));
+    if (std::optional<SceneMesh> mesh = ReadRockModel(index))
+        InstallRockModel(index, std::move(*mesh));
 }
 
 void PebbleScene::SetRockTexture(int32_t index)
@@ -213,7 +213,7 @@ void PebbleScene::NewRandomRock(float km)
 {
     // The model is drawn before the others, so loading it between the draws
     // would not change them.
-    const RockChoice choice = drawRock(km);
+    const RockChoice choice = DrawRock(km);
     if (choice.model != CurrentRock.Model)
         LoadRockModel(choice.model);
 
@@ -231,10 +231,10 @@ void PebbleScene::NewRandomRock(float km)
     checkedAxis_ = 0;
     SetRockTexture(choice.texture);
     TurnRock(0);
-    showRock(usable ? shape.length : std::nanf(""));
+    ShowRock(usable ? shape.length : std::nanf(""));
 }
 
-RockChoice PebbleScene::drawRock(float km)
+RockChoice PebbleScene::DrawRock(float km)
 {
     if (!drawnAheadModel_)
         return DrawRandomRock(km);
@@ -247,13 +247,13 @@ bool PebbleScene::ShowStoredRock(const TRockInfo &info)
 {
     std::optional<SceneMesh> loaded;
     if (info.Model != CurrentRock.Model)
-        loaded = readRockModel(info.Model);
+        loaded = ReadRockModel(info.Model);
     const SceneMesh &mesh = loaded ? *loaded : Rock->mesh;
     if (mesh.empty() || !UsableStoredRock(info, mesh.extents()))
         return false;
 
     if (loaded)
-        installRockModel(info.Model, std::move(*loaded));
+        InstallRockModel(info.Model, std::move(*loaded));
     CurrentRock.ScaleX = info.ScaleX;
     CurrentRock.ScaleY = info.ScaleY;
     CurrentRock.ScaleZ = info.ScaleZ;
@@ -266,17 +266,17 @@ bool PebbleScene::ShowStoredRock(const TRockInfo &info)
     if (info.Texture != CurrentRock.Texture)
         SetRockTexture(info.Texture);
     TurnRock(0);
-    showRock(length);
+    ShowRock(length);
     return true;
 }
 
 // A rock that cannot be measured (no mesh, or no finite length) is hidden
 // and the caliper closed; the camera stays where it is.
-void PebbleScene::showRock(float length)
+void PebbleScene::ShowRock(float length)
 {
     Rock->visible = !Rock->mesh.empty() && UsableRockLength(length);
     if (!Rock->visible) {
-        closeCaliper();
+        CloseCaliper();
         return;
     }
     GLCamera->setOffsetFromTarget(QVector3D(0, 0, 3 * length));
@@ -284,9 +284,9 @@ void PebbleScene::showRock(float length)
     PlaceCaliper();
 }
 
-void PebbleScene::closeCaliper()
+void PebbleScene::CloseCaliper()
 {
-    if (TCaliper *jaw = movingJaw())
+    if (TCaliper *jaw = MovingJaw())
         jaw->position.setX(-10);
     reading_ = 0;
 }
@@ -305,8 +305,8 @@ void PebbleScene::TurnRock(int axis)
 
 void PebbleScene::PlaceCaliper()
 {
-    if (!rockShown()) {
-        closeCaliper();
+    if (!RockShown()) {
+        CloseCaliper();
         return;
     }
     const int32_t k = checkedAxis_ == 0 ? CurrentRock.AxisA : checkedAxis_ == 1 ? CurrentRock.AxisB : CurrentRock.AxisC;
@@ -314,12 +314,12 @@ void PebbleScene::PlaceCaliper()
                                               {Rock->scale.x(), Rock->scale.y(), Rock->scale.z()}, k);
     RulerDC->position.setX(place.x);
     RulerDC->position.setY(place.y);
-    if (TCaliper *jaw = movingJaw())
+    if (TCaliper *jaw = MovingJaw())
         jaw->position.setX(place.opening);
     reading_ = Single(Extended(place.opening) + 10);
 }
 
-void PebbleScene::chooseAxis(int axis)
+void PebbleScene::ChooseAxis(int axis)
 {
     if (axis == checkedAxis_)
         return;
@@ -341,32 +341,32 @@ void PebbleScene::ResetCamera()
     GLCamera->setOffsetFromTarget(QVector3D(0, 0, GLCamera->distanceToTarget()));
 }
 
-void PebbleScene::orbit(float pitchDegrees, float turnDegrees)
+void PebbleScene::Orbit(float pitchDegrees, float turnDegrees)
 {
     GLCamera->moveAroundTarget(pitchDegrees, turnDegrees);
 }
 
-void PebbleScene::pan(float dx, float dy)
+void PebbleScene::Pan(float dx, float dy)
 {
     const float f = Single(Extended(GLCamera->distanceToTarget()) * 0.12L / GLCamera->focalLength);
     SceneBase->position += GLCamera->panOffset(Single(Extended(dx) * f), Single(Extended(dy) * f));
 }
 
-float PebbleScene::rockRadius() const
+float PebbleScene::RockRadius() const
 {
-    if (!rockShown())
+    if (!RockShown())
         return 0;
     const QVector3D s = Rock->scale;
     return Rock->mesh.radius * std::max({std::fabs(s.x()), std::fabs(s.y()), std::fabs(s.z())});
 }
 
-void PebbleScene::wheel(int delta)
+void PebbleScene::Wheel(int delta)
 {
-    zoom(WheelZoomFactor(delta));
+    Zoom(WheelZoomFactor(delta));
 }
 
-void PebbleScene::zoom(float factor)
+void PebbleScene::Zoom(float factor)
 {
     GLCamera->adjustDistanceToTarget(factor);
-    GLCamera->depthOfView = ZoomDepthOfView(GLCamera->distanceToTarget(), rockRadius());
+    GLCamera->depthOfView = ZoomDepthOfView(GLCamera->distanceToTarget(), RockRadius());
 }

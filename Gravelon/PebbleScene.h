@@ -34,10 +34,10 @@ public:
     TRockInfo &CurrentRock;
 
     // The ticked axis button: 0 a, 1 b, 2 c.
-    int checkedAxis() const { return checkedAxis_; }
+    int CheckedAxis() const { return checkedAxis_; }
     // J + 10: the caliper's opening in scene units, 0 while it is closed.
-    float reading() const { return reading_; }
-    bool rockShown() const { return Rock->visible; }
+    float Reading() const { return reading_; }
+    bool RockShown() const { return Rock->visible; }
 
     void BuildCaliper(SceneNode *parent);
     void LoadRockModel(int32_t index);
@@ -49,31 +49,31 @@ public:
     void PlaceCaliper();
     // Ticks an axis button: turns the rock and closes the caliper on it.
     // Ticking the button that is ticked already does nothing.
-    void chooseAxis(int axis);
+    void ChooseAxis(int axis);
 
     // Draws the model of the start-up's random rock and begins reading it and
     // model 0, which the start-up shows first, on threads of their own, so that
-    // the window is built meanwhile; startUp takes them from there.
-    void readStartUpModelAhead();
+    // the window is built meanwhile; StartUp takes them from there.
+    void ReadStartUpModelAhead();
     // Start-up: the caliper, model 0, the first random rock, the camera's turn.
-    void startUp(float km);
+    void StartUp(float km);
     void SetUpCamera();
     void ResetCamera();
-    void orbit(float pitchDegrees, float turnDegrees);
+    void Orbit(float pitchDegrees, float turnDegrees);
     // Moves the rock and caliper by a mouse drag of (dx, dy) pixels, y up.
-    void pan(float dx, float dy);
-    void wheel(int delta);
-    void zoom(float factor);
+    void Pan(float dx, float dy);
+    void Wheel(int delta);
+    void Zoom(float factor);
 
 private:
-    void readModelAhead(int32_t index);
-    std::optional<SceneMesh> readRockModel(int32_t index);
-    RockChoice drawRock(float km);
-    void installRockModel(int32_t index, SceneMesh mesh);
-    void showRock(float length);
-    void closeCaliper();
-    float rockRadius() const;
-    TCaliper *movingJaw() const;
+    void ReadModelAhead(int32_t index);
+    std::optional<SceneMesh> ReadRockModel(int32_t index);
+    RockChoice DrawRock(float km);
+    void InstallRockModel(int32_t index, SceneMesh mesh);
+    void ShowRock(float length);
+    void CloseCaliper();
+    float RockRadius() const;
+    TCaliper *MovingJaw() const;
 
     int checkedAxis_ = 0;
     float reading_ = 0;
@@ -86,7 +86,7 @@ private:
         std::future<SceneMesh> mesh;
     };
     std::vector<ModelReadAhead> readAhead_;
-    ModelReadAhead takeReadAhead(int32_t index);
+    ModelReadAhead TakeReadAhead(int32_t index);
     // The model of the next random rock when it was drawn ahead with the reading.
     std::optional<int32_t> drawnAheadModel_;
 };

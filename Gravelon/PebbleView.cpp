@@ -21,7 +21,7 @@
 TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distanceKm, QWidget *parent)
     : QWidget(parent), Scene(currentRock), distanceKm_(std::move(distanceKm))
 {
-    Scene.readStartUpModelAhead();
+    Scene.ReadStartUpModelAhead();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -35,14 +35,14 @@ TPebbleView::TPebbleView(TRockInfo &currentRock, std::function<float()> distance
     QFont font = RockToolBar->font();
     font.setPointSizeF(std::min(font.pointSizeF(), 8.0));
     RockToolBar->setFont(font);
-    NewRockBtn = addButton(QStringLiteral("New"), 48, QStringLiteral("Select a new rock sample"));
-    XBtn = addButton(QStringLiteral("a axis"), 43, QStringLiteral("Measure the  a-axis (largest)"));
-    YBtn = addButton(QStringLiteral("b axis"), 46, QStringLiteral("Mesure the b-axis"));
-    ZBtn = addButton(QStringLiteral("c axis"), 47, QStringLiteral("Measure the c-axis"));
-    ZoomInBtn = addButton(QStringLiteral("Zoom in"), 15, QString());
-    ZoomOutBtn = addButton(QStringLiteral("Zoom out"), 51, QString());
-    AxisBtn = addButton(QStringLiteral("Axes"), 52, QStringLiteral("Show axes"));
-    CameraResetBtn = addButton(QStringLiteral("Reset"), 53, QStringLiteral("Reset view"));
+    NewRockBtn = AddButton(QStringLiteral("New"), 48, QStringLiteral("Select a new rock sample"));
+    XBtn = AddButton(QStringLiteral("a axis"), 43, QStringLiteral("Measure the  a-axis (largest)"));
+    YBtn = AddButton(QStringLiteral("b axis"), 46, QStringLiteral("Mesure the b-axis"));
+    ZBtn = AddButton(QStringLiteral("c axis"), 47, QStringLiteral("Measure the c-axis"));
+    ZoomInBtn = AddButton(QStringLiteral("Zoom in"), 15, QString());
+    ZoomOutBtn = AddButton(QStringLiteral("Zoom out"), 51, QString());
+    AxisBtn = AddButton(QStringLiteral("Axes"), 52, QStringLiteral("Show axes"));
+    CameraResetBtn = AddButton(QStringLiteral("Reset"), 53, QStringLiteral("Reset view"));
 
     axisGroup_ = new QActionGroup(this);
     axisGroup_->setExclusive(true);
@@ -80,10 +80,10 @@ void TPebbleView::showEvent(QShowEvent *event)
     if (viewerAsked_)
         return;
     viewerAsked_ = true;
-    QMetaObject::invokeMethod(this, &TPebbleView::createViewer, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TPebbleView::CreateViewer, Qt::QueuedConnection);
 }
 
-void TPebbleView::createViewer()
+void TPebbleView::CreateViewer()
 {
     if (!SceneOpenGLAvailable()) {
         auto *missing = new QLabel(QStringLiteral("3-D view not available: OpenGL could not be started"), ViewArea);
@@ -102,18 +102,18 @@ void TPebbleView::createViewer()
     connect(GLViewer, &SceneViewer::wheelTurned, this, &TPebbleView::GLViewerMouseWheel);
     // The native window takes the pointer from the form, so the status line's
     // hint is shown from here.
-    connect(GLViewer, &SceneViewer::pointerEntered, this, [this] { showViewerHint(GLContainer->statusTip()); });
-    connect(GLViewer, &SceneViewer::pointerLeft, this, [this] { showViewerHint(QString()); });
+    connect(GLViewer, &SceneViewer::pointerEntered, this, [this] { ShowViewerHint(GLContainer->statusTip()); });
+    connect(GLViewer, &SceneViewer::pointerLeft, this, [this] { ShowViewerHint(QString()); });
     ViewArea->layout()->addWidget(GLContainer);
 }
 
-void TPebbleView::showViewerHint(const QString &text)
+void TPebbleView::ShowViewerHint(const QString &text)
 {
     QStatusTipEvent tip(text);
     QCoreApplication::sendEvent(GLContainer, &tip);
 }
 
-QAction *TPebbleView::addButton(const QString &text, int imageIndex, const QString &hint)
+QAction *TPebbleView::AddButton(const QString &text, int imageIndex, const QString &hint)
 {
     QAction *action = RockToolBar->addAction(ToolbarIcon24(imageIndex), text);
     if (!hint.isEmpty())
@@ -121,21 +121,21 @@ QAction *TPebbleView::addButton(const QString &text, int imageIndex, const QStri
     return action;
 }
 
-void TPebbleView::startUp()
+void TPebbleView::StartUp()
 {
-    Scene.startUp(distanceKm_());
-    showScene();
+    Scene.StartUp(distanceKm_());
+    ShowScene();
 }
 
-void TPebbleView::showScene()
+void TPebbleView::ShowScene()
 {
     QAction *const axes[] = {XBtn, YBtn, ZBtn};
-    axes[Scene.checkedAxis()]->setChecked(true);
-    RulePic->setReading(Scene.reading());
-    redrawView();
+    axes[Scene.CheckedAxis()]->setChecked(true);
+    RulePic->setReading(Scene.Reading());
+    RedrawView();
 }
 
-void TPebbleView::redrawView()
+void TPebbleView::RedrawView()
 {
     if (GLViewer)
         GLViewer->update();
@@ -144,11 +144,11 @@ void TPebbleView::redrawView()
 bool TPebbleView::ShowStoredRock(const TRockInfo &info)
 {
     const bool shown = Scene.ShowStoredRock(info);
-    showScene();
+    ShowScene();
     return shown;
 }
 
-void TPebbleView::freeViewer()
+void TPebbleView::FreeViewer()
 {
     viewerAsked_ = true;   // none is made after this
     delete GLContainer;    // and the viewer window with it
@@ -161,31 +161,31 @@ void TPebbleView::NewRockBtnClick()
     Scene.NewRandomRock(distanceKm_());
     if (ClearPebbleBoxes)
         ClearPebbleBoxes();
-    showScene();
+    ShowScene();
 }
 
 void TPebbleView::XbtnClick(QAction *sender)
 {
-    Scene.chooseAxis(sender == XBtn ? 0 : sender == YBtn ? 1 : 2);
-    showScene();
+    Scene.ChooseAxis(sender == XBtn ? 0 : sender == YBtn ? 1 : 2);
+    ShowScene();
 }
 
 void TPebbleView::ZoomInBtnClick(QAction *sender)
 {
-    Scene.zoom(sender == ZoomInBtn ? kZoomInFactor : kZoomOutFactor);
-    showScene();
+    Scene.Zoom(sender == ZoomInBtn ? kZoomInFactor : kZoomOutFactor);
+    ShowScene();
 }
 
 void TPebbleView::AxisBtnClick()
 {
     Scene.Rock->showAxes = AxisBtn->isChecked();
-    showScene();
+    ShowScene();
 }
 
 void TPebbleView::CameraResetBtnClick()
 {
     Scene.ResetCamera();
-    showScene();
+    ShowScene();
 }
 
 void TPebbleView::GLViewerMouseDown(QMouseEvent *event)
@@ -200,16 +200,16 @@ void TPebbleView::GLViewerMouseMove(QMouseEvent *event)
         GLContainer->setFocus();
     const float x = float(event->position().x()), y = float(event->position().y());
     if (event->buttons() & Qt::LeftButton)
-        Scene.orbit(LastMouseY - y, LastMouseX - x);
+        Scene.Orbit(LastMouseY - y, LastMouseX - x);
     else if (event->buttons() & Qt::RightButton)
-        Scene.pan(x - LastMouseX, LastMouseY - y);
+        Scene.Pan(x - LastMouseX, LastMouseY - y);
     LastMouseX = x;
     LastMouseY = y;
-    redrawView();
+    RedrawView();
 }
 
 void TPebbleView::GLViewerMouseWheel(QWheelEvent *event)
 {
-    Scene.wheel(event->angleDelta().y());
-    redrawView();
+    Scene.Wheel(event->angleDelta().y());
+    RedrawView();
 }

@@ -47,11 +47,11 @@ public:
     std::function<void()> ClearPebbleBoxes;
 
     // Builds the caliper, loads model 0, draws the first rock and turns the camera.
-    void startUp();
+    void StartUp();
     // Shows a stored rock again; false when the record cannot be a rock.
     bool ShowStoredRock(const TRockInfo &info);
     // Frees the viewer and its GPU objects; the scene stays.
-    void freeViewer();
+    void FreeViewer();
 
     void NewRockBtnClick();
     void XbtnClick(QAction *sender);
@@ -66,12 +66,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createViewer();
-    void showViewerHint(const QString &text);
-    QAction *addButton(const QString &text, int imageIndex, const QString &hint);
+    void CreateViewer();
+    void ShowViewerHint(const QString &text);
+    QAction *AddButton(const QString &text, int imageIndex, const QString &hint);
     // Shows the scene's state: the ticked axis button, the scale and the view.
-    void showScene();
-    void redrawView();
+    void ShowScene();
+    void RedrawView();
 
     std::function<float()> distanceKm_;
     QActionGroup *axisGroup_ = nullptr;

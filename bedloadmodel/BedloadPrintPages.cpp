@@ -19,7 +19,7 @@ const QColor HeaderFill(240, 240, 240);
 void SetTableFont(WinCanvas &c, bool bold, bool underline = false)
 {
     c.Font.Name = QStringLiteral("arial");
-    c.Font.Height = -MulDiv(10, c.PpiY(), 72);
+    c.Font.Height = -MulDiv(10, c.ppiY(), 72);
     c.Font.Bold = bold;
     c.Font.Underline = underline;
 }
@@ -27,14 +27,14 @@ void SetTableFont(WinCanvas &c, bool bold, bool underline = false)
 void CentredText(WinCanvas &c, int left, int right, int y, const QString &text)
 {
     if (!text.isEmpty())
-        c.TextOut((left + right - c.TextWidth(text)) / 2, y, text);
+        c.textOut((left + right - c.textWidth(text)) / 2, y, text);
 }
 
 void VerticalLines(WinCanvas &c, const int *edges, int count, int y, int h)
 {
     for (int k = 0; k < count; ++k) {
-        c.MoveTo(edges[k], y);
-        c.LineTo(edges[k], y + h);
+        c.moveTo(edges[k], y);
+        c.lineTo(edges[k], y + h);
     }
 }
 
@@ -59,10 +59,10 @@ void DrawHeading(WinCanvas &c, const WinRect &r, const std::array<int, N> &e, in
 {
     c.Font.Bold = true;
     c.Brush = WinBrush{HeaderFill, WinBrushStyle::Solid};
-    c.Rectangle(r.Left, y, r.Right, y + h + 1);
+    c.rectangle(r.Left, y, r.Right, y + h + 1);
     c.Brush.Style = WinBrushStyle::Clear;
     const int m = y + h / 2;
-    const int lh = c.TextHeight(QStringLiteral("M"));
+    const int lh = c.textHeight(QStringLiteral("M"));
     for (size_t k = 0; k < headings.size(); ++k) {
         if (int(k) == oneLineAtTop)
             CentredText(c, e[k], e[k + 1], m - lh, headings[k].front());
@@ -78,8 +78,8 @@ template <size_t N>
 void DrawCells(WinCanvas &c, const std::array<int, N> &e, int h, int y, const QStringList &cells, int lineCount)
 {
     c.Brush.Style = WinBrushStyle::Clear;
-    c.Rectangle(e.front(), y, e.back(), y + h + 1);
-    const int ty = y + (h - c.TextHeight(QStringLiteral("M"))) / 2;
+    c.rectangle(e.front(), y, e.back(), y + h + 1);
+    const int ty = y + (h - c.textHeight(QStringLiteral("M"))) / 2;
     for (int k = 0; k < cells.size() && k + 1 < int(N); ++k)
         CentredText(c, e[size_t(k)], e[size_t(k) + 1], ty, cells[k]);
     VerticalLines(c, &e[1], lineCount, y, h);
@@ -202,9 +202,9 @@ PebbleEdges DrawPebbleHeader(WinCanvas &c, const WinRect &r, int h, int y)
     e[0] = r.Left;
     for (size_t k = 1; k <= 5; ++k)
         e[k] = e[k - 1] + w;
-    e[6] = e[5] + c.TextWidth(QStringLiteral(" mmmmm"));
-    e[7] = e[6] + c.TextWidth(QStringLiteral(" mmmmm"));
-    e[8] = e[7] + c.TextWidth(QStringLiteral("mSphericitym"));
+    e[6] = e[5] + c.textWidth(QStringLiteral(" mmmmm"));
+    e[7] = e[6] + c.textWidth(QStringLiteral(" mmmmm"));
+    e[8] = e[7] + c.textWidth(QStringLiteral("mSphericitym"));
     e[9] = r.Right;
     static const std::vector<QStringList> headings{
         {"Sample"}, {"a- Axis", "(mm)"}, {"b- Axis", "(mm)"}, {"c- Axis", "(mm)"}, {"Mean", "Size (mm)"},
@@ -318,14 +318,14 @@ namespace {
 void PageHeading(WinCanvas &c, int x, int y, const QString &text)
 {
     SetTableFont(c, true, true);
-    c.TextOut(x, y, text);
+    c.textOut(x, y, text);
 }
 
 // The pebble page's heading and the site's means beside the Zingg square.
 void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, int y)
 {
     SetTableFont(c, false);
-    const int lh = c.TextHeight(QStringLiteral("M"));
+    const int lh = c.textHeight(QStringLiteral("M"));
     PageHeading(c, x, y, QStringLiteral("Data for site ") + FormatInt(siteIndex + 1));
     SetTableFont(c, false);
     const QStringList lines{QStringLiteral("Distance downstream = %1 km").arg(TwoDecimals(site.Distance())),
@@ -334,7 +334,7 @@ void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, in
                             QStringLiteral("Mean flatness index = %1").arg(TwoDecimals(site.MeanFlatness()))};
     for (const QString &line : lines) {
         y += 2 * lh;
-        c.TextOut(x, y, line);
+        c.textOut(x, y, line);
     }
 }
 

@@ -80,7 +80,7 @@ SeriesStyles::SeriesStyles(QObject *parent) : QObject(parent)
     styles_[index(SeriesRole::Summary)] = {circle, 4, 0x000000, 0x000000};
 }
 
-const SeriesStyle &SeriesStyles::style(SeriesRole role) const
+const SeriesStyle &SeriesStyles::Style(SeriesRole role) const
 {
     return styles_[index(role)];
 }
@@ -89,17 +89,17 @@ TGraphStyleRec SeriesStyles::TakeRecord(uint8_t kind) const
 {
     switch (kind) {
     case StyleKindBars:
-        return recordOf(style(SeriesRole::Bars), StyleKindBars);
+        return recordOf(Style(SeriesRole::Bars), StyleKindBars);
     case StyleKindLine:
-        return recordOf(style(SeriesRole::Cumulative), StyleKindLine);
+        return recordOf(Style(SeriesRole::Cumulative), StyleKindLine);
     default:
-        return recordOf(style(SeriesRole::Zingg), StyleKindPoints);
+        return recordOf(Style(SeriesRole::Zingg), StyleKindPoints);
     }
 }
 
 TGraphStyleRec SeriesStyles::TakeSummaryRecord() const
 {
-    return recordOf(style(SeriesRole::Summary), StyleKindLine);
+    return recordOf(Style(SeriesRole::Summary), StyleKindLine);
 }
 
 std::vector<TGraphStyleRec> SeriesStyles::TakeRecords(BedloadProgram program) const
@@ -115,25 +115,25 @@ void SeriesStyles::ApplyGraphStyle(const TGraphStyleRec &rec)
 {
     switch (rec.Kind) {
     case StyleKindBars: {
-        SeriesStyle bars = style(SeriesRole::Bars);
+        SeriesStyle bars = Style(SeriesRole::Bars);
         bars.SeriesColor = rec.SeriesColor;
         bars.Size = std::clamp(rec.Size, MinBarWidth, MaxBarWidth);
-        set(SeriesRole::Bars, bars);
+        Set(SeriesRole::Bars, bars);
         break;
     }
     case StyleKindLine:
-        set(SeriesRole::Cumulative, pointStyle(rec, rec.SeriesColor));
+        Set(SeriesRole::Cumulative, pointStyle(rec, rec.SeriesColor));
         break;
     default:
         // The Zingg points have no line; their series colour stays.
-        set(SeriesRole::Zingg, pointStyle(rec, style(SeriesRole::Zingg).SeriesColor));
+        Set(SeriesRole::Zingg, pointStyle(rec, Style(SeriesRole::Zingg).SeriesColor));
         break;
     }
 }
 
 void SeriesStyles::ApplySummaryStyle(const TGraphStyleRec &rec)
 {
-    set(SeriesRole::Summary, pointStyle(rec, rec.SeriesColor));
+    Set(SeriesRole::Summary, pointStyle(rec, rec.SeriesColor));
 }
 
 void SeriesStyles::ApplyGraphStyles(const std::vector<TGraphStyleRec> &records, BedloadProgram program)
@@ -146,10 +146,10 @@ void SeriesStyles::ApplyGraphStyles(const std::vector<TGraphStyleRec> &records, 
     }
 }
 
-void SeriesStyles::set(SeriesRole role, const SeriesStyle &style)
+void SeriesStyles::Set(SeriesRole role, const SeriesStyle &style)
 {
     styles_[index(role)] = style;
-    emit styleChanged(role);
+    emit StyleChanged(role);
 }
 
 int GraphStyleCount(BedloadProgram program)

@@ -61,7 +61,7 @@ class SeriesStyles : public QObject {
 public:
     explicit SeriesStyles(QObject *parent = nullptr);
 
-    const SeriesStyle &style(SeriesRole role) const;
+    const SeriesStyle &Style(SeriesRole role) const;
 
     // A record of the given kind taken from its series: 1 the bars, 4 the
     // cumulative line, any other the Zingg points (written as kind 8).
@@ -82,10 +82,10 @@ public:
     void ApplyGraphStyles(const std::vector<TGraphStyleRec> &records, BedloadProgram program);
 
 signals:
-    void styleChanged(SeriesRole role);
+    void StyleChanged(SeriesRole role);
 
 private:
-    void set(SeriesRole role, const SeriesStyle &style);
+    void Set(SeriesRole role, const SeriesStyle &style);
 
     SeriesStyle styles_[4];
 };

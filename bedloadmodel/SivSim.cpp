@@ -28,14 +28,14 @@ void FilledFrame(WinCanvas &canvas, const WinRect &rect, const QColor &fill)
 {
     canvas.Brush = {fill, WinBrushStyle::Solid};
     canvas.Pen = {Black, 1, WinPenStyle::Solid};
-    canvas.Rectangle(rect);
+    canvas.rectangle(rect);
 }
 
 // Texts have no background: the cell is not painted.
 void ClearText(WinCanvas &canvas, int x, int y, const QString &text)
 {
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.TextOut(x, y, text);
+    canvas.textOut(x, y, text);
 }
 
 QString SieveLabel(int32_t phi)
@@ -112,25 +112,25 @@ void TSivSim::Paint()
 void TSivSim::Draw(WinCanvas &canvas) const
 {
     canvas.Brush = {White, WinBrushStyle::Solid};
-    canvas.FillRect(WinRect(0, 0, FBoxWidth, FBoxHeight));
+    canvas.fillRect(WinRect(0, 0, FBoxWidth, FBoxHeight));
 
     // Drawn before the sieves, so the stack hides the part that overlaps it.
     if (FSampleBottom > 0 && !FSample.isNull())
-        canvas.Draw((FStackRect.Left + FStackRect.Right - FSample.width()) / 2, FSampleBottom - FSample.height(),
+        canvas.draw((FStackRect.Left + FStackRect.Right - FSample.width()) / 2, FSampleBottom - FSample.height(),
                     FSample);
 
     DrawBalance(canvas);
     DrawSieves(canvas);
 
     const QString caption = QStringLiteral("sieves");
-    ClearText(canvas, (FStackRect.Left + FStackRect.Right - canvas.TextWidth(caption)) / 2, FStackRect.Bottom,
+    ClearText(canvas, (FStackRect.Left + FStackRect.Right - canvas.textWidth(caption)) / 2, FStackRect.Bottom,
               caption);
     const QString status = StatusText(FState);
     if (!status.isEmpty())
         ClearText(canvas, 4, 4, status);
 
     canvas.Brush = {FrameGrey, WinBrushStyle::Solid};
-    canvas.FrameRect(WinRect(0, 0, FBoxWidth, FBoxHeight));
+    canvas.frameRect(WinRect(0, 0, FBoxWidth, FBoxHeight));
 }
 
 void TSivSim::DrawBalance(WinCanvas &canvas) const
@@ -149,7 +149,7 @@ void TSivSim::DrawBalance(WinCanvas &canvas) const
     const QString reading = FormatNumber("%f", FReading);
     const int centreX = x + Scaled(60);
     const int centreY = y + Scaled(27);
-    ClearText(canvas, centreX - canvas.TextWidth(reading) / 2, centreY - canvas.TextHeight(reading) / 2, reading);
+    ClearText(canvas, centreX - canvas.textWidth(reading) / 2, centreY - canvas.textHeight(reading) / 2, reading);
 
     canvas.Font.Bold = false;
     canvas.Font.Color = Black;
@@ -164,8 +164,8 @@ void TSivSim::DrawSieves(WinCanvas &canvas) const
                            sieve.Rect.Bottom);
         FilledFrame(canvas, rect, SieveOrange);
         const QString label = SieveLabel(sieve.Phi);
-        ClearText(canvas, (rect.Left + rect.Right - canvas.TextWidth(label)) / 2,
-                  (rect.Top + rect.Bottom - canvas.TextHeight(label)) / 2, label);
+        ClearText(canvas, (rect.Left + rect.Right - canvas.textWidth(label)) / 2,
+                  (rect.Top + rect.Bottom - canvas.textHeight(label)) / 2, label);
     }
 }
 

@@ -33,7 +33,7 @@ struct Study {
             sites.append(QStringLiteral("Site %1").arg(i + 1), std::move(site));
         }
         out.Sites = &sites;
-        out.Options = TCalcOptions::EddyworksDefaults();
+        out.Options = TCalcOptions::eddyworksDefaults();
         out.Metrics.PaperWidth = out.Metrics.W = Paper.width();
         out.Metrics.PaperHeight = out.Metrics.H = Paper.height();
         out.Metrics.PpiX = out.Metrics.PpiY = 600;

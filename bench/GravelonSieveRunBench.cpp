@@ -48,7 +48,7 @@ std::unique_ptr<TGravelonFrm> ShownWindow(bool withGlView)
     while (Clock::now() < deadline && window->PebbleView->ViewArea->findChildren<QWidget *>().isEmpty())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!withGlView)
-        window->PebbleView->freeViewer();
+        window->PebbleView->FreeViewer();
     window->RiverHsb->setValue(FiveKmLarge);
     QApplication::processEvents();
     return window;

@@ -82,7 +82,7 @@ struct Frame {
         fbo->bind();
 
         const Content &content = TheContent();
-        scene.startUp(0);
+        scene.StartUp(0);
         RockChoice choice;
         choice.model = content.largestModel;
         choice.size = 150;
@@ -128,7 +128,7 @@ void OrbitingFrame(benchmark::State &state)
     }
     frame.context.makeCurrent(&frame.surface);
     for (auto _ : state) {
-        frame.scene.orbit(0, 1);
+        frame.scene.Orbit(0, 1);
         frame.renderer.render(frame.scene.GLScene, *frame.scene.GLCamera, frame.scene.MatLib, kWidth, kHeight, 93.8736f);
         glFinish();
     }
@@ -160,11 +160,11 @@ void SceneStartUp(benchmark::State &state)
         TRockInfo rock;
         PebbleScene scene(rock);
         if (readAhead) {
-            scene.readStartUpModelAhead();
+            scene.ReadStartUpModelAhead();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
         const auto start = std::chrono::steady_clock::now();
-        scene.startUp(0.5f);
+        scene.StartUp(0.5f);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     Rng().setClock(nullptr);

@@ -102,13 +102,13 @@ inline void FirstPaints(benchmark::internal::Benchmark *benchmark)
 
 inline void PaintPreviewPage(benchmark::State &state, DataPreviewFrame &preview)
 {
-    const WinRect page = preview.printerPageRect();
+    const WinRect page = preview.PrinterPageRect();
     QImage image(700, 990, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
         painter.scale(700.0 / page.width(), 990.0 / page.height());
-        preview.paintPage(painter);
+        preview.PaintPage(painter);
     }
 }
 

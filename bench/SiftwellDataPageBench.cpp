@@ -42,17 +42,17 @@ struct Study {
             site.FNotes = "{\\rtf1\\ansi Pools and riffles below the bridge; the bed is gravel with some sand.\\par}";
         }
         preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&site}, styles, 0);
-        preview->useMetrics(A4At600);
+        preview->UseMetrics(A4At600);
     }
 };
 
 void PaintPage(TQbA_DataPrevFrm &preview, QImage &panel)
 {
-    const WinRect page = preview.printerPageRect();
+    const WinRect page = preview.PrinterPageRect();
     panel.fill(Qt::white);
     QPainter painter(&panel);
     painter.scale(qreal(panel.width()) / page.width(), qreal(panel.height()) / page.height());
-    preview.paintPage(painter);
+    preview.PaintPage(painter);
 }
 
 void PaintStudy(Study &study, QImage &panel)
@@ -67,7 +67,7 @@ void FirstPaintOfStudy(benchmark::State &state, bool photograph)
         state,
         [&shown] {
             auto preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&shown.site}, shown.styles, 0);
-            preview->useMetrics(A4At600);
+            preview->UseMetrics(A4At600);
             return preview;
         },
         PaintPage, [](const TQbA_DataPrevFrm &preview) { return preview.DataPages.PhotosPending(); });

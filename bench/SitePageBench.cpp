@@ -41,7 +41,7 @@ struct Study {
         if (photograph)
             site->Picture = SitePhoto::fromBytes(TwelveMegapixelJpeg());
         sites.append(QStringLiteral("Site 1"), std::move(site));
-        pages = std::make_unique<SitePages>(sites, TCalcOptions::GaugelineDefaults());
+        pages = std::make_unique<SitePages>(sites, TCalcOptions::gaugelineDefaults());
     }
 };
 
@@ -66,7 +66,7 @@ void FirstPaintOfStudy(benchmark::State &state, bool photograph)
     FirstPaintUntilPhotograph<SitePages>(
         state,
         [&sites] {
-            auto pages = std::make_unique<SitePages>(sites, TCalcOptions::GaugelineDefaults());
+            auto pages = std::make_unique<SitePages>(sites, TCalcOptions::gaugelineDefaults());
             pages->PhotosInBackground = true;
             return pages;
         },

@@ -49,7 +49,7 @@ void DrawPages(benchmark::State &state, const std::vector<TQbSimSite> &sites, in
     for (const TQbSimSite &site : sites)
         list.push_back(&site);
     TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles, list, 0, kind);
-    preview.useMetrics(A4At600);
+    preview.UseMetrics(A4At600);
     PaintPreviewPage(state, preview);
 }
 

@@ -40,10 +40,10 @@ public:
         graph.ShowLines = 1;
         graph.Terms = 5;
     }
-    const SiteList &GraphSites() const override { return sites; }
-    const TCalcOptions &GraphCalcOptions() const override { return calc; }
-    TGraphOptions &WindowGraphOptions() override { return graph; }
-    void GraphOptionsApplied() override {}
+    const SiteList &graphSites() const override { return sites; }
+    const TCalcOptions &graphCalcOptions() const override { return calc; }
+    TGraphOptions &windowGraphOptions() override { return graph; }
+    void graphOptionsApplied() override {}
 
     SiteList sites;
     TCalcOptions calc;
@@ -88,7 +88,7 @@ void DrawPreviewPage(benchmark::State &state, uint8_t kind)
     bench.flow.SetupStatGrid(400, bench.owner.font());
     bench.flow.DrawGraph();
     TDataPrevFrm preview(bench.window, bench.flow, kind, 0);
-    preview.useMetrics(A4NoOffset);
+    preview.UseMetrics(A4NoOffset);
     PaintPreviewPage(state, preview);
 }
 

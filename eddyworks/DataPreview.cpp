@@ -24,7 +24,7 @@ int TDataPrevFrm::sitePageCount(WinCanvas &canvas)
         return 1;
     // The menu offers the pages only with a site selected; an empty study
     // still shows its one empty page.
-    return std::max(AllSitesPageCount(host_.GraphSites().count()), 1);
+    return std::max(AllSitesPageCount(host_.graphSites().count()), 1);
 }
 
 void TDataPrevFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)

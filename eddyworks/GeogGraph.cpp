@@ -58,24 +58,24 @@ void TGMainFrm::GraphOptions1Click()
     Flow->Graphtype1Click();
 }
 
-const SiteList &TGMainFrm::GraphSites() const
+const SiteList &TGMainFrm::graphSites() const
 {
     return Study.Sites;
 }
 
-const TCalcOptions &TGMainFrm::GraphCalcOptions() const
+const TCalcOptions &TGMainFrm::graphCalcOptions() const
 {
     return Study.Options;
 }
 
-TGraphOptions &TGMainFrm::WindowGraphOptions()
+TGraphOptions &TGMainFrm::windowGraphOptions()
 {
     return Study.GraphOptions;
 }
 
 // The options are stored with the study, and both pages show them, whichever
 // of the two is in front.
-void TGMainFrm::GraphOptionsApplied()
+void TGMainFrm::graphOptionsApplied()
 {
     DrawGraph();
     SetModified();

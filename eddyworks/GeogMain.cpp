@@ -258,12 +258,12 @@ void TGMainFrm::createRightSide()
     infoHost_->trackMaximum = [this] { return RiverPosTB->maximum(); };
     infoHost_->riverPicture = [this](int number) { ShowRiverPicture(number); };
     infoHost_->syncView = [this](const QString &target) { SyncViewToPage(target); };
-    InfoPage = infoHost_->createPage(RightPC);
+    InfoPage = infoHost_->CreatePage(RightPC);
     HTMLTab = InfoPage;
-    InfoPage->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
+    InfoPage->FillBackgroundMenu(InfoColour1);
+    infoHost_->ConnectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
-    connect(InfoPage, &InformationPage::copyAvailableChanged, CopyInfoText, &QAction::setEnabled);
+    connect(InfoPage, &InformationPage::CopyAvailableChanged, CopyInfoText, &QAction::setEnabled);
 
     GridTab = createSitesPage();
     createGraphPages();
@@ -396,7 +396,7 @@ void TGMainFrm::beforeCloseWrites()
 
 void TGMainFrm::loadInformationPage(const QString &fileName)
 {
-    InfoPage->loadPage(fileName);
+    InfoPage->LoadPage(fileName);
 }
 
 ViewerDefaults &TGMainFrm::viewerDefaults()

@@ -57,7 +57,7 @@ public:
     // Results page's list mirrors the sites. Whoever replaces the sites as a
     // whole (New, Open) empties them with ClearSites, fills them, then calls
     // SitesPage->RefreshSiteList() and SelectSite.
-    FlowStudy Study{TCalcOptions::EddyworksDefaults()};
+    FlowStudy Study{TCalcOptions::eddyworksDefaults()};
 
     // Left panel.
     QWidget *LeftPanel = nullptr;
@@ -165,9 +165,9 @@ public:
     void fillNewSite(TRiverSite &site) override;
     void siteShown(const TRiverSite &site) override;
     void showSitesPage() override;
-    void typedWhileBrowsing() override;
+    void offerEditMode() override;
     void setEditing(bool editing) override;
-    void graphSitesChanged() override;
+    void redrawGraph() override;
     void saveAfterPost() override;
     // The site recorded at the river's position, -1 when none.
     int32_t FindSiteAtPosition() const;
@@ -197,10 +197,10 @@ public:
     // delete, move, open or new study.
     void DrawGraph();
     void GraphOptions1Click();
-    const SiteList &GraphSites() const override;
-    const TCalcOptions &GraphCalcOptions() const override;
-    TGraphOptions &WindowGraphOptions() override;
-    void GraphOptionsApplied() override;
+    const SiteList &graphSites() const override;
+    const TCalcOptions &graphCalcOptions() const override;
+    TGraphOptions &windowGraphOptions() override;
+    void graphOptionsApplied() override;
 
     // The project file and the file commands (GeogProject.cpp).
     std::unique_ptr<ProjectFileCommands> FileCommands;
@@ -210,7 +210,7 @@ public:
     bool Save1Click();     // true only when the file was written
     bool SaveAs1Click();   // false also when cancelled
     bool saveFile() override;
-    void openWithoutAsking(const QString &fileName) override;
+    void openNamedProject(const QString &fileName) override;
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;

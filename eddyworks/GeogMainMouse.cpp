@@ -62,10 +62,10 @@ void TGMainFrm::drawCrosshair(int32_t x, int32_t y)
         PainterCanvas canvas(painter, 96, 96);
         canvas.Pen.Color = CrosshairGrey;
         canvas.Pen.Mode = WinPenMode::Xor;
-        canvas.MoveTo(x, 0);
-        canvas.LineTo(x, shown.height());
-        canvas.MoveTo(0, y);
-        canvas.LineTo(shown.width(), y);
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, shown.height());
+        canvas.moveTo(0, y);
+        canvas.lineTo(shown.width(), y);
     }
     RiverPic->surface().notifyChanged();
 }

@@ -33,6 +33,6 @@ void TGMainFrm::PrintResults1Click(uint8_t kind)
         return;
     TDataPrevFrm preview(*this, *Flow, kind, SitesPage->SectionLB->selectedIndex());
     preview.UserName = UserName;
-    preview.setWindowBounds(windowBounds());
+    preview.SetWindowBounds(windowBounds());
     FlowPreviewShow::modal(preview);
 }

@@ -12,7 +12,7 @@ void TGMainFrm::connectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this, ProjectFileType{QStringLiteral(".ew"), QStringLiteral("Eddyworks fiiles (*.ew)")});
-    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    FileCommands->ConnectCommands(New1, Open1, Save1, SaveAs1);
 }
 
 QByteArray TGMainFrm::projectBytes() const
@@ -78,9 +78,9 @@ void TGMainFrm::OpenProject(const QString &fileName)
     FileCommands->OpenProject(fileName);
 }
 
-void TGMainFrm::openWithoutAsking(const QString &fileName)
+void TGMainFrm::openNamedProject(const QString &fileName)
 {
-    FileCommands->openWithoutAsking(fileName);
+    FileCommands->OpenWithoutAsking(fileName);
 }
 
 void TGMainFrm::New1Click()

@@ -112,7 +112,7 @@ void TGMainFrm::showSitesPage()
     RightPC->setCurrentWidget(GridTab);
 }
 
-void TGMainFrm::typedWhileBrowsing()
+void TGMainFrm::offerEditMode()
 {
     AskEditMode();
 }
@@ -123,7 +123,7 @@ void TGMainFrm::setEditing(bool editing)
     RiverPosTB->setEnabled(!editing);
 }
 
-void TGMainFrm::graphSitesChanged()
+void TGMainFrm::redrawGraph()
 {
     DrawGraph();
 }

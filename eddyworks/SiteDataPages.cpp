@@ -42,9 +42,9 @@ void DrawSiteBlock(WinCanvas &canvas, const TRiverSite *site, const WinRect &P, 
 void DrawSiteHeading(WinCanvas &canvas, int index, WinRect &P)
 {
     UsePlainFont(canvas, true);
-    canvas.TextOut(P.Left, P.Top, QStringLiteral("Site %1").arg(index + 1));
+    canvas.textOut(P.Left, P.Top, QStringLiteral("Site %1").arg(index + 1));
     UsePlainFont(canvas);
-    P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+    P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
 }
 
 } // namespace
@@ -87,23 +87,23 @@ void DrawAllSitesPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect 
 
 void DrawSiteTable(WinCanvas &canvas, const TRiverSite *site, const WinRect &D, const TCalcOptions &options)
 {
-    const int textH = canvas.TextHeight(QStringLiteral("M"));
+    const int textH = canvas.textHeight(QStringLiteral("M"));
     const int rowH = MulDiv(textH, 3, 2);
     const int mid = Div(D.Left + D.Right, 2);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.Rectangle(D.Left, D.Bottom, D.Right + 1, D.Bottom + TableRows * rowH + 1);
-    canvas.MoveTo(mid, D.Bottom);
-    canvas.LineTo(mid, D.Bottom + TableRows * rowH);
+    canvas.rectangle(D.Left, D.Bottom, D.Right + 1, D.Bottom + TableRows * rowH + 1);
+    canvas.moveTo(mid, D.Bottom);
+    canvas.lineTo(mid, D.Bottom + TableRows * rowH);
 
-    const int margin = canvas.TextWidth(QStringLiteral("m"));
-    const int leftValueX = mid - canvas.TextWidth(QStringLiteral("mmmmm"));
-    const int rightValueX = D.Right - canvas.TextWidth(QStringLiteral("mmmm"));
+    const int margin = canvas.textWidth(QStringLiteral("m"));
+    const int leftValueX = mid - canvas.textWidth(QStringLiteral("mmmmm"));
+    const int rightValueX = D.Right - canvas.textWidth(QStringLiteral("mmmm"));
     for (int line = 0; line < QuantityCount; ++line) {
         const bool left = line < LeftHalfLines;
         const int y = D.Bottom + Div(rowH - textH, 2) + (left ? line : line - LeftHalfLines) * rowH;
         const int quantity = PrintedQuantities[line];
-        canvas.TextOut(left ? D.Left + margin : mid + margin, y, ParameterCaption(quantity));
+        canvas.textOut(left ? D.Left + margin : mid + margin, y, ParameterCaption(quantity));
         if (site)
-            canvas.TextOut(left ? leftValueX : rightValueX, y, PrintedQuantityText(*site, quantity, options));
+            canvas.textOut(left ? leftValueX : rightValueX, y, PrintedQuantityText(*site, quantity, options));
     }
 }

@@ -116,12 +116,12 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     layout->setSpacing(0);
     PageControl = new QStackedWidget(central);
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::gaugeline());
-    InfoPage = infoHost_->createPage(PageControl);
-    InfoPage->fillBackgroundMenu(InfoColour1);
-    infoHost_->connectPrintCommand([this] { Informationtext1Click(); });
+    InfoPage = infoHost_->CreatePage(PageControl);
+    InfoPage->FillBackgroundMenu(InfoColour1);
+    infoHost_->ConnectPrintCommand([this] { Informationtext1Click(); });
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
-    connect(InfoPage, &InformationPage::copyAvailableChanged, EditCopy1, &QAction::setEnabled);
+    connect(InfoPage, &InformationPage::CopyAvailableChanged, EditCopy1, &QAction::setEnabled);
     ResultsPage = createResultsPage();
     GraphsPage = createGraphsPage();
     for (QWidget *page : {static_cast<QWidget *>(InfoPage), ResultsPage, GraphsPage})
@@ -217,7 +217,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    InfoTBar = InfoPage->takeToolBar(row);
+    InfoTBar = InfoPage->TakeToolBar(row);
 
     SiteTBar = new PageToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -402,7 +402,7 @@ void TDataMainFrm::afterHintRouting()
 
 void TDataMainFrm::loadHomePage(const QString &path)
 {
-    InfoPage->loadPage(path);
+    InfoPage->LoadPage(path);
 }
 
 ViewerDefaults &TDataMainFrm::viewerDefaults()
@@ -604,7 +604,7 @@ std::unique_ptr<TRiverSite> TDataMainFrm::createSite() const
     return std::make_unique<TExRiverSite>();
 }
 
-void TDataMainFrm::typedWhileBrowsing()
+void TDataMainFrm::offerEditMode()
 {
     GREditKeyPress();
 }
@@ -714,20 +714,20 @@ void TDataMainFrm::PaintSection(const TRiverSite *site, WinCanvas &canvas, const
     // A sunken edge: two rings, dark at the top and left, light at the bottom and right.
     const auto ring = [&canvas](const WinRect &r, const QColor &topLeft, const QColor &bottomRight) {
         canvas.Pen = WinPen{topLeft};
-        canvas.MoveTo(r.Left, r.Bottom - 1);
-        canvas.LineTo(r.Left, r.Top);
-        canvas.LineTo(r.Right - 1, r.Top);
+        canvas.moveTo(r.Left, r.Bottom - 1);
+        canvas.lineTo(r.Left, r.Top);
+        canvas.lineTo(r.Right - 1, r.Top);
         canvas.Pen = WinPen{bottomRight};
-        canvas.MoveTo(r.Right - 1, r.Top);
-        canvas.LineTo(r.Right - 1, r.Bottom - 1);
-        canvas.LineTo(r.Left - 1, r.Bottom - 1);
+        canvas.moveTo(r.Right - 1, r.Top);
+        canvas.lineTo(r.Right - 1, r.Bottom - 1);
+        canvas.lineTo(r.Left - 1, r.Bottom - 1);
     };
     ring(rect, QColor(128, 128, 128), QColor(Qt::white));
     ring(WinRect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1), QColor(64, 64, 64),
          QColor(212, 208, 200));
 }
 
-void TDataMainFrm::paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+void TDataMainFrm::drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
 {
     PaintSection(site, canvas, rect);
 }
@@ -808,7 +808,7 @@ void TDataMainFrm::StoreNotes(TExRiverSite &site)
     Notes->StoreNotes(notes);
 }
 
-void TDataMainFrm::graphSitesChanged()
+void TDataMainFrm::redrawGraph()
 {
     DrawGraph();
 }
@@ -870,22 +870,22 @@ void TDataMainFrm::Graphtype1Click()
     Flow->Graphtype1Click();
 }
 
-const SiteList &TDataMainFrm::GraphSites() const
+const SiteList &TDataMainFrm::graphSites() const
 {
     return Study.Sites;
 }
 
-const TCalcOptions &TDataMainFrm::GraphCalcOptions() const
+const TCalcOptions &TDataMainFrm::graphCalcOptions() const
 {
     return CalcOptions;
 }
 
-TGraphOptions &TDataMainFrm::WindowGraphOptions()
+TGraphOptions &TDataMainFrm::windowGraphOptions()
 {
     return GraphOptions;
 }
 
-void TDataMainFrm::GraphOptionsApplied()
+void TDataMainFrm::graphOptionsApplied()
 {
     DrawGraph();
     SetModified();
@@ -898,7 +898,7 @@ void TDataMainFrm::connectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this, ProjectFileType{QStringLiteral(".gn"), QStringLiteral("Gaugeline (*.gn)")});
-    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    FileCommands->ConnectCommands(New1, Open1, Save1, SaveAs1);
     connect(NewBtn, &QAction::triggered, this, &TDataMainFrm::FileNew1Execute);
     connect(OpenBtn, &QAction::triggered, this, &TDataMainFrm::FileOpen1Click);
     connect(SaveBtn, &QAction::triggered, this, &TDataMainFrm::Save1Click);
@@ -961,9 +961,9 @@ void TDataMainFrm::OpenProject(const QString &fileName)
     FileCommands->OpenProject(fileName);
 }
 
-void TDataMainFrm::openWithoutAsking(const QString &fileName)
+void TDataMainFrm::openNamedProject(const QString &fileName)
 {
-    FileCommands->openWithoutAsking(fileName);
+    FileCommands->OpenWithoutAsking(fileName);
 }
 
 void TDataMainFrm::FileNew1Execute()

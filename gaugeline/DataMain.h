@@ -36,7 +36,7 @@ public:
 
     // The sites (TExRiverSite each), the calculation and graph options and the
     // edit buffer.
-    FlowStudy Study{TCalcOptions::GaugelineDefaults()};
+    FlowStudy Study{TCalcOptions::gaugelineDefaults()};
     TCalcOptions &CalcOptions = Study.Options;
     TGraphOptions &GraphOptions = Study.GraphOptions;
     bool GraphDialogPending = true;   // the Graphs page has not been shown yet
@@ -149,10 +149,10 @@ public:
     // Graph and statistics.
     void DrawGraph();
     void Graphtype1Click();
-    const SiteList &GraphSites() const override;
-    const TCalcOptions &GraphCalcOptions() const override;
-    TGraphOptions &WindowGraphOptions() override;
-    void GraphOptionsApplied() override;
+    const SiteList &graphSites() const override;
+    const TCalcOptions &graphCalcOptions() const override;
+    TGraphOptions &windowGraphOptions() override;
+    void graphOptionsApplied() override;
 
     // The project file (.gn) and the file commands.
     std::unique_ptr<ProjectFileCommands> FileCommands;
@@ -163,7 +163,7 @@ public:
     bool SaveAs1Click();   // false also when cancelled
     void File1Click();
     bool saveFile() override;
-    void openWithoutAsking(const QString &fileName) override;
+    void openNamedProject(const QString &fileName) override;
     QByteArray projectBytes() const override;
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override;
     void clearStudy() override;
@@ -178,17 +178,17 @@ public:
 
     // The Results page's questions.
     std::unique_ptr<TRiverSite> createSite() const override;
-    void typedWhileBrowsing() override;
+    void offerEditMode() override;
     void setEditing(bool editing) override;
     void fillNewSite(TRiverSite &site) override;
     TCalcOptions newSiteOptions(const TCalcOptions &options) const override;
     bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed) override;
     void showSitesPage() override;
     bool warnsOfLargeRivers() const override { return false; }
-    void paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
+    void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override;
     void storeOwnFields(TRiverSite &site) override;
     void showOwnFields(const TRiverSite *site) override;
-    void graphSitesChanged() override;
+    void redrawGraph() override;
     void siteListChanged() override;
     void saveAfterPost() override;
 

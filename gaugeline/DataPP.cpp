@@ -8,7 +8,7 @@
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
     : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
-      sitePages_(std::make_unique<SitePages>(host.GraphSites(), calcOptions))
+      sitePages_(std::make_unique<SitePages>(host.graphSites(), calcOptions))
 {
     if (Kind == SitesKind)
         PrintoutKind = QStringLiteral("Data for sites");
@@ -19,7 +19,7 @@ TDataPPFrm::~TDataPPFrm() = default;
 
 int TDataPPFrm::sitePageCount(WinCanvas &canvas)
 {
-    sitePages_->Metrics = metrics();
+    sitePages_->Metrics = Metrics();
     sitePages_->Margins = Margins;
     // A study without sites still shows the one page of no site.
     return std::max(sitePages_->SitePageCount(canvas), 1);
@@ -34,7 +34,7 @@ void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing
 {
     sitePages_->Title = Title;
     sitePages_->UserName = UserName;
-    sitePages_->Metrics = metrics();
+    sitePages_->Metrics = Metrics();
     sitePages_->Margins = Margins;
     sitePages_->PhotosInBackground = !Printing;
     sitePages_->DrawSitePage(canvas, R, Printing, page);

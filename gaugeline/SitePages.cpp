@@ -42,7 +42,7 @@ QString BoxValue(int line, const TExRiverSite &site, const TCalcOptions &options
 
 SitePages::SitePages(const SiteList &sites, const TCalcOptions &options) : sites_(sites), options_(options) {}
 
-const TExRiverSite *SitePages::siteAt(int i) const
+const TExRiverSite *SitePages::SiteAt(int i) const
 {
     if (i < 0 || i >= sites_.count())
         return nullptr;
@@ -55,7 +55,7 @@ int SitePages::SitePageCount(WinCanvas &canvas)
     pieces_.clear();
     const WinRect P = PrintableRect(Metrics, false, Margins);
     for (int i = 0; i < sites_.count(); ++i) {
-        const int pieces = std::max(int(piecesOf(canvas, i, Metrics.PpiY, Metrics.PpiX, P).size()), 1);
+        const int pieces = std::max(int(PiecesOf(canvas, i, Metrics.PpiY, Metrics.PpiX, P).size()), 1);
         for (int piece = 0; piece < pieces; ++piece)
             pages_.push_back({i, piece});
     }
@@ -73,7 +73,7 @@ void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing,
     if (!Printing) {
         canvas.Pen = WinPen();
         canvas.Brush.Style = WinBrushStyle::Clear;
-        canvas.Rectangle(R);
+        canvas.rectangle(R);
     }
     if (pages_.empty())
         SitePageCount(canvas);
@@ -90,14 +90,14 @@ void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing,
         DrawNotesContent(canvas, shown.site, shown.piece, Metrics.PpiY, Metrics.PpiX, P);
 }
 
-int SitePages::headingBottom(WinCanvas &canvas, int top)
+int SitePages::HeadingBottom(WinCanvas &canvas, int top)
 {
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
-    return top + canvas.TextHeight(QStringLiteral("M"));
+    return top + canvas.textHeight(QStringLiteral("M"));
 }
 
-int SitePages::drawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P)
+int SitePages::DrawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P)
 {
     canvas.Pen = WinPen();
     canvas.Brush.Style = WinBrushStyle::Clear;
@@ -106,87 +106,87 @@ int SitePages::drawHeading(WinCanvas &canvas, int i, const QString &suffix, cons
     if (!Title.isEmpty()) {
         canvas.Font.Height = FontHeightForPoints(canvas, 12);
         canvas.Font.Bold = true;
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
         top = P.Top + TitleReserve(canvas);
     }
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
     canvas.Font.Underline = true;
-    canvas.TextOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1) + suffix);
-    return headingBottom(canvas, top);
+    canvas.textOut(P.Left, top, QStringLiteral("Site %1").arg(i + 1) + suffix);
+    return HeadingBottom(canvas, top);
 }
 
-WinRect SitePages::diagramArea(const WinRect &P, int top)
+WinRect SitePages::DiagramArea(const WinRect &P, int top)
 {
     return WinRect(P.Left, top, P.Right, top + (P.Bottom - top) / 3);
 }
 
-WinRect SitePages::notesBox(WinCanvas &canvas, const WinRect &P, int top, int ppiY) const
+WinRect SitePages::NotesBox(WinCanvas &canvas, const WinRect &P, int top, int ppiY) const
 {
     float maxWidth = 0;
     float maxDepth = 0;
     GetDrawingScale(maxWidth, maxDepth);
-    const WinRect diagram = SectionDiagramRect(canvas, diagramArea(P, top), maxWidth, maxDepth,
+    const WinRect diagram = SectionDiagramRect(canvas, DiagramArea(P, top), maxWidth, maxDepth,
                                                FontHeightForPoints(canvas, 10));
     const int boxBottom = diagram.Bottom + ppiY / 5 + DataBoxHeight(canvas, ppiY);
     return WinRect(P.Left, boxBottom + ppiY / 5, P.Right, P.Bottom);
 }
 
-WinRect SitePages::notesInside(const WinRect &box, int ppiY, int ppiX)
+WinRect SitePages::NotesInside(const WinRect &box, int ppiY, int ppiX)
 {
     return WinRect(box.Left + ppiX / 5, box.Top + ppiY / 5, box.Right - ppiX / 5, box.Bottom - ppiY / 5);
 }
 
-const std::vector<NotesPiece> &SitePages::piecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
+const std::vector<NotesPiece> &SitePages::PiecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
 {
     auto found = pieces_.find(i);
     if (found != pieces_.end())
         return found->second;
     std::vector<NotesPiece> pieces;
-    if (const TExRiverSite *site = siteAt(i)) {
+    if (const TExRiverSite *site = SiteAt(i)) {
         // Laid out with a title's room kept, whether or not there is a title.
-        const int top = headingBottom(canvas, P.Top + TitleReserve(canvas));
-        const WinRect first = notesInside(notesBox(canvas, P, top, ppiY), ppiY, ppiX);
-        const WinRect later = notesInside(WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), ppiY, ppiX);
+        const int top = HeadingBottom(canvas, P.Top + TitleReserve(canvas));
+        const WinRect first = NotesInside(NotesBox(canvas, P, top, ppiY), ppiY, ppiX);
+        const WinRect later = NotesInside(WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), ppiY, ppiX);
         pieces = SplitNotes(site->Notes, first.width(), first.height(), later.height(), ppiX, ppiY);
     }
     return pieces_.emplace(i, std::move(pieces)).first->second;
 }
 
-void SitePages::drawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
+void SitePages::DrawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
                                int ppiX)
 {
-    const TExRiverSite *site = siteAt(i);
+    const TExRiverSite *site = SiteAt(i);
     if (!site)
         return;
-    const std::vector<NotesPiece> &pieces = piecesOf(canvas, i, ppiY, ppiX, P);
+    const std::vector<NotesPiece> &pieces = PiecesOf(canvas, i, ppiY, ppiX, P);
     canvas.Pen = WinPen();
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.Rectangle(box);
+    canvas.rectangle(box);
     if (piece >= int(pieces.size()))
         return;
-    PrintNotesPiece(canvas, site->Notes, notesInside(box, ppiY, ppiX), pieces[size_t(piece)]);
+    PrintNotesPiece(canvas, site->Notes, NotesInside(box, ppiY, ppiX), pieces[size_t(piece)]);
     if (piece + 1 < int(pieces.size()))
         PrintNotesContinued(canvas, box);
 }
 
-void SitePages::drawFooter(WinCanvas &canvas, const WinRect &P)
+void SitePages::DrawFooter(WinCanvas &canvas, const WinRect &P)
 {
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 10);
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P)
 {
-    const TExRiverSite *site = siteAt(i);
-    const int top = drawHeading(canvas, i, QString(), P);
+    const TExRiverSite *site = SiteAt(i);
+    const int top = DrawHeading(canvas, i, QString(), P);
 
     float maxWidth = 0;
     float maxDepth = 0;
     GetDrawingScale(maxWidth, maxDepth);
     WinRect diagram;
-    DrawSectionDiagram(site, canvas, diagramArea(P, top), maxWidth, maxDepth, canvas.Font.Height, diagram);
+    DrawSectionDiagram(site, canvas, DiagramArea(P, top), maxWidth, maxDepth, canvas.Font.Height, diagram);
 
     WinRect box;
     DrawSiteDataBox(canvas, site, WinRect(P.Left, diagram.Bottom + ppiY / 5, (P.Left + P.Right) / 2, P.Bottom), ppiX,
@@ -197,16 +197,16 @@ void SitePages::DrawSiteContent(WinCanvas &canvas, int i, int ppiY, int ppiX, co
             DrawSitePhoto(canvas, i, WinRect(box.Right + ppiX / 5, box.Top, P.Right, box.Bottom), drawn);
         }
         if (!site->Notes.isEmpty())
-            drawNotesPiece(canvas, i, 0, WinRect(P.Left, box.Bottom + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
+            DrawNotesPiece(canvas, i, 0, WinRect(P.Left, box.Bottom + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
     }
-    drawFooter(canvas, P);
+    DrawFooter(canvas, P);
 }
 
 void SitePages::DrawNotesContent(WinCanvas &canvas, int i, int piece, int ppiY, int ppiX, const WinRect &P)
 {
-    const int top = drawHeading(canvas, i, QStringLiteral(": notes (continued)"), P);
-    drawNotesPiece(canvas, i, piece, WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
-    drawFooter(canvas, P);
+    const int top = DrawHeading(canvas, i, QStringLiteral(": notes (continued)"), P);
+    DrawNotesPiece(canvas, i, piece, WinRect(P.Left, top + ppiY / 5, P.Right, P.Bottom), P, ppiY, ppiX);
+    DrawFooter(canvas, P);
 }
 
 void SitePages::GetDrawingScale(float &maxWidth, float &maxDepth) const
@@ -229,7 +229,7 @@ void SitePages::GetDrawingScale(float &maxWidth, float &maxDepth) const
 int SitePages::DataBoxRowHeight(WinCanvas &canvas, int ppiY)
 {
     canvas.Font.Height = -MulDiv(10, ppiY, 72);
-    return MulDiv(canvas.TextHeight(QStringLiteral("M")), 3, 2);
+    return MulDiv(canvas.textHeight(QStringLiteral("M")), 3, 2);
 }
 
 int SitePages::DataBoxHeight(WinCanvas &canvas, int ppiY)
@@ -248,27 +248,27 @@ void SitePages::DrawSiteDataBox(WinCanvas &canvas, const TExRiverSite *site, con
     // the widest value; without a site the box still spans its labels.
     int labelWidth = 0;
     for (int line = 0; line < BoxLines; ++line)
-        labelWidth = std::max(labelWidth, canvas.TextWidth(BoxLabel(line)));
+        labelWidth = std::max(labelWidth, canvas.textWidth(BoxLabel(line)));
     const int valueX = labelX + labelWidth + margin;
     int valueWidth = ppiX;
     for (int line = 0; line < BoxLines; ++line) {
         const int y = B.Top + rowH / 2 + line * rowH;
-        canvas.TextOut(labelX, y, BoxLabel(line));
+        canvas.textOut(labelX, y, BoxLabel(line));
         if (!site)
             continue;
         const QString value = BoxValue(line, *site, options_);
-        canvas.TextOut(valueX, y, value);
-        valueWidth = std::max(valueWidth, canvas.TextWidth(value));
+        canvas.textOut(valueX, y, value);
+        valueWidth = std::max(valueWidth, canvas.textWidth(value));
     }
     const int right = valueX + valueWidth + margin;
     const int height = (BoxLines + 1) * rowH;
-    canvas.Rectangle(B.Left, B.Top, right + 1, B.Top + height + 1);
+    canvas.rectangle(B.Left, B.Top, right + 1, B.Top + height + 1);
     T = WinRect(B.Left, B.Top, right, B.Top + height);
 }
 
 void SitePages::DrawSitePhoto(WinCanvas &canvas, int siteIndex, const WinRect &A, WinRect &drawn)
 {
-    const SitePhoto &picture = siteAt(siteIndex)->Picture;
+    const SitePhoto &picture = SiteAt(siteIndex)->Picture;
     const PrintablePhoto *ready = photos_.photo(siteIndex, picture, A.toQRect().size(), !PhotosInBackground);
     drawn = ready ? PrintPhoto(canvas, *ready, A) : PrintPhotoPlaceholder(canvas, picture, A);
 }

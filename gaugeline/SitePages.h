@@ -73,21 +73,21 @@ private:
     };
     // The heading of a page of site i (title, then "Site n" with suffix);
     // answers the top of the room below it.
-    int drawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P);
+    int DrawHeading(WinCanvas &canvas, int i, const QString &suffix, const WinRect &P);
     // Below a heading line at top, in the heading's font.
-    static int headingBottom(WinCanvas &canvas, int top);
+    static int HeadingBottom(WinCanvas &canvas, int top);
     // The room of the cross-section below top.
-    static WinRect diagramArea(const WinRect &P, int top);
+    static WinRect DiagramArea(const WinRect &P, int top);
     // Where the site's page puts its notes box, measured without drawing.
-    WinRect notesBox(WinCanvas &canvas, const WinRect &P, int top, int ppiY) const;
-    static WinRect notesInside(const WinRect &box, int ppiY, int ppiX);
+    WinRect NotesBox(WinCanvas &canvas, const WinRect &P, int top, int ppiY) const;
+    static WinRect NotesInside(const WinRect &box, int ppiY, int ppiX);
     // The site's notes cut for its pages (none without notes), laid out for
     // the printable rectangle P once.
-    const std::vector<NotesPiece> &piecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P);
-    void drawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
+    const std::vector<NotesPiece> &PiecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P);
+    void DrawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
                         int ppiX);
-    void drawFooter(WinCanvas &canvas, const WinRect &P);
-    const TExRiverSite *siteAt(int i) const;
+    void DrawFooter(WinCanvas &canvas, const WinRect &P);
+    const TExRiverSite *SiteAt(int i) const;
 
     const SiteList &sites_;
     TCalcOptions options_;

@@ -60,7 +60,7 @@ std::vector<int> SheetOrder(int first, int last, int copies, bool collate)
 
 int FontHeightForPoints(const WinCanvas &canvas, int points)
 {
-    return -MulDiv(points, canvas.PpiY(), 72);
+    return -MulDiv(points, canvas.ppiY(), 72);
 }
 
 int TitleReserve(WinCanvas &canvas)
@@ -69,7 +69,7 @@ int TitleReserve(WinCanvas &canvas)
     canvas.Font.Name = QStringLiteral("arial");
     canvas.Font.Height = FontHeightForPoints(canvas, 12);
     canvas.Font.Bold = true;
-    const int reserve = 2 * canvas.TextHeight(QStringLiteral("M"));
+    const int reserve = 2 * canvas.textHeight(QStringLiteral("M"));
     canvas.Font = kept;
     return reserve;
 }

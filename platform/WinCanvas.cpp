@@ -141,7 +141,7 @@ const QFont &PainterCanvas::qfont()
     shape.Color = QColor();
     if (cache_->font != shape) {
         cache_->font = shape;
-        cache_->qfont = QFontForWinFont(shape, PpiY());
+        cache_->qfont = QFontForWinFont(shape, ppiY());
         const QFontMetrics fm = metrics(cache_->qfont);
         cache_->ascent = fm.ascent();
         cache_->cell = fm.ascent() + fm.descent();
@@ -149,9 +149,9 @@ const QFont &PainterCanvas::qfont()
     return cache_->qfont;
 }
 
-qreal PainterCanvas::HalfPoint() const
+qreal PainterCanvas::halfPoint() const
 {
-    return std::max(PpiX(), PpiY()) / 144.0;
+    return std::max(ppiX(), ppiY()) / 144.0;
 }
 
 void PainterCanvas::usePen()
@@ -179,7 +179,7 @@ void PainterCanvas::usePen()
     if (!wide && shrinks(painter_.combinedTransform()))
         pen.setCosmetic(true);
     else
-        pen.setWidthF(std::max(pen.widthF(), HalfPoint()));
+        pen.setWidthF(std::max(pen.widthF(), halfPoint()));
     painter_.setPen(pen);
 }
 
@@ -196,21 +196,21 @@ QFontMetrics PainterCanvas::metrics(const QFont &font) const
     return measure_ == TextMeasure::Font ? QFontMetrics(font) : QFontMetrics(font, painter_.device());
 }
 
-int PainterCanvas::TextWidth(const QString &text)
+int PainterCanvas::textWidth(const QString &text)
 {
     return metrics(qfont()).horizontalAdvance(text);
 }
 
-int PainterCanvas::TextHeight(const QString &)
+int PainterCanvas::textHeight(const QString &)
 {
     qfont();
     return cache_->cell;
 }
 
-void PainterCanvas::TextOut(int x, int y, const QString &text)
+void PainterCanvas::textOut(int x, int y, const QString &text)
 {
     const QFont &font = qfont();
-    const int width = TextWidth(text);
+    const int width = textWidth(text);
     painter_.save();
     painter_.translate(x, y);
     if (Font.Escapement != 0)
@@ -223,7 +223,7 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
     painter_.restore();
 }
 
-void PainterCanvas::Rectangle(const WinRect &r)
+void PainterCanvas::rectangle(const WinRect &r)
 {
     if (r.isEmpty())
         return;
@@ -240,13 +240,13 @@ void PainterCanvas::Rectangle(const WinRect &r)
     painter_.restore();
 }
 
-void PainterCanvas::FillRect(const WinRect &r)
+void PainterCanvas::fillRect(const WinRect &r)
 {
     if (!r.isEmpty() && !Brush.isClear())
         painter_.fillRect(r.toQRect(), Brush.Color);
 }
 
-void PainterCanvas::FrameRect(const WinRect &r)
+void PainterCanvas::frameRect(const WinRect &r)
 {
     if (r.isEmpty() || Brush.isClear())
         return;
@@ -257,7 +257,7 @@ void PainterCanvas::FrameRect(const WinRect &r)
     painter_.fillRect(QRect(r.Right - 1, r.Top, 1, r.height()), colour);
 }
 
-void PainterCanvas::Ellipse(const WinRect &r)
+void PainterCanvas::ellipse(const WinRect &r)
 {
     if (r.isEmpty())
         return;
@@ -266,7 +266,7 @@ void PainterCanvas::Ellipse(const WinRect &r)
     painter_.drawEllipse(ellipseBox(r));
 }
 
-void PainterCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
+void PainterCanvas::pie(const WinRect &r, QPoint start, QPoint end)
 {
     if (r.isEmpty())
         return;
@@ -281,7 +281,7 @@ void PainterCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
     painter_.drawPie(box, static_cast<int>(Round(from * 16)), static_cast<int>(Round(span * 16)));
 }
 
-void PainterCanvas::DrawEmbedded(const WinRect &r, const QString &, const EmbeddedRoutine &paint)
+void PainterCanvas::drawEmbedded(const WinRect &r, const QString &, const EmbeddedRoutine &paint)
 {
     if (r.isEmpty())
         return;
@@ -291,17 +291,17 @@ void PainterCanvas::DrawEmbedded(const WinRect &r, const QString &, const Embedd
     painter_.restore();
 }
 
-void PainterCanvas::ClipToEllipse(const WinRect &r)
+void PainterCanvas::clipToEllipse(const WinRect &r)
 {
     painter_.setClipRegion(QRegion(r.toQRect(), QRegion::Ellipse));
 }
 
-void PainterCanvas::RemoveClip()
+void PainterCanvas::removeClip()
 {
     painter_.setClipping(false);
 }
 
-void PainterCanvas::Polygon(const std::vector<QPoint> &points)
+void PainterCanvas::polygon(const std::vector<QPoint> &points)
 {
     if (points.empty())
         return;
@@ -310,7 +310,7 @@ void PainterCanvas::Polygon(const std::vector<QPoint> &points)
     painter_.drawPolygon(toPolygon(points), Qt::OddEvenFill);
 }
 
-void PainterCanvas::Polyline(const std::vector<QPoint> &points)
+void PainterCanvas::polyline(const std::vector<QPoint> &points)
 {
     if (points.size() < 2 || Pen.Style == WinPenStyle::Clear)
         return;
@@ -319,7 +319,7 @@ void PainterCanvas::Polyline(const std::vector<QPoint> &points)
     painter_.drawPolyline(toPolygon(points));
 }
 
-void PainterCanvas::Draw(int x, int y, const QImage &image)
+void PainterCanvas::draw(int x, int y, const QImage &image)
 {
     painter_.drawImage(x, y, image);
 }
@@ -347,62 +347,62 @@ std::vector<RecordingCanvas::Call> RecordingCanvas::callsOf(Op op) const
     return result;
 }
 
-void RecordingCanvas::TextOut(int x, int y, const QString &text)
+void RecordingCanvas::textOut(int x, int y, const QString &text)
 {
     record(Op::TextOut, WinRect(), {QPoint(x, y)}, text);
 }
 
-void RecordingCanvas::Rectangle(const WinRect &r)
+void RecordingCanvas::rectangle(const WinRect &r)
 {
     record(Op::Rectangle, r);
 }
 
-void RecordingCanvas::FillRect(const WinRect &r)
+void RecordingCanvas::fillRect(const WinRect &r)
 {
     record(Op::FillRect, r);
 }
 
-void RecordingCanvas::FrameRect(const WinRect &r)
+void RecordingCanvas::frameRect(const WinRect &r)
 {
     record(Op::FrameRect, r);
 }
 
-void RecordingCanvas::Ellipse(const WinRect &r)
+void RecordingCanvas::ellipse(const WinRect &r)
 {
     record(Op::Ellipse, r);
 }
 
-void RecordingCanvas::Polygon(const std::vector<QPoint> &points)
+void RecordingCanvas::polygon(const std::vector<QPoint> &points)
 {
     record(Op::Polygon, WinRect(), points);
 }
 
-void RecordingCanvas::Polyline(const std::vector<QPoint> &points)
+void RecordingCanvas::polyline(const std::vector<QPoint> &points)
 {
     record(Op::Polyline, WinRect(), points);
 }
 
-void RecordingCanvas::Draw(int x, int y, const QImage &image)
+void RecordingCanvas::draw(int x, int y, const QImage &image)
 {
     record(Op::Draw, WinRect(x, y, x + image.width(), y + image.height()));
 }
 
-void RecordingCanvas::DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &)
+void RecordingCanvas::drawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &)
 {
     record(Op::Embedded, r, {}, tag);
 }
 
-void RecordingCanvas::Pie(const WinRect &r, QPoint start, QPoint end)
+void RecordingCanvas::pie(const WinRect &r, QPoint start, QPoint end)
 {
     record(Op::Pie, r, {start, end});
 }
 
-void RecordingCanvas::ClipToEllipse(const WinRect &r)
+void RecordingCanvas::clipToEllipse(const WinRect &r)
 {
     record(Op::ClipToEllipse, r);
 }
 
-void RecordingCanvas::RemoveClip()
+void RecordingCanvas::removeClip()
 {
     record(Op::RemoveClip, WinRect());
 }

@@ -11,7 +11,7 @@
 // - a pie runs counter-clockwise from the radial through its start point to
 //   the radial through its end point; equal radials give the whole ellipse;
 // - a pen wider than one pixel has round ends and joins;
-// - TextOut places the top-left corner of the text cell; a rotated font turns
+// - textOut places the top-left corner of the text cell; a rotated font turns
 //   about that point; with a solid brush the cell's background is painted;
 // - the resolution belongs to the canvas and is given by whoever makes it.
 //
@@ -37,7 +37,7 @@ enum class WinPenStyle { Solid, Dash, Dot, Clear };
 // How the pen's pixels meet the picture. Xor turns each pixel's red, green and
 // blue bits over where the pen's colour has them set and leaves alpha alone,
 // so drawing the same line twice restores the picture (the cross-section's
-// crosshair moves that way). It applies to lines (LineTo, Polyline) on raster
+// crosshair moves that way). It applies to lines (lineTo, polyline) on raster
 // images.
 enum class WinPenMode { Copy, Xor };
 
@@ -97,40 +97,40 @@ public:
     WinBrush Brush;
     WinFont Font;
 
-    int PpiX() const { return ppiX_; }
-    int PpiY() const { return ppiY_; }
-    QPoint PenPos() const { return penPos_; }
+    int ppiX() const { return ppiX_; }
+    int ppiY() const { return ppiY_; }
+    QPoint penPos() const { return penPos_; }
 
-    virtual int TextWidth(const QString &text) = 0;
-    virtual int TextHeight(const QString &text) = 0;   // ascent + descent of the font
-    virtual void TextOut(int x, int y, const QString &text) = 0;
+    virtual int textWidth(const QString &text) = 0;
+    virtual int textHeight(const QString &text) = 0;   // ascent + descent of the font
+    virtual void textOut(int x, int y, const QString &text) = 0;
 
-    virtual void Rectangle(const WinRect &r) = 0;   // pen outline, brush inside
-    virtual void FillRect(const WinRect &r) = 0;    // brush only
-    virtual void FrameRect(const WinRect &r) = 0;   // one-pixel border in the brush colour
-    virtual void Ellipse(const WinRect &r) = 0;     // inscribed in r
-    virtual void Polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
-    virtual void Polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
-    virtual void Draw(int x, int y, const QImage &image) = 0;      // unscaled, top-left corner at (x, y)
+    virtual void rectangle(const WinRect &r) = 0;   // pen outline, brush inside
+    virtual void fillRect(const WinRect &r) = 0;    // brush only
+    virtual void frameRect(const WinRect &r) = 0;   // one-pixel border in the brush colour
+    virtual void ellipse(const WinRect &r) = 0;     // inscribed in r
+    virtual void polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
+    virtual void polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
+    virtual void draw(int x, int y, const QImage &image) = 0;      // unscaled, top-left corner at (x, y)
     // The sector of the ellipse inscribed in r between the radials through
     // start and end: pen outline, brush inside.
-    virtual void Pie(const WinRect &r, QPoint start, QPoint end) = 0;
+    virtual void pie(const WinRect &r, QPoint start, QPoint end) = 0;
     // Everything drawn afterwards stays inside the ellipse inscribed in r,
-    // until RemoveClip.
-    virtual void ClipToEllipse(const WinRect &r) = 0;
-    virtual void RemoveClip() = 0;
+    // until removeClip.
+    virtual void clipToEllipse(const WinRect &r) = 0;
+    virtual void removeClip() = 0;
     // A picture made by other code (a chart, a photograph, notes) drawn into
     // r: the routine paints on a painter clipped to r, in the canvas's
     // coordinates. tag names what is drawn, for canvases that only record.
     using EmbeddedRoutine = std::function<void(QPainter &painter)>;
-    virtual void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) = 0;
+    virtual void drawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) = 0;
 
-    void Rectangle(int left, int top, int right, int bottom) { Rectangle(WinRect(left, top, right, bottom)); }
-    void Ellipse(int left, int top, int right, int bottom) { Ellipse(WinRect(left, top, right, bottom)); }
-    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    void rectangle(int left, int top, int right, int bottom) { rectangle(WinRect(left, top, right, bottom)); }
+    void ellipse(int left, int top, int right, int bottom) { ellipse(WinRect(left, top, right, bottom)); }
+    void moveTo(int x, int y) { penPos_ = QPoint(x, y); }
     // A line from the pen position to (x, y), without its end pixel; the pen
     // position moves to (x, y).
-    void LineTo(int x, int y)
+    void lineTo(int x, int y)
     {
         const QPoint from = penPos_;
         penPos_ = QPoint(x, y);
@@ -163,22 +163,22 @@ public:
     PainterCanvas(QPainter &painter, int ppiX, int ppiY, TextMeasure measure = TextMeasure::Device);
     ~PainterCanvas() override;
 
-    int TextWidth(const QString &text) override;
-    int TextHeight(const QString &text) override;
-    void TextOut(int x, int y, const QString &text) override;
-    void Rectangle(const WinRect &r) override;
-    void FillRect(const WinRect &r) override;
-    void FrameRect(const WinRect &r) override;
-    void Ellipse(const WinRect &r) override;
-    void Polygon(const std::vector<QPoint> &points) override;
-    void Polyline(const std::vector<QPoint> &points) override;
-    void Draw(int x, int y, const QImage &image) override;
-    void Pie(const WinRect &r, QPoint start, QPoint end) override;
-    void ClipToEllipse(const WinRect &r) override;
-    void RemoveClip() override;
-    void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
-    using WinCanvas::Ellipse;
-    using WinCanvas::Rectangle;
+    int textWidth(const QString &text) override;
+    int textHeight(const QString &text) override;
+    void textOut(int x, int y, const QString &text) override;
+    void rectangle(const WinRect &r) override;
+    void fillRect(const WinRect &r) override;
+    void frameRect(const WinRect &r) override;
+    void ellipse(const WinRect &r) override;
+    void polygon(const std::vector<QPoint> &points) override;
+    void polyline(const std::vector<QPoint> &points) override;
+    void draw(int x, int y, const QImage &image) override;
+    void pie(const WinRect &r, QPoint start, QPoint end) override;
+    void clipToEllipse(const WinRect &r) override;
+    void removeClip() override;
+    void drawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
+    using WinCanvas::ellipse;
+    using WinCanvas::rectangle;
 
 protected:
     void drawLine(QPoint from, QPoint to) override;
@@ -189,7 +189,7 @@ private:
     const QFont &qfont();
     void usePen();
     // Half a point in canvas pixels.
-    qreal HalfPoint() const;
+    qreal halfPoint() const;
     void useBrush();
 
     QPainter &painter_;
@@ -219,23 +219,23 @@ public:
 
     explicit RecordingCanvas(int ppiX = 96, int ppiY = 96) : WinCanvas(ppiX, ppiY) {}
 
-    int TextWidth(const QString &text) override { return CharWidth * static_cast<int>(text.size()); }
-    int TextHeight(const QString &) override { return CellHeight; }
-    void TextOut(int x, int y, const QString &text) override;
-    void Rectangle(const WinRect &r) override;
-    void FillRect(const WinRect &r) override;
-    void FrameRect(const WinRect &r) override;
-    void Ellipse(const WinRect &r) override;
-    void Polygon(const std::vector<QPoint> &points) override;
-    void Polyline(const std::vector<QPoint> &points) override;
-    void Draw(int x, int y, const QImage &image) override;
-    void Pie(const WinRect &r, QPoint start, QPoint end) override;
-    void ClipToEllipse(const WinRect &r) override;
-    void RemoveClip() override;
+    int textWidth(const QString &text) override { return CharWidth * static_cast<int>(text.size()); }
+    int textHeight(const QString &) override { return CellHeight; }
+    void textOut(int x, int y, const QString &text) override;
+    void rectangle(const WinRect &r) override;
+    void fillRect(const WinRect &r) override;
+    void frameRect(const WinRect &r) override;
+    void ellipse(const WinRect &r) override;
+    void polygon(const std::vector<QPoint> &points) override;
+    void polyline(const std::vector<QPoint> &points) override;
+    void draw(int x, int y, const QImage &image) override;
+    void pie(const WinRect &r, QPoint start, QPoint end) override;
+    void clipToEllipse(const WinRect &r) override;
+    void removeClip() override;
     // Records the tag and the rectangle without running the routine.
-    void DrawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
-    using WinCanvas::Ellipse;
-    using WinCanvas::Rectangle;
+    void drawEmbedded(const WinRect &r, const QString &tag, const EmbeddedRoutine &paint) override;
+    using WinCanvas::ellipse;
+    using WinCanvas::rectangle;
 
     const std::vector<Call> &calls() const { return calls_; }
     std::vector<Call> callsOf(Op op) const;

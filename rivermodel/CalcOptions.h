@@ -17,14 +17,14 @@ struct TCalcOptions {
     static constexpr uint8_t AutoDistance = 1;
     static constexpr uint8_t AutoWidth = 2;
 
-    static TCalcOptions EddyworksDefaults()
+    static TCalcOptions eddyworksDefaults()
     {
         TCalcOptions o;
         o.AutoComplete = AutoDistance | AutoWidth;
         o.AutoIntervals = 1;
         return o;
     }
-    static TCalcOptions GaugelineDefaults() { return TCalcOptions(); }
+    static TCalcOptions gaugelineDefaults() { return TCalcOptions(); }
 };
 
 // The 16-byte stored form, field by field; the padding bytes travel as read.

@@ -29,13 +29,13 @@ void ClearBrush(WinCanvas &canvas)
 void OutlineCell(WinCanvas &canvas, const WinRect &cell)
 {
     ClearBrush(canvas);
-    canvas.Rectangle(WinRect(cell.Left, cell.Top, cell.Right + 1, cell.Bottom + 1));
+    canvas.rectangle(WinRect(cell.Left, cell.Top, cell.Right + 1, cell.Bottom + 1));
 }
 
 void CentreText(WinCanvas &canvas, const WinRect &cell, const QString &text)
 {
-    canvas.TextOut(Div(cell.Left + cell.Right - canvas.TextWidth(text), 2),
-                   Div(cell.Top + cell.Bottom - canvas.TextHeight(text), 2), text);
+    canvas.textOut(Div(cell.Left + cell.Right - canvas.textWidth(text), 2),
+                   Div(cell.Top + cell.Bottom - canvas.textHeight(text), 2), text);
 }
 
 // The lines of text broken at spaces (and at line breaks) to fit width; a
@@ -47,7 +47,7 @@ QStringList WrapLines(WinCanvas &canvas, const QString &text, int width)
         QString line;
         for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && canvas.TextWidth(longer) > width) {
+            if (!line.isEmpty() && canvas.textWidth(longer) > width) {
                 lines << line;
                 line = word;
             } else {
@@ -67,11 +67,11 @@ QStringList WrapLines(WinCanvas &canvas, const QString &text, int width)
 int NaturalColumnWidth(WinCanvas &canvas, const StatGridSnapshot &grid, int c)
 {
     UseFont(canvas, 10, true);
-    int widest = canvas.TextWidth(grid.cell(c, 0));
+    int widest = canvas.textWidth(grid.cell(c, 0));
     UseFont(canvas, 10, false);
     for (int r = 1; r < grid.rowCount(); ++r)
-        widest = std::max(widest, canvas.TextWidth(grid.cell(c, r)));
-    return widest + canvas.TextWidth(QStringLiteral("mm"));
+        widest = std::max(widest, canvas.textWidth(grid.cell(c, r)));
+    return widest + canvas.textWidth(QStringLiteral("mm"));
 }
 
 // The columns share T's width in proportion to their natural widths.
@@ -99,13 +99,13 @@ int DataRowHeight(const StatGridSnapshot &grid, int PpiY)
 
 int SummaryRowHeight(WinCanvas &canvas)
 {
-    return 2 * canvas.TextHeight(QStringLiteral("M"));
+    return 2 * canvas.textHeight(QStringLiteral("M"));
 }
 
 // HeadingRight in the headings' font (10 point bold).
 int HeadingRightOf(WinCanvas &canvas, const WinRect &P)
 {
-    return P.Left + canvas.TextWidth(ParameterCaption(3) + QStringLiteral("mm"));
+    return P.Left + canvas.textWidth(ParameterCaption(3) + QStringLiteral("mm"));
 }
 
 int SiteCount(const FlowPrintout &out)
@@ -121,8 +121,8 @@ int ColumnWidth(WinCanvas &canvas, const FlowPrintout &out)
     int widest = 0;
     for (int index = 0; index < SiteCount(out); ++index)
         for (const QString &text : SummaryColumn(out.Sites->site(index), index, out.Options))
-            widest = std::max(widest, canvas.TextWidth(text));
-    return std::max(canvas.TextWidth(QStringLiteral("mmmm")), widest + canvas.TextWidth(QStringLiteral("m")));
+            widest = std::max(widest, canvas.textWidth(text));
+    return std::max(canvas.textWidth(QStringLiteral("mmmm")), widest + canvas.textWidth(QStringLiteral("m")));
 }
 
 } // namespace
@@ -140,12 +140,12 @@ WinRect BeginFlowPage(WinCanvas &canvas, const FlowPrintout &out, bool landscape
     canvas.Pen = WinPen();
     ClearBrush(canvas);
     if (!Printing)
-        canvas.Rectangle(R);
+        canvas.rectangle(R);
     canvas.Font = WinFont();
     if (!out.Title.isEmpty()) {
         UseFont(canvas, 12, true);
-        canvas.TextOut(Div(P.Left + P.Right - canvas.TextWidth(out.Title), 2), P.Top, out.Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+        canvas.textOut(Div(P.Left + P.Right - canvas.textWidth(out.Title), 2), P.Top, out.Title);
+        P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
     }
     return P;
 }
@@ -153,7 +153,7 @@ WinRect BeginFlowPage(WinCanvas &canvas, const FlowPrintout &out, bool landscape
 void EndFlowPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &P)
 {
     ClearBrush(canvas);
-    canvas.TextOut(P.Left, P.Bottom, out.UserName);
+    canvas.textOut(P.Left, P.Bottom, out.UserName);
 }
 
 void DrawSummaryHeadings(WinCanvas &canvas, const WinRect &P, int &HeadingRight)
@@ -161,16 +161,16 @@ void DrawSummaryHeadings(WinCanvas &canvas, const WinRect &P, int &HeadingRight)
     const int RowH = SummaryRowHeight(canvas);
     HeadingRight = HeadingRightOf(canvas, P);
     canvas.Brush = WinBrush{HeadingFill, WinBrushStyle::Solid};
-    canvas.Rectangle(WinRect(P.Left, P.Top, HeadingRight + 1, P.Top + SummaryRows * RowH + 1));
+    canvas.rectangle(WinRect(P.Left, P.Top, HeadingRight + 1, P.Top + SummaryRows * RowH + 1));
     ClearBrush(canvas);
     QStringList texts{QStringLiteral("Site number")};
     for (int quantity : PrintedQuantities)
         texts << ParameterCaption(quantity);
     for (int i = 0; i < SummaryRows; ++i) {
         const WinRect cell(P.Left, P.Top + i * RowH, HeadingRight + 1, P.Top + (i + 1) * RowH + 1);
-        canvas.Rectangle(cell);
-        canvas.TextOut(cell.Left + canvas.TextWidth(QStringLiteral("m")),
-                       Div(cell.Top + cell.Bottom - canvas.TextHeight(texts[i]), 2), texts[i]);
+        canvas.rectangle(cell);
+        canvas.textOut(cell.Left + canvas.textWidth(QStringLiteral("m")),
+                       Div(cell.Top + cell.Bottom - canvas.textHeight(texts[i]), 2), texts[i]);
     }
 }
 
@@ -239,14 +239,14 @@ int DrawStatTable(WinCanvas &canvas, const WinRect &T, int PpiY, const StatGridS
     const int rowH = DataRowHeight(grid, PpiY);
     UseFont(canvas, 10, true);
     canvas.Brush = WinBrush{HeadingFill, WinBrushStyle::Solid};
-    canvas.FillRect(WinRect(edges.front(), T.Top, edges.back(), T.Top + headerH));
+    canvas.fillRect(WinRect(edges.front(), T.Top, edges.back(), T.Top + headerH));
     for (int c = 0; c < grid.colCount(); ++c) {
         const WinRect cell(edges[size_t(c)], T.Top, edges[size_t(c) + 1], T.Top + headerH);
         ClearBrush(canvas);
         int y = cell.Top;
         for (const QString &line : WrapLines(canvas, grid.cell(c, 0), cell.width())) {
-            canvas.TextOut(Div(cell.Left + cell.Right - canvas.TextWidth(line), 2), y, line);
-            y += canvas.TextHeight(line);
+            canvas.textOut(Div(cell.Left + cell.Right - canvas.textWidth(line), 2), y, line);
+            y += canvas.textHeight(line);
         }
         OutlineCell(canvas, cell);
     }
@@ -272,7 +272,7 @@ void DrawChart(WinCanvas &canvas, const WinRect &R, const ChartPainter &chart)
 {
     if (!chart || R.isEmpty())
         return;
-    canvas.DrawEmbedded(R, QStringLiteral("chart"), [&](QPainter &painter) { chart(painter, QRectF(R.toQRect())); });
+    canvas.drawEmbedded(R, QStringLiteral("chart"), [&](QPainter &painter) { chart(painter, QRectF(R.toQRect())); });
 }
 
 std::vector<GraphPageLayout> GraphPageLayouts(WinCanvas &canvas, const FlowPrintout &out, const WinRect &P)

@@ -18,7 +18,7 @@
 constexpr uint32_t GnMagic = 0x204C;   // bytes 4C 20 00 00
 
 struct GnProject {
-    TCalcOptions Options = TCalcOptions::GaugelineDefaults();
+    TCalcOptions Options = TCalcOptions::gaugelineDefaults();
     TGraphOptions GraphOptions;
     std::vector<TExRiverSite> Sites;
 };

@@ -268,7 +268,7 @@ TextMetrics useDiagramFont(WinCanvas &canvas, int32_t fontHeight)
     canvas.Font.Name = QStringLiteral("arial");
     canvas.Font.Height = fontHeight;
     canvas.Font.Escapement = 0;
-    return {canvas.TextWidth(QStringLiteral("m")), canvas.TextHeight(QStringLiteral("M"))};
+    return {canvas.textWidth(QStringLiteral("m")), canvas.textHeight(QStringLiteral("M"))};
 }
 
 void drawWater(const TRiverSite &site, WinCanvas &canvas, const WinRect &frame, int s)
@@ -281,7 +281,7 @@ void drawWater(const TRiverSite &site, WinCanvas &canvas, const WinRect &frame, 
     outline.emplace_back(pixel(Extended(s) * site.Width) + frame.Left, frame.Top);
     canvas.Brush.Style = WinBrushStyle::Solid;
     canvas.Brush.Color = WaterColour;
-    canvas.Polygon(outline);
+    canvas.polygon(outline);
 }
 
 QString tenths(int count)
@@ -291,19 +291,19 @@ QString tenths(int count)
 
 void drawDistanceScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 {
-    const int ppi = canvas.PpiY();
+    const int ppi = canvas.ppiY();
     for (int w = 0; w <= frame.width() / q; ++w) {
         const int x = frame.Left + w * q;
         int tick = ppi / 20;
         if (w % 10 == 0) {
             tick = ppi / 10;
             const QString label = tenths(w);
-            canvas.TextOut(x - canvas.TextWidth(label) / 2, frame.Top - th, label);
+            canvas.textOut(x - canvas.textWidth(label) / 2, frame.Top - th, label);
         } else if (w % 5 == 0) {
             tick = ppi / 15;
         }
-        canvas.MoveTo(x, frame.Top);
-        canvas.LineTo(x, frame.Top + tick);
+        canvas.moveTo(x, frame.Top);
+        canvas.lineTo(x, frame.Top + tick);
     }
 }
 
@@ -311,22 +311,22 @@ void drawDistanceScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 // a millimetre on paper, where the frame's line is wider.
 int LabelGap(const WinCanvas &canvas)
 {
-    return std::max(2, canvas.PpiX() / 36);
+    return std::max(2, canvas.ppiX() / 36);
 }
 
 void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 {
-    const int ppi = canvas.PpiY();
+    const int ppi = canvas.ppiY();
     for (int d = 1; d <= frame.height() / q; ++d) {
         const int y = frame.Top + d * q;
         int tick = ppi / 20;
         if (d % 5 == 0) {
             tick = ppi / 15;
             const QString label = tenths(d);
-            canvas.TextOut(frame.Left - LabelGap(canvas) - canvas.TextWidth(label), y - th / 2, label);
+            canvas.textOut(frame.Left - LabelGap(canvas) - canvas.textWidth(label), y - th / 2, label);
         }
-        canvas.MoveTo(frame.Left, y);
-        canvas.LineTo(frame.Left + tick, y);
+        canvas.moveTo(frame.Left, y);
+        canvas.lineTo(frame.Left + tick, y);
     }
 }
 
@@ -369,18 +369,18 @@ void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect
     const WinRect frame = g.frame;
     const int q = g.q;
     const int s = 10 * q;
-    const int wd = canvas.TextWidth(DepthCaption);
+    const int wd = canvas.textWidth(DepthCaption);
 
     if (site && !site->Points.empty())
         drawWater(*site, canvas, frame, s);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.Rectangle(frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1);
+    canvas.rectangle(frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1);
     drawDistanceScale(canvas, frame, q, m.th);
     drawDepthScale(canvas, frame, q, m.th);
 
-    canvas.TextOut((frame.Left + frame.Right - canvas.TextWidth(DistanceCaption)) / 2, frame.Bottom, DistanceCaption);
+    canvas.textOut((frame.Left + frame.Right - canvas.textWidth(DistanceCaption)) / 2, frame.Bottom, DistanceCaption);
     canvas.Font.Escapement = 900;
-    canvas.TextOut(rect.Left + 2, (frame.Top + frame.Bottom + wd) / 2, DepthCaption);
+    canvas.textOut(rect.Left + 2, (frame.Top + frame.Bottom + wd) / 2, DepthCaption);
     canvas.Font.Escapement = 0;
 
     diagramRect = WinRect(frame.Left, frame.Top, frame.Right, frame.Bottom + m.th);
@@ -388,7 +388,7 @@ void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect
 
 int32_t SectionDiagramHeight(WinCanvas &canvas, int32_t width, int32_t fontPoints, float maxWidth, float maxDepth)
 {
-    const TextMetrics m = useDiagramFont(canvas, -MulDiv(fontPoints, canvas.PpiY(), 72));
+    const TextMetrics m = useDiagramFont(canvas, -MulDiv(fontPoints, canvas.ppiY(), 72));
     const int q = widthScale(width, m.wm, sane(maxWidth));
     return 4 * m.th + pixel(10 * Extended(sane(maxDepth)) * q);
 }

@@ -95,27 +95,27 @@ TRiver::TRiver(PictureSurface &canvas, bool largeLayout)
     Rng().randomize();
     Seed = static_cast<int32_t>(Rng().state());
     UpdateMarkerHandles();
-    buildCentreLine();
+    BuildCentreLine();
     Width = RiverWidth();
     Velocity = SurfaceVelocity();
-    GradientNoise = drawGradientNoise();
+    GradientNoise = DrawGradientNoise();
 }
 
 // Width, depth and gradient noise of a position all start from this state, so
 // positions 4k to 4k + 3 share one draw and a stored seed gives the same river.
-void TRiver::seedForPosition() const
+void TRiver::SeedForPosition() const
 {
     const uint32_t state = static_cast<uint32_t>(Div(SitePosition, 4)) + static_cast<uint32_t>(Seed);
     Rng().seed(static_cast<int32_t>(state));
 }
 
-float TRiver::drawGradientNoise() const
+float TRiver::DrawGradientNoise() const
 {
-    seedForPosition();
+    SeedForPosition();
     return Single(Rng().uniform() * 2.0L);
 }
 
-void TRiver::buildCentreLine()
+void TRiver::BuildCentreLine()
 {
     const float k = Single(0.002L);
     const float phase = Single(SitePosition * 2.0L * Pi / ViewWidth);
@@ -139,10 +139,10 @@ void TRiver::SetSitePosition(int32_t trackPosition)
     if (position == SitePosition)
         return;
     SitePosition = position;
-    buildCentreLine();
+    BuildCentreLine();
     Width = RiverWidth();
     Velocity = SurfaceVelocity();
-    GradientNoise = drawGradientNoise();
+    GradientNoise = DrawGradientNoise();
     Redraw();
 }
 
@@ -159,7 +159,7 @@ void TRiver::SetSeed(int32_t seed)
     if (!changeTo(Seed, seed))
         return;
     Width = RiverWidth();
-    GradientNoise = drawGradientNoise();
+    GradientNoise = DrawGradientNoise();
     Redraw();
 }
 
@@ -216,7 +216,7 @@ float TRiver::SurfaceVelocity() const
 float TRiver::RiverWidth() const
 {
     const float c = Single(SitePosition * 3.3L / MaxPosition);
-    seedForPosition();
+    SeedForPosition();
     const float w = Single(Rng().normal(c, 0.05L * c) + 0.7L);
     return std::clamp(w, 0.4f, 4.0f);
 }
@@ -224,7 +224,7 @@ float TRiver::RiverWidth() const
 float TRiver::MaxDepth() const
 {
     const float c = Single((1.0L - std::exp(-0.01L * SitePosition)) * 0.6L + 0.4L);
-    seedForPosition();
+    SeedForPosition();
     return Single(Rng().normal(c, 0.05L * c));
 }
 
@@ -407,20 +407,20 @@ void useLabelFont(WinCanvas &canvas)
 
 void line(WinCanvas &canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
+    canvas.moveTo(x1, y1);
+    canvas.lineTo(x2, y2);
 }
 
 // Text centred on x with its top at y.
 void textCentredOn(WinCanvas &canvas, int32_t x, int32_t y, const QString &text)
 {
-    canvas.TextOut(x - Div(canvas.TextWidth(text), 2), y, text);
+    canvas.textOut(x - Div(canvas.textWidth(text), 2), y, text);
 }
 
 // Text centred in a width from 0, with its top at y.
 void textCentredIn(WinCanvas &canvas, int32_t width, int32_t y, const QString &text)
 {
-    canvas.TextOut(Div(width - canvas.TextWidth(text), 2), y, text);
+    canvas.textOut(Div(width - canvas.textWidth(text), 2), y, text);
 }
 
 // One half of the cross-section's bed, from its bank top (bankX, step away
@@ -485,7 +485,7 @@ void TRiver::DrawPicture(WinCanvas &canvas)
     }
     usePen(canvas, FrameGrey);
     useClearBrush(canvas);
-    canvas.Rectangle(0, 0, ViewWidth, ViewHeight);
+    canvas.rectangle(0, 0, ViewWidth, ViewHeight);
 }
 
 void TRiver::DrawPlanChannel(WinCanvas &canvas)
@@ -504,10 +504,10 @@ void TRiver::DrawPlanChannel(WinCanvas &canvas)
         banks[banks.size() - 1 - static_cast<size_t>(i)] = QPoint(centre.x(), centre.y() + d);
     }
     useBrush(canvas, LandGreen);
-    canvas.FillRect(GetViewRect());
+    canvas.fillRect(GetViewRect());
     usePen(canvas, Qt::black);
     useBrush(canvas, WaterBlue);
-    canvas.Polygon(banks);
+    canvas.polygon(banks);
 }
 
 void TRiver::DrawScaleBar(WinCanvas &canvas) const
@@ -515,7 +515,7 @@ void TRiver::DrawScaleBar(WinCanvas &canvas) const
     const int32_t step = Div(PixelsPerMetre, 5);   // a fifth of a metre
     usePen(canvas, Qt::black);
     useBrush(canvas, ScaleYellow);
-    canvas.Rectangle(10, BaseLineY, 100 * step + 11, BaseLineY + 21);
+    canvas.rectangle(10, BaseLineY, 100 * step + 11, BaseLineY + 21);
     useClearBrush(canvas);
     useLabelFont(canvas);
     for (int32_t i = 0; i <= 100; ++i) {
@@ -537,12 +537,12 @@ void TRiver::DrawPlanOverlay(WinCanvas &canvas) const
     for (int marker = 0; marker < 2; ++marker) {
         const int32_t x = MarkerX(marker);
         line(canvas, x, 10, x, BaseLineY);
-        canvas.Rectangle(x - 5, 5, x + 6, 15);
-        canvas.Rectangle(x - 5, BaseLineY - 15, x + 6, BaseLineY - 5);
+        canvas.rectangle(x - 5, 5, x + 6, 15);
+        canvas.rectangle(x - 5, BaseLineY - 15, x + 6, BaseLineY - 5);
     }
     const QPoint at = CentreLine[static_cast<size_t>(FloatIndex)];
     useBrush(canvas, FloatYellow);
-    canvas.Ellipse(at.x() - FloatRadius, at.y() - FloatRadius, at.x() + FloatRadius, at.y() + FloatRadius);
+    canvas.ellipse(at.x() - FloatRadius, at.y() - FloatRadius, at.x() + FloatRadius, at.y() + FloatRadius);
 }
 
 void TRiver::DrawCrossSection(WinCanvas &canvas) const
@@ -568,7 +568,7 @@ void TRiver::DrawCrossSection(WinCanvas &canvas) const
     ground[45] = QPoint(0, PanY);
 
     useBrush(canvas, WaterBlue);
-    canvas.FillRect(WinRect(g.LeftBankX, g.WaterY, g.RightBankX, ViewHeight));
+    canvas.fillRect(WinRect(g.LeftBankX, g.WaterY, g.RightBankX, ViewHeight));
     if (DisplayMode == 2) {
         // The ground drawn next hides the verticals below the bed.
         usePen(canvas, BandRed);
@@ -580,17 +580,17 @@ void TRiver::DrawCrossSection(WinCanvas &canvas) const
     }
     usePen(canvas, Qt::black);
     useBrush(canvas, BedSand);
-    canvas.Polygon(ground);
+    canvas.polygon(ground);
     if (DisplayMode == 1) {
         DrawSectionGrid(canvas, g.LeftWaterX);
         // The grid crosses the bank tops; draw them again over it.
         line(canvas, -1, PanY, g.LeftBankX, PanY);
         line(canvas, g.RightBankX, PanY, ViewWidth + 1, PanY);
     }
-    canvas.Polyline(ground);
+    canvas.polyline(ground);
     useClearBrush(canvas);
     useArial(canvas, -MulDiv(12, PicturePpi, 72), true);
-    canvas.TextOut(10, 10, SeasonName(Season));
+    canvas.textOut(10, 10, SeasonName(Season));
 }
 
 void TRiver::DrawSectionGrid(WinCanvas &canvas, int32_t x0) const
@@ -622,10 +622,10 @@ void TRiver::DrawRangingPoles(WinCanvas &canvas, int32_t x1, int32_t x2, int32_t
         const int32_t yTop = poleTop(x);
         usePen(canvas, Qt::black);
         useBrush(canvas, Qt::white);
-        canvas.Rectangle(x, yTop, x + 4, yTop + 110);
+        canvas.rectangle(x, yTop, x + 4, yTop + 110);
         useBrush(canvas, BandRed);
         for (int32_t band = 0; band < 6; ++band)
-            canvas.FillRect(WinRect(x + 1, yTop + 1 + 20 * band, x + 3, yTop + 11 + 20 * band));
+            canvas.fillRect(WinRect(x + 1, yTop + 1 + 20 * band, x + 3, yTop + 11 + 20 * band));
     }
     const int32_t clinometerX = x1 + 20;
     DrawClinometer(canvas, clinometerX, roundToInt(clinometerX * t) + top + 20, 50);
@@ -638,7 +638,7 @@ void TRiver::DrawClinometer(WinCanvas &canvas, int32_t cx, int32_t cy, int32_t r
     usePen(canvas, Qt::black);
     useBrush(canvas, ScaleYellow);
     // The lower right quarter: from straight down counter-clockwise to level.
-    canvas.Pie(WinRect(cx - r, cy - r, cx + r + 1, cy + r + 1), QPoint(cx, cy + r + 1), QPoint(cx + r + 1, cy + 1));
+    canvas.pie(WinRect(cx - r, cy - r, cx + r + 1, cy + r + 1), QPoint(cx, cy + r + 1), QPoint(cx + r + 1, cy + 1));
     const float tickStep = Single(Pi / 180.0L * 9.0L);
     for (int32_t i = 0; i <= 9; ++i) {
         const Extended angle = Single(i * static_cast<Extended>(tickStep));
@@ -657,7 +657,7 @@ void TRiver::DrawGroundSlope(WinCanvas &canvas, int32_t y) const
     const int32_t base = y - drop + depth;
     usePen(canvas, Qt::black);
     useBrush(canvas, WaterBlue);
-    canvas.Polygon({QPoint(0, base - depth), QPoint(ViewWidth, base + 2 * drop - depth), QPoint(ViewWidth, ViewHeight),
+    canvas.polygon({QPoint(0, base - depth), QPoint(ViewWidth, base + 2 * drop - depth), QPoint(ViewWidth, ViewHeight),
                     QPoint(0, ViewHeight)});
     // The same roughness at every drawing, from the shared generator.
     Rng().seed(1);
@@ -670,7 +670,7 @@ void TRiver::DrawGroundSlope(WinCanvas &canvas, int32_t y) const
     ground.emplace_back(ViewWidth, ViewHeight);
     ground.emplace_back(0, ViewHeight);
     useBrush(canvas, BedSand);
-    canvas.Polygon(ground);
+    canvas.polygon(ground);
 }
 
 void TRiver::DrawClinometerScale(WinCanvas &canvas, int32_t cx, int32_t cy) const
@@ -680,13 +680,13 @@ void TRiver::DrawClinometerScale(WinCanvas &canvas, int32_t cx, int32_t cy) cons
     constexpr int32_t radius = 300;
     const int32_t ox = cx - radius;
     const WinRect lens(cx - 90, cy - 40, cx + 60, cy + 110);
-    canvas.ClipToEllipse(lens);
+    canvas.clipToEllipse(lens);
     usePen(canvas, Qt::black);
     useBrush(canvas, PaleYellow);
-    canvas.Ellipse(lens);
+    canvas.ellipse(lens);
     const Extended band = 25.0L * Pi / 180.0L;
     useBrush(canvas, ScaleYellow);
-    canvas.Pie(WinRect(ox - radius, cy - radius, ox + radius + 1, cy + radius + 1),
+    canvas.pie(WinRect(ox - radius, cy - radius, ox + radius + 1, cy + radius + 1),
                QPoint(ox + roundToInt(radius * std::cos(band)), cy + roundToInt(radius * std::sin(band))),
                QPoint(ox + radius, cy));
     useClearBrush(canvas);
@@ -700,17 +700,17 @@ void TRiver::DrawClinometerScale(WinCanvas &canvas, int32_t cx, int32_t cy) cons
              cy + roundToInt(inner * s));
         if (i % 10 == 0) {
             const QString label = QString::number(i);
-            canvas.TextOut(ox + roundToInt(270 * c) - Div(canvas.TextWidth(label), 2),
-                           cy + roundToInt(270 * s) - Div(canvas.TextHeight(label), 2), label);
+            canvas.textOut(ox + roundToInt(270 * c) - Div(canvas.textWidth(label), 2),
+                           cy + roundToInt(270 * s) - Div(canvas.textHeight(label), 2), label);
         }
     }
     const Extended g = GradientAngle();
     usePen(canvas, NeedleBlue, 2);
     line(canvas, ox, cy, ox + roundToInt(400 * std::cos(g)), cy + roundToInt(400 * std::sin(g)));
-    canvas.RemoveClip();
+    canvas.removeClip();
     usePen(canvas, FrameGrey);
     useClearBrush(canvas);
-    canvas.Ellipse(lens);
+    canvas.ellipse(lens);
 }
 
 void TRiver::DrawScaleMagnifier(int32_t handle)
@@ -740,13 +740,13 @@ void TRiver::DrawScaleMagnifier(WinCanvas &canvas, int32_t handle) const
 
     usePen(canvas, Qt::black);
     useBrush(canvas, PaleYellow);
-    canvas.Ellipse(lens);
-    canvas.ClipToEllipse(lens);
+    canvas.ellipse(lens);
+    canvas.clipToEllipse(lens);
     useBrush(canvas, Qt::white);
-    canvas.Rectangle(cx - 3, cy - 82, cx + 4, cy);
+    canvas.rectangle(cx - 3, cy - 82, cx + 4, cy);
     useBrush(canvas, BandRed);
-    canvas.FillRect(WinRect(cx - 2, cy - 82, cx + 3, cy - 62));
-    canvas.FillRect(WinRect(cx - 2, cy - 42, cx + 3, cy - 22));
+    canvas.fillRect(WinRect(cx - 2, cy - 82, cx + 3, cy - 62));
+    canvas.fillRect(WinRect(cx - 2, cy - 42, cx + 3, cy - 22));
 
     // Near either end of the 20-metre tape its end shows inside the lens.
     WinRect tape(cx - 80, cy - 25, cx + 80, cy + 25);
@@ -755,7 +755,7 @@ void TRiver::DrawScaleMagnifier(WinCanvas &canvas, int32_t handle) const
     if (label > 196)
         tape.Right = cx + 100 - 50 * (label - 196) - shift + 1;
     useBrush(canvas, ScaleYellow);
-    canvas.Rectangle(tape);
+    canvas.rectangle(tape);
     useArial(canvas, -14);
     useClearBrush(canvas);
     for (int32_t j = 0; j <= 40; ++j) {
@@ -770,9 +770,9 @@ void TRiver::DrawScaleMagnifier(WinCanvas &canvas, int32_t handle) const
         if (decimetre)
             ++label;
     }
-    canvas.RemoveClip();
+    canvas.removeClip();
     usePen(canvas, Silver);
     useClearBrush(canvas);
-    canvas.Ellipse(lens);
+    canvas.ellipse(lens);
     usePen(canvas, Qt::black);
 }

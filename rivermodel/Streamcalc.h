@@ -135,7 +135,7 @@ private:
     void DrawGroundSlope(WinCanvas &canvas, int32_t y) const;
     void DrawClinometerScale(WinCanvas &canvas, int32_t cx, int32_t cy) const;
 
-    void seedForPosition() const;
-    float drawGradientNoise() const;
-    void buildCentreLine();
+    void SeedForPosition() const;
+    float DrawGradientNoise() const;
+    void BuildCentreLine();
 };

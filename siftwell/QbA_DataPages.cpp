@@ -52,13 +52,13 @@ QStringList PlaceLines(const TQbSite &site)
 void SetArial10(WinCanvas &c)
 {
     c.Font.Name = QStringLiteral("arial");
-    c.Font.Height = -MulDiv(10, c.PpiY(), 72);
+    c.Font.Height = -MulDiv(10, c.ppiY(), 72);
 }
 
 void Heading(WinCanvas &c, int x, int y, int siteIndex)
 {
     c.Font.Underline = true;
-    c.TextOut(x, y, SiteHeading(siteIndex));
+    c.textOut(x, y, SiteHeading(siteIndex));
     c.Font.Underline = false;
 }
 
@@ -68,7 +68,7 @@ int TextLines(WinCanvas &c, int x, int y, int LH, const QStringList &lines)
 {
     for (const QString &line : lines) {
         y += 2 * LH;
-        c.TextOut(x, y, line);
+        c.textOut(x, y, line);
     }
     return y;
 }
@@ -122,12 +122,12 @@ QString SiteHeading(int siteIndex)
 
 TQbA_DataPages::TQbA_DataPages(std::vector<const TQbSite *> sites) : sites_(std::move(sites)) {}
 
-const TQbSite *TQbA_DataPages::siteAt(int index) const
+const TQbSite *TQbA_DataPages::SiteAt(int index) const
 {
     return index >= 0 && index < int(sites_.size()) ? sites_[size_t(index)] : nullptr;
 }
 
-const TQbPageInfo *TQbA_DataPages::pageAt(int pageIndex) const
+const TQbPageInfo *TQbA_DataPages::PageAt(int pageIndex) const
 {
     return pageIndex >= 0 && pageIndex < int(Pages.size()) ? &Pages[size_t(pageIndex)] : nullptr;
 }
@@ -140,15 +140,15 @@ int TQbA_DataPages::BuildPageList(int siteIndex, const WinRect &P, WinCanvas &me
     notesPieces_.clear();
     for (int i = 0; i < int(sites_.size()); ++i) {
         if ((siteIndex < 0 || i == siteIndex) && sites_[size_t(i)])
-            addSitePages(i, room, measure);
+            AddSitePages(i, room, measure);
     }
     return int(Pages.size());
 }
 
-void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
+void TQbA_DataPages::AddSitePages(int siteIndex, const WinRect &room, WinCanvas &measure)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
-    const int ppiY = measure.PpiY();
+    const int ppiY = measure.ppiY();
     const int later = TableRowsBelow(room, room.Top, ppiY);
     bool information = HasPhoto(site) || HasNotes(site);
     if (site.HasSediment()) {
@@ -161,10 +161,10 @@ void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas 
         const RowRange &last = ranges.back();
         const int y = RowsTop(room, ppiY, last.first == 0) + (last.count + 1) * TableRowHeight(ppiY);
         const int needed = HasPhoto(site) ? 2 * ppiY : HasNotes(site) ? ppiY : 0;
-        information = needed > 0 && (y + needed > room.Bottom || !notesFitBelowTable(measure, site, room, y));
+        information = needed > 0 && (y + needed > room.Bottom || !NotesFitBelowTable(measure, site, room, y));
     }
     if (information) {
-        const int pieces = std::max(int(informationPieces(measure, siteIndex, room).size()), 1);
+        const int pieces = std::max(int(InformationPieces(measure, siteIndex, room).size()), 1);
         for (int piece = 0; piece < pieces; ++piece)
             Pages.push_back({siteIndex, pkInformation, piece});
     }
@@ -177,8 +177,8 @@ void TQbA_DataPages::addSitePages(int siteIndex, const WinRect &room, WinCanvas 
 
 bool TQbA_DataPages::GetSievePagePan(int pageIndex, PanPhis &pan) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbSite *site = page ? SiteAt(page->SiteIndex) : nullptr;
     if (!site || page->PageKind != pkSieve)
         return false;
     pan = {site->LastPhi(), site->PanLabelPhi()};
@@ -195,23 +195,23 @@ QString TQbA_DataPages::ChartGetAxisLabel(const QString &label) const
 
 int TQbA_DataPages::RowsOnPage(int pageIndex) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbSite *site = page ? siteAt(page->SiteIndex) : nullptr;
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbSite *site = page ? SiteAt(page->SiteIndex) : nullptr;
     if (!site || page->PageKind == pkInformation)
         return 0;
     const bool sieves = page->PageKind == pkSieve;
     int end = sieves ? site->SieveCount() : site->ZingCount();
     // The table goes on while the next page continues it.
-    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    const TQbPageInfo *next = PageAt(pageIndex + 1);
     if (next && next->SiteIndex == page->SiteIndex && next->PageKind == (sieves ? pkSieve : pkPebble))
         end = next->FirstRow;
     return std::max(end - page->FirstRow, 0);
 }
 
-bool TQbA_DataPages::movedToInformationPage(int pageIndex) const
+bool TQbA_DataPages::MovedToInformationPage(int pageIndex) const
 {
-    const TQbPageInfo *page = pageAt(pageIndex);
-    const TQbPageInfo *next = pageAt(pageIndex + 1);
+    const TQbPageInfo *page = PageAt(pageIndex);
+    const TQbPageInfo *next = PageAt(pageIndex + 1);
     return next && next->SiteIndex == page->SiteIndex && next->PageKind == pkInformation;
 }
 
@@ -221,40 +221,40 @@ void TQbA_DataPages::DrawPage(WinCanvas &canvas, const WinRect &paper, WinRect P
     if (!toPrinter) {
         // The sheet's outline.
         canvas.Brush = WinBrush();
-        canvas.Rectangle(paper);
+        canvas.rectangle(paper);
     }
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font = WinFont();
     canvas.Font.Name = QStringLiteral("arial");
     canvas.Font.Bold = true;
     if (!Title.isEmpty()) {
-        canvas.Font.Height = -MulDiv(12, canvas.PpiY(), 72);
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+        canvas.Font.Height = -MulDiv(12, canvas.ppiY(), 72);
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
+        P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
     }
-    DrawPageContent(canvas, pageIndex, P, canvas.PpiY(), canvas.PpiX());
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    DrawPageContent(canvas, pageIndex, P, canvas.ppiY(), canvas.ppiX());
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void TQbA_DataPages::DrawPageContent(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
 {
     SetArial10(c);
-    const TQbPageInfo *page = pageAt(pageIndex);
-    if (!page || !siteAt(page->SiteIndex))
+    const TQbPageInfo *page = PageAt(pageIndex);
+    if (!page || !SiteAt(page->SiteIndex))
         return;
-    const int LH = c.TextHeight(QStringLiteral("M"));
+    const int LH = c.textHeight(QStringLiteral("M"));
     drawnPage_ = pageIndex;
     switch (page->PageKind) {
-    case pkSieve: drawSievePage(c, pageIndex, P, PY, PX); break;
-    case pkInformation: drawInformationPage(c, pageIndex, P, PY, PX, LH); break;
-    case pkFirstPebble: drawFirstPebblePage(c, pageIndex, P, PY, LH); break;
-    case pkPebble: drawPebbleRows(c, pageIndex, P, PY, P.Top); break;
+    case pkSieve: DrawSievePage(c, pageIndex, P, PY, PX); break;
+    case pkInformation: DrawInformationPage(c, pageIndex, P, PY, PX, LH); break;
+    case pkFirstPebble: DrawFirstPebblePage(c, pageIndex, P, PY, LH); break;
+    case pkPebble: DrawPebbleRows(c, pageIndex, P, PY, P.Top); break;
     default: break;
     }
     drawnPage_ = -1;
 }
 
-void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
+void TQbA_DataPages::DrawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -262,11 +262,11 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
     if (page.FirstRow == 0) {
         // The heading, grid reference and distance stand on one line.
         Heading(c, P.Left, P.Top, page.SiteIndex);
-        int x = P.Left + c.TextWidth(SiteHeading(page.SiteIndex)) + PX / 5;
+        int x = P.Left + c.textWidth(SiteHeading(page.SiteIndex)) + PX / 5;
         c.Font.Bold = true;
         for (const QString &text : PlaceLines(site)) {
-            c.TextOut(x, P.Top, text);
-            x += c.TextWidth(text) + PX / 5;
+            c.textOut(x, P.Top, text);
+            x += c.textWidth(text) + PX / 5;
         }
         const int half = (P.Right - P.Left) / 2;
         const WinRect left(P.Left, P.Top + PY / 4, P.Left + half, P.Top + PY / 4 + half);
@@ -280,7 +280,7 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
     int y = DrawTable(
         c, PY, tableTop, page.FirstRow, end, [&](int h, int top) { return DrawSieveHeader(c, P, h, top); },
         [&](const SieveEdges &e, int h, int rowY, int i) { DrawSieveRow(c, site, e, h, rowY, i, site.LastPhi()); });
-    if (end < site.SieveCount() || movedToInformationPage(pageIndex))
+    if (end < site.SieveCount() || MovedToInformationPage(pageIndex))
         return;
     y += TableRowHeight(PY);
     WinRect notes(P.Left, y, P.Right, P.Bottom);
@@ -288,17 +288,17 @@ void TQbA_DataPages::drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P
         const WinRect D = DrawPhoto(c, page.SiteIndex, WinRect(P.Left, y, P.Left + 3 * PX, y + 2 * PY));
         notes = WinRect(D.Right + PX / 5, D.Top, P.Right, P.Bottom);
     }
-    drawNotesBox(c, site, notes, PY, PX);
+    DrawNotesBox(c, site, notes, PY, PX);
 }
 
-void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH)
+void TQbA_DataPages::DrawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
     const int piece = page.FirstRow;
     if (piece > 0) {
         c.Font.Underline = true;
-        c.TextOut(P.Left, P.Top, SiteHeading(page.SiteIndex) + QStringLiteral(": notes (continued)"));
+        c.textOut(P.Left, P.Top, SiteHeading(page.SiteIndex) + QStringLiteral(": notes (continued)"));
         c.Font.Underline = false;
     } else {
         int x = P.Left;
@@ -308,21 +308,21 @@ void TQbA_DataPages::drawInformationPage(WinCanvas &c, int pageIndex, const WinR
         c.Font.Bold = false;
         TextLines(c, x, P.Top, LH, PlaceLines(site));
     }
-    const WinRect box = informationNotesBox(site, P, PY, LH, piece);
+    const WinRect box = InformationNotesBox(site, P, PY, LH, piece);
     const auto pieces = notesPieces_.find(page.SiteIndex);
     if (pieces == notesPieces_.end() || piece >= int(pieces->second.size())) {
-        drawNotesBox(c, site, box, PY, PX);
+        DrawNotesBox(c, site, box, PY, PX);
         return;
     }
     c.Pen = WinPen();
     c.Brush.Style = WinBrushStyle::Clear;
-    c.Rectangle(box);
+    c.rectangle(box);
     PrintNotesPiece(c, site.FNotes, NotesInside(box, PY, PX), pieces->second[size_t(piece)]);
     if (piece + 1 < int(pieces->second.size()))
         PrintNotesContinued(c, box);
 }
 
-void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
+void TQbA_DataPages::DrawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -338,10 +338,10 @@ void TQbA_DataPages::drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinR
           << QStringLiteral("Mean sphericity index = %1").arg(FormatNumber("%f", site.MeanSphericity()))
           << QStringLiteral("Mean flatness index = %1").arg(FormatNumber("%f", site.MeanFlatness()));
     TextLines(c, x, G.Top + PY / 4, LH, lines);
-    drawPebbleRows(c, pageIndex, P, PY, G.Bottom);
+    DrawPebbleRows(c, pageIndex, P, PY, G.Bottom);
 }
 
-void TQbA_DataPages::drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top)
+void TQbA_DataPages::DrawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top)
 {
     const TQbPageInfo &page = Pages[size_t(pageIndex)];
     const TQbSite &site = *sites_[size_t(page.SiteIndex)];
@@ -351,19 +351,19 @@ void TQbA_DataPages::drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &
         [&](const PebbleEdges &e, int h, int y, int i) { DrawPebbleRow(c, site, e, h, y, i); });
 }
 
-void TQbA_DataPages::drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const
+void TQbA_DataPages::DrawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const
 {
     if (!HasNotes(site))
         return;
     c.Pen = WinPen();
     c.Brush.Style = WinBrushStyle::Clear;
-    c.Rectangle(box);
+    c.rectangle(box);
     DrawNotes(c, &site, NotesInside(box, PY, PX));
 }
 
 WinRect TQbA_DataPages::DrawPhoto(WinCanvas &c, int siteIndex, const WinRect &box)
 {
-    const TQbSite *site = siteAt(siteIndex);
+    const TQbSite *site = SiteAt(siteIndex);
     if (!site)
         return WinRect(box.Left, box.Top, box.Right, box.Top + 1);
     const PrintablePhoto *ready = photos_.photo(siteIndex, site->Photo(), box.toQRect().size(), !PhotosInBackground);
@@ -381,22 +381,22 @@ void TQbA_DataPages::DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect 
         PrintNotes(c, site->FNotes, R);
 }
 
-bool TQbA_DataPages::notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const
+bool TQbA_DataPages::NotesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const
 {
     if (!HasNotes(site))
         return true;
     // Beside the photograph, placed by its header.
-    const int PY = measure.PpiY();
-    const int PX = measure.PpiX();
+    const int PY = measure.ppiY();
+    const int PX = measure.ppiX();
     WinRect box(room.Left, y, room.Right, room.Bottom);
     if (HasPhoto(site))
         box.Left = PhotoPlace(site, WinRect(room.Left, y, room.Left + 3 * PX, y + 2 * PY)).Right + PX / 5;
     const WinRect inner = NotesInside(box, PY, PX);
-    return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.PpiX(), measure.PpiY()).size()
+    return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.ppiX(), measure.ppiY()).size()
            <= 1;
 }
 
-WinRect TQbA_DataPages::informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)
+WinRect TQbA_DataPages::InformationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)
 {
     if (piece > 0)
         return WinRect(P.Left, P.Top + 2 * LH, P.Right, P.Bottom);
@@ -405,14 +405,14 @@ WinRect TQbA_DataPages::informationNotesBox(const TQbSite &site, const WinRect &
     return WinRect(P.Left, P.Top + 2 * LH * (int(PlaceLines(site).size()) + 1), P.Right, P.Bottom);
 }
 
-const std::vector<NotesPiece> &TQbA_DataPages::informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
+const std::vector<NotesPiece> &TQbA_DataPages::InformationPieces(WinCanvas &measure, int siteIndex, const WinRect &room)
 {
     const TQbSite &site = *sites_[size_t(siteIndex)];
-    const int PY = measure.PpiY();
-    const int PX = measure.PpiX();
+    const int PY = measure.ppiY();
+    const int PX = measure.ppiX();
     SetArial10(measure);
-    const int LH = measure.TextHeight(QStringLiteral("M"));
-    const WinRect first = NotesInside(informationNotesBox(site, room, PY, LH, 0), PY, PX);
-    const WinRect later = NotesInside(informationNotesBox(site, room, PY, LH, 1), PY, PX);
+    const int LH = measure.textHeight(QStringLiteral("M"));
+    const WinRect first = NotesInside(InformationNotesBox(site, room, PY, LH, 0), PY, PX);
+    const WinRect later = NotesInside(InformationNotesBox(site, room, PY, LH, 1), PY, PX);
     return notesPieces_[siteIndex] = SplitNotes(site.FNotes, first.width(), first.height(), later.height(), PX, PY);
 }

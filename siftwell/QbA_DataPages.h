@@ -84,22 +84,22 @@ public:
     void DrawNotes(WinCanvas &c, const TQbSite *site, const WinRect &R) const;
 
 private:
-    const TQbSite *siteAt(int index) const;
-    const TQbPageInfo *pageAt(int pageIndex) const;
+    const TQbSite *SiteAt(int index) const;
+    const TQbPageInfo *PageAt(int pageIndex) const;
     // Whether the site's photograph and notes went to an information page of
     // their own after its sieve pages.
-    bool movedToInformationPage(int pageIndex) const;
-    void drawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
-    void drawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH);
-    bool notesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const;
+    bool MovedToInformationPage(int pageIndex) const;
+    void DrawSievePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX);
+    void DrawInformationPage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int PX, int LH);
+    bool NotesFitBelowTable(WinCanvas &measure, const TQbSite &site, const WinRect &room, int y) const;
     // The notes box of the information page that shows piece of the notes.
-    static WinRect informationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece);
+    static WinRect InformationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece);
     // The site's notes cut for its information pages, kept for drawing them.
-    const std::vector<NotesPiece> &informationPieces(WinCanvas &measure, int siteIndex, const WinRect &room);
-    void drawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH);
-    void drawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top);
-    void drawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const;
-    void addSitePages(int siteIndex, const WinRect &room, WinCanvas &measure);
+    const std::vector<NotesPiece> &InformationPieces(WinCanvas &measure, int siteIndex, const WinRect &room);
+    void DrawFirstPebblePage(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int LH);
+    void DrawPebbleRows(WinCanvas &c, int pageIndex, const WinRect &P, int PY, int top);
+    void DrawNotesBox(WinCanvas &c, const TQbSite &site, const WinRect &box, int PY, int PX) const;
+    void AddSitePages(int siteIndex, const WinRect &room, WinCanvas &measure);
 
     std::vector<const TQbSite *> sites_;
     PhotoShelf photos_;

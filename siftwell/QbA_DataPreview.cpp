@@ -40,16 +40,16 @@ TQbA_DataPrevFrm::TQbA_DataPrevFrm(std::vector<const TQbSite *> sites, SeriesSty
 {
     PrintoutKind = SiteIndex >= 0 ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     DataPages.DrawChart = [this](WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site) {
-        drawChart(c, square, chartKind, site);
+        DrawSiteChart(c, square, chartKind, site);
     };
-    setPageSource(this);
+    SetPageSource(this);
 }
 
 TQbA_DataPrevFrm::~TQbA_DataPrevFrm() = default;
 
 int TQbA_DataPrevFrm::BuildPageList(int siteIndex)
 {
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     PainterCanvas measure(painter, m.PpiX, m.PpiY, TextMeasure::Font);
@@ -66,7 +66,7 @@ int TQbA_DataPrevFrm::PageCount()
 void TQbA_DataPrevFrm::SetupChart(int chartKind)
 {
     HiddenGraphs()->SetupChartMode(chartKind);
-    applyPrintedLooks(chartKind);
+    ApplyPrintedLooks(chartKind);
 }
 
 void TQbA_DataPrevFrm::FillChart(const TQbSite *site, int chartKind)
@@ -74,10 +74,10 @@ void TQbA_DataPrevFrm::FillChart(const TQbSite *site, int chartKind)
     SetupChart(chartKind);
     HiddenGraphs()->FillSiteChart(site, chartKind);
     // Filling may set the chart up again in the screen's looks.
-    applyPrintedLooks(chartKind);
+    ApplyPrintedLooks(chartKind);
 }
 
-void TQbA_DataPrevFrm::applyPrintedLooks(int chartKind)
+void TQbA_DataPrevFrm::ApplyPrintedLooks(int chartKind)
 {
     BedloadGraphs &graphs = *HiddenGraphs();
     if (chartKind == ChartZingg) {
@@ -95,7 +95,7 @@ QString TQbA_DataPrevFrm::ChartGetAxisLabel(const QString &label) const
     return DataPages.ChartGetAxisLabel(label);
 }
 
-void TQbA_DataPrevFrm::drawChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)
+void TQbA_DataPrevFrm::DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site)
 {
     FillChart(&site, chartKind);
     DrawChart(c, square, *HiddenGraphs()->Chart);
@@ -106,7 +106,7 @@ void TQbA_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
     DataPages.Title = Title;
     DataPages.UserName = UserName;
     DataPages.PhotosInBackground = !Printing;
-    DataPages.DrawPage(canvas, R, PrintableRect(metrics(), false), page - 1, Printing);
+    DataPages.DrawPage(canvas, R, PrintableRect(Metrics(), false), page - 1, Printing);
 }
 
 void SetPreviewRunner(ModalPreview<TQbA_DataPrevFrm>::Runner runner)

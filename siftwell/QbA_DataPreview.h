@@ -36,10 +36,10 @@ private:
     bool Landscape() const override { return false; }
     void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
     bool PageStillPreparing() const override { return DataPages.PhotosPending(); }
-    void drawChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site);
+    void DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site);
     // Paper's differences from the screen: green square Zingg points, and
     // the sieve graphs' bottom labels from the page being drawn.
-    void applyPrintedLooks(int chartKind);
+    void ApplyPrintedLooks(int chartKind);
 };
 
 // Shows the preview modally; tests install their own runner (an empty

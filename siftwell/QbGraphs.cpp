@@ -91,7 +91,7 @@ QWidget *TQbMainFrm::createSummaryPage()
     connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
     SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));
-    Graphs->attachSummaryCopyMenu(SummaryCopyBtn);
+    Graphs->AttachSummaryCopyMenu(SummaryCopyBtn);
     toolbar->addWidget(SummaryCopyBtn);
     layout->addWidget(toolbar);
     layout->addWidget(Graphs->SummaryChoiceRow(summary));
@@ -162,7 +162,7 @@ void TQbMainFrm::ClearGraphs()
 
 void TQbMainFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Siftwell, Graphs->toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Siftwell, Graphs->Toggles()), this))
         SetModified();
 }
 

@@ -202,7 +202,7 @@ void TQbMainFrm::createSitesDock(QLabel *status)
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto *list = new SiteListBox(SitesDock);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->connectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
+    SitesPage->ConnectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
                                                 MoveUpBtn, MoveDownBtn, RenumberBtn},
                                                &QToolButton::clicked);
     SitesDock->setWidget(list);
@@ -216,9 +216,9 @@ void TQbMainFrm::createPages()
     MainPC = new QTabWidget(this);
     createGraphs();
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
-    InfoTab = infoHost_->createPage(MainPC);
-    InfoTab->fillBackgroundMenu(Infocolour1);
-    infoHost_->connectPrintCommand([this] { infoHost_->PrintInformationText(); });
+    InfoTab = infoHost_->CreatePage(MainPC);
+    InfoTab->FillBackgroundMenu(Infocolour1);
+    infoHost_->ConnectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
     SieveTab = createSievePage();
     PebbleTab = createPebblePage();
@@ -246,7 +246,7 @@ QMenu *TQbMainFrm::printDropDown()
     dropDown->addActions({Data1, Data2, Summary1});
     connect(dropDown, &QMenu::aboutToShow, this, [this, infoText] {
         Print1Click();
-        infoText->setEnabled(!InfoTab->currentFile().isEmpty());
+        infoText->setEnabled(!InfoTab->CurrentFile().isEmpty());
     });
     return dropDown;
 }
@@ -339,7 +339,7 @@ QWidget *TQbMainFrm::createNotesPage()
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
     colourSiteGrids(SieveGrid, ZingGrid, colors);
-    Graphs->setSkinColors(colors);
+    Graphs->SetSkinColors(colors);
 }
 
 // Start-up, in the order the frame runs its steps.
@@ -383,7 +383,7 @@ void TQbMainFrm::beforeCommandLine()
     SetupChartMode();
     showSelectedSite();
     if (!homePage_.isEmpty())
-        InfoTab->loadPage(homePage_);
+        InfoTab->LoadPage(homePage_);
     IndentStep = 32;
 }
 
@@ -492,7 +492,7 @@ void TQbMainFrm::editBegun()
 }
 
 // A refused post leaves the edit open.
-bool TQbMainFrm::postGrids()
+bool TQbMainFrm::postGridsToSite()
 {
     return PostSiteEdit();
 }
@@ -624,10 +624,10 @@ SiteEntry::EntryTexts TQbMainFrm::typedTexts() const
 {
     SiteEntry::EntryTexts typed;
     for (size_t row = 0; row < shown_.sieves.size(); ++row)
-        typed.fullWeights.push_back(SieveGrid->Cells(SiteEntry::FullWeightColumn, int(row) + 1));
+        typed.fullWeights.push_back(SieveGrid->cells(SiteEntry::FullWeightColumn, int(row) + 1));
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
         for (size_t k = 0; k < 3; ++k)
-            typed.axes[row][k] = ZingGrid->Cells(SiteEntry::FirstAxisColumn + int(k), int(row) + 1);
+            typed.axes[row][k] = ZingGrid->cells(SiteEntry::FirstAxisColumn + int(k), int(row) + 1);
     }
     typed.gridRef = GREdit->text();
     typed.distance = DSEdit->text();
@@ -667,7 +667,7 @@ void TQbMainFrm::DeletePebbleRow()
     ZingGrid->beginUpdate();
     for (int r = row; r < ZingRows; ++r) {
         for (int col = 1; col < ZingColumns; ++col)
-            ZingGrid->setCell(col, r, ZingGrid->Cells(col, r + 1));
+            ZingGrid->setCell(col, r, ZingGrid->cells(col, r + 1));
         shown_.axes[size_t(r - 1)] = shown_.axes[size_t(r)];
     }
     for (int col = 0; col < ZingColumns; ++col)
@@ -681,7 +681,7 @@ void TQbMainFrm::UpdateDeleteRowButton()
     const int row = ZingGrid->currentRow() + ZingGrid->firstDataRow();
     bool typed = false;
     for (int k = 0; row >= 1 && k < 3; ++k)
-        typed = typed || !ZingGrid->Cells(SiteEntry::FirstAxisColumn + k, row).isEmpty();
+        typed = typed || !ZingGrid->cells(SiteEntry::FirstAxisColumn + k, row).isEmpty();
     const bool enabled = EditState != 0 && typed;
     if (DeleteRowBtn->isEnabled() != enabled)
         DeleteRowBtn->setEnabled(enabled);
@@ -709,12 +709,12 @@ void TQbMainFrm::ApplicationIdle()
     enableWhenChanged(MoveDownBtn, enabled.moveDown);
     enableWhenChanged(DeleteBtn, enabled.deleteSite);
     UpdateDeleteRowButton();
-    InfoTab->idleUpdate();
+    InfoTab->IdleUpdate();
 }
 
 void TQbMainFrm::Edit1Click()
 {
-    CopyInfoText->setEnabled(InfoTab->copyAvailable());
+    CopyInfoText->setEnabled(InfoTab->CopyAvailable());
     const bool selected = SelectedSite() != nullptr;
     for (QAction *copy : siteCopyCommands_)
         copy->setEnabled(selected);

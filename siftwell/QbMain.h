@@ -195,7 +195,7 @@ private:
     void appendNewSite() override;
     void showSelectedSiteData() override;
     void editBegun() override;
-    bool postGrids() override;
+    bool postGridsToSite() override;
     void showCell(const CellPlace &place) override;
     void siteListChanged() override;
     void storeOwnFields() override;

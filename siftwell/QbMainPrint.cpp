@@ -39,7 +39,7 @@ void TQbMainFrm::Data1Click(QAction *sender)
         sites.push_back(&Study.Sites.site(i));
     TQbA_DataPrevFrm preview(std::move(sites), Study.Styles, sender == Data1 ? SitesPage->SelectedIndex() : -1);
     preview.UserName = UserName;
-    preview.setWindowBounds(windowBounds());
+    preview.SetWindowBounds(windowBounds());
     ShowPreviewModal(preview);
 }
 

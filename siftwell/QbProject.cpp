@@ -15,7 +15,7 @@ void TQbMainFrm::connectFileCommands()
         ProjectFileType{QStringLiteral(".qba"), QStringLiteral("Siftwell files (*.qba)"), true,
                         QStringLiteral("Open a river project file"), QStringLiteral("Save a river project file"),
                         true});
-    FileCommands->connectCommands(New1, Open1, Save1, SaveAs1);
+    FileCommands->ConnectCommands(New1, Open1, Save1, SaveAs1);
     ProjectFileCommands::TriggerFromButtons({{NewBtn, New1}, {OpenBtn, Open1}, {SaveBtn, Save1}});
 }
 

@@ -41,7 +41,7 @@ void TQbMainFrm::SetSieves1Click()
         SieveGrid->commitOpenEditor();
         typed = *edited;
         for (size_t row = 0; row < shown_.fullWeights.size(); ++row) {
-            const QString text = SieveGrid->Cells(SiteEntry::FullWeightColumn, int(row) + 1);
+            const QString text = SieveGrid->cells(SiteEntry::FullWeightColumn, int(row) + 1);
             float weight = 0;
             if (text != shown_.fullWeights[row].text
                 && ReadCell(text, shown_.fullWeights[row], weight) == CellRead::Value)

@@ -74,13 +74,13 @@ TSieveSizeFrm::TSieveSizeFrm(QWidget *owner, int siteCount, const TDefSieveArray
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(Grid);
     layout->addLayout(buttons);
-    fillGrid();
+    FillGrid();
     CentreOnScreen(this);
 }
 
 // An empty working set leaves the grid as it is, so its last row can be
 // read back on Apply.
-void TSieveSizeFrm::fillGrid()
+void TSieveSizeFrm::FillGrid()
 {
     if (table_.empty())
         return;
@@ -94,12 +94,12 @@ void TSieveSizeFrm::fillGrid()
         Grid->setCell(SieveSet::WeightColumn, row, shown_[i].weight.text);
     }
     Grid->endUpdate();
-    showAllRows();
+    ShowAllRows();
 }
 
 // The grid as high as its rows, so the Residue row is never cut, as far as
 // the screen allows: the dialog grows with it.
-void TSieveSizeFrm::showAllRows()
+void TSieveSizeFrm::ShowAllRows()
 {
     const int rows = HeadingHeight + RowHeight * Grid->rowCount() + 2 * Grid->frameWidth();
     const QScreen *screen = (parentWidget() ? parentWidget() : this)->screen();
@@ -107,19 +107,19 @@ void TSieveSizeFrm::showAllRows()
     Grid->setMinimumHeight(std::min(rows, room));
 }
 
-std::vector<SieveSet::RowTexts> TSieveSizeFrm::gridRows() const
+std::vector<SieveSet::RowTexts> TSieveSizeFrm::GridRows() const
 {
     Grid->commitOpenEditor();
     std::vector<SieveSet::RowTexts> rows;
     for (int row = 1; row < Grid->gridRowCount(); ++row)
-        rows.push_back({Grid->Cells(SieveSet::PhiColumn, row), Grid->Cells(SieveSet::WeightColumn, row)});
+        rows.push_back({Grid->cells(SieveSet::PhiColumn, row), Grid->cells(SieveSet::WeightColumn, row)});
     return rows;
 }
 
 // Weights typed but not yet applied survive a refill of the grid.
-void TSieveSizeFrm::takeTypedWeights()
+void TSieveSizeFrm::TakeTypedWeights()
 {
-    SieveSet::TakeTypedWeights(table_, gridRows(), shown_);
+    SieveSet::TakeTypedWeights(table_, GridRows(), shown_);
 }
 
 void TSieveSizeFrm::SpeedButton1Click()
@@ -127,13 +127,13 @@ void TSieveSizeFrm::SpeedButton1Click()
     TAddSizeFrm dialog(this);
     if (ShowAddSize(dialog) != QDialog::Accepted)
         return;
-    takeTypedWeights();
+    TakeTypedWeights();
     const QString exists = SieveSet::AddSize(table_, dialog.Phi(), dialog.Weight(), dialog.PhiEdit->text());
     if (!exists.isEmpty()) {
         CurrentPrompter().ask(MsgType::Information, exists, MsgButtons::Ok);
         return;
     }
-    fillGrid();
+    FillGrid();
 }
 
 void TSieveSizeFrm::DeleteBtnClick()
@@ -144,14 +144,14 @@ void TSieveSizeFrm::DeleteBtnClick()
     const QString question = QStringLiteral("Delete sieve size %1 phi?").arg(table_[size_t(row - 1)].Phi);
     if (CurrentPrompter().ask(MsgType::Confirmation, question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    takeTypedWeights();
+    TakeTypedWeights();
     table_.erase(table_.begin() + (row - 1));
-    fillGrid();
+    FillGrid();
 }
 
 void TSieveSizeFrm::OKBtnClick(int result)
 {
-    const SieveSet::ReadResult read = SieveSet::ReadGrid(table_, gridRows(), shown_);
+    const SieveSet::ReadResult read = SieveSet::ReadGrid(table_, GridRows(), shown_);
     if (!read.ok) {
         CurrentPrompter().ask(MsgType::Error, read.message, MsgButtons::Ok);
         return;

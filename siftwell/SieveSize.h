@@ -41,11 +41,11 @@ public:
     void SpeedButton2Click();
 
 private:
-    void fillGrid();
-    void showAllRows();
-    std::vector<SieveSet::RowTexts> gridRows() const;
-    void takeTypedWeights();
+    void FillGrid();
+    void ShowAllRows();
+    std::vector<SieveSet::RowTexts> GridRows() const;
+    void TakeTypedWeights();
 
     TDefSieveArray table_;
-    std::vector<SieveSet::Row> shown_;   // what fillGrid wrote
+    std::vector<SieveSet::Row> shown_;   // what FillGrid wrote
 };

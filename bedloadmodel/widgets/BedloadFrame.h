@@ -72,7 +72,7 @@ protected:
 
     // The frame's document callbacks.
     bool saveFile() override { return Save1Click(); }
-    void openWithoutAsking(const QString &fileName) override { FileCommands->openWithoutAsking(fileName); }
+    void openNamedProject(const QString &fileName) override { FileCommands->OpenWithoutAsking(fileName); }
     // The caller saves next, so "Save file on update" does not save here too.
     bool postEditBeforeSave() override { return EditState == 0 || SitesPage->PostOpenEdit(false); }
     void newSite() override { SitesPage->NewSiteCommand(); }

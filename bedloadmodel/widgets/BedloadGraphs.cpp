@@ -70,16 +70,16 @@ BedloadGraphs::BedloadGraphs(const BedloadPolicy &policy, SeriesStyles &styles, 
     : QObject(parent), policy_(policy), styles_(styles), host_(std::move(host))
 {
     Chart = new ChartPanel(parent);
-    createSiteChart();
-    createModeToggles();
+    CreateSiteChart();
+    CreateModeToggles();
     SumChart = new ChartPanel(parent);
-    createSummary();
+    CreateSummary();
     for (SeriesRole role : {SeriesRole::Bars, SeriesRole::Cumulative, SeriesRole::Zingg, SeriesRole::Summary})
-        applyStyle(role);
-    connect(&styles_, &SeriesStyles::styleChanged, this, &BedloadGraphs::applyStyle);
+        ApplyStyle(role);
+    connect(&styles_, &SeriesStyles::StyleChanged, this, &BedloadGraphs::ApplyStyle);
 }
 
-void BedloadGraphs::createSiteChart()
+void BedloadGraphs::CreateSiteChart()
 {
     Chart->setMouseNavigation(false);
     Chart->setAxisTitles(QString(), QStringLiteral("weight (%)"));
@@ -94,7 +94,7 @@ void BedloadGraphs::createSiteChart()
     });
 }
 
-void BedloadGraphs::createModeToggles()
+void BedloadGraphs::CreateModeToggles()
 {
     toggleGroup_ = new QActionGroup(this);
     toggleGroup_->setExclusive(true);
@@ -117,7 +117,7 @@ void BedloadGraphs::createModeToggles()
     downToggle_->setChecked(true);
 }
 
-void BedloadGraphs::createSummary()
+void BedloadGraphs::CreateSummary()
 {
     SumChart->setMouseNavigation(false);
     SumChart->setAxisTitles(QStringLiteral("Distance downstream (km)"), SummaryAxisTitle(SummaryMean::Size));
@@ -208,9 +208,9 @@ QWidget *BedloadGraphs::SummaryChoiceRow(QWidget *page)
     return row;
 }
 
-void BedloadGraphs::applyStyle(SeriesRole role)
+void BedloadGraphs::ApplyStyle(SeriesRole role)
 {
-    const SeriesStyle &style = styles_.style(role);
+    const SeriesStyle &style = styles_.Style(role);
     switch (role) {
     case SeriesRole::Bars: {
         ChartPanel::Bars bars = Chart->bars();
@@ -298,7 +298,7 @@ void BedloadGraphs::PtBtnClick(QAction *toggle)
     if (toggle == downToggle_)
         return;
     downToggle_ = toggle;
-    FillSiteChart(host_.selectedSite(), cumulativeGraphShown() ? ChartCumulative : ChartDistribution);
+    FillSiteChart(host_.selectedSite(), CumulativeGraphShown() ? ChartCumulative : ChartDistribution);
 }
 
 void BedloadGraphs::PhiBtnClick(QAction *toggle)
@@ -336,12 +336,12 @@ void BedloadGraphs::Series5BeforeDrawValues(QPainter &painter, const ChartPanel:
     }
 }
 
-bool BedloadGraphs::cumulativeGraphShown() const
+bool BedloadGraphs::CumulativeGraphShown() const
 {
     return ModeToggles.size() > 1 && ModeToggles[1]->isChecked();
 }
 
-GraphToggles BedloadGraphs::toggles() const
+GraphToggles BedloadGraphs::Toggles() const
 {
     GraphToggles state;
     state.hidden = policy_.zinggByDistance && !ModeToggles.first()->isVisible();
@@ -352,7 +352,7 @@ GraphToggles BedloadGraphs::toggles() const
 
 // Summary.
 
-SummaryMean BedloadGraphs::chosenMean() const
+SummaryMean BedloadGraphs::ChosenMean() const
 {
     if (SizeBtn->isChecked())
         return SummaryMean::Size;
@@ -361,12 +361,12 @@ SummaryMean BedloadGraphs::chosenMean() const
 
 void BedloadGraphs::SetSummaryAxisTitle()
 {
-    SumChart->axisY()->setTitleText(SummaryAxisTitle(chosenMean()));
+    SumChart->axisY()->setTitleText(SummaryAxisTitle(ChosenMean()));
 }
 
 void BedloadGraphs::FillSummary()
 {
-    const Summary summary = BuildSummary(host_.sites(), chosenMean(), policy_);
+    const Summary summary = BuildSummary(host_.sites(), ChosenMean(), policy_);
     SetSummaryAxisTitle();
     SumGrid->beginUpdate();
     SumGrid->setGridSize(int(SummaryHeadings().size()), int(summary.rows.size()) + 1);
@@ -377,16 +377,16 @@ void BedloadGraphs::FillSummary()
         }
     }
     SumGrid->endUpdate();
-    fillSummaryPoints(summary);
+    FillSummaryPoints(summary);
 }
 
 void BedloadGraphs::FillSummaryGraph()
 {
     SetSummaryAxisTitle();
-    fillSummaryPoints(BuildSummary(host_.sites(), chosenMean(), policy_));
+    FillSummaryPoints(BuildSummary(host_.sites(), ChosenMean(), policy_));
 }
 
-void BedloadGraphs::fillSummaryPoints(const Summary &summary)
+void BedloadGraphs::FillSummaryPoints(const Summary &summary)
 {
     Series6->clear();
     Series6->append(ToPoints(summary.points));
@@ -418,7 +418,7 @@ void BedloadGraphs::Copysummarygraph1Click()
     SumChart->copyToClipboard();
 }
 
-void BedloadGraphs::attachSummaryCopyMenu(QToolButton *copyButton)
+void BedloadGraphs::AttachSummaryCopyMenu(QToolButton *copyButton)
 {
     auto *copyMenu = new QMenu(copyButton);
     connect(copyMenu->addAction(QStringLiteral("Copy summary graph")), &QAction::triggered, this,
@@ -434,7 +434,7 @@ void BedloadGraphs::Copysummarydata1Click()
     ClipboardService::setTabbedText(SumGrid->tabbedText());
 }
 
-void BedloadGraphs::setSkinColors(const TSkinColors &colors)
+void BedloadGraphs::SetSkinColors(const TSkinColors &colors)
 {
     const QColor background = SkinColorToQColor(colors.BackgroundColor);
     Chart->setBackgroundColor(background);

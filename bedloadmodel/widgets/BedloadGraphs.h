@@ -78,19 +78,19 @@ public:
     void Copysummarygraph1Click();
     void Copysummarydata1Click();
     // The Summary page's Copy button: a menu of the two copies above.
-    void attachSummaryCopyMenu(QToolButton *copyButton);
+    void AttachSummaryCopyMenu(QToolButton *copyButton);
 
-    bool cumulativeGraphShown() const;
-    GraphToggles toggles() const;
-    SummaryMean chosenMean() const;
-    void setSkinColors(const TSkinColors &colors);
+    bool CumulativeGraphShown() const;
+    GraphToggles Toggles() const;
+    SummaryMean ChosenMean() const;
+    void SetSkinColors(const TSkinColors &colors);
 
 private:
-    void createSiteChart();
-    void createModeToggles();
-    void createSummary();
-    void applyStyle(SeriesRole role);
-    void fillSummaryPoints(const Summary &summary);
+    void CreateSiteChart();
+    void CreateModeToggles();
+    void CreateSummary();
+    void ApplyStyle(SeriesRole role);
+    void FillSummaryPoints(const Summary &summary);
 
     const BedloadPolicy &policy_;
     SeriesStyles &styles_;

@@ -40,8 +40,8 @@ BedloadPreview::~BedloadPreview() = default;
 
 void BedloadPreview::DrawChart(WinCanvas &c, const WinRect &square, const ChartPanel &chart)
 {
-    c.DrawEmbedded(square, QStringLiteral("chart"), [&](QPainter &painter) {
-        RenderChartOnPaper(painter, chart, QRectF(square.toQRect()), c.PpiX(), c.PpiY());
+    c.drawEmbedded(square, QStringLiteral("chart"), [&](QPainter &painter) {
+        RenderChartOnPaper(painter, chart, QRectF(square.toQRect()), c.ppiX(), c.ppiY());
     });
 }
 

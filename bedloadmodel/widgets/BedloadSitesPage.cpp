@@ -99,7 +99,7 @@ void BedloadSitesPage::EditSiteCommand()
 
 bool BedloadSitesPage::PostOpenEdit(bool saveAfter)
 {
-    if (!host_.postGrids())
+    if (!host_.postGridsToSite())
         return false;
     host_.storeOwnFields();
     document_.EditState = Browsing;

@@ -46,7 +46,7 @@ public:
     virtual void editBegun() {}
     // Reads the grids into the selected site, all or nothing; false (with
     // the message shown, RefuseEntry) leaves the edit open.
-    virtual bool postGrids() = 0;
+    virtual bool postGridsToSite() = 0;
     // Brings the page holding the cell or box to the front, selects it and
     // gives it the focus (place.grid is a SiteEntry::EntryField).
     virtual void showCell(const CellPlace &place) = 0;
@@ -129,7 +129,7 @@ public:
     // above when they send pressed (QAction::triggered,
     // QAbstractButton::clicked).
     template <class Button, class Signal>
-    void connectSiteButtons(const std::array<Button *, 8> &buttons, Signal pressed)
+    void ConnectSiteButtons(const std::array<Button *, 8> &buttons, Signal pressed)
     {
         connect(buttons[0], pressed, this, [this] { NewSiteCommand(); });
         connect(buttons[1], pressed, this, [this] { EditSiteCommand(); });

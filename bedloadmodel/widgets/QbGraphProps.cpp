@@ -86,10 +86,10 @@ void PaintBarPreview(WinCanvas &canvas, int position, uint32_t seriesColor)
     canvas.Brush = WinBrush{WinColorToQColor(seriesColor), WinBrushStyle::Solid};
     const int half = int(Round(position * 0.12));
     for (int i = 0; i < 4; ++i)
-        canvas.Rectangle(24 * i + 20 - half, tops[i], 24 * i + 20 + half, BarPreviewSize);
+        canvas.rectangle(24 * i + 20 - half, tops[i], 24 * i + 20 + half, BarPreviewSize);
     canvas.Pen = WinPen{QColor(0x80, 0x80, 0x80), 1, WinPenStyle::Solid};
     canvas.Brush = WinBrush{Qt::white, WinBrushStyle::Clear};
-    canvas.Rectangle(0, 0, BarPreviewSize, BarPreviewSize);
+    canvas.rectangle(0, 0, BarPreviewSize, BarPreviewSize);
 }
 
 QImage ColourSwatch(const QColor &color)
@@ -105,8 +105,8 @@ TGPropFrm::TGPropFrm(const TGraphStyleRec &rec, QWidget *owner) : QDialog(owner,
 {
     setWindowTitle(QStringLiteral("Graph options"));
     Sheets = new QStackedWidget(this);
-    PointSheet = buildPointSheet();
-    BarSheet = buildBarSheet();
+    PointSheet = BuildPointSheet();
+    BarSheet = BuildBarSheet();
     Sheets->addWidget(PointSheet);
     Sheets->addWidget(BarSheet);
 
@@ -114,9 +114,9 @@ TGPropFrm::TGPropFrm(const TGraphStyleRec &rec, QWidget *owner) : QDialog(owner,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Sheets, 1);
-    layout->addWidget(buildToolbar());
+    layout->addWidget(BuildToolbar());
 
-    loadControls();
+    LoadControls();
     connect(StyleCombo, qOverload<int>(&QComboBox::activated), this, [this](int i) { StyleComboClick(i); });
     connect(PtSizeUpDn, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { PtSizeUpDnValueChanged(v); });
     for (TColorPalette *palette : buttons_)
@@ -145,7 +145,7 @@ std::unique_ptr<TGPropFrm> TGPropFrm::Create(QWidget *owner, const TGraphStyleRe
     return std::make_unique<TGPropFrm>(rec, owner);
 }
 
-TColorPalette *TGPropFrm::colourButton(int image, QWidget *parent)
+TColorPalette *TGPropFrm::ColourButton(int image, QWidget *parent)
 {
     auto *button = new TColorPalette(parent);
     button->setArrowType(Qt::NoArrow);
@@ -153,18 +153,18 @@ TColorPalette *TGPropFrm::colourButton(int image, QWidget *parent)
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(SwatchSize, SwatchSize));
     buttons_[image] = button;
-    setButtonImage(image, PaletteGlyph());
+    SetButtonImage(image, PaletteGlyph());
     return button;
 }
 
-QWidget *TGPropFrm::buildPointSheet()
+QWidget *TGPropFrm::BuildPointSheet()
 {
     auto *sheet = new QWidget;
     PointsGroup = new QGroupBox(QStringLiteral(" Points "), sheet);
     PtPic = new PreviewBox(PointPreviewSize, [this](QWidget *box) { PtPicPaint(box); }, PointsGroup);
     StyleCombo = new QComboBox(PointsGroup);
     StyleCombo->addItems(StyleNames);
-    PtPalette = colourButton(PointsImage, PointsGroup);
+    PtPalette = ColourButton(PointsImage, PointsGroup);
     PtSizeUpDn = new QSpinBox(PointsGroup);
     PtSizeUpDn->setPrefix(QStringLiteral("Size "));
     PtSizeUpDn->setRange(MinPointSize, MaxPointSize);
@@ -176,7 +176,7 @@ QWidget *TGPropFrm::buildPointSheet()
     points->addWidget(PtSizeUpDn);
 
     LineGroup = new QGroupBox(QStringLiteral(" Line "), sheet);
-    LinePalette = colourButton(LineImage, LineGroup);
+    LinePalette = ColourButton(LineImage, LineGroup);
     auto *line = new QVBoxLayout(LineGroup);
     line->addWidget(LinePalette);
     line->addStretch();
@@ -187,10 +187,10 @@ QWidget *TGPropFrm::buildPointSheet()
     return sheet;
 }
 
-QWidget *TGPropFrm::buildBarSheet()
+QWidget *TGPropFrm::BuildBarSheet()
 {
     auto *sheet = new QWidget;
-    BarPalette = colourButton(BarsImage, sheet);
+    BarPalette = ColourButton(BarsImage, sheet);
     BarHsb = new QSlider(Qt::Horizontal, sheet);
     BarHsb->setRange(MinBarWidth, MaxBarWidth);
     BarHsb->setTickPosition(QSlider::TicksBelow);
@@ -211,7 +211,7 @@ QWidget *TGPropFrm::buildBarSheet()
     return sheet;
 }
 
-QWidget *TGPropFrm::buildToolbar()
+QWidget *TGPropFrm::BuildToolbar()
 {
     auto *bar = new QToolBar(this);
     bar->setMovable(false);
@@ -228,7 +228,7 @@ QWidget *TGPropFrm::buildToolbar()
 
 // Before the handlers are connected, so that loading changes nothing in the
 // dialog's record.
-void TGPropFrm::loadControls()
+void TGPropFrm::LoadControls()
 {
     if (rec_.Kind == StyleKindBars) {
         Sheets->setCurrentWidget(BarSheet);
@@ -245,7 +245,7 @@ void TGPropFrm::loadControls()
     LineGroup->setVisible(rec_.Kind == StyleKindLine);
 }
 
-void TGPropFrm::setButtonImage(int index, const QImage &image)
+void TGPropFrm::SetButtonImage(int index, const QImage &image)
 {
     images_[index] = image;
     buttons_[index]->setIcon(QIcon(QPixmap::fromImage(image)));
@@ -290,13 +290,13 @@ void TGPropFrm::PtPaletteChange(TColorPalette *palette, const QColor &color)
     if (palette == PtPalette) {
         rec_.PointColor = value;
         PtPic->update();
-        setButtonImage(PointsImage, ColourSwatch(color));
+        SetButtonImage(PointsImage, ColourSwatch(color));
     } else if (palette == LinePalette) {
         rec_.SeriesColor = value;
-        setButtonImage(LineImage, ColourSwatch(color));
+        SetButtonImage(LineImage, ColourSwatch(color));
     } else {
         rec_.SeriesColor = value;
-        setButtonImage(BarsImage, ColourSwatch(color));
+        SetButtonImage(BarsImage, ColourSwatch(color));
         BarPic->update();
     }
 }

@@ -66,12 +66,12 @@ public:
     void BarPicPaint(QWidget *box);
 
 private:
-    QWidget *buildPointSheet();
-    QWidget *buildBarSheet();
-    QWidget *buildToolbar();
-    TColorPalette *colourButton(int image, QWidget *parent);
-    void loadControls();
-    void setButtonImage(int index, const QImage &image);
+    QWidget *BuildPointSheet();
+    QWidget *BuildBarSheet();
+    QWidget *BuildToolbar();
+    TColorPalette *ColourButton(int image, QWidget *parent);
+    void LoadControls();
+    void SetButtonImage(int index, const QImage &image);
 
     void StyleComboClick(int index);
     void PtSizeUpDnValueChanged(int value);

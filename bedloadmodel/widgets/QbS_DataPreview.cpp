@@ -56,7 +56,7 @@ constexpr int PanPhi = 5;
 TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &styles,
                                    std::vector<const TQbBaseSite *> sites, int siteIndex, int kind, QWidget *parent)
     : BedloadPreview(BedloadProfile(siteIndex < 0 || PagesFor(policy, sites, siteIndex, kind,
-                                                                PrinterService::instance().Metrics())
+                                                                PrinterService::instance().metrics())
                                                              .size() > 1),
                      policy, styles, GraphsHost(this), parent),
       Kind(kind), SingleSite(siteIndex >= 0), sites_(std::move(sites)), siteIndex_(siteIndex)
@@ -69,7 +69,7 @@ TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &st
     CloseBtn->setToolTip(QStringLiteral("Close"));
     ZoomBtn->setToolTip(QStringLiteral("Zoom in"));
     PrintBtn->setToolTip(QStringLiteral("Print"));
-    setPageSource(this);
+    SetPageSource(this);
 }
 
 BedloadGraphs::Host TQbS_DataPrevFrm::GraphsHost(TQbS_DataPrevFrm *preview)
@@ -84,7 +84,7 @@ TQbS_DataPrevFrm::~TQbS_DataPrevFrm() = default;
 
 std::vector<BedloadPage> TQbS_DataPrevFrm::Pages() const
 {
-    return PagesFor(policy_, sites_, siteIndex_, Kind, metrics());
+    return PagesFor(policy_, sites_, siteIndex_, Kind, Metrics());
 }
 
 int TQbS_DataPrevFrm::PageCount()
@@ -116,7 +116,7 @@ void TQbS_DataPrevFrm::FillChart(const TQbBaseSite *site, int chartKind)
     graphs->FillSiteChart(site, chartKind);
 }
 
-void TQbS_DataPrevFrm::drawChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex)
+void TQbS_DataPrevFrm::DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex)
 {
     const bool summary = chartKind >= 9;
     FillChart(summary ? nullptr : sites_[size_t(siteIndex)], chartKind);
@@ -125,25 +125,25 @@ void TQbS_DataPrevFrm::drawChart(WinCanvas &c, const WinRect &square, int chartK
 
 void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
 {
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     WinRect P = PortraitPrintable(m);
     canvas.Pen = WinPen();
     if (!Printing) {
         canvas.Brush = WinBrush();
-        canvas.Rectangle(R);
+        canvas.rectangle(R);
     }
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font = WinFont();
     canvas.Font.Bold = true;
     if (!Title.isEmpty()) {
         canvas.Font.Height = FontHeightForPoints(canvas, 12);
-        canvas.TextOut((P.Left + P.Right - canvas.TextWidth(Title)) / 2, P.Top, Title);
-        P.Top += 2 * canvas.TextHeight(QStringLiteral("M"));
+        canvas.textOut((P.Left + P.Right - canvas.textWidth(Title)) / 2, P.Top, Title);
+        P.Top += 2 * canvas.textHeight(QStringLiteral("M"));
     }
     const std::vector<BedloadPage> pages = Pages();
     if (page >= 1 && page <= int(pages.size())) {
         const DrawChartFn chart = [this](WinCanvas &c, const WinRect &square, int kind, int site) {
-            drawChart(c, square, kind, site);
+            DrawSiteChart(c, square, kind, site);
         };
         const BedloadPage &shown = pages[size_t(page - 1)];
         if (Kind == 0) {
@@ -153,7 +153,7 @@ void TQbS_DataPrevFrm::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printi
                                 SummaryChartKind(Kind), chart);
         }
     }
-    canvas.TextOut(P.Left, P.Bottom, UserName);
+    canvas.textOut(P.Left, P.Bottom, UserName);
 }
 
 void SetPreviewRunner(PreviewRunner runner)

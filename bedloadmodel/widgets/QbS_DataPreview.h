@@ -36,7 +36,7 @@ private:
     int PageCount() override;
     bool Landscape() const override { return false; }
     void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) override;
-    void drawChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex);
+    void DrawSiteChart(WinCanvas &c, const WinRect &square, int chartKind, int siteIndex);
     static BedloadGraphs::Host GraphsHost(TQbS_DataPrevFrm *preview);
 
     std::vector<const TQbBaseSite *> sites_;

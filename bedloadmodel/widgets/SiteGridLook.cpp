@@ -74,9 +74,9 @@ private:
 // its cells, or a short number.
 int leastWidth(const DataGrid &grid, int col, const QFontMetrics &heading, const QFontMetrics &cell)
 {
-    int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.Cells(col, 0)));
+    int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.cells(col, 0)));
     for (int row = grid.firstDataRow(); row < grid.gridRowCount(); ++row)
-        widest = std::max(widest, cell.horizontalAdvance(grid.Cells(col, row)));
+        widest = std::max(widest, cell.horizontalAdvance(grid.cells(col, row)));
     return widest + 2 * Padding + 1;   // the pixel a measured width may round away
 }
 
@@ -110,7 +110,7 @@ void FitSiteGridColumns(DataGrid *grid)
     for (int col = 0; col < columns; ++col) {
         const int width = least[size_t(col)] + spare / columns + (col < spare % columns ? 1 : 0);
         grid->setColumnWidth(col, width);
-        tallest = std::max(tallest, wrappedHeight(heading, width, grid->Cells(col, 0)) + 2 * Padding);
+        tallest = std::max(tallest, wrappedHeight(heading, width, grid->cells(col, 0)) + 2 * Padding);
     }
     grid->setGridRowHeight(0, tallest);
 }

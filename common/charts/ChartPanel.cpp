@@ -414,7 +414,7 @@ void ChartPanel::paintBars(QPainter &painter, const Geometry &geometry) const
             continue;
         const QPointF topLeft = geometry.map({p.x() - half, p.y()});
         const QPointF bottomRight = geometry.map({p.x() + half, 0});
-        canvas.Rectangle(WinRect(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())),
+        canvas.rectangle(WinRect(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())),
                                  int(std::lround(bottomRight.x())), int(std::lround(bottomRight.y()))));
     }
 }

@@ -6,20 +6,20 @@ namespace {
 
 void Cross(WinCanvas &canvas, const WinRect &box, int cx, int cy)
 {
-    canvas.MoveTo(cx, box.Top);
-    canvas.LineTo(cx, box.Bottom);
-    canvas.MoveTo(box.Left, cy);
-    canvas.LineTo(box.Right, cy);
+    canvas.moveTo(cx, box.Top);
+    canvas.lineTo(cx, box.Bottom);
+    canvas.moveTo(box.Left, cy);
+    canvas.lineTo(box.Right, cy);
 }
 
 // A line leaves out its end pixel, so each diagonal runs one pixel beyond the
 // opposite corner to reach it.
 void DiagonalCross(WinCanvas &canvas, const WinRect &box)
 {
-    canvas.MoveTo(box.Left, box.Top);
-    canvas.LineTo(box.Right + 1, box.Bottom + 1);
-    canvas.MoveTo(box.Left, box.Bottom);
-    canvas.LineTo(box.Right + 1, box.Top - 1);
+    canvas.moveTo(box.Left, box.Top);
+    canvas.lineTo(box.Right + 1, box.Bottom + 1);
+    canvas.moveTo(box.Left, box.Bottom);
+    canvas.lineTo(box.Right + 1, box.Top - 1);
 }
 
 } // namespace
@@ -31,16 +31,16 @@ void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QCol
     const WinRect box(cx - r, cy - r, cx + r, cy + r);
     switch (style) {
     case psSquare:
-        canvas.Rectangle(box);
+        canvas.rectangle(box);
         break;
     case psCircle:
-        canvas.Ellipse(box);
+        canvas.ellipse(box);
         break;
     case psTriangle:
-        canvas.Polygon({{cx, box.Top}, {box.Left, box.Bottom}, {box.Right, box.Bottom}});
+        canvas.polygon({{cx, box.Top}, {box.Left, box.Bottom}, {box.Right, box.Bottom}});
         break;
     case psDownTriangle:
-        canvas.Polygon({{box.Left, box.Top}, {box.Right, box.Top}, {cx, box.Bottom}});
+        canvas.polygon({{box.Left, box.Top}, {box.Right, box.Top}, {cx, box.Bottom}});
         break;
     case psCross:
         Cross(canvas, box, cx, cy);
@@ -55,7 +55,7 @@ void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QCol
         DiagonalCross(canvas, box);
         break;
     default:
-        canvas.Polygon({{box.Left, cy}, {cx, box.Top}, {box.Right, cy}, {cx, box.Bottom}});
+        canvas.polygon({{box.Left, cy}, {cx, box.Top}, {box.Right, cy}, {cx, box.Bottom}});
         break;
     }
 }
@@ -66,9 +66,9 @@ void PaintPointPreview(WinCanvas &canvas, int width, int style, int size, const 
     canvas.Brush = WinBrush{Qt::white, WinBrushStyle::Solid};
     if (frame == PreviewFrame::Outlined) {
         canvas.Pen = WinPen{Qt::black, 1, WinPenStyle::Solid};
-        canvas.Rectangle(square);
+        canvas.rectangle(square);
     } else {
-        canvas.FillRect(square);
+        canvas.fillRect(square);
     }
     const int centre = width / 2;
     PointMarker(canvas, style, centre, centre, size, color);

@@ -24,7 +24,7 @@ QIcon Swatch(const QColor &color)
 
 } // namespace
 
-const QList<QColor> &TColorPalette::Colors()
+const QList<QColor> &TColorPalette::colors()
 {
     // The sixteen colours every Windows palette starts with, then lighter
     // tints that read well as chart points.
@@ -49,7 +49,7 @@ TColorPalette::TColorPalette(QWidget *parent) : QToolButton(parent)
     auto *layout = new QGridLayout(grid);
     layout->setSpacing(2);
     layout->setContentsMargins(4, 4, 4, 4);
-    const QList<QColor> &colors = Colors();
+    const QList<QColor> &colors = TColorPalette::colors();
     for (int i = 0; i < colors.size(); ++i) {
         const QColor color = colors[i];
         auto *cell = new QToolButton(grid);

@@ -12,7 +12,7 @@ public:
     explicit TColorPalette(QWidget *parent = nullptr);
 
     // The colours of the grid, row by row.
-    static const QList<QColor> &Colors();
+    static const QList<QColor> &colors();
 
     QColor color() const { return color_; }
     // Sets the colour without signalling, as a dialog does when it opens.

@@ -6,7 +6,7 @@ namespace {
 
 bool needsSaving(const DocumentState &document)
 {
-    return document.isChanged() || document.EditState != 0;
+    return document.IsChanged() || document.EditState != 0;
 }
 
 // Yes to a "save changes?" question: post the open edit, then save. Any step

@@ -20,7 +20,7 @@ struct DocumentState {
     uint8_t FileState = fsNewUnchanged;
     uint8_t EditState = 0;   // 0 browsing; non-zero while a site edit is open
 
-    bool isChanged() const { return FileState == fsNewChanged || FileState == fsSavedChanged; }
+    bool IsChanged() const { return FileState == fsNewChanged || FileState == fsSavedChanged; }
     // Marks the document changed: new stays new, saved becomes saved-and-changed.
     void SetModified();
 };
@@ -37,9 +37,8 @@ public:
     // The Save command: writes FileName when the document was saved before,
     // runs Save As otherwise. True only when the file was written.
     virtual bool saveFile() = 0;
-    // The program's open routine for a project file, without the save
-    // question (the caller has asked it, or nothing can be lost).
-    virtual void openWithoutAsking(const QString &fileName) = 0;
+    // The program's open routine for a project file.
+    virtual void openNamedProject(const QString &fileName) = 0;
     virtual void newSite() = 0;    // the New site command
     virtual void editSite() = 0;   // the Edit site command, on the selected site
     virtual int siteCount() const = 0;

@@ -291,7 +291,7 @@ void MainFrame::openCommandLineFile(const QStringList &arguments)
     const QFileInfo file(arguments.at(1));
     if (!file.isFile())
         return;
-    Guarded([&] { openWithoutAsking(file.absoluteFilePath()); });
+    Guarded([&] { openNamedProject(file.absoluteFilePath()); });
 }
 
 void MainFrame::SetCaptionFileName(const QString &name)
@@ -327,7 +327,7 @@ void MainFrame::MRUListClick(const QString &fileName)
 {
     addRecentFile(fileName);
     if (CheckSaveChanges())
-        openWithoutAsking(fileName);
+        openNamedProject(fileName);
 }
 
 void MainFrame::takeLoginName()
@@ -337,7 +337,7 @@ void MainFrame::takeLoginName()
 
 void MainFrame::PrintSetup1Click()
 {
-    PrinterService::instance().SetupDialog(this);
+    PrinterService::instance().setupDialog(this);
 }
 
 void MainFrame::About1Click()

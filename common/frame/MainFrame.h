@@ -36,8 +36,8 @@
 //   7. createEditBuffer(), then the caption "untitled";
 //      beforeCommandLine()           - e.g. the graph's first settings, which
 //                                      the file may replace
-//   8. the command-line file through openWithoutAsking() (profiles that open
-//      one; an error goes to an error box), then PhotoFolder := DataFolder where
+//   8. the command-line file through openNamedProject() (profiles that open one;
+//      an error goes to an error box), then PhotoFolder := DataFolder where
 //      the profile says so and the file opened;
 //      afterCommandLine()
 //   9. setUpHelp()
@@ -209,7 +209,7 @@ public:
     // A window without sites or project file: nothing to post, save or open.
     bool postEditBeforeSave() override { return true; }
     bool saveFile() override { return false; }
-    void openWithoutAsking(const QString &fileName) override { Q_UNUSED(fileName) }
+    void openNamedProject(const QString &fileName) override { Q_UNUSED(fileName) }
     void newSite() override {}
     void editSite() override {}
     int siteCount() const override { return 0; }

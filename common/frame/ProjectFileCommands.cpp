@@ -32,7 +32,7 @@ ProjectFileCommands::ProjectFileCommands(MainFrame &frame, ProjectStudy &study, 
     };
 }
 
-void ProjectFileCommands::connectCommands(QAction *newItem, QAction *openItem, QAction *saveItem,
+void ProjectFileCommands::ConnectCommands(QAction *newItem, QAction *openItem, QAction *saveItem,
                                           QAction *saveAsItem)
 {
     QObject::connect(newItem, &QAction::triggered, &frame_, [this] { New(); });
@@ -75,7 +75,7 @@ int ProjectFileCommands::LoadProjectFile(const QString &fileName)
     return count;
 }
 
-void ProjectFileCommands::openAndShow(const QString &fileName, bool addToRecent)
+void ProjectFileCommands::OpenAndShow(const QString &fileName, bool addToRecent)
 {
     Guarded([&] {
         const QString path = QFileInfo(fileName).absoluteFilePath();
@@ -94,13 +94,13 @@ void ProjectFileCommands::OpenProject(const QString &fileName)
     if (!frame_.CheckSaveChanges())
         return;
     study_.endOpenEdit();
-    openAndShow(fileName, true);
+    OpenAndShow(fileName, true);
 }
 
-void ProjectFileCommands::openWithoutAsking(const QString &fileName)
+void ProjectFileCommands::OpenWithoutAsking(const QString &fileName)
 {
     study_.endOpenEdit();
-    openAndShow(fileName, false);
+    OpenAndShow(fileName, false);
 }
 
 void ProjectFileCommands::New()
@@ -130,7 +130,7 @@ void ProjectFileCommands::Open()
     const QString fileName = FileDialogs.openFileName(frame_.DataFolder);
     if (fileName.isEmpty())
         return;
-    openAndShow(fileName, false);
+    OpenAndShow(fileName, false);
     frame_.addRecentFile(QFileInfo(fileName).absoluteFilePath());
 }
 

@@ -77,7 +77,7 @@ public:
     std::function<void(const QString &fileName, const QByteArray &bytes)> writeFile = WriteWholeFile;
 
     // Connects and enables the four commands.
-    void connectCommands(QAction *newItem, QAction *openItem, QAction *saveItem, QAction *saveAsItem);
+    void ConnectCommands(QAction *newItem, QAction *openItem, QAction *saveItem, QAction *saveAsItem);
     // Toolbar buttons that trigger the menu's items, so a disabled item
     // leaves its button idle too.
     static void TriggerFromButtons(std::initializer_list<std::pair<QAbstractButton *, QAction *>> buttons);
@@ -94,14 +94,14 @@ public:
     bool SaveAs();   // false also when cancelled
     // The re-open entries (which ask and list the name themselves) and the
     // command-line file (where nothing can have changed yet).
-    void openWithoutAsking(const QString &fileName);
+    void OpenWithoutAsking(const QString &fileName);
 
     // A name whose extension is not the project's (in any case) gets the
     // project's in its place; only the file name is looked at, not folders.
     QString WithProjectExtension(const QString &name) const;
 
 private:
-    void openAndShow(const QString &fileName, bool addToRecent);
+    void OpenAndShow(const QString &fileName, bool addToRecent);
 
     MainFrame &frame_;
     ProjectStudy &study_;

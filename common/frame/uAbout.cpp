@@ -118,7 +118,7 @@ TAboutFrm::TAboutFrm(QWidget *parent)
     FormCreate();
 }
 
-QUrl TAboutFrm::webAddress()
+QUrl TAboutFrm::WebAddress()
 {
     return QUrl(QStringLiteral(TIDEMARK_WEB_ADDRESS));
 }
@@ -143,7 +143,7 @@ bool TAboutFrm::eventFilter(QObject *watched, QEvent *event)
 
 void TAboutFrm::Label1Click()
 {
-    openUrl(webAddress());
+    openUrl(WebAddress());
 }
 
 void TAboutFrm::SpeedButton1Click()

@@ -40,7 +40,7 @@ public:
     explicit TAboutFrm(QWidget *parent = nullptr);
 
     // The web site the link opens; tests put their own opener in the shell's place.
-    static QUrl webAddress();
+    static QUrl WebAddress();
     std::function<void(const QUrl &)> openUrl;
 
     QLabel *Pic = nullptr;

@@ -14,18 +14,18 @@ FrameInfoHost::FrameInfoHost(MainFrame &frame, const InfoPageProfile &profile)
 {
 }
 
-InformationPage *FrameInfoHost::createPage(QWidget *parent)
+InformationPage *FrameInfoHost::CreatePage(QWidget *parent)
 {
     page_ = new InformationPage(profile_, *this, parent);
     return page_;
 }
 
-void FrameInfoHost::connectPrintCommand(const std::function<void()> &command)
+void FrameInfoHost::ConnectPrintCommand(const std::function<void()> &command)
 {
     if (QAction *item = frame_.PrintInfoText) {
         QObject::connect(item, &QAction::triggered, &frame_, command);
         QObject::connect(frame_.Print1, &QMenu::aboutToShow, item,
-                         [this, item] { item->setEnabled(page_ && !page_->currentFile().isEmpty()); });
+                         [this, item] { item->setEnabled(page_ && !page_->CurrentFile().isEmpty()); });
     }
     if (page_ && page_->HTMLPrintBtn) {
         page_->HTMLPrintBtn->setEnabled(true);
@@ -46,7 +46,7 @@ void FrameInfoHost::SetupHelp(QAction *contents, QAction *search)
 {
     help_->SetupHelp(contents, search);
     if (profile_.f1OpensHelp)
-        help_->openContentsOnF1();
+        help_->OpenContentsOnF1();
 }
 
 LinkContext FrameInfoHost::linkContext() const
@@ -61,5 +61,5 @@ MediaLauncher &FrameInfoHost::mediaLauncher()
 
 void FrameInfoHost::openHelpContents()
 {
-    help_->showContents();
+    help_->ShowContents();
 }

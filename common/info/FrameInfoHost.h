@@ -20,8 +20,7 @@ public:
     std::function<void(const QString &target)> syncView = [](const QString &) {};
 
     // The window's Information page, made once.
-    InformationPage *createPage(QWidget *parent);
-    HelpService &help() { return *help_; }
+    InformationPage *CreatePage(QWidget *parent);
     // The window's help set-up step: the Help menu's two items, the controls'
     // pop-up texts, and F1 where the program has it.
     void SetupHelp(QAction *contents, QAction *search);
@@ -29,7 +28,7 @@ public:
     // printout of its Print submenu, which the toolbar's Print drop-down may
     // share) and the page's own Print button run command. The item is enabled
     // as the submenu opens, when the viewer shows a page.
-    void connectPrintCommand(const std::function<void()> &command);
+    void ConnectPrintCommand(const std::function<void()> &command);
     // The command itself: the preview of the page shown, modal.
     void PrintInformationText();
 

@@ -47,12 +47,12 @@ HelpService::HelpService(const QString &baseName, QWidget *window)
 HelpService::~HelpService()
 {
     delete helpWindow_;
-    waitForBackgroundReading();
+    WaitForBackgroundReading();
 }
 
 // The engine reads its contents and index on threads of its own, started when
 // it is set up; going away under them corrupts memory. They take moments.
-void HelpService::waitForBackgroundReading() const
+void HelpService::WaitForBackgroundReading() const
 {
     if (!engine_)
         return;
@@ -60,14 +60,14 @@ void HelpService::waitForBackgroundReading() const
         QThread::msleep(2);
 }
 
-QString HelpService::collectionFile() const
+QString HelpService::CollectionFile() const
 {
     return QDir(ContentPaths::programFolder()).filePath(QStringLiteral("Help/") + baseName_ + QStringLiteral(".qhc"));
 }
 
 // "EddyworksHelp" belongs to Eddyworks. The main window's caption would
 // carry the open file's path.
-QString HelpService::programName() const
+QString HelpService::ProgramName() const
 {
     QString name = baseName_;
     if (name.endsWith(QLatin1String("Help")))
@@ -75,14 +75,14 @@ QString HelpService::programName() const
     return name;
 }
 
-bool HelpService::available()
+bool HelpService::Available()
 {
     if (triedSetup_)
         return setupOk_;
     triedSetup_ = true;
-    if (!QFileInfo(collectionFile()).isFile())
+    if (!QFileInfo(CollectionFile()).isFile())
         return false;
-    engine_ = std::make_unique<QHelpEngine>(collectionFile());
+    engine_ = std::make_unique<QHelpEngine>(CollectionFile());
     // The program folder may not be writable.
     engine_->setReadOnly(true);
     setupOk_ = engine_->setupData() && !engine_->registeredDocumentations().isEmpty();
@@ -91,9 +91,9 @@ bool HelpService::available()
     return setupOk_;
 }
 
-std::map<int, QString> HelpService::popupTopics()
+std::map<int, QString> HelpService::PopupTopics()
 {
-    if (!available())
+    if (!Available())
         return {};
     const QString space = engine_->registeredDocumentations().constFirst();
     for (const QUrl &file : engine_->files(space, QString(), QStringLiteral("txt")))
@@ -106,7 +106,7 @@ void HelpService::SetupHelp(QAction *contents, QAction *search)
 {
     contents_ = contents;
     search_ = search;
-    const bool there = QFileInfo(collectionFile()).isFile() && (!triedSetup_ || setupOk_);
+    const bool there = QFileInfo(CollectionFile()).isFile() && (!triedSetup_ || setupOk_);
     for (QAction *item : {contents, search}) {
         if (!item)
             continue;
@@ -114,16 +114,16 @@ void HelpService::SetupHelp(QAction *contents, QAction *search)
         disconnect(item, &QAction::triggered, this, nullptr);
     }
     if (contents)
-        connect(contents, &QAction::triggered, this, &HelpService::showContents);
+        connect(contents, &QAction::triggered, this, &HelpService::ShowContents);
     if (search)
-        connect(search, &QAction::triggered, this, &HelpService::showSearch);
+        connect(search, &QAction::triggered, this, &HelpService::ShowSearch);
     qApp->installEventFilter(this);
 }
 
-bool HelpService::setUp()
+bool HelpService::SetUp()
 {
     const bool wasTried = triedSetup_;
-    const bool ok = available();
+    const bool ok = Available();
     if (!wasTried && !ok)
         for (QAction *item : {contents_.data(), search_.data()})
             if (item)
@@ -131,12 +131,12 @@ bool HelpService::setUp()
     return ok;
 }
 
-void HelpService::assignPopupTexts()
+void HelpService::AssignPopupTexts()
 {
-    if (popupsAssigned_ || !setUp())
+    if (popupsAssigned_ || !SetUp())
         return;
     popupsAssigned_ = true;
-    const std::map<int, QString> topics = popupTopics();
+    const std::map<int, QString> topics = PopupTopics();
     for (QWidget *control : window_->findChildren<QWidget *>()) {
         const QVariant number = control->property("helpContext");
         if (!number.isValid())
@@ -147,15 +147,15 @@ void HelpService::assignPopupTexts()
     }
 }
 
-bool HelpService::showWindow(bool index)
+bool HelpService::ShowWindow(bool index)
 {
-    assignPopupTexts();
-    if (!setUp()) {
-        CurrentPrompter().inform(QStringLiteral("Help file not found") + QLatin1Char('\r') + collectionFile());
+    AssignPopupTexts();
+    if (!SetUp()) {
+        CurrentPrompter().inform(QStringLiteral("Help file not found") + QLatin1Char('\r') + CollectionFile());
         return false;
     }
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(*engine_, programName(), window_);
+        helpWindow_ = new HelpWindow(*engine_, ProgramName(), window_);
     if (index)
         helpWindow_->showIndexTab();
     else
@@ -166,23 +166,23 @@ bool HelpService::showWindow(bool index)
     return true;
 }
 
-void HelpService::showContents()
+void HelpService::ShowContents()
 {
-    showWindow(false);
+    ShowWindow(false);
 }
 
-void HelpService::showSearch()
+void HelpService::ShowSearch()
 {
-    showWindow(true);
+    ShowWindow(true);
 }
 
-void HelpService::openContentsOnF1()
+void HelpService::OpenContentsOnF1()
 {
     f1OpensContents_ = true;
     qApp->installEventFilter(this);
 }
 
-bool HelpService::asksForPopupText(QObject *watched, QEvent *event) const
+bool HelpService::AsksForPopupText(QObject *watched, QEvent *event) const
 {
     // Every event of the program passes here until the texts are read: the
     // type is looked at first.
@@ -204,7 +204,7 @@ bool HelpService::asksForPopupText(QObject *watched, QEvent *event) const
     return control && control->window() == window_;
 }
 
-bool HelpService::isF1ForThisWindow(QObject *watched, QEvent *event) const
+bool HelpService::IsF1ForThisWindow(QObject *watched, QEvent *event) const
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -221,9 +221,9 @@ bool HelpService::isF1ForThisWindow(QObject *watched, QEvent *event) const
 bool HelpService::eventFilter(QObject *watched, QEvent *event)
 {
     // The texts are in place before the control looks for its own.
-    if (!popupsAssigned_ && asksForPopupText(watched, event))
-        assignPopupTexts();
-    if (f1OpensContents_ && isF1ForThisWindow(watched, event))
-        showContents();
+    if (!popupsAssigned_ && AsksForPopupText(watched, event))
+        AssignPopupTexts();
+    if (f1OpensContents_ && IsF1ForThisWindow(watched, event))
+        ShowContents();
     return false;
 }

@@ -29,10 +29,10 @@ public:
     HelpService(const QString &baseName, QWidget *window);
     ~HelpService() override;
 
-    QString collectionFile() const;
-    QString programName() const;
+    QString CollectionFile() const;
+    QString ProgramName() const;
     // The collection exists and opens.
-    bool available();
+    bool Available();
 
     // Enables Contents and Search when the collection file is there, and
     // makes each control under the window that carries a "helpContext" number
@@ -41,26 +41,25 @@ public:
     void SetupHelp(QAction *contents, QAction *search);
     // The help window on its contents, or on its index with an empty filter.
     // Without a collection: a message that names the file expected.
-    void showContents();
-    void showSearch();
+    void ShowContents();
+    void ShowSearch();
     // F1 anywhere in the window opens the contents; the key goes on as usual.
-    void openContentsOnF1();
+    void OpenContentsOnF1();
 
     // The pop-up texts: "n<TAB>text" lines of CSHelp.txt in the collection.
-    std::map<int, QString> popupTopics();
-    HelpWindow *window() const { return helpWindow_; }
+    std::map<int, QString> PopupTopics();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool showWindow(bool index);
+    bool ShowWindow(bool index);
     // Opens the collection once; on failure disables Contents and Search.
-    bool setUp();
-    void assignPopupTexts();
-    void waitForBackgroundReading() const;
-    bool asksForPopupText(QObject *watched, QEvent *event) const;
-    bool isF1ForThisWindow(QObject *watched, QEvent *event) const;
+    bool SetUp();
+    void AssignPopupTexts();
+    void WaitForBackgroundReading() const;
+    bool AsksForPopupText(QObject *watched, QEvent *event) const;
+    bool IsF1ForThisWindow(QObject *watched, QEvent *event) const;
 
     QString baseName_;
     QWidget *window_;

@@ -52,8 +52,8 @@ InformationPage::InformationPage(const InfoPageProfile &profile, InfoPageHost &h
     Viewer = new InfoViewer(this);
     if (!profile_.viewerBorder)
         Viewer->setFrameStyle(QFrame::NoFrame);
-    createFontMenu();
-    createToolBar();
+    CreateFontMenu();
+    CreateToolBar();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,7 +71,7 @@ InformationPage::InformationPage(const InfoPageProfile &profile, InfoPageHost &h
 
 InformationPage::~InformationPage() = default;
 
-void InformationPage::createToolBar()
+void InformationPage::CreateToolBar()
 {
     InfoToolBar = new PageToolBar(this);
     InfoToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -106,7 +106,7 @@ void InformationPage::createToolBar()
     connect(HTMLHelpBtn, &QToolButton::clicked, this, [this] { host_.openHelpContents(); });
 }
 
-void InformationPage::createFontMenu()
+void InformationPage::CreateFontMenu()
 {
     FontMenu = new QMenu(this);
     n10Pt = FontMenu->addAction(QStringLiteral("10 point"));
@@ -120,7 +120,7 @@ void InformationPage::createFontMenu()
     connect(FontMenu, &QMenu::aboutToShow, this, &InformationPage::HTMLFontBtnClick);
 }
 
-void InformationPage::fillBackgroundMenu(QMenu *menu)
+void InformationPage::FillBackgroundMenu(QMenu *menu)
 {
     const BackgroundChoice order[] = {White, profile_.paleBlueBeforeYellow ? PaleBlue : PaleYellow,
                                       profile_.paleBlueBeforeYellow ? PaleYellow : PaleBlue};
@@ -133,29 +133,29 @@ void InformationPage::fillBackgroundMenu(QMenu *menu)
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { InfoColor1Click(menu); });
 }
 
-QToolBar *InformationPage::takeToolBar(QWidget *newParent)
+QToolBar *InformationPage::TakeToolBar(QWidget *newParent)
 {
     layout()->removeWidget(InfoToolBar);
     InfoToolBar->setParent(newParent);
     return InfoToolBar;
 }
 
-bool InformationPage::copyAvailable() const
+bool InformationPage::CopyAvailable() const
 {
     return HTMLCopyBtn->isEnabled();
 }
 
-QString InformationPage::pageName() const
+QString InformationPage::PageName() const
 {
     return QFileInfo(Viewer->currentFile()).fileName();
 }
 
-QString InformationPage::currentFile() const
+QString InformationPage::CurrentFile() const
 {
     return Viewer->currentFile();
 }
 
-QString InformationPage::homeFile() const
+QString InformationPage::HomeFile() const
 {
     // Asked on every idle moment in Siftwell: the folder is searched once.
     const QString folder = host_.linkContext().htmlFolder;
@@ -167,14 +167,14 @@ QString InformationPage::homeFile() const
     return homeFile_;
 }
 
-void InformationPage::loadPage(const QString &fileName)
+void InformationPage::LoadPage(const QString &fileName)
 {
     Viewer->setContentFolder(host_.linkContext().htmlFolder);
     if (Viewer->loadFile(fileName))
         history_->load(fileName);
 }
 
-void InformationPage::refocusViewer()
+void InformationPage::RefocusViewer()
 {
     if (profile_.refocusAfterPicture)
         Viewer->setFocus();
@@ -190,7 +190,7 @@ void InformationPage::ViewerHotSpotClick(const QString &target)
         return;
     case LinkRoute::Picture:
         host_.mediaLauncher().showLinkedPicture(route.file);
-        refocusViewer();
+        RefocusViewer();
         return;
     case LinkRoute::Clip:
         host_.mediaLauncher().playClip(route.file);
@@ -200,12 +200,12 @@ void InformationPage::ViewerHotSpotClick(const QString &target)
         host_.showRiverPicture(route.river);
         return;
     case LinkRoute::Page:
-        loadFromLink(route, target);
+        LoadFromLink(route, target);
         return;
     }
 }
 
-void InformationPage::loadFromLink(const LinkRoute &route, const QString &target)
+void InformationPage::LoadFromLink(const LinkRoute &route, const QString &target)
 {
     if (route.missing && !profile_.missingPagesToViewer)
         return;
@@ -222,15 +222,15 @@ void InformationPage::ViewerHistoryChange()
     FwdBtn->setEnabled(history_->canGoForward());
     BackBtn->setEnabled(history_->canGoBack());
     if (profile_.homeRule == InfoPageProfile::HomeRule::Exact)
-        IndexBtn->setEnabled(Viewer->currentFile() != homeFile());
+        IndexBtn->setEnabled(Viewer->currentFile() != HomeFile());
 }
 
-void InformationPage::idleUpdate()
+void InformationPage::IdleUpdate()
 {
     const bool selection = Viewer->textCursor().hasSelection();
     if (HTMLCopyBtn->isEnabled() != selection)
         HTMLCopyBtn->setEnabled(selection);
-    const bool away = Viewer->currentFile().toUpper() != homeFile().toUpper();
+    const bool away = Viewer->currentFile().toUpper() != HomeFile().toUpper();
     if (IndexBtn->isEnabled() != away)
         IndexBtn->setEnabled(away);
 }
@@ -246,7 +246,7 @@ void InformationPage::FwdBtnClick(QToolButton *sender)
 
 void InformationPage::IndexBtnClick()
 {
-    const QString home = homeFile();
+    const QString home = HomeFile();
     Viewer->setContentFolder(host_.linkContext().htmlFolder);
     if (Viewer->loadFile(home))
         history_->home(home);
@@ -262,7 +262,7 @@ void InformationPage::ViewerMouseUp()
     const bool available = Viewer->textCursor().hasSelection();
     if (!profile_.copyButtonAlwaysOn)
         HTMLCopyBtn->setEnabled(available);
-    emit copyAvailableChanged(available);
+    emit CopyAvailableChanged(available);
 }
 
 void InformationPage::HTMLFontBtnClick()

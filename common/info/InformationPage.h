@@ -57,21 +57,21 @@ public:
 
     // Shows a page and puts it first in the history: the start page, or the
     // page of a view the window switched to.
-    void loadPage(const QString &fileName);
+    void LoadPage(const QString &fileName);
     // The name of the page shown ("QbS_Index.htm"), empty before the first.
-    QString pageName() const;
-    QString currentFile() const;
-    InfoHistory &history() { return *history_; }
+    QString PageName() const;
+    QString CurrentFile() const;
+    InfoHistory &History() { return *history_; }
     // The home page as Home loads it, resolved in HtmlFolder.
-    QString homeFile() const;
+    QString HomeFile() const;
 
     // Fills the window's "Information text background colour" submenu (in
     // its Options or View menu) with the three colours, in this program's order.
-    void fillBackgroundMenu(QMenu *menu);
+    void FillBackgroundMenu(QMenu *menu);
     // The toolbar for a window that shows it in its own toolbar row.
-    QToolBar *takeToolBar(QWidget *newParent);
+    QToolBar *TakeToolBar(QWidget *newParent);
     // The Copy button's state, which the Edit menu's item takes in some programs.
-    bool copyAvailable() const;
+    bool CopyAvailable() const;
 
     // Handlers.
     void ViewerHotSpotClick(const QString &target);
@@ -88,7 +88,7 @@ public:
     void CopyImage1Click();
     // Siftwell's idle handler: Copy follows the selection, and Home is
     // enabled when the page is not the home page, letter case aside.
-    void idleUpdate();
+    void IdleUpdate();
 
     // The font dialog, replaceable by tests: given the current family and
     // size, gives the chosen ones, or false on Cancel.
@@ -96,13 +96,13 @@ public:
 
 signals:
     // The selection became empty or not, after a mouse release.
-    void copyAvailableChanged(bool available);
+    void CopyAvailableChanged(bool available);
 
 private:
-    void createToolBar();
-    void createFontMenu();
-    void loadFromLink(const LinkRoute &route, const QString &target);
-    void refocusViewer();
+    void CreateToolBar();
+    void CreateFontMenu();
+    void LoadFromLink(const LinkRoute &route, const QString &target);
+    void RefocusViewer();
 
     const InfoPageProfile &profile_;
     InfoPageHost &host_;

@@ -48,24 +48,24 @@ void DrawMapStrip(WinCanvas &canvas, const QImage &picture, int mapWidth, int ma
                   const QString &label)
 {
     if (!picture.isNull())
-        canvas.Draw(0, 0, picture);
+        canvas.draw(0, 0, picture);
 
     const int h = mapHeight / 2;
     canvas.Pen = WinPen{};
     canvas.Brush = WinBrush{Qt::red};
-    canvas.Polygon({QPoint(position, h), QPoint(position - 5, h + 10), QPoint(position + 5, h + 10)});
+    canvas.polygon({QPoint(position, h), QPoint(position - 5, h + 10), QPoint(position + 5, h + 10)});
 
     canvas.Font = WinFont{};
     canvas.Font.Height = -13;
-    const int half = canvas.TextWidth(label) / 2;
-    const WinRect box = MapLabelBox(position, mapWidth, mapHeight, canvas.TextWidth(label), canvas.TextHeight(label));
+    const int half = canvas.textWidth(label) / 2;
+    const WinRect box = MapLabelBox(position, mapWidth, mapHeight, canvas.textWidth(label), canvas.textHeight(label));
     canvas.Brush = WinBrush{Qt::white};
-    canvas.Rectangle(box);
+    canvas.rectangle(box);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.TextOut((box.Left + box.Right) / 2 - half, box.Top + 1, label);
+    canvas.textOut((box.Left + box.Right) / 2 - half, box.Top + 1, label);
 
     canvas.Pen.Color = QColor(0x80, 0x80, 0x80);
-    canvas.Rectangle(0, 0, mapWidth, mapHeight);
+    canvas.rectangle(0, 0, mapWidth, mapHeight);
 }
 
 MapStripWidget::MapStripWidget(QWidget *parent) : QWidget(parent)

@@ -76,21 +76,21 @@ QImage TBigPicFrm::ReadPicture(const QString &fileName)
 
 void TBigPicFrm::LoadPicture(const QString &fileName, bool showSeasons)
 {
-    setSeasonBarShown(showSeasons);
+    SetSeasonBarShown(showSeasons);
     if (!IsRegularFile(fileName))
         return;
     const QImage image = ReadPicture(fileName);
     if (image.isNull())
         return;
-    setPicture(image);
-    fitClient();
+    SetPicture(image);
+    FitClient();
 }
 
 void TBigPicFrm::ShowImage(const QImage &image, bool showSeasons)
 {
-    setSeasonBarShown(showSeasons);
-    setPicture(image);
-    fitClient();
+    SetSeasonBarShown(showSeasons);
+    SetPicture(image);
+    FitClient();
 }
 
 QString TBigPicFrm::SeasonFileName(bool winter) const
@@ -106,7 +106,7 @@ void TBigPicFrm::SummerBtnClick()
     // that cannot be read.
     const QImage image = readReported(ContentPaths::programFolder(), SeasonFileName(!SummerBtn->isChecked()));
     if (!image.isNull())
-        setPicture(image);
+        SetPicture(image);
 }
 
 void TBigPicFrm::MagPicClick()
@@ -120,19 +120,19 @@ void TBigPicFrm::Copypicture1Click()
         ClipboardService::setImage(picture_);
 }
 
-void TBigPicFrm::setPicture(const QImage &image)
+void TBigPicFrm::SetPicture(const QImage &image)
 {
     picture_ = image;
     MagPic->setPixmap(QPixmap::fromImage(image));
     MagPic->resize(image.size());
 }
 
-void TBigPicFrm::setSeasonBarShown(bool shown)
+void TBigPicFrm::SetSeasonBarShown(bool shown)
 {
     PicPanel->setVisible(shown);
 }
 
-void TBigPicFrm::fitClient()
+void TBigPicFrm::FitClient()
 {
     const int bar = PicPanel->isVisibleTo(this) ? SeasonBarHeight : 0;
     setFixedSize(picture_.width(), picture_.height() + bar);

@@ -43,7 +43,7 @@ public:
     void MagPicClick();
     void Copypicture1Click();
 
-    const QImage &picture() const { return picture_; }
+    const QImage &Picture() const { return picture_; }
 
     // Reads a picture found in its folder (a link must not lead out of it),
     // or shows the reader's error with the file's path (missing, refused,
@@ -56,9 +56,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setPicture(const QImage &image);
-    void setSeasonBarShown(bool shown);
-    void fitClient();
+    void SetPicture(const QImage &image);
+    void SetSeasonBarShown(bool shown);
+    void FitClient();
 
     QWidget *owner_;
     QImage picture_;

@@ -54,19 +54,19 @@ TVideoFrm::TVideoFrm(QWidget *owner, ClipPlayer *player) : QDialog(owner, Qt::To
     MessageLabel->setAlignment(Qt::AlignCenter);
     MessageLabel->setPalette(black);
     VidPanel->addWidget(MessageLabel);
-    buildToolPanel();
+    BuildToolPanel();
     if (player)
-        attachPlayer(player);
+        AttachPlayer(player);
 }
 
-void TVideoFrm::attachPlayer(ClipPlayer *player)
+void TVideoFrm::AttachPlayer(ClipPlayer *player)
 {
     player_ = player;
     player_->setParent(this);
     VidPanel->insertWidget(DisplayPage, player_->display());
     VidPanel->setCurrentIndex(DisplayPage);
-    connect(player_, &ClipPlayer::naturalSizeKnown, this, &TVideoFrm::naturalSizeArrived);
-    connect(player_, &ClipPlayer::failed, this, &TVideoFrm::playerFailed);
+    connect(player_, &ClipPlayer::naturalSizeKnown, this, &TVideoFrm::NaturalSizeArrived);
+    connect(player_, &ClipPlayer::failed, this, &TVideoFrm::PlayerFailed);
 }
 
 TVideoFrm::~TVideoFrm()
@@ -75,7 +75,7 @@ TVideoFrm::~TVideoFrm()
     delete player_;
 }
 
-void TVideoFrm::buildToolPanel()
+void TVideoFrm::BuildToolPanel()
 {
     ToolPnl = new QWidget(this);
     auto *row = new QHBoxLayout(ToolPnl);
@@ -108,34 +108,34 @@ std::unique_ptr<TVideoFrm> TVideoFrm::CreateForClip(QWidget *owner, const QStrin
     form->resize(240, 180 + ToolPanelHeight);
     form->fileName_ = fileName;
     if (!ClipMayBeOpened(fileName))
-        form->playerFailed();
+        form->PlayerFailed();
     return form;
 }
 
-void TVideoFrm::openClip()
+void TVideoFrm::OpenClip()
 {
     if (closed_ || failed_ || !isVisible())
         return;
     // Painted before the backend may hold the event loop up.
     PaintAtOnce(this);
     if (!player_)
-        attachPlayer(NewMediaClipPlayer(nullptr));
+        AttachPlayer(NewMediaClipPlayer(nullptr));
     player_->open(fileName_);
     if (!failed_)
-        setPlaying(true);
+        SetPlaying(true);
 }
 
-void TVideoFrm::naturalSizeArrived(QSize size)
+void TVideoFrm::NaturalSizeArrived(QSize size)
 {
     if (failed_)
         return;
     natural_ = size;
     ZoomBtn->setEnabled(true);
-    setDisplaySize(zoomedSize(1.0f, natural_));
+    SetDisplaySize(zoomedSize(1.0f, natural_));
     CentreOnOwner(this, owner_);
 }
 
-void TVideoFrm::playerFailed()
+void TVideoFrm::PlayerFailed()
 {
     failed_ = true;
     MessageLabel->setText(QStringLiteral("Unable to open file"));
@@ -144,7 +144,7 @@ void TVideoFrm::playerFailed()
         button->setEnabled(false);
 }
 
-void TVideoFrm::setPlaying(bool playing)
+void TVideoFrm::SetPlaying(bool playing)
 {
     StopBtn->setEnabled(playing);
     PlayBtn->setEnabled(!playing);
@@ -159,7 +159,7 @@ void TVideoFrm::PlayBtnClick(QToolButton *sender)
         player_->pause();
     else
         player_->rewind();
-    setPlaying(sender != StopBtn);
+    SetPlaying(sender != StopBtn);
 }
 
 void TVideoFrm::CloseBtnClick()
@@ -180,13 +180,13 @@ void TVideoFrm::ZoomBtnClick()
 
 void TVideoFrm::SetZoom(float factor)
 {
-    setDisplaySize(zoomedSize(factor, natural_));
+    SetDisplaySize(zoomedSize(factor, natural_));
     const QRect area = screen()->geometry();
     const QSize frame = frameGeometry().size() - geometry().size() + size();
     move(area.left() + Div(area.width() - frame.width(), 2), area.top() + Div(area.height() - frame.height(), 2));
 }
 
-void TVideoFrm::setDisplaySize(QSize display)
+void TVideoFrm::SetDisplaySize(QSize display)
 {
     resize(display.width(), display.height() + ToolPanelHeight);
 }
@@ -212,7 +212,7 @@ void TVideoFrm::showEvent(QShowEvent *event)
     VidPanelResize();
     if (first) {
         shownOnce_ = true;
-        QTimer::singleShot(0, this, &TVideoFrm::openClip);
+        QTimer::singleShot(0, this, &TVideoFrm::OpenClip);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     QToolButton *CloseBtn = nullptr;
     QLabel *MessageLabel = nullptr;   // "Unable to open file"
 
-    QSize naturalSize() const { return natural_; }   // empty until the player reports it
+    QSize NaturalSize() const { return natural_; }   // empty until the player reports it
 
     void PlayBtnClick(QToolButton *sender);
     void CloseBtnClick();
@@ -64,14 +64,14 @@ protected:
 
 private:
     TVideoFrm(QWidget *owner, ClipPlayer *player);
-    void attachPlayer(ClipPlayer *player);
-    void openClip();
-    void buildToolPanel();
+    void AttachPlayer(ClipPlayer *player);
+    void OpenClip();
+    void BuildToolPanel();
     void VidPanelResize();
-    void naturalSizeArrived(QSize size);
-    void playerFailed();
-    void setDisplaySize(QSize display);
-    void setPlaying(bool playing);
+    void NaturalSizeArrived(QSize size);
+    void PlayerFailed();
+    void SetDisplaySize(QSize display);
+    void SetPlaying(bool playing);
 
     ClipPlayer *player_ = nullptr;   // until the clip is opened, a player handed in or none
     QWidget *owner_;

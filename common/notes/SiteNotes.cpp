@@ -170,7 +170,7 @@ SiteNotes::SiteNotes(const NotesProfile &profile, WindowFields fields, QWidget *
         font.setPixelSize(profile.fontPixelSize);
         Editor->setFont(font);
     }
-    createToolbar(parent);
+    CreateToolbar(parent);
     Image32 = new PhotoView(profile.photoResampling, parent);
     PicSizeLabel = new QLabel(NoPhotoText, parent);
     AddPicBtn = new QAction(ToolbarIcon24(AddPictureImage), QStringLiteral("Add a picture"), this);
@@ -194,7 +194,7 @@ SiteNotes::~SiteNotes()
         loader_.join();
 }
 
-QAction *SiteNotes::addButton(const QString &text, const QString &hint, int image, bool toggles)
+QAction *SiteNotes::AddButton(const QString &text, const QString &hint, int image, bool toggles)
 {
     auto *button = new QAction(ToolbarIcon24(image), text, this);
     applyHint(button, hint);
@@ -203,13 +203,13 @@ QAction *SiteNotes::addButton(const QString &text, const QString &hint, int imag
     return button;
 }
 
-void SiteNotes::createToolbar(QWidget *parent)
+void SiteNotes::CreateToolbar(QWidget *parent)
 {
     TextToolbar = new PageToolBar(parent);
-    CopyBtn = addButton(QStringLiteral("Copy"), QStringLiteral("Copy selected item to clipboard"), CopyImage, false);
-    CutBtn = addButton(QStringLiteral("Cut"), QStringLiteral("Delete selected item"), CutImage, false);
-    PasteBtn = addButton(QStringLiteral("Paste"), QStringLiteral("Paste contents of clipboard"), PasteImage, false);
-    UndoBtn = addButton(QStringLiteral("Undo"), QStringLiteral("Undo the last action"), UndoImage, false);
+    CopyBtn = AddButton(QStringLiteral("Copy"), QStringLiteral("Copy selected item to clipboard"), CopyImage, false);
+    CutBtn = AddButton(QStringLiteral("Cut"), QStringLiteral("Delete selected item"), CutImage, false);
+    PasteBtn = AddButton(QStringLiteral("Paste"), QStringLiteral("Paste contents of clipboard"), PasteImage, false);
+    UndoBtn = AddButton(QStringLiteral("Undo"), QStringLiteral("Undo the last action"), UndoImage, false);
     // The editor handles these keys itself; the buttons show them.
     const std::pair<QAction *, QKeySequence> keys[] = {{CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_C)},
                                                       {CutBtn, QKeySequence(Qt::CTRL | Qt::Key_X)},
@@ -220,18 +220,18 @@ void SiteNotes::createToolbar(QWidget *parent)
         button->setShortcutContext(Qt::WidgetShortcut);
     }
     TextToolbar->addSeparator();
-    FontBtn = addButton(QStringLiteral("Font"), QStringLiteral("Font|Choose the font of the selected text"), FontImage, false);
-    TextColourBtn = addButton(QStringLiteral("Text colour"),
+    FontBtn = AddButton(QStringLiteral("Font"), QStringLiteral("Font|Choose the font of the selected text"), FontImage, false);
+    TextColourBtn = AddButton(QStringLiteral("Text colour"),
                               QStringLiteral("Text colour|Choose the colour of the selected text"), TextColourImage,
                               false);
-    BoldBtn = addButton(QStringLiteral("Bold"), QStringLiteral("Bold"), BoldImage, true);
-    ItalicBtn = addButton(QStringLiteral("Italic"), QStringLiteral("Italic"), ItalicImage, true);
-    UnderlineBtn = addButton(QStringLiteral("Underline"), QStringLiteral("Underline"), UnderlineImage, true);
+    BoldBtn = AddButton(QStringLiteral("Bold"), QStringLiteral("Bold"), BoldImage, true);
+    ItalicBtn = AddButton(QStringLiteral("Italic"), QStringLiteral("Italic"), ItalicImage, true);
+    UnderlineBtn = AddButton(QStringLiteral("Underline"), QStringLiteral("Underline"), UnderlineImage, true);
     TextToolbar->addSeparator();
     AlignGroup = new QActionGroup(this);
-    LeftAlignBtn = addButton(QStringLiteral("Align left"), QStringLiteral("Align left"), LeftImage, true);
-    CenterAlignBtn = addButton(QStringLiteral("Centre"), QStringLiteral("Centre"), CentreImage, true);
-    RightAlignBtn = addButton(QStringLiteral("Align right"), QStringLiteral("Align right"), RightImage, true);
+    LeftAlignBtn = AddButton(QStringLiteral("Align left"), QStringLiteral("Align left"), LeftImage, true);
+    CenterAlignBtn = AddButton(QStringLiteral("Centre"), QStringLiteral("Centre"), CentreImage, true);
+    RightAlignBtn = AddButton(QStringLiteral("Align right"), QStringLiteral("Align right"), RightImage, true);
     const std::pair<QAction *, int> tags[] = {
         {LeftAlignBtn, AlignLeftTag}, {CenterAlignBtn, AlignCentreTag}, {RightAlignBtn, AlignRightTag}};
     for (const auto &[button, tag] : tags) {
@@ -240,9 +240,9 @@ void SiteNotes::createToolbar(QWidget *parent)
     }
     LeftAlignBtn->setChecked(true);
     TextToolbar->addSeparator();
-    BulletBtn = addButton(QStringLiteral("Bullets"), QStringLiteral("Bullets"), BulletImage, true);
-    IndentBtn = addButton(QStringLiteral("Indent"), QStringLiteral("Indent|Indent the first line"), IndentImage, false);
-    OutdentBtn = addButton(QStringLiteral("Outdent"), QStringLiteral("Outdent|Outdent the first line"), OutdentImage, false);
+    BulletBtn = AddButton(QStringLiteral("Bullets"), QStringLiteral("Bullets"), BulletImage, true);
+    IndentBtn = AddButton(QStringLiteral("Indent"), QStringLiteral("Indent|Indent the first line"), IndentImage, false);
+    OutdentBtn = AddButton(QStringLiteral("Outdent"), QStringLiteral("Outdent|Outdent the first line"), OutdentImage, false);
 
     connect(CopyBtn, &QAction::triggered, this, &SiteNotes::EditCopyCmdExecute);
     connect(CutBtn, &QAction::triggered, this, &SiteNotes::EditCutCmdExecute);
@@ -268,21 +268,21 @@ void SiteNotes::SetupSpelling()
 
 void SiteNotes::SetupSpelling(const SpellPlaces &places, Loading loading)
 {
-    waitForSpelling();   // an earlier load never replaces this one
+    WaitForSpelling();   // an earlier load never replaces this one
     const SpellFiles files = SetupSpellFiles(profile_.dictionaries, places);
     if (loading == Loading::Now) {
-        setSpellService(std::make_unique<HunspellService>(files));
+        SetSpellService(std::make_unique<HunspellService>(files));
         return;
     }
     // The service is handed to this thread through a queued call; the
     // destructor joins the worker first, so the call never outlives this.
     loader_ = std::thread([this, files] {
         auto loaded = std::make_shared<std::unique_ptr<SpellService>>(std::make_unique<HunspellService>(files));
-        QMetaObject::invokeMethod(this, [this, loaded] { setSpellService(std::move(*loaded)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, loaded] { SetSpellService(std::move(*loaded)); }, Qt::QueuedConnection);
     });
 }
 
-void SiteNotes::waitForSpelling()
+void SiteNotes::WaitForSpelling()
 {
     if (!loader_.joinable())
         return;
@@ -290,7 +290,7 @@ void SiteNotes::waitForSpelling()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void SiteNotes::setSpellService(std::unique_ptr<SpellService> service)
+void SiteNotes::SetSpellService(std::unique_ptr<SpellService> service)
 {
     Editor->setSpellService(service.get());
     spell_ = std::move(service);
@@ -502,7 +502,7 @@ void SiteNotes::ShowPhotoSize()
     PicSizeLabel->setText(QStringLiteral("Actual size: %1 x %2").arg(size.width()).arg(size.height()));
 }
 
-void SiteNotes::setNoPhoto()
+void SiteNotes::SetNoPhoto()
 {
     SitePic = SitePhoto();
     Image32->clear();
@@ -512,7 +512,7 @@ void SiteNotes::setNoPhoto()
 void SiteNotes::ShowPhoto(const INotesPhotoSite *site)
 {
     if (!site || site->photo().isEmpty()) {
-        setNoPhoto();
+        SetNoPhoto();
         return;
     }
     SitePic = site->photo();
@@ -542,5 +542,5 @@ void SiteNotes::DeletePicBtnClick()
     if (!site)
         return;
     site->setPhoto(nullptr);
-    setNoPhoto();
+    SetNoPhoto();
 }

@@ -87,9 +87,9 @@ public:
     void SetupSpelling();
     void SetupSpelling(const SpellPlaces &places, Loading loading = Loading::Now);
     // Until a background load has been applied.
-    void waitForSpelling();
-    void setSpellService(std::unique_ptr<SpellService> service);
-    SpellService *spellService() const { return spell_.get(); }
+    void WaitForSpelling();
+    void SetSpellService(std::unique_ptr<SpellService> service);
+    SpellService *SpellChecker() const { return spell_.get(); }
 
     // Writable while editing; the toolbar as the profile says.
     void SetEditing(bool editing);
@@ -121,9 +121,9 @@ public:
     enum AlignTag { AlignLeftTag = 0, AlignRightTag = 1, AlignCentreTag = 2 };
 
 private:
-    void createToolbar(QWidget *parent);
-    QAction *addButton(const QString &text, const QString &hint, int image, bool toggles);
-    void setNoPhoto();
+    void CreateToolbar(QWidget *parent);
+    QAction *AddButton(const QString &text, const QString &hint, int image, bool toggles);
+    void SetNoPhoto();
     // The selection when at least one character is selected, else the
     // insertion point's format.
     void CurrentTextAttributes(const QTextCharFormat &change);

@@ -64,7 +64,7 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().Metrics(); }),
+    : QDialog(parent), metrics_([] { return PrinterService::instance().metrics(); }),
       bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
@@ -74,7 +74,7 @@ DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *paren
     setFont(QFontForWinFont(font, ScreenPpi));
     resize(717, 465);
 
-    buildToolbar(profile);
+    BuildToolbar(profile);
     SB = new QScrollArea(this);
     SB->setFrameShape(QFrame::NoFrame);
     SB->setBackgroundRole(QPalette::Dark);
@@ -90,12 +90,12 @@ DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *paren
     layout->setSpacing(0);
     layout->addWidget(Toolbar);
     layout->addWidget(SB, 1);
-    placeOnWorkArea();
+    PlaceOnWorkArea();
 }
 
 DataPreviewFrame::~DataPreviewFrame() = default;
 
-void DataPreviewFrame::buildToolbar(const PreviewProfile &profile)
+void DataPreviewFrame::BuildToolbar(const PreviewProfile &profile)
 {
     Toolbar = new QToolBar(this);
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -125,22 +125,22 @@ void DataPreviewFrame::buildToolbar(const PreviewProfile &profile)
     connect(PageUpDn, &QSpinBox::valueChanged, this, &DataPreviewFrame::PageUpDnValueChanged);
 }
 
-void DataPreviewFrame::placeOnWorkArea()
+void DataPreviewFrame::PlaceOnWorkArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     if (area.isEmpty())
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        setWindowBounds(WinRect::fromQRect(area));
+        SetWindowBounds(WinRect::fromQRect(area));
 }
 
-void DataPreviewFrame::setWindowBounds(const WinRect &bounds)
+void DataPreviewFrame::SetWindowBounds(const WinRect &bounds)
 {
     bounds_->apply(bounds);
 }
 
-WinRect DataPreviewFrame::windowBounds() const
+WinRect DataPreviewFrame::WindowBounds() const
 {
     return bounds_->bounds();
 }
@@ -152,56 +152,56 @@ void DataPreviewFrame::showEvent(QShowEvent *event)
     SBResize();
 }
 
-void DataPreviewFrame::useMetrics(std::function<PrinterMetrics()> metrics)
+void DataPreviewFrame::UseMetrics(std::function<PrinterMetrics()> metrics)
 {
     metrics_ = std::move(metrics);
-    setPageSource(source_);
+    SetPageSource(source_);
 }
 
-PrinterMetrics DataPreviewFrame::metrics() const
+PrinterMetrics DataPreviewFrame::Metrics() const
 {
     return metrics_();
 }
 
-void DataPreviewFrame::setPageSource(PageSource *source)
+void DataPreviewFrame::SetPageSource(PageSource *source)
 {
     source_ = source;
     if (!source_)
         return;
-    PageRect = ScreenPageRect(metrics(), source_->Landscape());
-    updatePageSelector();
+    PageRect = ScreenPageRect(Metrics(), source_->Landscape());
+    UpdatePageSelector();
     PageUpDn->setValue(std::clamp(source_->FirstPage(), 1, PageUpDn->maximum()));
     SBResize();
 }
 
-void DataPreviewFrame::updatePageSelector()
+void DataPreviewFrame::UpdatePageSelector()
 {
     const int pages = std::max(source_ ? source_->PageCount() : 1, 1);
     PageUpDn->setMaximum(pages);
     PageLabel->setText(QStringLiteral("of %1").arg(pages));
 }
 
-int DataPreviewFrame::currentPage() const
+int DataPreviewFrame::CurrentPage() const
 {
     return PageUpDn->value();
 }
 
-WinRect DataPreviewFrame::printerPageRect() const
+WinRect DataPreviewFrame::PrinterPageRect() const
 {
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     const int longSide = std::max(m.W, m.H);
     const int shortSide = std::min(m.W, m.H);
     const bool landscape = source_ && source_->Landscape();
     return landscape ? WinRect(0, 0, longSide, shortSide) : WinRect(0, 0, shortSide, longSide);
 }
 
-void DataPreviewFrame::paintPage(QPainter &painter)
+void DataPreviewFrame::PaintPage(QPainter &painter)
 {
     if (!source_)
         return;
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
-    source_->DrawPage(canvas, printerPageRect(), false, currentPage());
+    source_->DrawPage(canvas, PrinterPageRect(), false, CurrentPage());
 }
 
 bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
@@ -209,11 +209,11 @@ bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
     if (watched == PagePnl && event->type() == QEvent::Paint) {
         QPainter painter(PagePnl);
         painter.fillRect(PagePnl->rect(), Qt::white);
-        const WinRect page = printerPageRect();
+        const WinRect page = PrinterPageRect();
         if (!page.isEmpty()) {
             // The page in printer pixels stretched onto the panel.
             painter.scale(qreal(PagePnl->width()) / page.width(), qreal(PagePnl->height()) / page.height());
-            paintPage(painter);
+            PaintPage(painter);
         }
         if (source_ && source_->PageStillPreparing())
             QTimer::singleShot(PreparingRepaintMs, PagePnl, qOverload<>(&QWidget::update));
@@ -280,20 +280,20 @@ void DataPreviewFrame::PrintBtnClick()
     request.maxPage = pages;
     request.toPage = pages;
     request.allowRange = request.allowCurrentPage = pages > 1;
-    request.currentPage = currentPage();
+    request.currentPage = CurrentPage();
     NamePrintout(service.printer(), PrintoutKind);
-    const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
+    const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (choice) {
-        const WinRect page = printerPageRect();
-        service.PrintSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        const WinRect page = PrinterPageRect();
+        service.printSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                             SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
                             [this, page](QPainter &, WinCanvas &canvas, int sheet) {
                                 source_->DrawPage(canvas, page, true, sheet);
                             });
     }
     // The dialog may have changed the printer or its paper.
-    PageRect = ScreenPageRect(metrics(), source_->Landscape());
-    updatePageSelector();
+    PageRect = ScreenPageRect(Metrics(), source_->Landscape());
+    UpdatePageSelector();
     SBResize();
     PagePnl->update();
 }

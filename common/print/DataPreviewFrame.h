@@ -119,21 +119,21 @@ public:
 
     // The pages; a derived preview passes itself once it is constructed.
     // Sets the page selector to the source's pages.
-    void setPageSource(PageSource *source);
+    void SetPageSource(PageSource *source);
     // The window bounds (outer frame): the screen's work area at creation; a
     // command may give the main window's instead.
-    void setWindowBounds(const WinRect &bounds);
-    WinRect windowBounds() const;
+    void SetWindowBounds(const WinRect &bounds);
+    WinRect WindowBounds() const;
     // The printer metrics the preview lays out with; the shared printer's
     // unless a test gives its own.
-    void useMetrics(std::function<PrinterMetrics()> metrics);
-    PrinterMetrics metrics() const;
-    int currentPage() const;
+    void UseMetrics(std::function<PrinterMetrics()> metrics);
+    PrinterMetrics Metrics() const;
+    int CurrentPage() const;
 
     // The page in printer pixels, long side horizontal for landscape.
-    WinRect printerPageRect() const;
-    // Draws the current page onto a painter already mapped to printerPageRect.
-    void paintPage(QPainter &painter);
+    WinRect PrinterPageRect() const;
+    // Draws the current page onto a painter already mapped to PrinterPageRect.
+    void PaintPage(QPainter &painter);
 
     void SBResize();
     void ZoomBtnClick();
@@ -148,9 +148,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolbar(const PreviewProfile &profile);
-    void updatePageSelector();
-    void placeOnWorkArea();
+    void BuildToolbar(const PreviewProfile &profile);
+    void UpdatePageSelector();
+    void PlaceOnWorkArea();
 
     PageSource *source_ = nullptr;
     std::function<PrinterMetrics()> metrics_;

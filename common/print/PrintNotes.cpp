@@ -76,11 +76,11 @@ void PrintNotesPiece(WinCanvas &canvas, const QByteArray &notes, const WinRect &
 {
     if (notes.isEmpty() || R.width() <= 0 || piece.bottom <= piece.top)
         return;
-    const qreal scaleX = canvas.PpiX() / LayoutPpi;
-    const qreal scaleY = canvas.PpiY() / LayoutPpi;
-    const std::shared_ptr<QTextDocument> document = LaidOut(notes, R.width(), canvas.PpiX());
+    const qreal scaleX = canvas.ppiX() / LayoutPpi;
+    const qreal scaleY = canvas.ppiY() / LayoutPpi;
+    const std::shared_ptr<QTextDocument> document = LaidOut(notes, R.width(), canvas.ppiX());
     const WinRect drawn(R.Left, R.Top, R.Right, R.Top + qCeil((piece.bottom - piece.top) * scaleY));
-    canvas.DrawEmbedded(drawn, QStringLiteral("notes"), [document, drawn, scaleX, scaleY, piece](QPainter &painter) {
+    canvas.drawEmbedded(drawn, QStringLiteral("notes"), [document, drawn, scaleX, scaleY, piece](QPainter &painter) {
         painter.save();
         painter.translate(drawn.Left, drawn.Top);
         painter.scale(scaleX, scaleY);
@@ -95,13 +95,13 @@ void PrintNotesPiece(WinCanvas &canvas, const QByteArray &notes, const WinRect &
 
 void PrintNotesContinued(WinCanvas &canvas, const WinRect &box)
 {
-    const int marginX = canvas.PpiX() / 5;
-    const int marginY = canvas.PpiY() / 5;
+    const int marginX = canvas.ppiX() / 5;
+    const int marginY = canvas.ppiY() / 5;
     canvas.Font = WinFont();
     canvas.Font.Height = FontHeightForPoints(canvas, 8);
     canvas.Font.Italic = true;
     const QString more = QStringLiteral("Notes continue on the next page");
-    canvas.TextOut(box.Right - marginX - canvas.TextWidth(more), box.Bottom - marginY, more);
+    canvas.textOut(box.Right - marginX - canvas.textWidth(more), box.Bottom - marginY, more);
     canvas.Font.Italic = false;
 }
 
@@ -109,9 +109,9 @@ void PrintNotes(WinCanvas &canvas, const QByteArray &notes, const WinRect &R)
 {
     if (R.isEmpty())
         return;
-    const std::vector<NotesPiece> pieces = SplitNotes(notes, R.width(), R.height(), R.height(), canvas.PpiX(),
-                                                      canvas.PpiY());
+    const std::vector<NotesPiece> pieces = SplitNotes(notes, R.width(), R.height(), R.height(), canvas.ppiX(),
+                                                      canvas.ppiY());
     // Only the whole lines that fit: a first line taller than R is left out.
-    if (!pieces.empty() && (pieces.front().bottom - pieces.front().top) * canvas.PpiY() / LayoutPpi <= R.height())
+    if (!pieces.empty() && (pieces.front().bottom - pieces.front().top) * canvas.ppiY() / LayoutPpi <= R.height())
         PrintNotesPiece(canvas, notes, R, pieces.front());
 }

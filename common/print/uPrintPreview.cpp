@@ -58,8 +58,8 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     resize(DesignedSize);
-    createToolBar();
-    createPagePanel();
+    CreateToolBar();
+    CreatePagePanel();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -68,17 +68,17 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *owner, InfoViewer &viewer)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busyCursor_ = true;
-    layOut();
+    PaginateDocument();
     ShowPage(CurPage);
     UpdatePageButtons();
 }
 
 TPrntPrevFrm::~TPrntPrevFrm()
 {
-    releaseBusyCursor();
+    ReleaseBusyCursor();
 }
 
-void TPrntPrevFrm::createToolBar()
+void TPrntPrevFrm::CreateToolBar()
 {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -103,7 +103,7 @@ void TPrntPrevFrm::createToolBar()
     connect(PrintBtn, &QAction::triggered, this, &TPrntPrevFrm::PrintBtnClick);
 }
 
-void TPrntPrevFrm::createPagePanel()
+void TPrntPrevFrm::CreatePagePanel()
 {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -126,37 +126,37 @@ void TPrntPrevFrm::createPagePanel()
     ScrollBox1->setWidget(PagePanel);
 }
 
-void TPrntPrevFrm::layOut()
+void TPrntPrevFrm::PaginateDocument()
 {
     PrinterService &service = PrinterService::instance();
-    const PrinterMetrics paper = service.Metrics();
+    const PrinterMetrics paper = service.metrics();
     pager_ = std::make_unique<DocumentPager>(
         *viewer_.document(), [this](const QUrl &name) { return viewer_.resolveImage(name); }, service.printer(),
         paper);
     PrintBtn->setEnabled(pager_->pageCount() > 0);
 }
 
-int TPrntPrevFrm::pageCount() const
+int TPrntPrevFrm::PageCount() const
 {
     return pager_ ? pager_->pageCount() : 0;
 }
 
 void TPrntPrevFrm::ShowPage(int index)
 {
-    CurPageLabel->setText(QString::asprintf("Page %d of %d", index + 1, pageCount()));
+    CurPageLabel->setText(QString::asprintf("Page %d of %d", index + 1, PageCount()));
     PB->update();
 }
 
 void TPrntPrevFrm::UpdatePageButtons()
 {
-    NextPageBtn->setEnabled(CurPage + 1 < pageCount());
+    NextPageBtn->setEnabled(CurPage + 1 < PageCount());
     PrevPageBtn->setEnabled(CurPage > 0);
 }
 
 void TPrntPrevFrm::PBPaint()
 {
     QPainter painter(PB);
-    if (!pager_ || CurPage >= pageCount())
+    if (!pager_ || CurPage >= PageCount())
         return;
     const PrinterMetrics &paper = pager_->paper();
     if (paper.PaperWidth <= 0 || paper.PaperHeight <= 0)
@@ -184,7 +184,7 @@ void TPrntPrevFrm::PrevPageBtnClick()
 
 void TPrntPrevFrm::NextPageBtnClick()
 {
-    if (CurPage < pageCount() - 1)
+    if (CurPage < PageCount() - 1)
         ++CurPage;
     UpdatePageButtons();
     ShowPage(CurPage);
@@ -208,27 +208,27 @@ void TPrntPrevFrm::PrintBtnClick()
         return;
     PrintRequest request;
     request.minPage = 1;
-    request.maxPage = pageCount();
+    request.maxPage = PageCount();
     request.fromPage = 1;
-    request.toPage = pageCount();
+    request.toPage = PageCount();
     request.allowRange = true;
     NamePrintout(service.printer(), QStringLiteral("Information text"));
-    const std::optional<PrintChoice> choice = CurrentPrintDialog().Execute(service.printer(), request, this);
+    const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (!choice)
         return;
     // The dialog may have chosen another printer, paper or resolution.
-    if (!samePaper(pager_->paper(), service.Metrics())) {
-        layOut();
-        CurPage = std::clamp(CurPage, 0, std::max(pageCount() - 1, 0));
+    if (!samePaper(pager_->paper(), service.metrics())) {
+        PaginateDocument();
+        CurPage = std::clamp(CurPage, 0, std::max(PageCount() - 1, 0));
     }
     bool printed = false;
-    if (pageCount() > 0) {
+    if (PageCount() > 0) {
         // A range is kept within the pages of the layout as it is now.
         const bool all = choice->range == PrintChoice::Range::All;
-        const int first = all ? 1 : std::clamp(choice->first, 1, pageCount());
-        const int last = all ? pageCount() : std::clamp(choice->last, first, pageCount());
+        const int first = all ? 1 : std::clamp(choice->first, 1, PageCount());
+        const int last = all ? PageCount() : std::clamp(choice->last, first, PageCount());
         const PrinterMetrics paper = pager_->paper();
-        printed = service.PrintSheets(service.printer().pageLayout().orientation(),
+        printed = service.printSheets(service.printer().pageLayout().orientation(),
                                       SheetOrder(first, last, choice->copies, choice->collate),
                                       [this, paper](QPainter &painter, WinCanvas &, int sheet) {
                                           // The painter starts at the printable area's corner.
@@ -249,7 +249,7 @@ void TPrntPrevFrm::PrintBtnClick()
 
 void TPrntPrevFrm::FormShow()
 {
-    releaseBusyCursor();
+    ReleaseBusyCursor();
 }
 
 void TPrntPrevFrm::FormClose()
@@ -263,19 +263,19 @@ void TPrntPrevFrm::done(int result)
     QDialog::done(result);
 }
 
-void TPrntPrevFrm::releaseBusyCursor()
+void TPrntPrevFrm::ReleaseBusyCursor()
 {
     if (busyCursor_)
         QApplication::restoreOverrideCursor();
     busyCursor_ = false;
 }
 
-void TPrntPrevFrm::setWindowBounds(const WinRect &bounds)
+void TPrntPrevFrm::SetWindowBounds(const WinRect &bounds)
 {
     bounds_->apply(bounds);
 }
 
-WinRect TPrntPrevFrm::windowBounds() const
+WinRect TPrntPrevFrm::WindowBounds() const
 {
     return bounds_->bounds();
 }
@@ -311,7 +311,7 @@ void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlac
     // The window's bounds as far as they lie on its screen: a window larger
     // than a small screen would take the preview's buttons off it.
     const QRect screen = mainWindow.screen()->availableGeometry();
-    preview->setWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
+    preview->SetWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
                                                     ? mainWindow.windowBounds().toQRect().intersected(screen)
                                                     : CentredFrame(mainWindow, DesignedSize)));
     if (installedRunner())

@@ -46,14 +46,14 @@ public:
     int CurPage = 0;     // the page shown, from 0
     bool Zoom = false;   // fitted to the width instead of the height
 
-    int pageCount() const;
+    int PageCount() const;
     // The layout shown; null once the preview has closed.
-    const DocumentPager *pager() const { return pager_.get(); }
+    const DocumentPager *Pager() const { return pager_.get(); }
 
     // Bounds of the outer frame (Left, Top, Right, Bottom); kept until the
     // window shows, when the frame's own margins are known.
-    void setWindowBounds(const WinRect &bounds);
-    WinRect windowBounds() const;
+    void SetWindowBounds(const WinRect &bounds);
+    WinRect WindowBounds() const;
 
     void ShowPage(int index);
     void UpdatePageButtons();
@@ -76,11 +76,11 @@ protected:
 
 private:
     TPrntPrevFrm(QWidget *owner, InfoViewer &viewer);
-    void createToolBar();
-    void createPagePanel();
+    void CreateToolBar();
+    void CreatePagePanel();
     // Lays the viewer's page out for the printer as it is now.
-    void layOut();
-    void releaseBusyCursor();
+    void PaginateDocument();
+    void ReleaseBusyCursor();
 
     InfoViewer &viewer_;
     std::unique_ptr<DocumentPager> pager_;

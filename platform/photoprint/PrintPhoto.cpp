@@ -36,7 +36,7 @@ WinRect PrintPhoto(WinCanvas &canvas, const PrintablePhoto &photo, const WinRect
     const WinRect drawn = FitPhoto(a, photo.width(), photo.height());
     if (drawn.isEmpty())
         return drawn;
-    canvas.DrawEmbedded(drawn, QStringLiteral("photo"), [picture = photo.picture(), drawn](QPainter &painter) {
+    canvas.drawEmbedded(drawn, QStringLiteral("photo"), [picture = photo.picture(), drawn](QPainter &painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(drawn.toQRect(), picture);
     });
@@ -54,7 +54,7 @@ WinRect PrintPhotoPlaceholder(WinCanvas &canvas, const SitePhoto &photo, const W
     canvas.Pen = WinPen();
     canvas.Pen.Color = PlaceholderEdge;
     canvas.Brush = WinBrush{PlaceholderFill, WinBrushStyle::Solid};
-    canvas.Rectangle(drawn);
+    canvas.rectangle(drawn);
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Pen = WinPen();
     return drawn;

@@ -327,7 +327,7 @@ void DataGrid::setFixedCells(int fixedCols, int fixedRows)
     fixedRows_ = fixedRows;
 }
 
-QString DataGrid::Cells(int col, int row) const
+QString DataGrid::cells(int col, int row) const
 {
     if (col < 0 || col >= columnCount())
         return {};
@@ -346,7 +346,7 @@ QString DataGrid::tabbedText() const
         for (int col = 0; col < columnCount(); ++col) {
             if (col > 0)
                 text += QLatin1Char('\t');
-            text += Cells(col, row);
+            text += cells(col, row);
         }
         text += QLatin1Char('\r');
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The programs' string grid: a table view over a model of its own, addressed
-// the way the grids are described, Cells(col, row) counted from 0 with the
+// the way the grids are described, cells(col, row) counted from 0 with the
 // fixed rows and columns included. The model keeps only the cells that were
 // set; a grid of one row per site instead gives a source that makes each
 // cell's text when it is shown, so a study of thousands of sites costs a few
@@ -10,7 +10,7 @@
 // dragged to resize columns.
 //
 // A data-entry grid adds: a heading row shown as the table's header, so it
-// stays in view while the rows scroll (Cells row 0 is then the heading and the
+// stays in view while the rows scroll (cells() row 0 is then the heading and the
 // data rows count from 1); read-only columns and cells; a browse mode in which
 // nothing is edited and a typed character is reported instead, and an edit
 // mode in which typing, F2 or a double click starts editing; a validator per
@@ -38,11 +38,11 @@ public:
     };
     // Paints one cell completely, background included.
     using DrawCellHook = std::function<void(QPainter &painter, const QRect &rect, const CellInfo &cell)>;
-    // The background of a cell, in Cells coordinates; the text is drawn as usual.
+    // The background of a cell, in cells() coordinates; the text is drawn as usual.
     using CellColorHook = std::function<QColor(int col, int row)>;
-    // The text colour of a cell outside the selection, in Cells coordinates.
+    // The text colour of a cell outside the selection, in cells() coordinates.
     using TextColorHook = std::function<QColor(int col, int row)>;
-    // The text of a cell that was not set, in Cells coordinates.
+    // The text of a cell that was not set, in cells() coordinates.
     using CellSource = std::function<QString(int col, int row)>;
 
     // rowCount counts the heading row when there is one; set the heading first.
@@ -51,7 +51,7 @@ public:
     bool hasHeadingRow() const { return headingRow_; }
     int gridRowCount() const { return rowCount() + firstDataRow(); }
     int firstDataRow() const { return headingRow_ ? 1 : 0; }
-    // In Cells coordinates, the heading row included.
+    // In cells() coordinates, the heading row included.
     int gridRowHeight(int row) const;
     void setGridRowHeight(int row, int height);
     void setFixedCells(int fixedCols, int fixedRows);
@@ -66,8 +66,8 @@ public:
     int currentColumn() const;
     void setCurrentCell(int dataRow, int col);
 
-    QString Cells(int col, int row) const;
-    // The grid as clipboard text: every row from Cells row 0 (the headings,
+    QString cells(int col, int row) const;
+    // The grid as clipboard text: every row from cells() row 0 (the headings,
     // where the grid has them), blank rows included, cells joined by tabs and
     // each line ended by a carriage return alone.
     QString tabbedText() const;

@@ -18,7 +18,7 @@ constexpr int PdfResolution = 600;
 
 class QtPrintDialog : public PrintDialogPort {
 public:
-    std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) override
+    std::optional<PrintChoice> execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) override
     {
         QPrintDialog dialog(&printer, parent);
         dialog.setMinMax(request.minPage, request.maxPage);
@@ -103,7 +103,7 @@ ScriptedPrintDialog::~ScriptedPrintDialog()
     SetPrintDialog(previous_);
 }
 
-std::optional<PrintChoice> ScriptedPrintDialog::Execute(QPrinter &printer, const PrintRequest &request, QWidget *)
+std::optional<PrintChoice> ScriptedPrintDialog::execute(QPrinter &printer, const PrintRequest &request, QWidget *)
 {
     requests_.push_back(request);
     if (onPrinter)
@@ -144,7 +144,7 @@ void PrinterService::usePdfFile(const QString &fileName)
     printer_->setOutputFileName(fileName);
 }
 
-PrinterMetrics PrinterService::Metrics()
+PrinterMetrics PrinterService::metrics()
 {
     QPrinter &p = *printer_;
     // The margins cannot change while a job is being painted; they were set
@@ -184,7 +184,7 @@ void PrinterService::reportFailure(const QString &reason)
     CurrentPrompter().error(QStringLiteral("Could not print to %1.\r%2").arg(target, reason));
 }
 
-bool PrinterService::PrintSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets,
+bool PrinterService::printSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets,
                                  const SheetRoutine &page)
 {
     if (refuseWhenBusy())
@@ -195,7 +195,7 @@ bool PrinterService::PrintSheets(QPageLayout::Orientation orientation, const std
     const QPageLayout::Orientation kept = p.pageLayout().orientation();
     busy_ = true;
     p.setPageOrientation(orientation);
-    Metrics();
+    metrics();
     QPainter painter;
     bool ok = painter.begin(&p);
     if (ok) {
@@ -235,7 +235,7 @@ QMarginsF PrinterService::marginsInMillimetres()
                      std::max(chosenMargins_->bottom(), minimum.bottom()));
 }
 
-void PrinterService::SetupDialog(QWidget *parent)
+void PrinterService::setupDialog(QWidget *parent)
 {
     PrintSetupDialog dialog(*printer_, marginsInMillimetres(), parent);
     if (dialog.exec() != QDialog::Accepted)

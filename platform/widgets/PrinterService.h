@@ -9,7 +9,7 @@
 // "no printer".
 //
 // Page routines draw in printer pixels on a WinCanvas; every printout goes
-// through PrintSheets, which runs the job, reports a failure in an error box
+// through printSheets, which runs the job, reports a failure in an error box
 // and always gives the printer its orientation back.
 #include "platform/PageGeometry.h"
 
@@ -55,7 +55,7 @@ struct PrintChoice {
 class PrintDialogPort {
 public:
     virtual ~PrintDialogPort() = default;
-    virtual std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) = 0;
+    virtual std::optional<PrintChoice> execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) = 0;
 };
 
 PrintDialogPort &CurrentPrintDialog();
@@ -70,7 +70,7 @@ class ScriptedPrintDialog : public PrintDialogPort {
 public:
     ScriptedPrintDialog();
     ~ScriptedPrintDialog() override;
-    std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) override;
+    std::optional<PrintChoice> execute(QPrinter &printer, const PrintRequest &request, QWidget *parent) override;
 
     void push(std::optional<PrintChoice> answer) { answers_.push_back(answer); }
     std::function<void(QPrinter &)> onPrinter;
@@ -95,7 +95,7 @@ public:
     // The metrics of the printer as it is now. The page margins are set to the
     // ones chosen in Print Setup (never below the printer's minimum), else to
     // the printer's minimum, so painting starts at the printable area's corner.
-    PrinterMetrics Metrics();
+    PrinterMetrics metrics();
     bool busy() const { return busy_; }
     // "The printer is busy.\rTry again later." when a job runs; answers
     // whether the printer was busy.
@@ -105,10 +105,10 @@ public:
     // new page between sheets, the orientation given for the job and restored
     // afterwards. A job that cannot begin or ends in the printer's error state
     // is reported in an error box and answers false.
-    bool PrintSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets, const SheetRoutine &page);
+    bool printSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets, const SheetRoutine &page);
 
     // Print Setup: printer, paper, orientation and margins, kept for the run.
-    void SetupDialog(QWidget *parent);
+    void setupDialog(QWidget *parent);
     // The margins in millimetres as printing uses them now.
     QMarginsF marginsInMillimetres();
 

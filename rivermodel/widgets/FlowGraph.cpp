@@ -53,7 +53,7 @@ FlowGraph::FlowGraph(FlowGraphHost &host, QWidget *owner)
 {
     Chart = new ChartPanel(owner);
     Chart->hide();
-    Series1 = Chart->addPointSeries(MarkerOf(host_.WindowGraphOptions()));
+    Series1 = Chart->addPointSeries(MarkerOf(host_.windowGraphOptions()));
     Series2 = Chart->addLineSeries(QPen(CurveColor, 1));
 
     StatGrid = new DataGrid(owner);
@@ -96,14 +96,14 @@ void FlowGraph::AddToToolbar(QToolBar *toolbar)
 
 void FlowGraph::DrawGraph()
 {
-    DrawGraph(host_.WindowGraphOptions());
+    DrawGraph(host_.windowGraphOptions());
 }
 
 void FlowGraph::DrawGraph(const TGraphOptions &Options)
 {
     Chart->setAxisTitles(ParameterCaption(Options.XQuantity), ParameterCaption(Options.YQuantity));
     Chart->setMarkerStyle(Series1, MarkerOf(Options));
-    points_ = PlotPoints(host_.GraphSites(), Options, host_.GraphCalcOptions());
+    points_ = PlotPoints(host_.graphSites(), Options, host_.graphCalcOptions());
     Series1->replace(ToQPoints(points_));
 
     Series2->clear();
@@ -135,7 +135,7 @@ void FlowGraph::DrawBestFit(int32_t Terms)
 
 void FlowGraph::ShowStatistics()
 {
-    stats_ = ComputeFlowStatistics(host_.GraphSites(), host_.WindowGraphOptions(), host_.GraphCalcOptions());
+    stats_ = ComputeFlowStatistics(host_.graphSites(), host_.windowGraphOptions(), host_.graphCalcOptions());
     const int n = static_cast<int>(stats_.Rows.size());
     StatGrid->setUpdatesEnabled(false);
     StatGrid->setGridSize(StatColumns, n + 2);
@@ -166,10 +166,10 @@ void FlowGraph::SetupStatGrid(int referenceWidth, const QFont &font)
     StatGrid->setCell(0, 0, QStringLiteral("Site"));
     StatGrid->setCell(3, 0, QStringLiteral("Rank 1"));
     StatGrid->setCell(4, 0, QStringLiteral("Rank 2"));
-    fitStatColumns(referenceWidth);
+    FitStatColumns(referenceWidth);
 }
 
-void FlowGraph::fitStatColumns(int referenceWidth)
+void FlowGraph::FitStatColumns(int referenceWidth)
 {
     const QFontMetrics metrics(StatGrid->font());
     const int site = metrics.horizontalAdvance(QStringLiteral("Sitem"));
@@ -194,7 +194,7 @@ bool FlowGraph::eventFilter(QObject *watched, QEvent *event)
     // The page's width is known only once it is laid out, and it changes
     // with the window: the quantity columns follow the grid's own width.
     if (watched == StatGrid && event->type() == QEvent::Resize)
-        fitStatColumns(StatGrid->width());
+        FitStatColumns(StatGrid->width());
     return QObject::eventFilter(watched, event);
 }
 
@@ -207,14 +207,14 @@ void FlowGraph::SetColors(const TSkinColors &colors)
 
 void FlowGraph::Graphtype1Click()
 {
-    auto dialog = rivermodel::TGPropFrm::Create(host_.WindowGraphOptions(), Chart->window());
+    auto dialog = rivermodel::TGPropFrm::Create(host_.windowGraphOptions(), Chart->window());
     dialog->setWindowTitle(QStringLiteral("Graph properties"));
     dialog->TitleEdit->setText(Chart->titleFirstLine());
     if (dialog->exec() != QDialog::Accepted)
         return;
     Chart->setTitleFirstLine(dialog->TitleEdit->text());
-    host_.WindowGraphOptions() = dialog->Options();
-    host_.GraphOptionsApplied();
+    host_.windowGraphOptions() = dialog->Options();
+    host_.graphOptionsApplied();
 }
 
 void FlowGraph::acCopyGraphExecute()

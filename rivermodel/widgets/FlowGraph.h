@@ -26,14 +26,14 @@ class QToolBar;
 class FlowGraphHost {
 public:
     virtual ~FlowGraphHost() = default;
-    virtual const SiteList &GraphSites() const = 0;
+    virtual const SiteList &graphSites() const = 0;
     // Eddyworks: the river's options; Gaugeline: the window's own record.
-    virtual const TCalcOptions &GraphCalcOptions() const = 0;
+    virtual const TCalcOptions &graphCalcOptions() const = 0;
     // The window's record, which the graph options dialog replaces on "Apply".
-    virtual TGraphOptions &WindowGraphOptions() = 0;
+    virtual TGraphOptions &windowGraphOptions() = 0;
     // After "Apply": redraw, mark the study changed and whatever else the
     // program does then.
-    virtual void GraphOptionsApplied() = 0;
+    virtual void graphOptionsApplied() = 0;
 };
 
 class FlowGraph : public QObject {
@@ -78,7 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitStatColumns(int referenceWidth);
+    void FitStatColumns(int referenceWidth);
     // What the statistics grid shows in a cell below its heading row.
     QString StatCellText(int col, int row) const;
 

@@ -17,7 +17,7 @@ StatGridSnapshot SnapshotOf(const DataGrid &grid)
         snapshot.rowHeights.push_back(grid.gridRowHeight(r));
         QStringList cells;
         for (int c = 0; c < grid.columnCount(); ++c)
-            cells << grid.Cells(c, r);
+            cells << grid.cells(c, r);
         snapshot.rows.push_back(cells);
     }
     return snapshot;
@@ -34,27 +34,27 @@ FlowResultsPreview::FlowResultsPreview(FlowGraphHost &host, const FlowGraph &gra
         PrintoutKind = QStringLiteral("Graph and statistics");
     const ChartPanel *chart = graph.Chart;
     chart_ = [this, chart](QPainter &painter, const QRectF &target) {
-        const PrinterMetrics m = metrics();
+        const PrinterMetrics m = Metrics();
         RenderChartOnPaper(painter, *chart, target, m.PpiX, m.PpiY);
     };
 }
 
 void FlowResultsPreview::start()
 {
-    setPageSource(this);
+    SetPageSource(this);
 }
 
 TCalcOptions FlowResultsPreview::calcOptions() const
 {
-    return host_.GraphCalcOptions();
+    return host_.graphCalcOptions();
 }
 
 FlowPrintout FlowResultsPreview::printout()
 {
     FlowPrintout out;
-    out.Sites = &host_.GraphSites();
+    out.Sites = &host_.graphSites();
     out.Options = calcOptions();
-    out.Metrics = metrics();
+    out.Metrics = Metrics();
     out.Margins = Margins;
     out.Title = Title;
     out.UserName = UserName;
@@ -68,7 +68,7 @@ int FlowResultsPreview::PageCount()
 {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     QPainter painter(&scratch);
-    const PrinterMetrics m = metrics();
+    const PrinterMetrics m = Metrics();
     PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
     const FlowPrintout out = printout();
     switch (Kind) {

@@ -36,7 +36,7 @@ constexpr int SeparatorColumn = 2;   // the narrow column between profile and ti
 constexpr int SeparatorWidth = 14;
 constexpr int TimeColumn = SiteGrids::TimeColumn;
 constexpr int VelocityColumn = 4;
-constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in Cells rows 4..9
+constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in cells() rows 4..9
 
 // Every site is drawn at one scale, the largest the river reaches.
 constexpr float DiagramMaxWidth = 4;
@@ -75,7 +75,7 @@ std::unique_ptr<TRiverSite> FlowSitesHost::createSite() const
     return std::make_unique<TRiverSite>();
 }
 
-void FlowSitesHost::paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
+void FlowSitesHost::drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect)
 {
     FlowSitesPage::PaintSection(site, canvas, rect, true);
 }
@@ -86,7 +86,7 @@ FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSite
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    SitesTBar = createToolBar();
+    SitesTBar = CreateToolBar();
     layout->addWidget(SitesTBar);
     // On a line of its own: the eight captions fill the toolbar's width.
     StatusLabel = new QLabel(QStringLiteral("Browse"), this);
@@ -104,7 +104,7 @@ FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSite
     });
     connect(SectionLB, &SiteListBox::deletePressed, this, [this] { SectionLBKeyDown(Qt::Key_Delete); });
     topLayout->addWidget(SectionLB);
-    createGrids();
+    CreateGrids();
     topLayout->addWidget(RGrid, 1);
     layout->addWidget(top);
 
@@ -115,7 +115,7 @@ FlowSitesPage::FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSite
     layout->addWidget(Grid, 1);
 }
 
-QToolBar *FlowSitesPage::createToolBar()
+QToolBar *FlowSitesPage::CreateToolBar()
 {
     auto *toolbar = new PageToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -150,10 +150,10 @@ void FlowSitesPage::FitToolBar(int width)
     // The toolbar's layout measures its buttons again only when told to.
     SitesTBar->layout()->invalidate();
     if (SitesTBar->sizeHint().width() > width)
-        wrapToolBar();
+        WrapToolBar();
 }
 
-void FlowSitesPage::wrapToolBar()
+void FlowSitesPage::WrapToolBar()
 {
     SitesTBar2 = new PageToolBar(this);
     for (QAction *button : {DeleteBtn, MoveUpBtn, MoveDnBtn, RenumberBtn}) {
@@ -173,7 +173,7 @@ void FlowSitesPage::wrapToolBar()
     pageLayout->setSpacing(0);
 }
 
-void FlowSitesPage::createGrids()
+void FlowSitesPage::CreateGrids()
 {
     QValidator *validator = NumberValidator(this);
 
@@ -252,7 +252,7 @@ void FlowSitesPage::SectionLBKeyDown(int key)
 
 // Edit states.
 
-void FlowSitesPage::setEditState(uint8_t state)
+void FlowSitesPage::SetEditState(uint8_t state)
 {
     document_.EditState = state;
     // The buttons follow at once, not only when the program next goes idle,
@@ -265,7 +265,7 @@ void FlowSitesPage::NewSection1Execute()
 {
     if (document_.EditState != 0 || !host_.confirmNewSite())
         return;
-    setEditState(2);
+    SetEditState(2);
     ShowEditStatus(2);
 
     const int n = study_.Sites.count();
@@ -285,7 +285,7 @@ void FlowSitesPage::EditSection1Execute()
         return;
     study_.EditBuffer->Assign(site);
     ShowEditStatus(1);
-    setEditState(1);
+    SetEditState(1);
     SetGridEditMode(true);
 }
 
@@ -302,12 +302,12 @@ bool FlowSitesPage::PostOpenEdit(bool saveAfter)
         return false;
     if (host_.warnsOfLargeRivers() && !DataLooksSensible())
         CurrentPrompter().inform(CheckDataMessage);
-    setEditState(0);
+    SetEditState(0);
     SetGridEditMode(false);
     ShowSiteData();
     study_.announceSiteChanged(SelectedIndex());
     ShowEditStatus(0);
-    host_.graphSitesChanged();
+    host_.redrawGraph();
     if (saveAfter)
         host_.saveAfterPost();
     return true;
@@ -321,8 +321,8 @@ void FlowSitesPage::CancelEdit1Execute()
     if (document_.EditState == 1)
         study_.Sites.site(index).Assign(study_.EditBuffer.get());
     else
-        removeSite(index);
-    afterCancel();
+        RemoveSite(index);
+    AfterCancel();
 }
 
 void FlowSitesPage::EndOpenEdit()
@@ -330,14 +330,14 @@ void FlowSitesPage::EndOpenEdit()
     if (document_.EditState == 0)
         return;
     CancelEdit1Execute();
-    setEditState(0);
+    SetEditState(0);
     SetGridEditMode(false);
     ShowEditStatus(0);
 }
 
-void FlowSitesPage::afterCancel()
+void FlowSitesPage::AfterCancel()
 {
-    setEditState(0);
+    SetEditState(0);
     ShowSiteData();
     SetGridEditMode(false);
     ShowEditStatus(0);
@@ -346,7 +346,7 @@ void FlowSitesPage::afterCancel()
 
 // Removes a site and selects the one before it, or the new first one: the
 // list keeps a chosen site while it holds any.
-void FlowSitesPage::removeSite(int index)
+void FlowSitesPage::RemoveSite(int index)
 {
     study_.Sites.remove(index);
     study_.announceSitesReplaced();
@@ -361,12 +361,12 @@ void FlowSitesPage::Delete1Execute()
         return;
     if (!ConfirmSiteDelete(index))
         return;
-    removeSite(index);
+    RemoveSite(index);
     RenumberSites();
     ShowSiteData();
     ShowEditStatus(0);
     study_.announceModified();
-    host_.graphSitesChanged();
+    host_.redrawGraph();
 }
 
 void FlowSitesPage::MoveUpBtnClick(QAction *sender)
@@ -384,7 +384,7 @@ void FlowSitesPage::MoveUpBtnClick(QAction *sender)
     ShowSiteData();
     ShowEditStatus(0);
     study_.announceModified();
-    host_.graphSitesChanged();
+    host_.redrawGraph();
 }
 
 void FlowSitesPage::RenumberBtnClick()
@@ -454,17 +454,17 @@ void FlowSitesPage::ShowSiteData()
     const TCalcOptions &options = study_.Options;
     host_.showOwnFields(site);
     if (!site) {
-        fillGrids(SiteGrids::BlankView());
+        FillGrids(SiteGrids::BlankView());
         SectionPicPaint();
         return;
     }
     if (document_.EditState == 2) {
         // The picture shows the new site too, not the site shown before it.
-        fillGrids(SiteGrids::ViewOfNewSite(*site, host_.newSiteOptions(options)));
+        FillGrids(SiteGrids::ViewOfNewSite(*site, host_.newSiteOptions(options)));
         SectionPicPaint();
         return;
     }
-    fillGrids(SiteGrids::ViewOfSite(*site, options));
+    FillGrids(SiteGrids::ViewOfSite(*site, options));
     SectionPicPaint();
     host_.siteShown(*site);
 }
@@ -481,19 +481,19 @@ void FlowSitesPage::ShowByNewOptions()
     RGrid->commitOpenEditor();
     Grid->commitOpenEditor();
     if (const auto view = SiteGrids::ViewOfTyped(*site, GridTexts(), shown_, study_.Options))
-        fillComputedCells(*view);
+        FillComputedCells(*view);
 }
 
-void FlowSitesPage::setDataRows(int rows)
+void FlowSitesPage::SetDataRows(int rows)
 {
     if (Grid->rowCount() != rows)
         Grid->setGridSize(Grid->columnCount(), rows + 1);
 }
 
-void FlowSitesPage::fillGrids(const SiteGrids::SiteView &view)
+void FlowSitesPage::FillGrids(const SiteGrids::SiteView &view)
 {
     shown_ = view.typed;
-    setDataRows(view.rows());
+    SetDataRows(view.rows());
     Grid->beginUpdate();
     for (int row = 0; row < view.rows(); ++row) {
         Grid->setCell(0, row + 1, view.typed.distances[row].text);
@@ -505,10 +505,10 @@ void FlowSitesPage::fillGrids(const SiteGrids::SiteView &view)
     for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
         RGrid->setCell(1, row, view.results[row]);
     RGrid->endUpdate();
-    fillComputedCells(view);
+    FillComputedCells(view);
 }
 
-void FlowSitesPage::fillComputedCells(const SiteGrids::SiteView &view)
+void FlowSitesPage::FillComputedCells(const SiteGrids::SiteView &view)
 {
     RGrid->beginUpdate();
     for (int row = SiteGrids::TypedResultRows; row < SiteGrids::ResultRows; ++row)
@@ -525,11 +525,11 @@ SiteGrids::Texts FlowSitesPage::GridTexts() const
     SiteGrids::Texts texts;
     texts.setRows(Grid->rowCount());
     for (int row = 0; row < SiteGrids::TypedResultRows; ++row)
-        texts.results[row] = RGrid->Cells(1, row);
+        texts.results[row] = RGrid->cells(1, row);
     for (int row = 0; row < texts.rows(); ++row) {
-        texts.distances[row] = Grid->Cells(0, row + 1);
-        texts.depths[row] = Grid->Cells(1, row + 1);
-        texts.times[row] = Grid->Cells(TimeColumn, row + 1);
+        texts.distances[row] = Grid->cells(0, row + 1);
+        texts.depths[row] = Grid->cells(1, row + 1);
+        texts.times[row] = Grid->cells(TimeColumn, row + 1);
     }
     return texts;
 }
@@ -577,7 +577,7 @@ bool FlowSitesPage::DataLooksSensible() const
 void FlowSitesPage::GridKeyPress()
 {
     if (document_.EditState == 0)
-        host_.typedWhileBrowsing();
+        host_.offerEditMode();
 }
 
 void FlowSitesPage::GridColResized(int col)
@@ -612,7 +612,7 @@ void FlowSitesPage::LayoutGrids(int rightWidth)
     for (int col : {0, 1, 3, 4})
         Grid->setColumnWidth(col, dataColumn);
     Grid->setColumnWidth(SeparatorColumn, SeparatorWidth);
-    Grid->setGridRowHeight(0, std::max(MulDiv(h, 5, 2), tallestHeading(dataColumn)));
+    Grid->setGridRowHeight(0, std::max(MulDiv(h, 5, 2), TallestHeading(dataColumn)));
     Grid->setDefaultRowHeight(MulDiv(h, 5, 4));
 
     const int resultRow = MulDiv(h, 5, 4);
@@ -630,7 +630,7 @@ void FlowSitesPage::LayoutGrids(int rightWidth)
 
 // The height the data grid's headings take when they wrap within columns
 // columnWidth wide, with the header's padding.
-int FlowSitesPage::tallestHeading(int columnWidth) const
+int FlowSitesPage::TallestHeading(int columnWidth) const
 {
     constexpr int Padding = 4;   // the text's margins inside its section
     const QFontMetrics metrics(Grid->horizontalHeader()->font());
@@ -657,7 +657,7 @@ void FlowSitesPage::PaintSection(const TRiverSite *site, WinCanvas &canvas, cons
     if (outline) {
         canvas.Pen = WinPen{OutlineGrey};
         canvas.Brush.Style = WinBrushStyle::Clear;
-        canvas.Rectangle(rect);
+        canvas.rectangle(rect);
     }
 }
 
@@ -671,7 +671,7 @@ void FlowSitesPage::SectionPicPaint()
     {
         QPainter painter(&picture);
         PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
-        host_.paintSectionPicture(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()));
+        host_.drawSectionPicture(SelectedSite(), canvas, WinRect(0, 0, size.width(), size.height()));
     }
     // A picture of a new size replaces the old one whole.
     SectionPic->surface().image() = QImage();
@@ -698,7 +698,7 @@ QString FlowSitesPage::DataText(bool headingLine) const
     const QChar cr(QLatin1Char('\r'));
     QString text;
     for (int row = 0; row < SiteGrids::ResultRows; ++row)
-        text += RGrid->Cells(0, row) + tab + RGrid->Cells(1, row) + cr;
+        text += RGrid->cells(0, row) + tab + RGrid->cells(1, row) + cr;
     text += cr;
     text += cr;
     if (headingLine) {
@@ -708,7 +708,7 @@ QString FlowSitesPage::DataText(bool headingLine) const
         text += headings.join(tab) + cr;
     }
     for (int row = 1; row <= Grid->rowCount(); ++row)
-        text += Grid->Cells(0, row) + tab + Grid->Cells(1, row) + tab + Grid->Cells(2, row) + tab + Grid->Cells(3, row)
+        text += Grid->cells(0, row) + tab + Grid->cells(1, row) + tab + Grid->cells(2, row) + tab + Grid->cells(3, row)
             + cr;
     return text;
 }

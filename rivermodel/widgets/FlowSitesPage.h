@@ -50,7 +50,7 @@ public:
     // The user chose another site: stop whatever runs on the study first.
     virtual void stopRunning() {}
     // A character typed while browsing: offer to switch to edit mode.
-    virtual void typedWhileBrowsing() = 0;
+    virtual void offerEditMode() = 0;
     // The window's own controls follow the edit mode.
     virtual void setEditing(bool editing) { Q_UNUSED(editing) }
     // The options a new site is shown by: Eddyworks fills in what its river
@@ -75,9 +75,9 @@ public:
     virtual void storeOwnFields(TRiverSite &site) { Q_UNUSED(site) }
     virtual void showOwnFields(const TRiverSite *site) { Q_UNUSED(site) }
     // The section picture of a site (nullptr: the empty frame) over rect.
-    virtual void paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
+    virtual void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect);
     // Graph and statistics from the sites as they now are.
-    virtual void graphSitesChanged() = 0;
+    virtual void redrawGraph() = 0;
     // A new site joined the list or an edit was cancelled; a window whose
     // graph follows every change of the list redraws it here.
     virtual void siteListChanged() {}
@@ -183,16 +183,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QToolBar *createToolBar();
-    void createGrids();
-    void fillGrids(const SiteGrids::SiteView &view);
-    void fillComputedCells(const SiteGrids::SiteView &view);
-    void setDataRows(int rows);
-    void removeSite(int index);
-    int tallestHeading(int columnWidth) const;
-    void wrapToolBar();
-    void afterCancel();
-    void setEditState(uint8_t state);
+    QToolBar *CreateToolBar();
+    void CreateGrids();
+    void FillGrids(const SiteGrids::SiteView &view);
+    void FillComputedCells(const SiteGrids::SiteView &view);
+    void SetDataRows(int rows);
+    void RemoveSite(int index);
+    int TallestHeading(int columnWidth) const;
+    void WrapToolBar();
+    void AfterCancel();
+    void SetEditState(uint8_t state);
 
     FlowStudy &study_;
     DocumentState &document_;

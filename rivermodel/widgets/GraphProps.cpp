@@ -70,14 +70,14 @@ TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(own
     setWindowTitle(QStringLiteral("Graph options"));
 
     Tabs = new QTabWidget(this);
-    Tabs->addTab(buildVariablesTab(), QStringLiteral("Variables"));
-    Tabs->addTab(buildFormatTab(), QStringLiteral("Format graph"));
+    Tabs->addTab(BuildVariablesTab(), QStringLiteral("Variables"));
+    Tabs->addTab(BuildFormatTab(), QStringLiteral("Format graph"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
-    layout->addWidget(buildToolbar());
+    layout->addWidget(BuildToolbar());
 
-    loadControls();
+    LoadControls();
     connect(XButtons, &QButtonGroup::idClicked, this, [this] { XRGClick(); });
     connect(YButtons, &QButtonGroup::idClicked, this, [this] { XRGClick(); });
     connect(StyleCombo, qOverload<int>(&QComboBox::activated), this, [this](int i) { StyleComboClick(i); });
@@ -95,7 +95,7 @@ std::unique_ptr<TGPropFrm> TGPropFrm::Create(const TGraphOptions &options, QWidg
     return std::make_unique<TGPropFrm>(options, owner);
 }
 
-QWidget *TGPropFrm::buildVariablesTab()
+QWidget *TGPropFrm::BuildVariablesTab()
 {
     auto *page = new QWidget;
     SillyLabel = new QLabel(QStringLiteral("inappropriate choice"), page);
@@ -105,8 +105,8 @@ QWidget *TGPropFrm::buildVariablesTab()
     SillyLabel->setStyleSheet(QStringLiteral("color: red"));
     SillyLabel->hide();
 
-    XRG = buildAxisGroup(QStringLiteral(" X axis "), XButtons);
-    YRG = buildAxisGroup(QStringLiteral(" Y axis "), YButtons);
+    XRG = BuildAxisGroup(QStringLiteral(" X axis "), XButtons);
+    YRG = BuildAxisGroup(QStringLiteral(" Y axis "), YButtons);
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(new QLabel(QStringLiteral("Choose the X and Y axes for the graph"), page));
@@ -122,7 +122,7 @@ QWidget *TGPropFrm::buildVariablesTab()
     return page;
 }
 
-QGroupBox *TGPropFrm::buildAxisGroup(const QString &title, QButtonGroup *&buttons)
+QGroupBox *TGPropFrm::BuildAxisGroup(const QString &title, QButtonGroup *&buttons)
 {
     auto *box = new QGroupBox(title);
     buttons = new QButtonGroup(box);
@@ -135,7 +135,7 @@ QGroupBox *TGPropFrm::buildAxisGroup(const QString &title, QButtonGroup *&button
     return box;
 }
 
-QWidget *TGPropFrm::buildFormatTab()
+QWidget *TGPropFrm::BuildFormatTab()
 {
     auto *page = new QWidget;
     TitleEdit = new QLineEdit(page);
@@ -146,8 +146,8 @@ QWidget *TGPropFrm::buildFormatTab()
     title->addWidget(TitleEdit);
 
     auto *groups = new QHBoxLayout;
-    groups->addWidget(buildPointsGroup());
-    groups->addWidget(buildBestFitGroup());
+    groups->addWidget(BuildPointsGroup());
+    groups->addWidget(BuildBestFitGroup());
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(title);
@@ -156,7 +156,7 @@ QWidget *TGPropFrm::buildFormatTab()
     return page;
 }
 
-QGroupBox *TGPropFrm::buildPointsGroup()
+QGroupBox *TGPropFrm::BuildPointsGroup()
 {
     auto *box = new QGroupBox(QStringLiteral(" Points"));
     StyleCombo = new QComboBox(box);
@@ -186,7 +186,7 @@ QGroupBox *TGPropFrm::buildPointsGroup()
     return box;
 }
 
-QGroupBox *TGPropFrm::buildBestFitGroup()
+QGroupBox *TGPropFrm::BuildBestFitGroup()
 {
     auto *box = new QGroupBox(QStringLiteral(" Best fit line "));
     auto *hint = new QLabel(QStringLiteral("Use 2 terms for a straight line and more than 2 for a curve."), box);
@@ -209,7 +209,7 @@ QGroupBox *TGPropFrm::buildBestFitGroup()
     return box;
 }
 
-QWidget *TGPropFrm::buildToolbar()
+QWidget *TGPropFrm::BuildToolbar()
 {
     auto *bar = new QToolBar(this);
     OKBtn = ToolbarButton(QStringLiteral("Apply"), 60, bar);
@@ -221,7 +221,7 @@ QWidget *TGPropFrm::buildToolbar()
 
 // Before the handlers are connected, so that loading changes nothing in the
 // working copy.
-void TGPropFrm::loadControls()
+void TGPropFrm::LoadControls()
 {
     XButtons->button(QuantityButton(options_.XQuantity))->setChecked(true);
     YButtons->button(QuantityButton(options_.YQuantity))->setChecked(true);
@@ -229,13 +229,13 @@ void TGPropFrm::loadControls()
     StyleCombo->setCurrentIndex(std::min<int>(options_.PointStyle, StyleNames.size() - 1));
     const QColor color = WinColorToQColor(uint32_t(options_.PointColor));
     ColorPal->setColor(color);
-    showSwatch(color);
+    ShowSwatch(color);
     PtSizeUpDn->setValue(options_.PointSize);
     PolyUpDn->setValue(options_.Terms);
     LineChk->setChecked(options_.ShowLines != 0);
 }
 
-void TGPropFrm::showSwatch(const QColor &color)
+void TGPropFrm::ShowSwatch(const QColor &color)
 {
     QPalette palette = Shape1->palette();
     palette.setColor(QPalette::Window, color);
@@ -265,7 +265,7 @@ void TGPropFrm::PtSizeUpDnValueChanged(int value)
 // swatch and the preview show.
 void TGPropFrm::ColorPalChange(const QColor &color)
 {
-    showSwatch(color);
+    ShowSwatch(color);
     options_.PointColor = int32_t(QColorToWinColor(color));
     PtPic->update();
 }

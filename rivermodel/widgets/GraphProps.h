@@ -52,14 +52,14 @@ public:
     QToolButton *CancelBtn;
 
 private:
-    QWidget *buildVariablesTab();
-    QGroupBox *buildAxisGroup(const QString &title, QButtonGroup *&buttons);
-    QWidget *buildFormatTab();
-    QGroupBox *buildPointsGroup();
-    QGroupBox *buildBestFitGroup();
-    QWidget *buildToolbar();
-    void loadControls();
-    void showSwatch(const QColor &color);
+    QWidget *BuildVariablesTab();
+    QGroupBox *BuildAxisGroup(const QString &title, QButtonGroup *&buttons);
+    QWidget *BuildFormatTab();
+    QGroupBox *BuildPointsGroup();
+    QGroupBox *BuildBestFitGroup();
+    QWidget *BuildToolbar();
+    void LoadControls();
+    void ShowSwatch(const QColor &color);
 
     void XRGClick();
     void StyleComboClick(int index);

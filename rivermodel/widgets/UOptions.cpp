@@ -69,21 +69,21 @@ TOptionFrm::TOptionFrm(const TCalcOptions &options, int32_t intervals, QWidget *
     setWindowTitle(QStringLiteral("Set the program options"));
 
     Tabs = new QTabWidget(this);
-    Tabs->addTab(buildDistanceTab(), QStringLiteral("Section distance values"));
-    Tabs->addTab(buildChoiceTab(XSectionAreaRG, AreaSimpleBtn, AreaDrawnBtn, Image1,
+    Tabs->addTab(BuildDistanceTab(), QStringLiteral("Section distance values"));
+    Tabs->addTab(BuildChoiceTab(XSectionAreaRG, AreaSimpleBtn, AreaDrawnBtn, Image1,
                                 QStringLiteral("Calculate cross-section area = average depth x width"),
                                 QStringLiteral("Calculate cross-section area from drawn section")),
                  QStringLiteral("Cross-section area"));
-    Tabs->addTab(buildChoiceTab(WetPRG, PerimeterSimpleBtn, PerimeterDrawnBtn, Image2,
+    Tabs->addTab(BuildChoiceTab(WetPRG, PerimeterSimpleBtn, PerimeterDrawnBtn, Image2,
                                 QStringLiteral("Calculate wetted perimeter = 2 x Average depth + Width"),
                                 QStringLiteral("Calculate wetted perimeter from drawn section")),
                  QStringLiteral("Wetted perimeter"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
-    layout->addWidget(buildToolbar());
+    layout->addWidget(BuildToolbar());
 
-    loadControls(intervals);
+    LoadControls(intervals);
     connect(IntervalChk, &QCheckBox::toggled, this, [this] { InterValChkClick(); });
     connect(UpDown, qOverload<int>(&QSpinBox::valueChanged), pic, qOverload<>(&QWidget::update));
     connect(XSectionAreaRG, &QButtonGroup::idClicked, this, [this] { XSectionAreaRGClick(XSectionAreaRG); });
@@ -91,7 +91,7 @@ TOptionFrm::TOptionFrm(const TCalcOptions &options, int32_t intervals, QWidget *
     connect(ApplyBtn, &QToolButton::clicked, this, [this] { CancelBtnClick(true); });
     connect(CancelBtn, &QToolButton::clicked, this, [this] { CancelBtnClick(false); });
 
-    fitToClientSize();
+    FitToClientSize();
 }
 
 std::unique_ptr<TOptionFrm> TOptionFrm::Create(const TCalcOptions &options, int32_t intervals, QWidget *owner)
@@ -99,7 +99,7 @@ std::unique_ptr<TOptionFrm> TOptionFrm::Create(const TCalcOptions &options, int3
     return std::make_unique<TOptionFrm>(options, intervals, owner);
 }
 
-QWidget *TOptionFrm::buildDistanceTab()
+QWidget *TOptionFrm::BuildDistanceTab()
 {
     auto *page = new QWidget;
     IntervalChk = new QCheckBox(
@@ -130,7 +130,7 @@ QWidget *TOptionFrm::buildDistanceTab()
     return page;
 }
 
-QWidget *TOptionFrm::buildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second,
+QWidget *TOptionFrm::BuildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second,
                                     QLabel *&image, const QString &firstText, const QString &secondText)
 {
     auto *page = new QWidget;
@@ -154,7 +154,7 @@ QWidget *TOptionFrm::buildChoiceTab(QButtonGroup *&group, QRadioButton *&first, 
     return page;
 }
 
-QWidget *TOptionFrm::buildToolbar()
+QWidget *TOptionFrm::BuildToolbar()
 {
     auto *bar = new QToolBar(this);
     ApplyBtn = ToolbarButton(QStringLiteral("Apply"), 60, bar);
@@ -164,7 +164,7 @@ QWidget *TOptionFrm::buildToolbar()
     return bar;
 }
 
-void TOptionFrm::loadControls(int32_t intervals)
+void TOptionFrm::LoadControls(int32_t intervals)
 {
     IntervalChk->setChecked(options_.AutoIntervals > 0);
     UpDown->setEnabled(IntervalChk->isChecked());
@@ -177,7 +177,7 @@ void TOptionFrm::loadControls(int32_t intervals)
 }
 
 // The designed client area, grown only where the desktop font needs more room.
-void TOptionFrm::fitToClientSize()
+void TOptionFrm::FitToClientSize()
 {
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));
@@ -198,17 +198,17 @@ void TOptionFrm::UseGaugelineMode()
 
 void TOptionFrm::showEvent(QShowEvent *event)
 {
-    loadAreaPicture();
-    loadPerimeterPicture();
+    LoadAreaPicture();
+    LoadPerimeterPicture();
     QDialog::showEvent(event);
 }
 
-void TOptionFrm::loadAreaPicture()
+void TOptionFrm::LoadAreaPicture()
 {
     Image1->setPixmap(optionPicture(options_.AreaMethod == 0 ? "AREA1" : "AREA2"));
 }
 
-void TOptionFrm::loadPerimeterPicture()
+void TOptionFrm::LoadPerimeterPicture()
 {
     Image2->setPixmap(optionPicture(options_.PerimeterMethod == 0 ? "WP2" : "WP1"));
 }
@@ -218,9 +218,9 @@ void TOptionFrm::XSectionAreaRGClick(QButtonGroup *clicked)
     options_.AreaMethod = XSectionAreaRG->checkedId();
     options_.PerimeterMethod = WetPRG->checkedId();
     if (clicked == XSectionAreaRG)
-        loadAreaPicture();
+        LoadAreaPicture();
     else
-        loadPerimeterPicture();
+        LoadPerimeterPicture();
 }
 
 void TOptionFrm::InterValChkClick()
@@ -252,19 +252,19 @@ void TOptionFrm::PaintVerticals(WinCanvas &canvas) const
                                          {131, 15}, {150, 15}, {150, 50}, {0, 50}};
     canvas.Brush.Style = WinBrushStyle::Solid;
     canvas.Brush.Color = WaterColour;
-    canvas.FillRect(WinRect(0, 20, PicWidth, PicHeight));
+    canvas.fillRect(WinRect(0, 20, PicWidth, PicHeight));
     canvas.Brush.Color = SandColour;
     canvas.Pen = WinPen();
-    canvas.Polygon(bed);
+    canvas.polygon(bed);
     if (IntervalChk->isChecked()) {
         const int n = UpDownValue();
         const int step = 110 / n;
         for (int k = 0; k <= n; ++k) {
-            canvas.MoveTo(20 + k * step, 0);
-            canvas.LineTo(20 + k * step, PicHeight);
+            canvas.moveTo(20 + k * step, 0);
+            canvas.lineTo(20 + k * step, PicHeight);
         }
     }
     canvas.Pen.Color = QColor(128, 128, 128);
     canvas.Brush.Style = WinBrushStyle::Clear;
-    canvas.Rectangle(0, 0, PicWidth, PicHeight);
+    canvas.rectangle(0, 0, PicWidth, PicHeight);
 }

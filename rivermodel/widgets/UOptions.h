@@ -59,18 +59,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildDistanceTab();
-    QWidget *buildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second, QLabel *&image,
+    QWidget *BuildDistanceTab();
+    QWidget *BuildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second, QLabel *&image,
                             const QString &firstText, const QString &secondText);
-    QWidget *buildToolbar();
-    void loadControls(int32_t intervals);
-    void fitToClientSize();
+    QWidget *BuildToolbar();
+    void LoadControls(int32_t intervals);
+    void FitToClientSize();
 
     void XSectionAreaRGClick(QButtonGroup *clicked);
     void InterValChkClick();
     void CancelBtnClick(bool apply);
-    void loadAreaPicture();
-    void loadPerimeterPicture();
+    void LoadAreaPicture();
+    void LoadPerimeterPicture();
 
     TCalcOptions options_;
 };

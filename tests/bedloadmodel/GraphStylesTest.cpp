@@ -74,24 +74,24 @@ TEST(SeriesStyles, ApplyByKind)
 {
     SeriesStyles styles;
     styles.ApplyGraphStyle(Rec{3, 50, 0x123456, 0x0000FF, 1});
-    EXPECT_EQ(Fields(styles.style(SeriesRole::Bars)), std::make_tuple(0, 50, 0u, 0x0000FFu));
-    EXPECT_EQ(WinColorToQColor(styles.style(SeriesRole::Bars).SeriesColor), QColor(255, 0, 0));
+    EXPECT_EQ(Fields(styles.Style(SeriesRole::Bars)), std::make_tuple(0, 50, 0u, 0x0000FFu));
+    EXPECT_EQ(WinColorToQColor(styles.Style(SeriesRole::Bars).SeriesColor), QColor(255, 0, 0));
 
     styles.ApplyGraphStyle(Rec{2, 7, 0x00FF00, 0xFF0000, 4});
-    EXPECT_EQ(Fields(styles.style(SeriesRole::Cumulative)), std::make_tuple(2, 7, 0x00FF00u, 0xFF0000u));
+    EXPECT_EQ(Fields(styles.Style(SeriesRole::Cumulative)), std::make_tuple(2, 7, 0x00FF00u, 0xFF0000u));
 
     // Every kind other than 1 and 4 goes to the Zingg points, whose series colour stays.
     for (uint8_t kind : {8, 0, 2, 255}) {
         SeriesStyles fresh;
         fresh.ApplyGraphStyle(Rec{6, 9, 0xABCDEF, 0x777777, kind});
-        EXPECT_EQ(Fields(fresh.style(SeriesRole::Zingg)), std::make_tuple(6, 9, 0xABCDEFu, 0u)) << int(kind);
-        EXPECT_EQ(Fields(fresh.style(SeriesRole::Cumulative)), Fields(SeriesStyles().style(SeriesRole::Cumulative)));
-        EXPECT_EQ(Fields(fresh.style(SeriesRole::Bars)), Fields(SeriesStyles().style(SeriesRole::Bars)));
+        EXPECT_EQ(Fields(fresh.Style(SeriesRole::Zingg)), std::make_tuple(6, 9, 0xABCDEFu, 0u)) << int(kind);
+        EXPECT_EQ(Fields(fresh.Style(SeriesRole::Cumulative)), Fields(SeriesStyles().Style(SeriesRole::Cumulative)));
+        EXPECT_EQ(Fields(fresh.Style(SeriesRole::Bars)), Fields(SeriesStyles().Style(SeriesRole::Bars)));
     }
 
     for (uint8_t kind : {1, 8}) {
         styles.ApplySummaryStyle(Rec{5, 3, 0x0000FF, 0x00FF00, kind});
-        EXPECT_EQ(Fields(styles.style(SeriesRole::Summary)), std::make_tuple(5, 3, 0x0000FFu, 0x00FF00u));
+        EXPECT_EQ(Fields(styles.Style(SeriesRole::Summary)), std::make_tuple(5, 3, 0x0000FFu, 0x00FF00u));
     }
 }
 
@@ -112,7 +112,7 @@ TEST(SeriesStyles, ListenersHearWhichRoleChanged)
 {
     SeriesStyles styles;
     std::vector<SeriesRole> heard;
-    QObject::connect(&styles, &SeriesStyles::styleChanged, [&](SeriesRole role) { heard.push_back(role); });
+    QObject::connect(&styles, &SeriesStyles::StyleChanged, [&](SeriesRole role) { heard.push_back(role); });
     styles.ApplyGraphStyle(Rec{0, 50, 0, 0, 1});
     styles.ApplyGraphStyle(Rec{0, 5, 0, 0, 9});
     styles.ApplySummaryStyle(Rec{0, 5, 0, 0, 1});
@@ -142,7 +142,7 @@ TEST(SeriesStyles, GravelonsFourthRecordStylesTheSummaryLineWhateverItsKind)
         styles.ApplyGraphStyles({SeriesStyles().TakeRecord(1), SeriesStyles().TakeRecord(4),
                                  SeriesStyles().TakeRecord(8), Rec{2, 5, 0x0000FF, 0x00FF00, kind}},
                                 BedloadProgram::Gravelon);
-        EXPECT_EQ(Fields(styles.style(SeriesRole::Summary)), std::make_tuple(2, 5, 0x0000FFu, 0x00FF00u));
+        EXPECT_EQ(Fields(styles.Style(SeriesRole::Summary)), std::make_tuple(2, 5, 0x0000FFu, 0x00FF00u));
         EXPECT_EQ(Block(styles, BedloadProgram::Gravelon).left(60), GravelonInitialBlock.left(60));
     }
 }
@@ -155,19 +155,19 @@ TEST(SeriesStyles, SizesFromFilesAreHeldToTheDialogsRanges)
         styles.ApplyGraphStyle(Rec{0, size, 0, 0, 4});
         styles.ApplyGraphStyle(Rec{0, size, 0, 0, 8});
         styles.ApplySummaryStyle(Rec{0, size, 0, 0, 4});
-        EXPECT_EQ(styles.style(SeriesRole::Cumulative).Size, expected) << size;
-        EXPECT_EQ(styles.style(SeriesRole::Zingg).Size, expected) << size;
-        EXPECT_EQ(styles.style(SeriesRole::Summary).Size, expected) << size;
+        EXPECT_EQ(styles.Style(SeriesRole::Cumulative).Size, expected) << size;
+        EXPECT_EQ(styles.Style(SeriesRole::Zingg).Size, expected) << size;
+        EXPECT_EQ(styles.Style(SeriesRole::Summary).Size, expected) << size;
     }
     const std::pair<int32_t, int32_t> bars[] = {{-1, 0}, {0, 0}, {100, 100}, {101, 100}};
     for (auto [size, expected] : bars) {
         SeriesStyles styles;
         styles.ApplyGraphStyle(Rec{0, size, 0, 0, 1});
-        EXPECT_EQ(styles.style(SeriesRole::Bars).Size, expected) << size;
+        EXPECT_EQ(styles.Style(SeriesRole::Bars).Size, expected) << size;
     }
     SeriesStyles styles;
     styles.ApplyGraphStyle(Rec{9, 4, 0, 0, 8});
-    EXPECT_EQ(styles.style(SeriesRole::Zingg).PointerStyle, 9);
+    EXPECT_EQ(styles.Style(SeriesRole::Zingg).PointerStyle, 9);
 }
 
 TEST(SeriesStyles, ColoursKeepTheirRawValues)
@@ -179,7 +179,7 @@ TEST(SeriesStyles, ColoursKeepTheirRawValues)
     styles.ApplyGraphStyle(Rec{1, 4, 0x80000005, 0xFF0000FF, 4});
     EXPECT_EQ(styles.TakeRecord(4).PointColor, 0x80000005u);
     EXPECT_EQ(styles.TakeRecord(4).SeriesColor, 0xFF0000FFu);
-    EXPECT_EQ(WinColorToQColor(styles.style(SeriesRole::Cumulative).SeriesColor), QColor(255, 0, 0));
+    EXPECT_EQ(WinColorToQColor(styles.Style(SeriesRole::Cumulative).SeriesColor), QColor(255, 0, 0));
 }
 
 TEST(FormatGraphKind, ChoosesTheRecordOfTheGraphShown)

@@ -37,14 +37,14 @@ TEST(QbsProject, PebblesReadsItsValuesAndWritesBackTheSameBytes)
     ASSERT_EQ(project.styles.size(), 4u);
     SeriesStyles styles;
     styles.ApplyGraphStyles(project.styles, BedloadProgram::Gravelon);
-    EXPECT_EQ(styles.style(SeriesRole::Bars).SeriesColor, 0x0000FFu);
-    EXPECT_EQ(styles.style(SeriesRole::Bars).Size, 50);
-    EXPECT_EQ(styles.style(SeriesRole::Cumulative).SeriesColor, 0xFF0000u);
-    EXPECT_EQ(styles.style(SeriesRole::Zingg).PointerStyle, 7);
-    EXPECT_EQ(styles.style(SeriesRole::Zingg).Size, 6);
-    EXPECT_EQ(styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
-    EXPECT_EQ(styles.style(SeriesRole::Summary).PointerStyle, 2);
-    EXPECT_EQ(styles.style(SeriesRole::Summary).PointColor, 0x0000FFu);
+    EXPECT_EQ(styles.Style(SeriesRole::Bars).SeriesColor, 0x0000FFu);
+    EXPECT_EQ(styles.Style(SeriesRole::Bars).Size, 50);
+    EXPECT_EQ(styles.Style(SeriesRole::Cumulative).SeriesColor, 0xFF0000u);
+    EXPECT_EQ(styles.Style(SeriesRole::Zingg).PointerStyle, 7);
+    EXPECT_EQ(styles.Style(SeriesRole::Zingg).Size, 6);
+    EXPECT_EQ(styles.Style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+    EXPECT_EQ(styles.Style(SeriesRole::Summary).PointerStyle, 2);
+    EXPECT_EQ(styles.Style(SeriesRole::Summary).PointColor, 0x0000FFu);
 
     ASSERT_EQ(project.sites.size(), 1u);
     const TQbSimSite &site = project.sites[0];

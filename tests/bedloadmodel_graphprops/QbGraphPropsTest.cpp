@@ -202,7 +202,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         QVERIFY(bedloadmodel::FormatGraph(styles, 8, nullptr));
-        QCOMPARE(styles.style(SeriesRole::Zingg).Size, 6);
+        QCOMPARE(styles.Style(SeriesRole::Zingg).Size, 6);
 
         AnswerDialog([](TGPropFrm &dialog) {
             dialog.StyleCombo->setCurrentIndex(2);

@@ -117,7 +117,7 @@ private slots:
         QVERIFY(g.Series3->isVisible() && g.Series4->isVisible() && g.Series5->isVisible());
         QVERIFY(!g.Series1->isVisible() && !g.Chart->bars().visible);
         QCOMPARE(g.Series5->count(), 4);
-        QCOMPARE(g.toggles().hidden, true);
+        QCOMPARE(g.Toggles().hidden, true);
 
         const QImage image = Grab(g.Chart);
         // The vertical class line, 2 pixels wide, low down where no word lies.
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(g.Chart->axisY()->titleText(), QStringLiteral("Weight(%)"));
 
         g.ModeToggles[1]->trigger();
-        QVERIFY(g.cumulativeGraphShown());
+        QVERIFY(g.CumulativeGraphShown());
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Cumulative frequency graph"));
         QVERIFY(g.Series1->isVisible() && !g.Chart->bars().visible);
         QCOMPARE(g.Series1->count(), 11);
@@ -230,7 +230,7 @@ private slots:
         f.show(0, ChartDistribution);
         BedloadGraphs &g = *f.graphs;
         TSkinColors skin = GetSkinColors(2);
-        g.setSkinColors(skin);
+        g.SetSkinColors(skin);
         g.Copygraph1Click();
         const QMimeData *mime = QApplication::clipboard()->mimeData();
         QVERIFY(mime->hasFormat("image/svg+xml"));
@@ -271,14 +271,14 @@ private slots:
         g.KSIBtn->click();
         QCOMPARE(g.SumChart->axisY()->titleText(), QStringLiteral("Mean sphericity index"));
         QCOMPARE(g.Series6->at(0), QPointF(1, double(f.sites[0].MeanSphericity())));
-        QCOMPARE(g.SumGrid->Cells(1, 1), QStringLiteral("kept"));
+        QCOMPARE(g.SumGrid->cells(1, 1), QStringLiteral("kept"));
         g.FIBtn->click();
         QCOMPARE(g.SumChart->axisY()->titleText(), QStringLiteral("Mean flatness index"));
 
         g.ClearSummaryGrid();
         QCOMPARE(g.SumGrid->gridRowCount(), 4);
-        QCOMPARE(g.SumGrid->Cells(0, 1), QString());
-        QCOMPARE(g.SumGrid->Cells(0, 0), QStringLiteral("Site number"));
+        QCOMPARE(g.SumGrid->cells(0, 1), QString());
+        QCOMPARE(g.SumGrid->cells(0, 0), QStringLiteral("Site number"));
     }
 
     void theGreyLineLiesAlongTheSummaryChartsBottom()

@@ -67,12 +67,12 @@ private slots:
         const QFontMetrics heading(grid.horizontalHeader()->font());
         const QFontMetrics cells(grid.font());
         for (int col = 0; col < grid.columnCount(); ++col) {
-            const QString text = grid.Cells(col, 0);
+            const QString text = grid.cells(col, 0);
             const int room = grid.columnWidth(col) - 8;
             const QRect wrapped = heading.boundingRect(QRect(0, 0, room, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
             QVERIFY2(wrapped.width() <= room && wrapped.height() <= grid.gridRowHeight(0), qPrintable(text));
             for (int row = 1; row < grid.gridRowCount(); ++row)
-                QVERIFY2(cells.horizontalAdvance(grid.Cells(col, row)) <= room, qPrintable(grid.Cells(col, row)));
+                QVERIFY2(cells.horizontalAdvance(grid.cells(col, row)) <= room, qPrintable(grid.cells(col, row)));
         }
         const int viewport = grid.viewport()->width();
         if (fits) {

@@ -43,7 +43,7 @@ public:
     }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
     void editBegun() override { calls << "begun"; }
-    bool postGrids() override
+    bool postGridsToSite() override
     {
         calls << "post";
         return gridsPost;

@@ -45,7 +45,7 @@ TEST(PainterCanvas, RectangleKeepsRightAndBottomOutside)
 {
     const QImage image = paint(10, 10, [](WinCanvas &c) {
         c.Brush.Color = Qt::red;
-        c.Rectangle(2, 2, 6, 6);
+        c.rectangle(2, 2, 6, 6);
     });
     for (int i = 2; i <= 5; ++i) {
         EXPECT_EQ(image.pixel(i, 2), qRgb(0, 0, 0)) << i;
@@ -63,7 +63,7 @@ TEST(PainterCanvas, ClearBrushAndClearPen)
     const QImage hollow = paint(10, 10, [](WinCanvas &c) {
         c.Brush.Style = WinBrushStyle::Clear;
         c.Brush.Color = Qt::red;
-        c.Rectangle(2, 2, 8, 8);
+        c.rectangle(2, 2, 8, 8);
     });
     EXPECT_FALSE(inked(hollow, 4, 4));
     EXPECT_TRUE(inked(hollow, 2, 4));
@@ -71,7 +71,7 @@ TEST(PainterCanvas, ClearBrushAndClearPen)
     const QImage filled = paint(10, 10, [](WinCanvas &c) {
         c.Pen.Style = WinPenStyle::Clear;
         c.Brush.Color = Qt::red;
-        c.Rectangle(2, 2, 8, 8);
+        c.rectangle(2, 2, 8, 8);
     });
     EXPECT_EQ(filled.pixel(2, 2), qRgb(255, 0, 0));
     EXPECT_EQ(inkBounds(filled), QRect(2, 2, 6, 6));
@@ -81,9 +81,9 @@ TEST(PainterCanvas, FillAndFrameStayInsideTheRectangle)
 {
     const QImage image = paint(12, 12, [](WinCanvas &c) {
         c.Brush.Color = Qt::blue;
-        c.FillRect(WinRect(1, 1, 4, 4));
+        c.fillRect(WinRect(1, 1, 4, 4));
         c.Brush.Color = Qt::green;
-        c.FrameRect(WinRect(5, 5, 10, 10));
+        c.frameRect(WinRect(5, 5, 10, 10));
     });
     EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
     EXPECT_FALSE(inked(image, 4, 1));
@@ -95,13 +95,13 @@ TEST(PainterCanvas, FillAndFrameStayInsideTheRectangle)
 TEST(PainterCanvas, LinesLeaveOutTheirEndPixel)
 {
     const QImage image = paint(12, 12, [](WinCanvas &c) {
-        c.MoveTo(1, 1);
-        c.LineTo(8, 1);   // horizontal
-        c.MoveTo(1, 3);
-        c.LineTo(1, 9);   // vertical
-        c.MoveTo(4, 4);
-        c.LineTo(10, 10);   // diagonal
-        c.Polyline({QPoint(3, 11), QPoint(9, 11)});
+        c.moveTo(1, 1);
+        c.lineTo(8, 1);   // horizontal
+        c.moveTo(1, 3);
+        c.lineTo(1, 9);   // vertical
+        c.moveTo(4, 4);
+        c.lineTo(10, 10);   // diagonal
+        c.polyline({QPoint(3, 11), QPoint(9, 11)});
     });
     EXPECT_TRUE(inked(image, 7, 1));
     EXPECT_FALSE(inked(image, 8, 1));
@@ -117,8 +117,8 @@ TEST(PainterCanvas, ShapesAreNotAntialiased)
 {
     const QImage image = paint(30, 30, [](WinCanvas &c) {
         c.Brush.Color = Qt::black;
-        c.Ellipse(2, 2, 27, 20);
-        c.Polygon({QPoint(0, 22), QPoint(29, 29), QPoint(0, 29)});
+        c.ellipse(2, 2, 27, 20);
+        c.polygon({QPoint(0, 22), QPoint(29, 29), QPoint(0, 29)});
     });
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -132,9 +132,9 @@ TEST(PainterCanvas, TextCellHangsBelowAndRightOfItsCorner)
     const QImage image = paint(60, 40, [&](WinCanvas &c) {
         c.Font.Height = -11;
         c.Brush.Style = WinBrushStyle::Clear;
-        width = c.TextWidth("M");
-        height = c.TextHeight("M");
-        c.TextOut(10, 10, "M");
+        width = c.textWidth("M");
+        height = c.textHeight("M");
+        c.textOut(10, 10, "M");
     });
     const QRect ink = inkBounds(image);
     ASSERT_FALSE(ink.isNull());
@@ -151,9 +151,9 @@ TEST(PainterCanvas, SolidBrushPaintsTheTextCell)
     const QImage image = paint(60, 40, [&](WinCanvas &c) {
         c.Font.Height = -11;
         c.Brush.Color = Qt::yellow;
-        width = c.TextWidth("Wm");
-        height = c.TextHeight("Wm");
-        c.TextOut(5, 5, "Wm");
+        width = c.textWidth("Wm");
+        height = c.textHeight("Wm");
+        c.textOut(5, 5, "Wm");
     });
     const QRgb yellow = QColor(Qt::yellow).rgb();
     EXPECT_EQ(image.pixel(5, 5), yellow);
@@ -169,9 +169,9 @@ TEST(PainterCanvas, TextAtEscapement900ReadsUpwardFromItsCorner)
         c.Font.Height = -11;
         c.Font.Escapement = 900;
         c.Brush.Style = WinBrushStyle::Clear;
-        width = c.TextWidth("Depth (m)");
-        height = c.TextHeight("Depth (m)");
-        c.TextOut(20, 100, "Depth (m)");
+        width = c.textWidth("Depth (m)");
+        height = c.textHeight("Depth (m)");
+        c.textOut(20, 100, "Depth (m)");
     });
     const QRect ink = inkBounds(image);
     ASSERT_FALSE(ink.isNull());
@@ -191,7 +191,7 @@ TEST(WinFontHeight, NegativeIsPixelSizePositiveIsCellHeight)
     for (int cell : {13, 16, 24, 40}) {
         paint(1, 1, [&](WinCanvas &c) {
             c.Font.Height = cell;
-            EXPECT_NEAR(c.TextHeight("M"), cell, 1) << cell;
+            EXPECT_NEAR(c.textHeight("M"), cell, 1) << cell;
         });
     }
 
@@ -213,24 +213,24 @@ TEST(WinFontHeight, ArialIsLiberationSans)
 TEST(RecordingCanvas, RecordsCallsWithTheirStateAndFixedMetrics)
 {
     RecordingCanvas canvas(96, 600);
-    EXPECT_EQ(canvas.PpiY(), 600);
-    EXPECT_EQ(canvas.TextWidth("Depth"), 45);
-    EXPECT_EQ(canvas.TextHeight("x"), 13);
+    EXPECT_EQ(canvas.ppiY(), 600);
+    EXPECT_EQ(canvas.textWidth("Depth"), 45);
+    EXPECT_EQ(canvas.textHeight("x"), 13);
 
     canvas.Pen.Color = Qt::red;
-    canvas.MoveTo(1, 2);
-    canvas.LineTo(5, 6);
+    canvas.moveTo(1, 2);
+    canvas.lineTo(5, 6);
     canvas.Brush.Style = WinBrushStyle::Clear;
     canvas.Font.Escapement = 900;
-    canvas.TextOut(3, 4, "up");
-    canvas.Rectangle(1, 2, 3, 4);
+    canvas.textOut(3, 4, "up");
+    canvas.rectangle(1, 2, 3, 4);
 
     ASSERT_EQ(canvas.calls().size(), 3u);
     const auto &line = canvas.calls()[0];
     EXPECT_EQ(line.op, RecordingCanvas::Op::LineTo);
     EXPECT_EQ(line.points, (std::vector<QPoint>{QPoint(1, 2), QPoint(5, 6)}));
     EXPECT_EQ(line.pen.Color, QColor(Qt::red));
-    EXPECT_EQ(canvas.PenPos(), QPoint(5, 6));
+    EXPECT_EQ(canvas.penPos(), QPoint(5, 6));
     const auto &text = canvas.calls()[1];
     EXPECT_EQ(text.text, "up");
     EXPECT_EQ(text.font.Escapement, 900);
@@ -265,7 +265,7 @@ TEST(PainterCanvas, PieRunsCounterClockwiseFromStartToEndRadial)
     for (const PieCase &c : cases) {
         const QImage image = paint(61, 61, [&](WinCanvas &canvas) {
             canvas.Brush.Color = Yellow;
-            canvas.Pie(WinRect(10, 10, 51, 51), QPoint(30, 30) + c.start, QPoint(30, 30) + c.end);
+            canvas.pie(WinRect(10, 10, 51, 51), QPoint(30, 30) + c.start, QPoint(30, 30) + c.end);
         });
         EXPECT_EQ(image.pixel(40, 20) == Yellow, c.upperRight) << c.name;
         EXPECT_EQ(image.pixel(20, 20) == Yellow, c.upperLeft) << c.name;
@@ -281,7 +281,7 @@ TEST(PainterCanvas, PieOutlineRunsAlongBothRadialsAndTheArc)
 {
     const QImage image = paint(61, 61, [](WinCanvas &canvas) {
         canvas.Brush.Color = Yellow;
-        canvas.Pie(WinRect(10, 10, 51, 51), QPoint(30, 51), QPoint(51, 31));
+        canvas.pie(WinRect(10, 10, 51, 51), QPoint(30, 51), QPoint(51, 31));
     });
     const QRgb black = qRgb(0, 0, 0);
     EXPECT_EQ(image.pixel(30, 40), black);   // the downward radial
@@ -295,14 +295,14 @@ TEST(PainterCanvas, PieOutlineRunsAlongBothRadialsAndTheArc)
 TEST(PainterCanvas, EllipseClipHoldsUntilRemoved)
 {
     const QImage image = paint(40, 40, [](WinCanvas &canvas) {
-        canvas.ClipToEllipse(WinRect(0, 0, 40, 40));
+        canvas.clipToEllipse(WinRect(0, 0, 40, 40));
         canvas.Brush.Color = Qt::red;
-        canvas.FillRect(WinRect(0, 0, 40, 40));
-        canvas.MoveTo(0, 1);
-        canvas.LineTo(40, 1);   // crosses the clip only in its middle
-        canvas.RemoveClip();
+        canvas.fillRect(WinRect(0, 0, 40, 40));
+        canvas.moveTo(0, 1);
+        canvas.lineTo(40, 1);   // crosses the clip only in its middle
+        canvas.removeClip();
         canvas.Brush.Color = Qt::blue;
-        canvas.FillRect(WinRect(38, 38, 40, 40));
+        canvas.fillRect(WinRect(38, 38, 40, 40));
     });
     EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(1, 1), White);       // outside the ellipse
@@ -317,10 +317,10 @@ TEST(PainterCanvas, WidePenLinesAreThatManyPixelsAcross)
         const QImage image = paint(30, 30, [&](WinCanvas &canvas) {
             canvas.Pen.Width = width;
             canvas.Pen.Color = Qt::blue;
-            canvas.MoveTo(5, 15);
-            canvas.LineTo(25, 15);
-            canvas.MoveTo(15, 2);
-            canvas.LineTo(15, 8);
+            canvas.moveTo(5, 15);
+            canvas.lineTo(25, 15);
+            canvas.moveTo(15, 2);
+            canvas.lineTo(15, 8);
         });
         int rows = 0;
         for (int y = 10; y < 20; ++y)
@@ -337,9 +337,9 @@ TEST(RecordingCanvas, RecordsPiesAndClips)
 {
     RecordingCanvas canvas;
     canvas.Brush.Color = Yellow;
-    canvas.ClipToEllipse(WinRect(1, 2, 3, 4));
-    canvas.Pie(WinRect(0, 0, 11, 11), QPoint(5, 11), QPoint(11, 6));
-    canvas.RemoveClip();
+    canvas.clipToEllipse(WinRect(1, 2, 3, 4));
+    canvas.pie(WinRect(0, 0, 11, 11), QPoint(5, 11), QPoint(11, 6));
+    canvas.removeClip();
     ASSERT_EQ(canvas.calls().size(), 3u);
     EXPECT_EQ(canvas.calls()[0].op, RecordingCanvas::Op::ClipToEllipse);
     EXPECT_EQ(canvas.calls()[0].rect, WinRect(1, 2, 3, 4));
@@ -366,9 +366,9 @@ TEST(PainterCanvas, XorPenFlipsColourBitsAndUndoesItself)
             PainterCanvas canvas(painter, 96, 96);
             canvas.Pen.Color = QColor(128, 128, 128);
             canvas.Pen.Mode = WinPenMode::Xor;
-            canvas.MoveTo(3, 0);
-            canvas.LineTo(3, 12);
-            canvas.Polyline({QPoint(0, 8), QPoint(12, 8)});
+            canvas.moveTo(3, 0);
+            canvas.lineTo(3, 12);
+            canvas.polyline({QPoint(0, 8), QPoint(12, 8)});
         };
         crosshair();
         EXPECT_EQ(picture.pixel(3, 2), qRgb(200 ^ 128, 100 ^ 128, 50 ^ 128)) << format;
@@ -393,13 +393,13 @@ TEST(PainterCanvas, CopyPenAfterAnXorLineDrawsNormally)
     const QImage picture = paint(6, 6, [](WinCanvas &c) {
         c.Pen.Color = QColor(128, 128, 128);
         c.Pen.Mode = WinPenMode::Xor;
-        c.MoveTo(0, 1);
-        c.LineTo(6, 1);
+        c.moveTo(0, 1);
+        c.lineTo(6, 1);
         c.Pen.Mode = WinPenMode::Copy;
-        c.MoveTo(0, 3);
-        c.LineTo(6, 3);
+        c.moveTo(0, 3);
+        c.lineTo(6, 3);
         c.Brush.Color = Qt::red;
-        c.FillRect(WinRect(0, 4, 6, 6));
+        c.fillRect(WinRect(0, 4, 6, 6));
     });
     EXPECT_EQ(picture.pixel(2, 1), qRgb(127, 127, 127));
     EXPECT_EQ(picture.pixel(2, 3), qRgb(128, 128, 128));
@@ -410,12 +410,12 @@ TEST(PainterCanvas, EmbeddedPictureIsClippedToItsRectangle)
 {
     bool ran = false;
     const QImage image = paint(20, 20, [&](WinCanvas &c) {
-        c.DrawEmbedded(WinRect(5, 5, 10, 10), QStringLiteral("chart"), [&](QPainter &painter) {
+        c.drawEmbedded(WinRect(5, 5, 10, 10), QStringLiteral("chart"), [&](QPainter &painter) {
             ran = true;
             painter.fillRect(QRect(0, 0, 20, 20), Qt::blue);
         });
         c.Brush.Color = Qt::red;
-        c.FillRect(WinRect(0, 0, 2, 2));   // the clip is gone afterwards
+        c.fillRect(WinRect(0, 0, 2, 2));   // the clip is gone afterwards
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 255));
@@ -427,7 +427,7 @@ TEST(RecordingCanvas, EmbeddedPictureIsRecordedNotRun)
 {
     RecordingCanvas canvas;
     bool ran = false;
-    canvas.DrawEmbedded(WinRect(1, 2, 3, 4), QStringLiteral("photo"), [&](QPainter &) { ran = true; });
+    canvas.drawEmbedded(WinRect(1, 2, 3, 4), QStringLiteral("photo"), [&](QPainter &) { ran = true; });
     ASSERT_EQ(canvas.callsOf(RecordingCanvas::Op::Embedded).size(), 1u);
     EXPECT_EQ(canvas.calls()[0].rect, WinRect(1, 2, 3, 4));
     EXPECT_EQ(canvas.calls()[0].text, QStringLiteral("photo"));
@@ -448,9 +448,9 @@ TEST(PainterCanvas, FontMeasureIgnoresTheDevice)
     PainterCanvas b(onPrinter, 600, 600, TextMeasure::Font);
     a.Font.Height = b.Font.Height = -83;
     const QString text = QStringLiteral("Average velocity x 0.85 (m/s)");
-    EXPECT_EQ(a.TextWidth(text), b.TextWidth(text));
-    EXPECT_EQ(a.TextHeight(text), b.TextHeight(text));
-    EXPECT_GT(a.TextWidth(text), 600);
+    EXPECT_EQ(a.textWidth(text), b.textWidth(text));
+    EXPECT_EQ(a.textHeight(text), b.textHeight(text));
+    EXPECT_GT(a.textWidth(text), 600);
 }
 
 TEST(PainterCanvas, OnePixelLinesStayWholePixelsWhenShrunk)
@@ -464,11 +464,11 @@ TEST(PainterCanvas, OnePixelLinesStayWholePixelsWhenShrunk)
     painter.scale(1.0 / 6, 1.0 / 6);
     {
         PainterCanvas canvas(painter, 600, 600);
-        canvas.MoveTo(0, 60);
-        canvas.LineTo(600, 60);
+        canvas.moveTo(0, 60);
+        canvas.lineTo(600, 60);
         canvas.Pen.Width = 12;
-        canvas.MoveTo(0, 300);
-        canvas.LineTo(600, 300);
+        canvas.moveTo(0, 300);
+        canvas.lineTo(600, 300);
     }
     painter.end();
     for (int x : {5, 50, 90}) {

@@ -26,7 +26,7 @@ public:
         calls << "save";
         return saveSucceeds;
     }
-    void openWithoutAsking(const QString &fileName) override { calls << "open " + fileName; }
+    void openNamedProject(const QString &fileName) override { calls << "open " + fileName; }
     void newSite() override { calls << "new site"; }
     void editSite() override { calls << "edit site"; }
     int siteCount() const override { return sites; }

@@ -65,7 +65,7 @@ public:
 
     bool postEditBeforeSave() override { return true; }
     bool saveFile() override { return commands.Save(); }
-    void openWithoutAsking(const QString &fileName) override { commands.openWithoutAsking(fileName); }
+    void openNamedProject(const QString &fileName) override { commands.OpenWithoutAsking(fileName); }
     int siteCount() const override { return int(values.size()); }
 };
 
@@ -257,7 +257,7 @@ void ProjectFileCommandsTest::refusedFilesLeaveTheOpenStudy()
     w.SetCaptionFileName(w.FileName);
     const QString caption = w.windowTitle();
 
-    w.openWithoutAsking(bad);
+    w.openNamedProject(bad);
     QCOMPARE(w.values, QByteArray("kept"));
     QCOMPARE(w.FileName, dir.filePath(QStringLiteral("open.toy")));
     QCOMPARE(w.FileState, fsSavedChanged);

@@ -42,7 +42,7 @@ public:
         calls << "save";
         return saveSucceeds;
     }
-    void openWithoutAsking(const QString &fileName) override
+    void openNamedProject(const QString &fileName) override
     {
         calls << "open " + fileName;
         if (openThrows)

@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, href);
         Fixture f(InfoPageProfile::eddyworks());
         f.show();
-        f.page->loadPage(f.writePage(QStringLiteral("a.htm"),
+        f.page->LoadPage(f.writePage(QStringLiteral("a.htm"),
                                      QStringLiteral("<p>Before</p><p><a href=\"%1\">the link</a></p>").arg(href)));
         QStringList clicked;
         disconnect(f.page->Viewer, &InfoViewer::hotSpotClicked, f.page.get(), nullptr);
@@ -176,7 +176,7 @@ private slots:
         f.folder.write(QStringLiteral("HTML/images/Axes.png"), QByteArray());
         picture(40, 30, Qt::red).save(f.folder.html() + QStringLiteral("images/Axes.png"));
         const QString second = f.writePage(QStringLiteral("Ew_Width.htm"), QStringLiteral("<p>second</p>"));
-        f.page->loadPage(f.writePage(QStringLiteral("Ew_Index.htm"), QStringLiteral("<p>home</p>")));
+        f.page->LoadPage(f.writePage(QStringLiteral("Ew_Index.htm"), QStringLiteral("<p>home</p>")));
 
         f.page->ViewerHotSpotClick(QStringLiteral("$Axes.png"));
         QCOMPARE(f.host->shownDialogs.size(), 1);
@@ -186,14 +186,14 @@ private slots:
         QCOMPARE(f.host->riverPictures, QList<int>{5});
 
         f.page->ViewerHotSpotClick(QStringLiteral("Ew_Width.htm"));
-        QCOMPARE(f.page->currentFile(), second);
+        QCOMPARE(f.page->CurrentFile(), second);
         QCOMPARE(f.host->synced, QStringList{QStringLiteral("EW_WIDTH.HTM")});
 
         // Refused links do nothing at all.
         for (const QString &refused : {QStringLiteral("$..\\..\\x.jpg"), QStringLiteral("\u00A3../../bin/sh"),
                                        QStringLiteral("../x.htm")})
             f.page->ViewerHotSpotClick(refused);
-        QCOMPARE(f.page->currentFile(), second);
+        QCOMPARE(f.page->CurrentFile(), second);
         QCOMPARE(f.host->shownDialogs.size(), 1);
         QVERIFY(f.prompter.asked().empty());
     }
@@ -214,10 +214,10 @@ private slots:
         QFETCH(bool, errorShown);
         Fixture f(profileNamed(program));
         const QString home = f.writePage(QStringLiteral("home.htm"), QStringLiteral("<p>home</p>"));
-        f.page->loadPage(home);
+        f.page->LoadPage(home);
         f.page->ViewerHotSpotClick(QStringLiteral("Nowhere.htm"));
-        QCOMPARE(f.page->currentFile(), home);
-        QCOMPARE(f.page->history().items().size(), 1);
+        QCOMPARE(f.page->CurrentFile(), home);
+        QCOMPARE(f.page->History().items().size(), 1);
         QCOMPARE(f.prompter.asked().size(), size_t(errorShown ? 1 : 0));
         if (errorShown)
             QVERIFY(f.prompter.texts().constFirst().contains(QStringLiteral("Nowhere.htm")));
@@ -245,12 +245,12 @@ private slots:
         f.writePage(QStringLiteral("c.htm"), QStringLiteral("<p>c</p>"));
         const auto idle = [&] {
             if (profile.homeRule == InfoPageProfile::HomeRule::IdleCaseless)
-                f.page->idleUpdate();
+                f.page->IdleUpdate();
         };
         // Siftwell starts from the upper-cased name of the same file.
         const QString start = program == QLatin1String("Siftwell") ? f.folder.html() + QStringLiteral("QbA_Index.htm")
-                                                                    : f.page->homeFile();
-        f.page->loadPage(start);
+                                                                    : f.page->HomeFile();
+        f.page->LoadPage(start);
         idle();
         struct State {
             bool back, forward, home;
@@ -268,15 +268,15 @@ private slots:
         f.page->FwdBtnClick(f.page->BackBtn);
         idle();
         check({true, true, true}, __LINE__);
-        QCOMPARE(f.page->pageName(), QStringLiteral("b.htm"));
+        QCOMPARE(f.page->PageName(), QStringLiteral("b.htm"));
         f.page->IndexBtnClick();
         idle();
         check({false, false, homeOnHomePage}, __LINE__);
-        QCOMPARE(f.page->history().items().size(), 1);
+        QCOMPARE(f.page->History().items().size(), 1);
         // After Home, a link and Back return home.
         f.page->ViewerHotSpotClick(QStringLiteral("c.htm"));
         f.page->FwdBtnClick(f.page->BackBtn);
-        QCOMPARE(f.page->currentFile(), f.page->homeFile());
+        QCOMPARE(f.page->CurrentFile(), f.page->HomeFile());
     }
 
     void fontMenuChecksTheDefaultSize_data()
@@ -308,7 +308,7 @@ private slots:
         QString body;
         for (int i = 0; i < 200; ++i)
             body += QStringLiteral("<p>Line %1</p>").arg(i);
-        f.page->loadPage(f.writePage(QStringLiteral("long.htm"), body));
+        f.page->LoadPage(f.writePage(QStringLiteral("long.htm"), body));
         QScrollBar *bar = f.page->Viewer->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
         const int position = bar->value();
@@ -353,7 +353,7 @@ private slots:
         QFETCH(QString, checked);
         Fixture f(profileNamed(program));
         QMenu menu;
-        f.page->fillBackgroundMenu(&menu);
+        f.page->FillBackgroundMenu(&menu);
         const QStringList order = program == QLatin1String("Gaugeline")
                                       ? QStringList{"White", "Pale blue", "Pale yellow"}
                                       : QStringList{"White", "Pale yellow", "Pale blue"};
@@ -371,7 +371,7 @@ private slots:
     {
         Fixture f(InfoPageProfile::eddyworks());
         QMenu menu;
-        f.page->fillBackgroundMenu(&menu);
+        f.page->FillBackgroundMenu(&menu);
         menu.actions()[2]->trigger();   // Pale blue
         ViewerDefaults &defaults = *f.page->Viewer;
         QCOMPARE(defaults.defaultBackground(), TColor(0xFFEAD9));
@@ -397,9 +397,9 @@ private slots:
         QFETCH(bool, alwaysOn);
         Fixture f(profileNamed(program));
         f.show();
-        f.page->loadPage(f.writePage(QStringLiteral("a.htm"), QStringLiteral("<p>Some words to select</p>")));
+        f.page->LoadPage(f.writePage(QStringLiteral("a.htm"), QStringLiteral("<p>Some words to select</p>")));
         QList<bool> signalled;
-        connect(f.page.get(), &InformationPage::copyAvailableChanged, this, [&signalled](bool on) { signalled << on; });
+        connect(f.page.get(), &InformationPage::CopyAvailableChanged, this, [&signalled](bool on) { signalled << on; });
         QCOMPARE(f.page->HTMLCopyBtn->isEnabled(), alwaysOn);
         QWidget *viewport = f.page->Viewer->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, f.pointOf(QStringLiteral("Some")));
@@ -419,7 +419,7 @@ private slots:
         picture(80, 60, Qt::green).save(f.folder.html() + QStringLiteral("images/Sample.png"));
         f.folder.write(QStringLiteral("Outside.png"), QByteArray());
         picture(80, 60, Qt::blue).save(f.folder.dir.filePath(QStringLiteral("Outside.png")));
-        f.page->loadPage(f.writePage(QStringLiteral("a.htm"),
+        f.page->LoadPage(f.writePage(QStringLiteral("a.htm"),
                                      QStringLiteral("<p>Text here</p><p><img src=\"images/Sample.png\"></p>"
                                                     "<p><img src=\"../Outside.png\"></p>")));
         QCOMPARE(f.page->CopyImage1->text(), QStringLiteral("Copy picture to the clipboard"));
@@ -464,11 +464,11 @@ private slots:
         const QString working = QDir::currentPath();
         QVERIFY(QDir::setCurrent(html));
         f.show();
-        f.page->loadPage(page);
+        f.page->LoadPage(page);
         QCoreApplication::processEvents();
         f.page->Viewer->viewport()->grab();
         QVERIFY(QDir::setCurrent(working));
-        QCOMPARE(f.page->currentFile(), page);
+        QCOMPARE(f.page->CurrentFile(), page);
         QVERIFY(f.prompter.asked().empty());
 
         const struct {
@@ -476,8 +476,8 @@ private slots:
         } refused[] = {{QStringLiteral("Pipe.htm"), NotRegularFileLine()},
                        {QStringLiteral("Zero.htm"), OutsideFolderLine()}};
         for (const auto &r : refused) {
-            f.page->loadPage(html + r.name);
-            QCOMPARE(f.page->currentFile(), page);
+            f.page->LoadPage(html + r.name);
+            QCOMPARE(f.page->CurrentFile(), page);
             QCOMPARE(f.prompter.texts().constLast(), html + r.name + QLatin1Char('\r') + r.reason);
         }
     }
@@ -505,7 +505,7 @@ private slots:
             QAction search(QStringLiteral("&Search for Help On..."));
             help.SetupHelp(&contents, &search);
             QCOMPARE(contents.isEnabled() && search.isEnabled(), damagedFileThere);
-            help.showContents();
+            help.ShowContents();
             QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + expected});
             QVERIFY(!contents.isEnabled() && !search.isEnabled());
             SetPrompter(nullptr);
@@ -532,12 +532,12 @@ private slots:
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/") + program);
         QWidget window;
         HelpService help(program + QStringLiteral("Help"), &window);
-        QVERIFY(help.available());
-        const auto topics = help.popupTopics();
+        QVERIFY(help.Available());
+        const auto topics = help.PopupTopics();
         for (int number : numbers)
             QVERIFY2(topics.count(number) == 1, qPrintable(QString::number(number)));
 
-        QHelpEngine engine(help.collectionFile());
+        QHelpEngine engine(help.CollectionFile());
         engine.setReadOnly(true);
         QVERIFY(engine.setupData());
         QSignalSpy contentsMade(engine.contentModel(), &QHelpContentModel::contentsCreated);

@@ -114,7 +114,7 @@ void watch(MediaLauncher &launcher, Shown &shown)
         shown.size = dialog.size();
         if (auto *pic = qobject_cast<TBigPicFrm *>(&dialog)) {
             shown.seasonBar = pic->PicPanel->isVisibleTo(pic);
-            shown.picture = pic->picture();
+            shown.picture = pic->Picture();
         }
         shown.video = qobject_cast<TVideoFrm *>(&dialog) != nullptr;
     };
@@ -173,7 +173,7 @@ void MediaWindowsTest::loadPictureFitsTheWindowToThePicture()
         TBigPicFrm form(nullptr);
         form.LoadPicture(folder.images + c.file, c.seasons);
         QCOMPARE(form.size(), c.client);
-        QCOMPARE(!form.picture().isNull(), c.picture);
+        QCOMPARE(!form.Picture().isNull(), c.picture);
         QCOMPARE(form.PicPanel->isVisibleTo(&form), c.seasons);
     }
 }
@@ -189,14 +189,14 @@ void MediaWindowsTest::seasonSwitchKeepsTheSizeAndSurvivesAMissingPhotograph()
     QVERIFY(form.SummerBtn->isChecked());
     QTest::mouseClick(form.WinterBtn, Qt::LeftButton);
     QCOMPARE(form.size(), QSize(640, 505));
-    QVERIFY(qBlue(form.picture().pixel(320, 240)) > 150);
+    QVERIFY(qBlue(form.Picture().pixel(320, 240)) > 150);
 
     QFile::remove(folder.images + "River_3.jpg");
     QTest::mouseClick(form.SummerBtn, Qt::LeftButton);
     QCOMPARE(prompter.asked().size(), size_t(1));
     QCOMPARE(prompter.asked()[0].type, MsgType::Error);
     QVERIFY(prompter.asked()[0].text.startsWith(folder.images + "River_3.jpg\r"));
-    QVERIFY(qBlue(form.picture().pixel(320, 240)) > 150);
+    QVERIFY(qBlue(form.Picture().pixel(320, 240)) > 150);
     QCOMPARE(form.size(), QSize(640, 505));
 }
 
@@ -444,7 +444,7 @@ void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne()
     QTest::mouseClick(form.WinterBtn, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{winter + "\r" + reason});
     QCOMPARE(prompter.asked()[0].type, MsgType::Error);
-    QVERIFY(qRed(form.picture().pixel(320, 240)) > 150);
+    QVERIFY(qRed(form.Picture().pixel(320, 240)) > 150);
     QCOMPARE(form.size(), QSize(640, 505));
 }
 

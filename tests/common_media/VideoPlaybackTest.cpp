@@ -24,7 +24,7 @@ QString programClip(const char *program, const char *clip)
 // Waits for the player to tell the clip's size and the window to take it.
 bool waitForClient(TVideoFrm &form, QSize client)
 {
-    return QTest::qWaitFor([&] { return !form.naturalSize().isEmpty(); }, 10000) && form.size() == client;
+    return QTest::qWaitFor([&] { return !form.NaturalSize().isEmpty(); }, 10000) && form.size() == client;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void VideoPlaybackTest::eachClipHasItsSizeInEveryProgramThatLinksIt()
         auto form = TVideoFrm::CreateForClip(nullptr, file);
         form->show();
         QVERIFY2(waitForClient(*form, c.size + QSize(0, TVideoFrm::ToolPanelHeight)), qPrintable(file));
-        QCOMPARE(form->naturalSize(), c.size);
+        QCOMPARE(form->NaturalSize(), c.size);
         form->close();
     }
 }

@@ -88,7 +88,7 @@ struct Window {
     {
         auto fake = std::make_unique<FakeSpellService>(std::set<QString>{QStringLiteral("colour"), QStringLiteral("the")});
         spell = fake.get();
-        notes.setSpellService(std::move(fake));
+        notes.SetSpellService(std::move(fake));
         notes.Editor->resize(400, 300);
         notes.SetEditing(true);
     }
@@ -362,7 +362,7 @@ void NotesEditorTest::marksNeverReachTheStoredNotes()
     TestSite stored;
     w.notes.StoreNotes(stored);
     Window unchecked;
-    unchecked.notes.setSpellService(nullptr);
+    unchecked.notes.SetSpellService(nullptr);
     unchecked.notes.LoadNotes(&site);
     TestSite plain;
     unchecked.notes.StoreNotes(plain);
@@ -548,7 +548,7 @@ void NotesEditorTest::noDictionaryMarksNothing()
     ScriptedPrompter prompter;
     Window w;
     w.notes.SetupSpelling({{empty.path()}, empty.path(), QStringLiteral("ann")});
-    QVERIFY(!w.notes.spellService()->isActive());
+    QVERIFY(!w.notes.SpellChecker()->isActive());
     TestSite site;
     site.Notes = "{\\rtf1 colr wrod}";
     w.notes.LoadNotes(&site);

@@ -30,10 +30,10 @@ public:
     {
         ++drawn;
         lastRect = R;
-        canvas.Font.Height = -MulDivSafe(canvas.PpiY());
+        canvas.Font.Height = -MulDivSafe(canvas.ppiY());
         if (!frame_.Title.isEmpty())
-            canvas.TextOut(R.Left + 400, R.Top + 400, frame_.Title);
-        canvas.TextOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
+            canvas.textOut(R.Left + 400, R.Top + 400, frame_.Title);
+        canvas.textOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
     }
     static int MulDivSafe(int ppi) { return ppi / 6; }
 
@@ -83,8 +83,8 @@ private slots:
     {
         DataPreviewFrame frame;
         NumberedPages pages(frame, 1, false);
-        frame.useMetrics(A4Offset100);
-        frame.setPageSource(&pages);
+        frame.UseMetrics(A4Offset100);
+        frame.SetPageSource(&pages);
         frame.show();
         setViewportHeight(frame, 600);
         QCOMPARE(frame.PageRect, WinRect(0, 0, 762, 1091));
@@ -117,22 +117,22 @@ private slots:
         DataPreviewFrame frame;
         NumberedPages pages(frame, 4, true);
         pages.first = 3;
-        frame.useMetrics(A4Offset100);
-        frame.setPageSource(&pages);
+        frame.UseMetrics(A4Offset100);
+        frame.SetPageSource(&pages);
         QCOMPARE(frame.PageUpDn->maximum(), 4);
         QCOMPARE(frame.PageUpDn->minimum(), 1);
         QCOMPARE(frame.PageLabel->text(), QStringLiteral("of 4"));
-        QCOMPARE(frame.currentPage(), 3);
+        QCOMPARE(frame.CurrentPage(), 3);
         QCOMPARE(frame.PageRect, WinRect(0, 0, 1091, 762));
-        QCOMPARE(frame.printerPageRect(), WinRect(0, 0, 6816, 4760));
+        QCOMPARE(frame.PrinterPageRect(), WinRect(0, 0, 6816, 4760));
     }
 
     void titleInput()
     {
         DataPreviewFrame frame;
         NumberedPages pages(frame, 1, false);
-        frame.useMetrics(A4Offset100);
-        frame.setPageSource(&pages);
+        frame.UseMetrics(A4Offset100);
+        frame.SetPageSource(&pages);
         frame.show();
         QTRY_VERIFY(pages.drawn > 0);
         QString shownCurrent;
@@ -155,10 +155,10 @@ private slots:
     void boundsAreTheWorkAreaUntilACommandGivesOthers()
     {
         DataPreviewFrame frame;
-        QCOMPARE(frame.windowBounds().toQRect(), QGuiApplication::primaryScreen()->availableGeometry());
-        frame.setWindowBounds(WinRect(10, 20, 610, 520));
+        QCOMPARE(frame.WindowBounds().toQRect(), QGuiApplication::primaryScreen()->availableGeometry());
+        frame.SetWindowBounds(WinRect(10, 20, 610, 520));
         frame.show();
-        QTRY_COMPARE(frame.windowBounds(), WinRect(10, 20, 610, 520));
+        QTRY_COMPARE(frame.WindowBounds(), WinRect(10, 20, 610, 520));
     }
 
     void printsTheChosenSheets_data()
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QStringList, sheets);
         DataPreviewFrame frame;
         NumberedPages pages(frame, 3, true);
-        frame.setPageSource(&pages);
+        frame.SetPageSource(&pages);
         frame.Title = QStringLiteral("Test");
         frame.PageUpDn->setValue(2);
         const QString pdf = nextPdf();
@@ -205,7 +205,7 @@ private slots:
     {
         DataPreviewFrame frame;
         NumberedPages pages(frame, 1, false);
-        frame.setPageSource(&pages);
+        frame.SetPageSource(&pages);
         PrinterService::instance().usePdfFile(folder_.filePath(QStringLiteral("earlier.pdf")));
         QString offered;
         ScriptedPrintDialog dialog;   // cancels
@@ -233,7 +233,7 @@ private slots:
     {
         DataPreviewFrame frame;
         NumberedPages pages(frame, 1, false);
-        frame.setPageSource(&pages);
+        frame.SetPageSource(&pages);
         nextPdf();
         ScriptedPrintDialog dialog;   // cancels
         frame.PrintBtn->trigger();

@@ -162,7 +162,7 @@ private slots:
         preview->show();
         QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
         const QSize client = preview->ScrollBox1->maximumViewportSize();
-        const PrinterMetrics &paper = preview->pager()->paper();
+        const PrinterMetrics &paper = preview->Pager()->paper();
         const QSize fitted = preview->PagePanel->size();
         QCOMPARE(fitted.height(), client.height() - 20);
         QVERIFY(qAbs(fitted.width() - fitted.height() * paper.PaperWidth / paper.PaperHeight) <= 1);
@@ -185,7 +185,7 @@ private slots:
 
     void thePagerCopiesThePageForPaper()
     {
-        const PrinterMetrics paper = service().Metrics();
+        const PrinterMetrics paper = service().metrics();
         DocumentPager pager(*viewer_->document(), [this](const QUrl &name) { return viewer_->resolveImage(name); },
                             service().printer(), paper);
         QCOMPARE(pager.pageCount(), 3);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY2(images[0].split(' ', Qt::SkipEmptyParts).value(0) == QStringLiteral("3"), qPrintable(images[0]));
         // A printed preview closes.
         QCOMPARE(preview->result(), int(QDialog::Accepted));
-        QVERIFY(!preview->pager());
+        QVERIFY(!preview->Pager());
     }
 
     void aRangePrintsOnlyItsPages()
@@ -288,7 +288,7 @@ private slots:
         show(flowingHtml(240));
         const QString file = pdf(QStringLiteral("flowing.pdf"));
         const auto preview = TPrntPrevFrm::CreateForViewer(nullptr, *viewer_);
-        const int count = preview->pageCount();
+        const int count = preview->PageCount();
         QVERIFY(count >= 3);
         ScriptedPrintDialog dialog;
         dialog.onPrinter = [this, file](QPrinter &) { service().usePdfFile(file); };
@@ -313,7 +313,7 @@ private slots:
         dialog.push(PrintChoice{PrintChoice::Range::All, 1, 3, 1, true});
         show(flowingHtml(120));
         const auto preview = TPrntPrevFrm::CreateForViewer(nullptr, *viewer_);
-        const int portraitPages = preview->pageCount();
+        const int portraitPages = preview->PageCount();
         preview->PrintBtnClick();
         const int printed = PdfProbe::pageCount(file);
         QVERIFY2(printed > portraitPages, qPrintable(QStringLiteral("%1 -> %2").arg(portraitPages).arg(printed)));
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(prompter.asked().size(), size_t(1));
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
         QVERIFY(prompter.asked()[0].text.contains(QStringLiteral("x.pdf")));
-        QVERIFY(preview->pager());
+        QVERIFY(preview->Pager());
         QCOMPARE(preview->result(), int(QDialog::Rejected));
         QCOMPARE(preview->CurPageLabel->text(), QStringLiteral("Page 2 of 3"));
         QCOMPARE(service().printer().pageLayout().orientation(), QPageLayout::Portrait);
@@ -347,7 +347,7 @@ private slots:
         const auto preview = TPrntPrevFrm::CreateForViewer(nullptr, *viewer_);
         preview->PrintBtnClick();
         QVERIFY(!QFile::exists(file));
-        QVERIFY(preview->pager());
+        QVERIFY(preview->Pager());
     }
 
     // A page's pictures come only from inside the HTML folder: absolute
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(greenPixels, 120 * 80);   // the picture inside the folder is shown
 
         DocumentPager pager(*viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); },
-                            service().printer(), service().Metrics());
+                            service().printer(), service().metrics());
         QStringList printed, marked;
         for (QTextBlock block = pager.document().begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {

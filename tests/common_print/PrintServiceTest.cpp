@@ -149,12 +149,12 @@ private slots:
         QList<int> drawn;
         bool busyInside = false;
         ScriptedPrompter prompter;
-        const bool ok = service().PrintSheets(QPageLayout::Landscape, {1, 2, 1}, [&](QPainter &, WinCanvas &canvas, int page) {
+        const bool ok = service().printSheets(QPageLayout::Landscape, {1, 2, 1}, [&](QPainter &, WinCanvas &canvas, int page) {
             drawn << page;
-            canvas.TextOut(100, 100, QStringLiteral("Sheet of page %1").arg(page));
+            canvas.textOut(100, 100, QStringLiteral("Sheet of page %1").arg(page));
             busyInside = service().busy();
             // A second job while this one runs is refused with the busy message.
-            QVERIFY(!service().PrintSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &, int) {}));
+            QVERIFY(!service().printSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &, int) {}));
         });
         QVERIFY(ok);
         QVERIFY(busyInside);
@@ -172,7 +172,7 @@ private slots:
         service().printer().setPageOrientation(QPageLayout::Portrait);
         ScriptedPrompter prompter({MsgAnswer::Ok});
         int drawn = 0;
-        QVERIFY(!service().PrintSheets(QPageLayout::Landscape, {1}, [&](QPainter &, WinCanvas &, int) { ++drawn; }));
+        QVERIFY(!service().printSheets(QPageLayout::Landscape, {1}, [&](QPainter &, WinCanvas &, int) { ++drawn; }));
         QCOMPARE(drawn, 0);
         QCOMPARE(prompter.asked().size(), size_t(1));
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
@@ -186,7 +186,7 @@ private slots:
         service().usePdfFile(folder_.filePath(QStringLiteral("m.pdf")));
         service().printer().setPageSize(QPageSize(QPageSize::A4));
         service().printer().setPageOrientation(QPageLayout::Portrait);
-        const PrinterMetrics m = service().Metrics();
+        const PrinterMetrics m = service().metrics();
         QCOMPARE(m.PpiX, 600);
         QCOMPARE(m.PpiY, 600);
         QCOMPARE(m.OffX, 0);
@@ -206,8 +206,8 @@ private slots:
             const QString pdf = folder_.filePath(name);
             service().usePdfFile(pdf);
             ScriptedPrompter prompter;
-            const bool printed = service().PrintSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &canvas, int) {
-                canvas.TextOut(0, 0, QStringLiteral("MARK"));
+            const bool printed = service().printSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &canvas, int) {
+                canvas.textOut(0, 0, QStringLiteral("MARK"));
             });
             return printed ? PdfProbe::wordCorner(pdf, 1, QStringLiteral("MARK")) : QPointF(-1, -1);
         };
@@ -225,11 +225,11 @@ private slots:
                 dialog->TopMargin->setValue(top);
                 accept ? dialog->accept() : dialog->reject();
             });
-            service().SetupDialog(nullptr);
+            service().setupDialog(nullptr);
         };
         constexpr double PointsPerMm = 72 / 25.4;
         setUp(40, 30, true);
-        const PrinterMetrics m = service().Metrics();
+        const PrinterMetrics m = service().metrics();
         QVERIFY2(qAbs(m.OffX - qRound(40 * 600 / 25.4)) <= 5, qPrintable(QString("%1 %2 %3").arg(m.OffX).arg(m.PpiX).arg(m.W)));
         QVERIFY(qAbs(m.OffY - qRound(30 * 600 / 25.4)) <= 5);
         for (const QString &name : {QStringLiteral("after.pdf"), QStringLiteral("again.pdf")}) {
@@ -242,7 +242,7 @@ private slots:
 
         // Back to the printer's own minimum for whatever runs next.
         setUp(0, 0, true);
-        QCOMPARE(service().Metrics().OffX, 0);
+        QCOMPARE(service().metrics().OffX, 0);
     }
 };
 

@@ -167,7 +167,7 @@ private slots:
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Eddyworks - untitled"));
-        QCOMPARE(w.InfoPage->pageName(), QStringLiteral("Ew_Index.htm"));
+        QCOMPARE(w.InfoPage->PageName(), QStringLiteral("Ew_Index.htm"));
         QCOMPARE(w.RightPC->currentWidget(), w.HTMLTab);
         QVERIFY(w.SectTBar->isHidden());
         QVERIFY(!w.PlanTBar->isHidden());
@@ -393,7 +393,7 @@ private slots:
         TGMainFrm &w = *s->window;
         ScriptedPrompter prompter;
         itemTagged(w.View1, 1)->trigger();
-        QCOMPARE(w.InfoPage->pageName(), QStringLiteral("Ew_Index.htm"));
+        QCOMPARE(w.InfoPage->PageName(), QStringLiteral("Ew_Index.htm"));
         QVERIFY(!w.InfoPage->Viewer->toPlainText().contains(QStringLiteral("root")));
         QVERIFY(prompter.asked().empty());
         w.ShowRiverPicture(3);
@@ -482,7 +482,7 @@ private slots:
         w.River->SetView(view == 0 ? 2 : 0);
         itemTagged(w.View1, view)->trigger();
         QCOMPARE(w.River->View, view);
-        QCOMPARE(w.InfoPage->pageName(), page);
+        QCOMPARE(w.InfoPage->PageName(), page);
         QCOMPARE(!w.PlanTBar->isHidden(), planBars);
         QCOMPARE(!w.BallPosHsb->isHidden(), planBars);
         QCOMPARE(!w.SectTBar->isHidden(), sectionBar);
@@ -514,7 +514,7 @@ private slots:
         // Start from a view that every switch changes: cross-section, or plan for the cross-section links.
         const int before = view == 1 ? 0 : 1;
         itemTagged(w.View1, before)->trigger();
-        const QString pageBefore = w.InfoPage->pageName();
+        const QString pageBefore = w.InfoPage->PageName();
         w.RiverPic->clearFocus();
         w.SyncViewToPage(target);
         QCOMPARE(int(w.River->View), view < 0 ? before : view);
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(!w.PlanTBar->isHidden(), shown == 0);
         QCOMPARE(!w.SectTBar->isHidden(), shown == 1);
         // The viewer loads the page itself; the view only follows it.
-        QCOMPARE(w.InfoPage->pageName(), pageBefore);
+        QCOMPARE(w.InfoPage->PageName(), pageBefore);
     }
 
     void overlayButtonsChooseTheDisplayMode()
@@ -592,8 +592,8 @@ private slots:
         QCOMPARE(w.Study.GraphOptions.YQuantity, uint8_t(7));
         QCOMPARE(w.Flow->Series1->count(), 3);
         QCOMPARE(w.Flow->Chart->axisY()->titleText(), ParameterCaption(7));
-        QCOMPARE(w.Flow->StatGrid->Cells(2, 0), ParameterCaption(7));
-        QCOMPARE(w.Flow->StatGrid->Cells(2, 3), QStringLiteral("2.00"));
+        QCOMPARE(w.Flow->StatGrid->cells(2, 0), ParameterCaption(7));
+        QCOMPARE(w.Flow->StatGrid->cells(2, 3), QStringLiteral("2.00"));
     }
 
     // With TIDEMARK_SHOT_DIR set, the window on its Graph and Statistics pages

@@ -39,10 +39,10 @@ public:
             sites.append(QStringLiteral("Site %1").arg(i + 1), std::move(site));
         }
     }
-    const SiteList &GraphSites() const override { return sites; }
-    const TCalcOptions &GraphCalcOptions() const override { return options; }
-    TGraphOptions &WindowGraphOptions() override { return graphOptions; }
-    void GraphOptionsApplied() override {}
+    const SiteList &graphSites() const override { return sites; }
+    const TCalcOptions &graphCalcOptions() const override { return options; }
+    TGraphOptions &windowGraphOptions() override { return graphOptions; }
+    void graphOptionsApplied() override {}
 
     SiteList sites;
     TCalcOptions options;
@@ -121,7 +121,7 @@ private slots:
         TDataPrevFrm preview(study.host, study.graph, FlowResultsPreview::SummaryKind, 0);
         QCOMPARE(preview.PageUpDn->maximum(), 2);
         QCOMPARE(preview.PageLabel->text(), QStringLiteral("of 2"));
-        QCOMPARE(preview.currentPage(), 1);
+        QCOMPARE(preview.CurrentPage(), 1);
         preview.Title = QStringLiteral("Test");
         preview.UserName = QStringLiteral("ann");
         const QString pdf = nextPdf();
@@ -166,7 +166,7 @@ private slots:
     {
         std::optional<Opened> opened;
         FlowPreviewShow::install([&opened](FlowResultsPreview &preview) {
-            opened = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.windowBounds()};
+            opened = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.WindowBounds()};
         });
         auto w = StartEddyworks();
         w->OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/eddyworks/golden.ew"));

@@ -73,7 +73,7 @@ QStringList resultColumn(TGMainFrm &w)
 {
     QStringList texts;
     for (int row = 0; row < 10; ++row)
-        texts << w.SitesPage->RGrid->Cells(1, row);
+        texts << w.SitesPage->RGrid->cells(1, row);
     return texts;
 }
 
@@ -478,12 +478,12 @@ void ProjectTest::nonFiniteValuesAreDrawnCopiedAndSavedBack()
             const std::size_t asked = prompter.asked().size();
             w->OpenProject(path);
             QVERIFY2(prompter.asked().size() == asked, qPrintable(label + ": " + prompter.texts().join(' ')));
-            const TGraphOptions stored = w->WindowGraphOptions();
+            const TGraphOptions stored = w->windowGraphOptions();
 
             w->RightPC->setCurrentWidget(w->GraphTab);
             for (int q = 0; q < QuantityCount; ++q) {
-                w->WindowGraphOptions().XQuantity = uint8_t(q);
-                w->WindowGraphOptions().YQuantity = uint8_t((q + 1) % QuantityCount);
+                w->windowGraphOptions().XQuantity = uint8_t(q);
+                w->windowGraphOptions().YQuantity = uint8_t((q + 1) % QuantityCount);
                 w->DrawGraph();
                 QApplication::processEvents();
                 QVERIFY2(!w->GraphTab->grab().isNull(), qPrintable(label));
@@ -493,7 +493,7 @@ void ProjectTest::nonFiniteValuesAreDrawnCopiedAndSavedBack()
             w->RightPC->setCurrentWidget(w->StatsTab);
             QVERIFY2(!w->StatsTab->grab().isNull(), qPrintable(label));
 
-            w->WindowGraphOptions() = stored;
+            w->windowGraphOptions() = stored;
             w->SetModified();
             QVERIFY2(w->Save1Click(), qPrintable(label));
             QVERIFY2(readFile(path) == bytes, qPrintable(label));

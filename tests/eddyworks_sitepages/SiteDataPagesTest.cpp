@@ -56,7 +56,7 @@ struct Study {
         for (int i = 0; i < n; ++i)
             sites.append(QStringLiteral("Site %1").arg(i + 1), VSection(2 + i));
         out.Sites = &sites;
-        out.Options = TCalcOptions::EddyworksDefaults();
+        out.Options = TCalcOptions::eddyworksDefaults();
         out.Metrics = A4NoOffset();
         out.UserName = QStringLiteral("jsmith");
     }

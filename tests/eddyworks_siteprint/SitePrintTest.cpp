@@ -112,10 +112,10 @@ private slots:
         openPreview(window_->Dataforallsites1, 2, [this](FlowResultsPreview &preview) {
             QCOMPARE(int(preview.Kind), int(TDataPrevFrm::AllSitesKind));
             QCOMPARE(preview.PageLabel->text(), QStringLiteral("of 2"));
-            QCOMPARE(preview.currentPage(), 1);
+            QCOMPARE(preview.CurrentPage(), 1);
             QVERIFY(preview.Title.isEmpty());
             QCOMPARE(preview.UserName, QStringLiteral("jsmith"));
-            QCOMPARE(preview.windowBounds(), window_->windowBounds());
+            QCOMPARE(preview.WindowBounds(), window_->windowBounds());
 
             PrintRequest asked;
             const QString pdf = print(preview, Pages(1, 2), &asked);

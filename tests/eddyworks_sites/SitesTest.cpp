@@ -94,7 +94,7 @@ QStringList column(const DataGrid *grid, int col, int firstRow, int lastRow)
 {
     QStringList texts;
     for (int row = firstRow; row <= lastRow; ++row)
-        texts << grid->Cells(col, row);
+        texts << grid->cells(col, row);
     return texts;
 }
 
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(column(p.Grid, 4, 1, 3), QStringList({"1.00", "0.50", ""}));
         QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QCOMPARE(w->RiverPosTB->value(), 125);
-        QCOMPARE(p.RGrid->Cells(0, 3), QStringLiteral(" Gradient (\u00BA)"));
-        QCOMPARE(p.Grid->Cells(0, 0), QStringLiteral("Distance from bank (m)"));
+        QCOMPARE(p.RGrid->cells(0, 3), QStringLiteral(" Gradient (\u00BA)"));
+        QCOMPARE(p.Grid->cells(0, 0), QStringLiteral("Distance from bank (m)"));
         QCOMPARE(p.RGridGetDrawInfo(1, 4), QColor(0xE1, 0xE1, 0xE1));
         QCOMPARE(p.RGridGetDrawInfo(1, 3), QColor(Qt::white));
         QCOMPARE(p.RGridGetDrawInfo(0, 9), QColor(Qt::white));
@@ -307,7 +307,7 @@ private slots:
                                                                "and\rthe maximum depth is about 1m."));
             QCOMPARE(prompter.asked()[0].type, MsgType::Information);
         }
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
     }
 
     void profileAndTimeRowsAreReadInRowOrder()
@@ -330,8 +330,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QVERIFY2(posted.GetPoint(i) == expected[i] || (posted.GetPoint(i).X == 0 && expected[i].X == 0),
                      qPrintable(QString::number(i)));
-        QCOMPARE(p.Grid->Cells(3, 1), QStringLiteral("20.00"));
-        QCOMPARE(p.Grid->Cells(3, 3), QString());
+        QCOMPARE(p.Grid->cells(3, 1), QStringLiteral("20.00"));
+        QCOMPARE(p.Grid->cells(3, 3), QString());
     }
 
     // A lone decimal separator is the only non-number the validator lets in;
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(int(w->EditState), 1);
         QVERIFY(p.Grid->isEditing());
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
         // The frame's save question gets the refusal too.
         QVERIFY(!w->postEditBeforeSave());
         QCOMPARE(int(w->EditState), 1);
@@ -400,7 +400,7 @@ private slots:
         site->Times = {10.337f, 0};
         addSite(*w, std::move(site));
         // A stored time of 0 shows a velocity of 0, never inf (posting refuses it).
-        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.00"));
+        QCOMPARE(p.Grid->cells(4, 2), QStringLiteral("0.00"));
         w->Study.Sites.site(0).Times[1] = 12.125f;
         w->ShowSiteData();
         const QByteArray before = streamOf(w->Study.Sites.site(0));
@@ -425,10 +425,10 @@ private slots:
         p.Grid->setCell(1, 2, QString());
         p.CancelEdit1Execute();
         QCOMPARE(streamOf(w->Study.Sites.site(0)), before);
-        QCOMPARE(p.RGrid->Cells(1, 1), QStringLiteral("2.00"));
+        QCOMPARE(p.RGrid->cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
 
         // The save questions post as "Save changes" does.
         p.EditSection1Execute();
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(w->Study.Sites.site(0).Width, 3.0f);
         QCOMPARE(int(w->EditState), 0);
         QVERIFY(!p.Grid->isEditing());
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -485,18 +485,18 @@ private slots:
         p.NewSection1Execute();
         QCOMPARE(int(w->EditState), 2);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));
-        QCOMPARE(p.RGrid->Cells(1, 0), FormatNumber("%1.1f", w->DistanceDownstream()));
-        QCOMPARE(p.RGrid->Cells(1, 1), FormatNumber("%f", width));
+        QCOMPARE(p.RGrid->cells(1, 0), FormatNumber("%1.1f", w->DistanceDownstream()));
+        QCOMPARE(p.RGrid->cells(1, 1), FormatNumber("%f", width));
         QCOMPARE(column(p.RGrid, 1, 2, 9).join(""), QString());
         const TRiverSite &site = w->Study.Sites.site(0);
         QCOMPARE(site.PointCount(), 11);
         for (int row = 1; row <= 20; ++row) {
             const QString expected = row <= 11 ? FormatNumber("%f", site.GetPoint(row - 1).X) : QString();
-            QCOMPARE(p.Grid->Cells(0, row), expected);
+            QCOMPARE(p.Grid->cells(0, row), expected);
             for (int col : {1, 3, 4})
-                QCOMPARE(p.Grid->Cells(col, row), QString());
+                QCOMPARE(p.Grid->cells(col, row), QString());
         }
-        QCOMPARE(p.Grid->Cells(0, 11), FormatNumber("%f", width));
+        QCOMPARE(p.Grid->cells(0, 11), FormatNumber("%f", width));
 
         // Posting without typing keeps the distance and width exactly as filled in.
         const float distance = w->DistanceDownstream();
@@ -515,7 +515,7 @@ private slots:
         w->Study.Options.AutoIntervals = 0;
         p.NewSection1Execute();
         QCOMPARE(w->Study.Sites.site(0).PointCount(), w->River->Intervals + 1);
-        QCOMPARE(p.Grid->Cells(0, 1), QString());
+        QCOMPARE(p.Grid->cells(0, 1), QString());
         p.Grid->setCell(0, 1, QStringLiteral("0.5"));
         p.Grid->setCell(1, 1, QStringLiteral("0.2"));
         ScriptedPrompter prompter({MsgAnswer::Ok});
@@ -543,7 +543,7 @@ private slots:
         QVERIFY(p.Grid->isEditing());
         // The key that asked is typed into the cell, not lost.
         p.Grid->commitOpenEditor();
-        QCOMPARE(p.Grid->Cells(1, 2), QStringLiteral("7"));
+        QCOMPARE(p.Grid->cells(1, 2), QStringLiteral("7"));
 
         // With a site to edit, Yes edits the selected one.
         p.CancelEdit1Execute();
@@ -571,20 +571,20 @@ private slots:
         QCOMPARE(prompter.asked()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(prompter.asked()[0].type, MsgType::Confirmation);
         QCOMPARE(w->Study.Sites.count(), 3);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
         QTest::keyClick(p.SectionLB, Qt::Key_Delete);
         QCOMPARE(w->Study.Sites.count(), 2);
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(1).DistanceDownstream, 3.0f);
-        QCOMPARE(p.RGrid->Cells(1, 0), QStringLiteral("1.0"));
-        QVERIFY(w->isChanged());
+        QCOMPARE(p.RGrid->cells(1, 0), QStringLiteral("1.0"));
+        QVERIFY(w->IsChanged());
         QCOMPARE(w->Flow->Series1->count(), 2);
-        QCOMPARE(w->Flow->StatGrid->Cells(1, 2), QStringLiteral("3.00"));
+        QCOMPARE(w->Flow->StatGrid->cells(1, 2), QStringLiteral("3.00"));
         // Other keys do nothing special.
         QTest::keyClick(p.SectionLB, Qt::Key_Down);
         QCOMPARE(p.SelectedIndex(), 1);
-        QCOMPARE(p.RGrid->Cells(1, 0), QStringLiteral("3.0"));
+        QCOMPARE(p.RGrid->cells(1, 0), QStringLiteral("3.0"));
         QCOMPARE(prompter.asked().size(), std::size_t(2));
     }
 
@@ -611,14 +611,14 @@ private slots:
             addSite(*w, std::move(site));
         }
         w->DrawGraph();
-        QCOMPARE(w->Flow->StatGrid->Cells(1, 1), QStringLiteral("1.00"));
+        QCOMPARE(w->Flow->StatGrid->cells(1, 1), QStringLiteral("1.00"));
         p.MoveUpBtn->trigger();
-        QCOMPARE(w->Flow->StatGrid->Cells(1, 1), QStringLiteral("2.00"));
+        QCOMPARE(w->Flow->StatGrid->cells(1, 1), QStringLiteral("2.00"));
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
         QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));   // follows the moved site
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         p.RenumberBtn->trigger();
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));
         QCOMPARE(p.SectionLB->item(1)->text(), QStringLiteral("Site 2"));
@@ -655,7 +655,7 @@ private slots:
         FlowSitesPage &p = *w->SitesPage;
         useGoldenOptions(*w);
         addSite(*w, goldenSite());
-        QCOMPARE(p.RGrid->Cells(1, 1), QStringLiteral("2,00"));
+        QCOMPARE(p.RGrid->cells(1, 1), QStringLiteral("2,00"));
         const QValidator *validator = p.Grid->columnValidator(0);
         QString text = QStringLiteral("1.5");
         int pos = 0;
@@ -749,9 +749,9 @@ private slots:
         QCOMPARE(w->Study.Options.AreaMethod, 1);
         QCOMPARE(w->River->Intervals, 6);
         QCOMPARE(int(w->Study.Options.AutoComplete), 2);
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         // The drawn section's area: two triangles of 0.5 x 1 x 0.5.
-        QCOMPARE(p.RGrid->Cells(1, 6), QStringLiteral("0.5000"));
+        QCOMPARE(p.RGrid->cells(1, 6), QStringLiteral("0.5000"));
     }
 
     // Options applied during an edit recompute the computed rows from what was

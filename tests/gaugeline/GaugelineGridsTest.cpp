@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(w->ExSite(0).GridRef, QByteArray());
         w->SitesPage->CancelEdit1Execute();
         QCOMPARE(siteBytes(*w, 0), before);
-        QCOMPARE(w->SitesPage->Grid->Cells(0, 3), QStringLiteral("4.00"));
+        QCOMPARE(w->SitesPage->Grid->cells(0, 3), QStringLiteral("4.00"));
     }
 
     void emptyWidthComesFromTheProfile()
@@ -184,7 +184,7 @@ private slots:
         addFixture(*w, {{"1", "", "10", "1"}, {{"0", "0"}, {"2.5", "0.3"}, {"4", "0"}}, {"10"}});
         QCOMPARE(w->EditState, uint8_t(0));
         QCOMPARE(w->ExSite(0).Width, 4.0f);
-        QCOMPARE(w->SitesPage->RGrid->Cells(1, 1), QStringLiteral("4.00"));
+        QCOMPARE(w->SitesPage->RGrid->cells(1, 1), QStringLiteral("4.00"));
         QCOMPARE(prompter.unexpected(), 0);   // no "Check your data" as in Eddyworks
     }
 
@@ -201,7 +201,7 @@ private slots:
         p.Grid->setCell(1, 1, QStringLiteral("0.11"));
         p.Grid->setCell(1, 3, QStringLiteral("0.22"));
         p.Grid->setCell(3, 2, QStringLiteral("40"));
-        const QString area = p.RGrid->Cells(1, 6);
+        const QString area = p.RGrid->cells(1, 6);
         QTimer::singleShot(0, [] {
             auto *dialog = qobject_cast<TOptionFrm *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -216,18 +216,18 @@ private slots:
         });
         w->GraphOptions1->trigger();
         QCOMPARE(int(w->EditState), 1);
-        const QStringList typed = {p.Grid->Cells(1, 1), p.Grid->Cells(1, 3), p.Grid->Cells(3, 2)};
+        const QStringList typed = {p.Grid->cells(1, 1), p.Grid->cells(1, 3), p.Grid->cells(3, 2)};
         QCOMPARE(typed, QStringList({"0.11", "0.22", "40"}));
-        QCOMPARE(p.Grid->Cells(4, 2), QStringLiteral("0.25"));   // 10 m in 40 s
-        QVERIFY(p.RGrid->Cells(1, 6) != area);                   // the area of what was typed
-        const QString typedArea = p.RGrid->Cells(1, 6);
+        QCOMPARE(p.Grid->cells(4, 2), QStringLiteral("0.25"));   // 10 m in 40 s
+        QVERIFY(p.RGrid->cells(1, 6) != area);                   // the area of what was typed
+        const QString typedArea = p.RGrid->cells(1, 6);
 
         p.UpdateEdit1Execute();
         QCOMPARE(int(w->EditState), 0);
         QCOMPARE(w->ExSite(0).Points[0].Y, 0.11f);
         QCOMPARE(w->ExSite(0).Points[2].Y, 0.22f);
         QCOMPARE(w->ExSite(0).Times[1], 40.0f);
-        QCOMPARE(p.RGrid->Cells(1, 6), typedArea);
+        QCOMPARE(p.RGrid->cells(1, 6), typedArea);
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -261,7 +261,7 @@ private slots:
         FlowSitesPage &p = *w->SitesPage;
         w->OpenProject(path);
         QCOMPARE(p.Grid->rowCount(), Rows);
-        QCOMPARE(p.Grid->Cells(3, Rows), QStringLiteral("34.00"));
+        QCOMPARE(p.Grid->cells(3, Rows), QStringLiteral("34.00"));
         p.EditSection1Execute();
         p.UpdateEdit1Execute();
         QCOMPARE(w->ExSite(0).PointCount(), Rows);
@@ -290,9 +290,9 @@ private slots:
         w->SitesPage->NewSection1Execute();
         QCOMPARE(w->SitesPage->Grid->currentRow(), 0);
         QVERIFY(w->SitesPage->SectionPic->surface().image() != before);   // not the former site's section
-        QVERIFY(w->SitesPage->RGrid->Cells(1, 0).isEmpty());
-        QVERIFY(w->SitesPage->RGrid->Cells(1, 1).isEmpty());
-        QVERIFY(w->SitesPage->Grid->Cells(0, 1).isEmpty());
+        QVERIFY(w->SitesPage->RGrid->cells(1, 0).isEmpty());
+        QVERIFY(w->SitesPage->RGrid->cells(1, 1).isEmpty());
+        QVERIFY(w->SitesPage->Grid->cells(0, 1).isEmpty());
     }
 
     void valueStillInItsEditorIsPosted()
@@ -321,7 +321,7 @@ private slots:
         const auto w = startWindow();
         addFixture(*w, {{"1,5", "4", "10", "2"}, {{"0", "0"}, {"2", "0,5"}, {"4", "0"}}, {"10", "20"}});
         QCOMPARE(w->ExSite(0).DistanceDownstream, 1.5f);
-        QCOMPARE(w->SitesPage->RGrid->Cells(1, 1), QStringLiteral("4,00"));
+        QCOMPARE(w->SitesPage->RGrid->cells(1, 1), QStringLiteral("4,00"));
         const QValidator *validator = w->SitesPage->Grid->columnValidator(0);
         QVERIFY(validator);
         QString typed = QStringLiteral("1.5");
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(!close.isAccepted());
         QCOMPARE(prompter.texts().value(1), QStringLiteral("Row 1, time: \"x\" is not a number"));
         QCOMPARE(w->EditState, uint8_t(1));
-        QCOMPARE(w->SitesPage->Grid->Cells(3, 1), QStringLiteral("x"));
+        QCOMPARE(w->SitesPage->Grid->cells(3, 1), QStringLiteral("x"));
         QCOMPARE(prompter.unexpected(), 0);
     }
 

@@ -94,7 +94,7 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
 QString openChangedGolden(TDataMainFrm &w, const QTemporaryDir &dir)
 {
     const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
-    w.openWithoutAsking(golden);
+    w.openNamedProject(golden);
     w.ExSite(0).GridRef = "typed";
     w.SetModified();
     return golden;
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(w->PageControl->currentIndex(), 0);
         QVERIFY(w->InfoPageBtn->isChecked());
         QCOMPARE(visibleToolbars(*w), QStringList{"info"});
-        QCOMPARE(w->InfoPage->pageName(), QStringLiteral("Gn_Index.htm"));
+        QCOMPARE(w->InfoPage->PageName(), QStringLiteral("Gn_Index.htm"));
         // The menu item shows Ctrl+C; the separate copy command owns it and
         // waits for a selection.
         QVERIFY(w->CopyInfoText->isEnabled() && w->CopyInfoText->shortcut().isEmpty());
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(w->PageControl->currentIndex(), 1);
         QVERIFY(w->ResultsPageBtn->isChecked());
         QCOMPARE(w->GridRefEdit->text(), QStringLiteral("SD123456"));
-        QCOMPARE(w->SitesPage->RGrid->Cells(1, 0), QStringLiteral("1.5"));
+        QCOMPARE(w->SitesPage->RGrid->cells(1, 0), QStringLiteral("1.5"));
         QCOMPARE(w->recentFiles().names(), QStringList{golden});
         QCOMPARE(w->FileState, fsSavedUnchanged);
         QCOMPARE(w->Flow->Series1->count(), 2);
@@ -523,7 +523,7 @@ private slots:
         // An empty study blanks what the former one showed and lists nothing.
         w->OpenProject(copyFixture(dir, QStringLiteral("empty.gn")));
         QCOMPARE(w->Study.Sites.count(), 0);
-        QVERIFY(w->SitesPage->RGrid->Cells(1, 0).isEmpty());
+        QVERIFY(w->SitesPage->RGrid->cells(1, 0).isEmpty());
         QVERIFY(w->GridRefEdit->text().isEmpty());
         QCOMPARE(w->Flow->Series1->count(), 0);
         QCOMPARE(w->recentFiles().names(), QStringList{golden});
@@ -596,7 +596,7 @@ private slots:
         const auto w = startWindow();
         const QString golden = copyFixture(dir, QStringLiteral("golden.gn"));
         const QString foreign = copyFixture(dir, QStringLiteral("ew-magic.gn"));
-        w->openWithoutAsking(golden);
+        w->openNamedProject(golden);
         w->SitesPage->NewSection1Execute();
         QCOMPARE(w->Study.Sites.count(), 3);
         {

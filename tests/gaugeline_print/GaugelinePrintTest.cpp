@@ -44,7 +44,7 @@ private:
     void recordPreviews()
     {
         FlowPreviewShow::install([this](FlowResultsPreview &preview) {
-            opened_ = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.windowBounds(),
+            opened_ = Opened{preview.Kind, preview.PageUpDn->maximum(), preview.UserName, preview.WindowBounds(),
                              static_cast<TDataPPFrm &>(preview).CalcOptions};
         });
     }
@@ -72,7 +72,7 @@ private slots:
             return w->PrintResults1->isEnabled() && w->PrintGraph1->isEnabled();
         };
         QVERIFY(!menuEnabled());
-        w->openWithoutAsking(Golden);
+        w->openNamedProject(Golden);
         w->SitesPage->SectionLB->selectIndex(-1);
         QVERIFY(!menuEnabled());
         w->SitesPage->SectionLB->selectIndex(0);
@@ -91,7 +91,7 @@ private slots:
     void everyPrintCommandOpensItsKind()
     {
         auto w = startWindow();
-        w->openWithoutAsking(Golden);
+        w->openNamedProject(Golden);
         w->SitesPage->SectionLB->selectIndex(0);
         QVERIFY(w->UserName.isEmpty());
         SetNameAsker([](const QWidget *) { return std::optional<QString>(QStringLiteral("Ann")); });
@@ -145,7 +145,7 @@ private slots:
     void printedGraphHoldsTheChartAsText()
     {
         auto w = startWindow();
-        w->openWithoutAsking(Golden);
+        w->openNamedProject(Golden);
         w->SitesPage->SectionLB->selectIndex(0);
         w->ShowPage(2);
         w->DrawGraph();

@@ -28,12 +28,12 @@ class OutlineProbe : public PainterCanvas {
 public:
     using PainterCanvas::PainterCanvas;
     std::vector<WinRect> outlines;
-    void Rectangle(const WinRect &r) override
+    void rectangle(const WinRect &r) override
     {
         outlines.push_back(r);
-        PainterCanvas::Rectangle(r);
+        PainterCanvas::rectangle(r);
     }
-    using PainterCanvas::Rectangle;
+    using PainterCanvas::rectangle;
 };
 
 struct Word {
@@ -100,7 +100,7 @@ TEST(SitePagePdf, PhotographAndNotesThatEndOnAWholeLine)
     site->Picture = SitePhoto::fromBytes(photo.readAll());
     site->Notes = LongNotes();
     sites.append(QStringLiteral("Site 1"), std::move(site));
-    SitePages pages(sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(sites, TCalcOptions::gaugelineDefaults());
 
     WinRect notesBox;
     WinRect dataBox;

@@ -65,7 +65,7 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
 {
     Study study;
     TExRiverSite &site = study.add(Site(4, 0.5f));
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     const WinRect B(420, 3000, 2480, 6596);
     // The values begin a margin (120) after the widest label.
     int widestLabel = 0;
@@ -114,7 +114,7 @@ TEST(SitePages, APreviewMarksThePhotographsPlaceUntilItIsReady)
     Study study;
     TExRiverSite &site = study.add(Site(4, 0.5f));
     site.Picture = SitePhoto::fromBytes(FixtureBytes("site-12x16.jpg"));
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     pages.PhotosInBackground = true;
     WinRect placeholder;
     {
@@ -146,7 +146,7 @@ TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
     TExRiverSite &site = study.add(Site(4, 0.5f));
     site.Picture = SitePhoto::fromBytes(FixtureBytes("site-12x16.jpg"));
     site.Notes = "{\\rtf1 Some notes.\\par}";
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
 
@@ -176,7 +176,7 @@ TEST(SitePages, SiteWithoutPhotographOrNotesDrawsOnlyTheBox)
 {
     Study study;
     study.add(Site(4, 0.5f));
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
     EXPECT_TRUE(Embedded(canvas, "photo").empty());
@@ -190,7 +190,7 @@ TEST(SitePages, PhotographThatCannotBeConvertedLeavesItsSpaceEmpty)
     TExRiverSite &site = study.add(Site(4, 0.5f));
     site.Picture = SitePhoto::fromBytes(FixtureBytes("site-16x12.jpg").left(40));
     site.Notes = "{\\rtf1 Notes.\\par}";
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     RecordingCanvas canvas(Ppi, Ppi);
     pages.DrawSiteContent(canvas, 0, Ppi, Ppi, P);
     EXPECT_TRUE(Embedded(canvas, "photo").empty());
@@ -221,7 +221,7 @@ TEST(SitePages, EverySiteUsesTheScaleOfTheWholeStudy)
     Study study;
     study.add(Site(2, 0.4f));
     study.add(Site(6, 0.8f));
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     float maxWidth = 0;
     float maxDepth = 0;
     pages.GetDrawingScale(maxWidth, maxDepth);
@@ -241,7 +241,7 @@ TEST(SitePages, PageNShowsTheSiteAtListPositionN)
     for (int i = 0; i < 3; ++i)
         study.add(Site(3, 0.5f));
     study.sites.swap(0, 2);
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     pages.Metrics = A4NoOffset();
     pages.UserName = QStringLiteral("jsmith");
     RecordingCanvas measure(Ppi, Ppi);
@@ -263,7 +263,7 @@ TEST(SitePages, PageNShowsTheSiteAtListPositionN)
 TEST(SitePages, StudyWithoutSitesDrawsThePageOfNoSite)
 {
     Study study;
-    SitePages pages(study.sites, TCalcOptions::GaugelineDefaults());
+    SitePages pages(study.sites, TCalcOptions::gaugelineDefaults());
     pages.Title = QStringLiteral("River Wey");
     RecordingCanvas measure(Ppi, Ppi);
     EXPECT_EQ(pages.SitePageCount(measure), 0);

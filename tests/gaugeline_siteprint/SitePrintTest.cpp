@@ -75,7 +75,7 @@ private slots:
     void menuItemWhileBrowsingAndDropDownAlways()
     {
         auto w = startWindow();
-        w->openWithoutAsking(study_);
+        w->openNamedProject(study_);
         const auto enabled = [&w](int index) {
             w->SitesPage->SectionLB->selectIndex(index);
             emit w->Print1->aboutToShow();
@@ -94,14 +94,14 @@ private slots:
     void opensAtTheSelectedSiteAndPrintsEveryPage()
     {
         auto w = startWindow();
-        w->openWithoutAsking(study_);
+        w->openNamedProject(study_);
         w->UserName = QStringLiteral("Ann");
         w->SitesPage->SectionLB->selectIndex(2);
         emit w->Print1->aboutToShow();
         const bool opened = OpensPreview<FlowResultsPreview>(w->PrintSite1, [this](FlowResultsPreview &preview) {
             QCOMPARE(int(preview.Kind), int(TDataPPFrm::SitesKind));
             QCOMPARE(preview.PageLabel->text(), QStringLiteral("of 3"));
-            QCOMPARE(preview.currentPage(), 3);
+            QCOMPARE(preview.CurrentPage(), 3);
             QVERIFY(!preview.Landscape());
 
             const QString pdf = printAll(preview, QStringLiteral("sites.pdf"));
@@ -124,7 +124,7 @@ private slots:
 
         w->SitesPage->SectionLB->selectIndex(-1);
         QVERIFY(OpensPreview<FlowResultsPreview>(w->PrintSite2, [](FlowResultsPreview &preview) {
-            QCOMPARE(preview.currentPage(), 1);
+            QCOMPARE(preview.CurrentPage(), 1);
         }));
     }
 

@@ -101,7 +101,7 @@ private slots:
         const auto s = start(LargeScreen);
         TGravelonFrm &w = *s->window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Gravelon - [untitled]"));
-        QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbS_Index.htm"));
+        QCOMPARE(w.InfoTab->PageName(), QStringLiteral("QbS_Index.htm"));
         QCOMPARE(w.RightPC->currentWidget(), w.InfoTab);
         QCOMPARE(w.SimPC->currentWidget(), w.RockTab);
         QCOMPARE(w.DataPC->currentWidget(), w.PebbleTab);
@@ -356,7 +356,7 @@ private slots:
         const auto s = start(SmallScreen, folder.path());
         TGravelonFrm &w = *s->window;
         QVERIFY(w.MapPic->picture().isNull());
-        QVERIFY(w.InfoTab->pageName().isEmpty());
+        QVERIFY(w.InfoTab->PageName().isEmpty());
         const QImage &map = w.MapPic->image();
         QCOMPARE(map.size(), QSize(420, 80));
         QCOMPARE(pixel(map, 419, 0), QColor(0x80, 0x80, 0x80));

@@ -76,7 +76,7 @@ QString gridRow(const DataGrid &grid, int row, const QString &separator)
 {
     QStringList cells;
     for (int col = 0; col < grid.columnCount(); ++col)
-        cells << grid.Cells(col, row);
+        cells << grid.cells(col, row);
     return cells.join(separator);
 }
 
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(w.meanFlatnessLabel->text(), QStringLiteral("350.00"));
         QCOMPARE(gridRow(*w.graphs().SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
         // Green diamonds of size 6 on the Zingg diagram.
-        const SeriesStyle &zingg = w.Study.Styles.style(SeriesRole::Zingg);
+        const SeriesStyle &zingg = w.Study.Styles.Style(SeriesRole::Zingg);
         QCOMPARE(zingg.PointColor, 0x0000FF00u);
         QCOMPARE(int(zingg.PointerStyle), 7);
         QCOMPARE(zingg.Size, 6);

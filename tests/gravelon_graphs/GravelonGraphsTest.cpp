@@ -151,7 +151,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->Study.Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(w->Study.Styles.Style(SeriesRole::Zingg).PointColor, 0x00FF00u);
         QCOMPARE(int(w->FileState), 1);
 
         w->FileState = 2;
@@ -161,7 +161,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatSummaryBtn->click();
-        QCOMPARE(w->Study.Styles.style(SeriesRole::Summary).Size, 7);
+        QCOMPARE(w->Study.Styles.Style(SeriesRole::Summary).Size, 7);
         QCOMPARE(int(w->FileState), 3);
 
         w->FileState = 2;
@@ -170,7 +170,7 @@ private slots:
             QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->Study.Styles.style(SeriesRole::Zingg).PointColor, 0x00FF00u);
+        QCOMPARE(w->Study.Styles.Style(SeriesRole::Zingg).PointColor, 0x00FF00u);
         QCOMPARE(int(w->FileState), 2);
     }
 

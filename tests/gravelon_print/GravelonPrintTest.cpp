@@ -70,7 +70,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         SetPreviewRunner([this](TQbS_DataPrevFrm &preview) {
             opened_ = Opened{preview.Kind, preview.SingleSite, int(preview.Pages().size()), preview.UserName,
-                             preview.windowBounds()};
+                             preview.WindowBounds()};
         });
     }
 

@@ -79,7 +79,7 @@ QStringList gridColumn(const DataGrid &grid, int col)
 {
     QStringList texts;
     for (int row = 1; row < grid.gridRowCount(); ++row)
-        texts << grid.Cells(col, row);
+        texts << grid.cells(col, row);
     return texts;
 }
 
@@ -161,7 +161,7 @@ private slots:
         w->UpdateSiteBtn->trigger();
         check("save changes", 0, "Browsing data for site 1",
               {true, true, false, false, true, true, false, false, true, true});
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
         w->ApplicationIdle();
         QVERIFY(w->DeleteSiteBtn->isEnabled());
         QVERIFY(!w->DeletePebbleBtn->isEnabled());
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
         QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 60.0f);
         QCOMPARE(w->Study.Sites.site(0).RockCount(), 2);
-        QCOMPARE(w->ZingGrid->Cells(1, 2), QStringLiteral("30"));
+        QCOMPARE(w->ZingGrid->cells(1, 2), QStringLiteral("30"));
         QCOMPARE(prompter.texts(), QStringList{"Delete data in row 1 "});
 
         w->RiverHsb->setValue(PebblePosition + 20);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
         QCOMPARE(w->Study.Sites.site(1).Distance(), DistanceKm(60, 400));
         QCOMPARE(w->SitesPage->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
 
         w->FileState = fsSavedUnchanged;
         prompter.push(MsgAnswer::Cancel);
@@ -257,7 +257,7 @@ private slots:
         SetPrompter(nullptr);   // as Esc or the close box answers
         w->DeleteSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.count(), 3);
-        QVERIFY(!w->isChanged());
+        QVERIFY(!w->IsChanged());
 
         ScriptedPrompter ok({MsgAnswer::Ok});
         w->DeleteSiteBtn->trigger();
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(w->Study.Sites.names(), (QStringList{"Site 1", "Site 2"}));
         QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 0);
         QCOMPARE(w->SitesPage->StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
-        QVERIFY(w->isChanged());
+        QVERIFY(w->IsChanged());
     }
 
     // While the Summary page shows, it follows moves, renumbering and deletes;
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(prompter.texts().value(0), QStringLiteral("Delete data in row 2 "));
         QCOMPARE(site.ZingCount(), 1);
         QCOMPARE(site.RockCount(), 1);
-        QCOMPARE(w->ZingGrid->Cells(1, 2), QString());
+        QCOMPARE(w->ZingGrid->cells(1, 2), QString());
     }
 
     void showingAPebbleSiteShowsItsFirstRock()
@@ -481,7 +481,7 @@ private slots:
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->EditState, uint8_t(0));
         for (int row = 1; row <= 11; ++row)
-            QVERIFY(!w->SieveGrid->Cells(6, row).isEmpty());
+            QVERIFY(!w->SieveGrid->cells(6, row).isEmpty());
         QVERIFY(w->SieveGrid->isReadOnly(3, 1));
         QCOMPARE(w->SieveGridGetDrawInfo(5, 1), QColor(Qt::black));
 
@@ -504,7 +504,7 @@ private slots:
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, 480.125f);
-        QCOMPARE(w->SieveGrid->Cells(3, PhiZeroRow), QStringLiteral("391,00"));
+        QCOMPARE(w->SieveGrid->cells(3, PhiZeroRow), QStringLiteral("391,00"));
         QCOMPARE(w->SivSim->State(), uint8_t(TSivSim::StateDistributed));
 
         w->EditSiteBtn->trigger();
@@ -541,7 +541,7 @@ private slots:
         for (int k = 3; k <= 35; ++k)
             addPebble(*w, 100 + k, 50, 20);
         QCOMPARE(w->ZingGrid->gridRowCount(), 36);
-        QCOMPARE(w->ZingGrid->Cells(0, 35), QStringLiteral("35"));
+        QCOMPARE(w->ZingGrid->cells(0, 35), QStringLiteral("35"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->ZingGrid->gridRowCount(), 36);
         w->CopySiteData->trigger();

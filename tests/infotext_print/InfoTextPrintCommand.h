@@ -24,7 +24,7 @@ public:
     PreviewCatcher()
     {
         SetPrintPreviewRunner([this](TPrntPrevFrm &preview) {
-            opened = OpenedPreview{preview.pageCount(), preview.CurPageLabel->text(), preview.windowBounds(),
+            opened = OpenedPreview{preview.PageCount(), preview.CurPageLabel->text(), preview.WindowBounds(),
                                    preview.size()};
             ++count;
         });

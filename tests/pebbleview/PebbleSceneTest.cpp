@@ -79,7 +79,7 @@ TEST_F(PebbleContent, CaliperClosesOnTheRockAlongEveryAxis)
             ASSERT_TRUE(scene.ShowStoredRock(info));
             for (int button = 0; button < 3; ++button) {
                 SCOPED_TRACE(testing::Message() << "model " << model << " set " << set << " button " << button);
-                scene.chooseAxis(button);
+                scene.ChooseAxis(button);
                 const int axis = button == 0 ? current.AxisA : button == 1 ? current.AxisB : current.AxisC;
                 const Box box = RockBoundsInBase(*scene.Rock);
                 const QVector3D ruler = scene.RulerDC->position;
@@ -91,7 +91,7 @@ TEST_F(PebbleContent, CaliperClosesOnTheRockAlongEveryAxis)
                 EXPECT_NEAR(box.min.y(), ruler.y(), tolerance);
                 const float extentMm = 10 * scene.Rock->mesh.extents()[axis] * AxisScale(current, axis);
                 EXPECT_NEAR(10 * (J + 10), extentMm, 1e-3f * std::max(extentMm, 1.0f));
-                EXPECT_FLOAT_EQ(scene.reading(), J + 10);
+                EXPECT_FLOAT_EQ(scene.Reading(), J + 10);
             }
         }
     }
@@ -103,20 +103,20 @@ TEST_F(PebbleContent, StoredRockComesBackTheSame)
     ScriptedPrompter prompter;
     TRockInfo current;
     PebbleScene scene(current);
-    scene.startUp(1.2f);
-    scene.chooseAxis(2);
+    scene.StartUp(1.2f);
+    scene.ChooseAxis(2);
     const TRockInfo noted = current;
     const QVector3D camera = scene.GLCamera->position;
-    const float reading = scene.reading();
+    const float reading = scene.Reading();
 
     Rng().setClock([] { return 777u; });
     scene.NewRandomRock(0.3f);
     ASSERT_TRUE(scene.ShowStoredRock(noted));
     EXPECT_EQ(std::memcmp(&current, &noted, sizeof noted), 0);
-    EXPECT_EQ(scene.checkedAxis(), 0);   // every shown rock is measured along a first
+    EXPECT_EQ(scene.CheckedAxis(), 0);   // every shown rock is measured along a first
     EXPECT_NEAR(scene.GLCamera->distanceToTarget(), camera.length(), 1e-4f);
-    scene.chooseAxis(2);
-    EXPECT_FLOAT_EQ(scene.reading(), reading);
+    scene.ChooseAxis(2);
+    EXPECT_FLOAT_EQ(scene.Reading(), reading);
 }
 
 TEST_F(PebbleContent, StartUpCameraAndReset)
@@ -125,7 +125,7 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     ScriptedPrompter prompter;
     TRockInfo current;
     PebbleScene scene(current);
-    scene.startUp(0);
+    scene.StartUp(0);
     EXPECT_EQ(current.Model, 6);
     EXPECT_EQ(current.Texture, 3);
     const float L = RockLength(current, scene.Rock->mesh.extents());
@@ -136,10 +136,10 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     EXPECT_NEAR(p.z(), 3 * L * 0.754407f, 1e-4f);
     EXPECT_FLOAT_EQ(scene.GLCamera->depthOfView, 3 * L * 4 + 3 * L);
 
-    scene.wheel(120);
+    scene.Wheel(120);
     EXPECT_NEAR(scene.GLCamera->distanceToTarget(), 3 * L * 1.05f, 1e-3f);
-    scene.orbit(30, 50);
-    scene.pan(20, -10);
+    scene.Orbit(30, 50);
+    scene.Pan(20, -10);
     ASSERT_NE(scene.SceneBase->position, QVector3D());
     scene.ResetCamera();
     EXPECT_NEAR(scene.GLCamera->position.x(), 0, 1e-5f);
@@ -150,8 +150,8 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     Rng().setClock([] { return 12345u; });
     TRockInfo freshRock;
     PebbleScene fresh(freshRock);
-    fresh.startUp(0);
-    fresh.wheel(120);
+    fresh.StartUp(0);
+    fresh.Wheel(120);
     fresh.ResetCamera();
     EXPECT_EQ(scene.SceneBase->position, fresh.SceneBase->position);
     for (int i = 0; i < 3; ++i)
@@ -175,15 +175,15 @@ TEST_F(PebbleContent, StartUpWithTheModelReadAheadIsTheSame)
         TRockInfo plain, ahead;
         PebbleScene readingItself(plain);
         Rng().setClock([&c] { return c.clock; });
-        readingItself.startUp(c.km);
+        readingItself.StartUp(c.km);
         ASSERT_EQ(plain.Model, c.model);
         PebbleScene readAhead(ahead);
-        readAhead.readStartUpModelAhead();
-        readAhead.startUp(c.km);
+        readAhead.ReadStartUpModelAhead();
+        readAhead.StartUp(c.km);
         EXPECT_EQ(std::memcmp(&plain, &ahead, sizeof plain), 0);
         EXPECT_EQ(readAhead.Rock->mesh.positions, readingItself.Rock->mesh.positions);
         EXPECT_EQ(readAhead.Rock->mesh.indices, readingItself.Rock->mesh.indices);
-        EXPECT_EQ(readAhead.reading(), readingItself.reading());
+        EXPECT_EQ(readAhead.Reading(), readingItself.Reading());
 
         // Only the start-up's rock was drawn ahead: the next New draws afresh.
         Rng().setClock([] { return 777u; });
@@ -214,7 +214,7 @@ TEST_F(PebbleContent, RecordsThatCannotBeRocksAreRefused)
     ScriptedPrompter prompter;
     TRockInfo current;
     PebbleScene scene(current);
-    scene.startUp(0.5f);
+    scene.StartUp(0.5f);
     const TRockInfo before = current;
     const QVector3D camera = scene.GLCamera->position;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -243,7 +243,7 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     TRockInfo current;
     PebbleScene scene(current);
     Rng().setClock([] { return 4u; });
-    scene.startUp(0.7f);
+    scene.StartUp(0.7f);
     Rng().setClock(nullptr);
     // One message for the missing folder, however many models start-up wanted.
     ASSERT_EQ(prompter.asked().size(), 1u);
@@ -253,8 +253,8 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     scene.NewRandomRock(0.9f);
     scene.LoadRockModel(5);
     EXPECT_EQ(prompter.asked().size(), 1u);
-    EXPECT_FALSE(scene.rockShown());
-    EXPECT_EQ(scene.reading(), 0);
+    EXPECT_FALSE(scene.RockShown());
+    EXPECT_EQ(scene.Reading(), 0);
     EXPECT_EQ(scene.GLCamera->distanceToTarget(), 10);
     EXPECT_EQ(scene.GLCamera->depthOfView, 200);
     for (float v : {current.ScaleX, current.ScaleY, current.ScaleZ, scene.Rock->scale.x(), scene.Rock->scale.y(),
@@ -263,11 +263,11 @@ TEST_F(MissingContent, NoModelsStillStartsWithAClosedCaliper)
     for (float bad : {scene.GLCamera->position.x(), scene.GLCamera->position.y(), scene.GLCamera->position.z()})
         EXPECT_TRUE(std::isfinite(bad));
     // The camera still moves without a rock.
-    scene.wheel(-240);
-    scene.orbit(10, 10);
-    scene.pan(5, 5);
-    scene.chooseAxis(1);
-    EXPECT_EQ(scene.reading(), 0);
+    scene.Wheel(-240);
+    scene.Orbit(10, 10);
+    scene.Pan(5, 5);
+    scene.ChooseAxis(1);
+    EXPECT_EQ(scene.Reading(), 0);
     EXPECT_TRUE(std::isfinite(scene.GLCamera->depthOfView));
     EXPECT_TRUE(std::isfinite(scene.SceneBase->position.length()));
 }
@@ -283,14 +283,14 @@ TEST_F(MissingContent, AModelReadAheadFromAnotherFolderIsLeftUnused)
     TRockInfo current;
     PebbleScene scene(current);
     Rng().setClock([] { return 4242u; });
-    scene.readStartUpModelAhead();
+    scene.ReadStartUpModelAhead();
     ContentPaths::setProgramFolder(dir.path());
-    scene.startUp(0.7f);
+    scene.StartUp(0.7f);
     Rng().setClock(nullptr);
     const QString missing = "Unable to find file " + QDir::cleanPath(dir.path());
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].text, missing + "/3ds/fm_rock_01.3ds");
-    EXPECT_FALSE(scene.rockShown());
+    EXPECT_FALSE(scene.RockShown());
 }
 
 TEST_F(MissingContent, MissingFilesAsATable)
@@ -307,7 +307,7 @@ TEST_F(MissingContent, MissingFilesAsATable)
     ScriptedPrompter prompter;
     TRockInfo current;
     PebbleScene scene(current);
-    scene.startUp(0.4f);
+    scene.StartUp(0.4f);
     ASSERT_TRUE(prompter.asked().empty());
     scene.SetRockTexture(1);
     const QImage rt02 = scene.MatLib.at(2).texture();
@@ -368,8 +368,8 @@ TEST_F(MissingContent, ModelsAndTexturesThatArePipesOrTooBigAreRefused)
     TRockInfo current;
     PebbleScene scene(current);
     Rng().setClock([] { return 4242u; });
-    scene.readStartUpModelAhead();
-    scene.startUp(0.7f);
+    scene.ReadStartUpModelAhead();
+    scene.StartUp(0.7f);
     Rng().setClock(nullptr);
     const QString model0 = QDir::cleanPath(dir.path()) + "/3ds/fm_rock_01.3ds";
     ASSERT_FALSE(prompter.asked().empty());

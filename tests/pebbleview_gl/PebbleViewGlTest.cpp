@@ -50,7 +50,7 @@ private slots:
         Rng().setClock([] { return 12345u; });
         view_ = std::make_unique<TPebbleView>(currentRock_, [] { return 0.0f; });
         view_->resize(540, 450 + view_->RockToolBar->sizeHint().height() + 50);
-        view_->startUp();
+        view_->StartUp();
         QVERIFY(!view_->GLViewer);   // nothing of OpenGL before the view is shown
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));

@@ -36,7 +36,7 @@ QString firstTwoRows(const DataGrid &grid)
 {
     QStringList rows;
     for (int row = 1; row <= 2; ++row)
-        rows << QStringList{grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row)}.join(QLatin1Char(','));
+        rows << QStringList{grid.cells(0, row), grid.cells(1, row), grid.cells(2, row)}.join(QLatin1Char(','));
     return rows.join(QLatin1Char(';'));
 }
 
@@ -69,7 +69,7 @@ private slots:
         const auto grid = entryGrid();
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->gridRowCount(), 5);
-        QCOMPARE(grid->Cells(1, 0), QStringLiteral("B"));
+        QCOMPARE(grid->cells(1, 0), QStringLiteral("B"));
         grid->setCell(0, 1, QStringLiteral("x"));
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("x"));
         grid->setGridRowHeight(0, 33);
@@ -105,7 +105,7 @@ private slots:
         grid->setCurrentCell(0, 2);
         QTest::keyClick(grid.get(), Qt::Key_5);
         QVERIFY(!openEditor(*grid));
-        QCOMPARE(grid->Cells(2, 1), QString());
+        QCOMPARE(grid->cells(2, 1), QString());
     }
 
     void cellsNotSetComeFromTheSourceAndShrinkingForgetsCells()
@@ -113,15 +113,15 @@ private slots:
         const auto grid = entryGrid();
         grid->setCell(0, 4, QStringLiteral("kept"));
         grid->setCellSource([](int col, int row) { return QStringLiteral("%1,%2").arg(col).arg(row); });
-        QCOMPARE(grid->Cells(1, 3), QStringLiteral("1,3"));
-        QCOMPARE(grid->Cells(0, 4), QStringLiteral("kept"));
-        QCOMPARE(grid->Cells(1, 0), QStringLiteral("B"));
-        QCOMPARE(grid->Cells(1, 5), QString());
+        QCOMPARE(grid->cells(1, 3), QStringLiteral("1,3"));
+        QCOMPARE(grid->cells(0, 4), QStringLiteral("kept"));
+        QCOMPARE(grid->cells(1, 0), QStringLiteral("B"));
+        QCOMPARE(grid->cells(1, 5), QString());
         grid->setGridSize(3, 3);
         grid->setGridSize(3, 5);
-        QCOMPARE(grid->Cells(0, 4), QStringLiteral("0,4"));
+        QCOMPARE(grid->cells(0, 4), QStringLiteral("0,4"));
         grid->setCellSource({});
-        QCOMPARE(grid->Cells(1, 3), QString());
+        QCOMPARE(grid->cells(1, 3), QString());
     }
 
     void browsingReportsPrintableKeysAndKeepsNavigation()
@@ -139,7 +139,7 @@ private slots:
         QTest::keyClick(grid.get(), Qt::Key_7);
         QCOMPARE(typed.count(), 1);
         QCOMPARE(typed[0][0].toString(), QStringLiteral("7"));
-        QCOMPARE(grid->Cells(1, 2), QString());
+        QCOMPARE(grid->cells(1, 2), QString());
     }
 
     void editModeTypesThroughTheColumnValidator()
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(editor->text(), QStringLiteral("123"));
         // Leaving edit mode keeps what was typed into the open cell.
         grid->setEditing(false);
-        QCOMPARE(grid->Cells(0, 2), QStringLiteral("123"));
+        QCOMPARE(grid->cells(0, 2), QStringLiteral("123"));
     }
 
     void enterGoesDownAColumnAsInASpreadsheet()
@@ -179,10 +179,10 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_VERIFY(!openEditor(*grid));
         }
-        QCOMPARE(grid->Cells(1, 1), QStringLiteral("0"));
-        QCOMPARE(grid->Cells(1, 2), QStringLiteral("0.2"));
-        QCOMPARE(grid->Cells(1, 3), QStringLiteral("0.3"));
-        QCOMPARE(grid->Cells(1, 4), QStringLiteral("0.5"));
+        QCOMPARE(grid->cells(1, 1), QStringLiteral("0"));
+        QCOMPARE(grid->cells(1, 2), QStringLiteral("0.2"));
+        QCOMPARE(grid->cells(1, 3), QStringLiteral("0.3"));
+        QCOMPARE(grid->cells(1, 4), QStringLiteral("0.5"));
         QCOMPARE(grid->currentRow(), 3);
         // Enter on a cell not being typed in also goes down.
         grid->setCurrentCell(1, 0);
@@ -293,7 +293,7 @@ private slots:
         QLineEdit *editor = openEditor(*grid);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(grid->Cells(1, 1), QStringLiteral("7"));
+        QCOMPARE(grid->cells(1, 1), QStringLiteral("7"));
         QCOMPARE(grid->currentRow(), 1);
         QCOMPARE(grid->currentColumn(), 0);
     }

@@ -42,10 +42,10 @@ public:
     int applied = 0;
     FlowGraph *flow = nullptr;
 
-    const SiteList &GraphSites() const override { return sites; }
-    const TCalcOptions &GraphCalcOptions() const override { return calc; }
-    TGraphOptions &WindowGraphOptions() override { return graph; }
-    void GraphOptionsApplied() override
+    const SiteList &graphSites() const override { return sites; }
+    const TCalcOptions &graphCalcOptions() const override { return calc; }
+    TGraphOptions &windowGraphOptions() override { return graph; }
+    void graphOptionsApplied() override
     {
         ++applied;
         flow->DrawGraph();
@@ -199,9 +199,9 @@ void FlowGraphTest::fitErrorStillRefreshesTheStatistics()
     QVERIFY(flow_->CorrLabel->text().isEmpty());
     QCOMPARE(flow_->Series1->count(), 3);
     QCOMPARE(flow_->StatGrid->rowCount(), 5);
-    QCOMPARE(flow_->StatGrid->Cells(1, 3), QStringLiteral("2.00"));
-    QCOMPARE(flow_->StatGrid->Cells(2, 3), QStringLiteral("0.50"));
-    QCOMPARE(flow_->StatGrid->Cells(1, 4), QStringLiteral("Spearman's rank"));
+    QCOMPARE(flow_->StatGrid->cells(1, 3), QStringLiteral("2.00"));
+    QCOMPARE(flow_->StatGrid->cells(2, 3), QStringLiteral("0.50"));
+    QCOMPARE(flow_->StatGrid->cells(1, 4), QStringLiteral("Spearman's rank"));
 }
 
 void FlowGraphTest::statisticsGrid()
@@ -212,13 +212,13 @@ void FlowGraphTest::statisticsGrid()
     QCOMPARE(grid->rowCount(), 8);
     const QStringList heading{"Site", ParameterCaption(0), ParameterCaption(7), "Rank 1", "Rank 2"};
     for (int col = 0; col < 5; ++col)
-        QCOMPARE(grid->Cells(col, 0), heading[col]);
+        QCOMPARE(grid->cells(col, 0), heading[col]);
     const QStringList first{"1", "0.50", "0.21", "6.00", "6.00"};
     for (int col = 0; col < 5; ++col)
-        QCOMPARE(grid->Cells(col, 1), first[col]);
-    QCOMPARE(grid->Cells(1, 7), QStringLiteral("Spearman's rank"));
-    QCOMPARE(grid->Cells(2, 7), QStringLiteral("1.00"));
-    QCOMPARE(grid->Cells(0, 7), QString());
+        QCOMPARE(grid->cells(col, 1), first[col]);
+    QCOMPARE(grid->cells(1, 7), QStringLiteral("Spearman's rank"));
+    QCOMPARE(grid->cells(2, 7), QStringLiteral("1.00"));
+    QCOMPARE(grid->cells(0, 7), QString());
     QVERIFY(grid->isFixed(0, 3) && grid->isFixed(2, 0) && !grid->isFixed(1, 1));
     QCOMPARE(grid->rowHeight(2), 20);
 

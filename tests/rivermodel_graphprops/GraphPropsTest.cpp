@@ -122,7 +122,7 @@ private slots:
         form.LineChk->setChecked(true);
 
         // A click on the red cell of the dropped-down grid.
-        const int red = TColorPalette::Colors().indexOf(QColor(255, 0, 0));
+        const int red = TColorPalette::colors().indexOf(QColor(255, 0, 0));
         QVERIFY(red >= 0);
         auto *cell = form.ColorPal->menu()->findChild<QToolButton *>(QStringLiteral("ColorCell%1").arg(red));
         QVERIFY(cell);

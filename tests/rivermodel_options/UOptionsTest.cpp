@@ -231,7 +231,7 @@ void UOptionsTest::cancelLeavesTheCallersRecordAndIntervals()
 
 void UOptionsTest::gaugelineShowsTwoTabs()
 {
-    auto form = TOptionFrm::Create(TCalcOptions::GaugelineDefaults(), 10);
+    auto form = TOptionFrm::Create(TCalcOptions::gaugelineDefaults(), 10);
     form->UseGaugelineMode();
     form->show();
     QVERIFY(!form->Tabs->isTabVisible(0));
@@ -253,7 +253,7 @@ void UOptionsTest::picturesAreCompiledIn()
 
 void UOptionsTest::designedClientSize()
 {
-    TOptionFrm form(TCalcOptions::EddyworksDefaults(), 10);
+    TOptionFrm form(TCalcOptions::eddyworksDefaults(), 10);
     QCOMPARE(form.windowTitle(), QStringLiteral("Set the program options"));
     QVERIFY(form.width() >= 411);
     QVERIFY(form.height() >= 267);

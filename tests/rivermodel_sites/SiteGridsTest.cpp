@@ -34,7 +34,7 @@ TRiverSite Fixture()
 
 TCalcOptions Methods(int area, int perimeter)
 {
-    TCalcOptions options = TCalcOptions::GaugelineDefaults();
+    TCalcOptions options = TCalcOptions::gaugelineDefaults();
     options.AreaMethod = area;
     options.PerimeterMethod = perimeter;
     return options;

@@ -142,10 +142,10 @@ TEST(SiteStream, LongListsReadAndCopyLikeShortOnes)
 TEST(CalcOptionsStream, DefaultsAndPadding)
 {
     BinWriter eddyworks;
-    WriteCalcOptions(eddyworks, TCalcOptions::EddyworksDefaults());
+    WriteCalcOptions(eddyworks, TCalcOptions::eddyworksDefaults());
     EXPECT_EQ(eddyworks.data().toHex(), "00000000000000000300000001000000");
     BinWriter gaugeline;
-    WriteCalcOptions(gaugeline, TCalcOptions::GaugelineDefaults());
+    WriteCalcOptions(gaugeline, TCalcOptions::gaugelineDefaults());
     EXPECT_EQ(gaugeline.data(), QByteArray(16, '\0'));
 
     const QByteArray stored = QByteArray::fromHex("0100000002000000" "02aabbcc" "05000000");

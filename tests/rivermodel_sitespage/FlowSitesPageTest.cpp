@@ -29,7 +29,7 @@ public:
         calls << "fill";
         site.Width = 3;
     }
-    void typedWhileBrowsing() override { calls << "ask edit mode"; }
+    void offerEditMode() override { calls << "ask edit mode"; }
     void setEditing(bool editing) override { calls << (editing ? "editing" : "browsing"); }
     bool checkOwnFields(TRiverSite &, const SiteGrids::Texts &) override
     {
@@ -38,19 +38,19 @@ public:
     }
     void showSitesPage() override { calls << "show page"; }
     void storeOwnFields(TRiverSite &) override { calls << "store own"; }
-    void graphSitesChanged() override { calls << "graph"; }
+    void redrawGraph() override { calls << "graph"; }
     void saveAfterPost() override { calls << "save"; }
-    void paintSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
+    void drawSectionPicture(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect) override
     {
         painted << site;
-        FlowSitesHost::paintSectionPicture(site, canvas, rect);
+        FlowSitesHost::drawSectionPicture(site, canvas, rect);
     }
 
     QList<const TRiverSite *> painted;   // the sites the section picture drew, in order
 };
 
 struct Fixture {
-    FlowStudy study{TCalcOptions::EddyworksDefaults()};
+    FlowStudy study{TCalcOptions::eddyworksDefaults()};
     DocumentState document;
     FakeHost host;
     FlowSitesPage page{study, document, host, nullptr};
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f.document.EditState, uint8_t(2));
         QCOMPARE(f.listed(), QStringList{"Site 1"});
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
-        QCOMPARE(f.page.RGrid->Cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
+        QCOMPARE(f.page.RGrid->cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
         QVERIFY(!f.page.SectionLB->isEnabled());
         // The edit's buttons are there before the program next goes idle.
         QVERIFY(f.page.PostBtn->isEnabled() && f.page.CancelEditBtn->isEnabled());
@@ -339,8 +339,8 @@ private slots:
         const QFontMetrics heading(p.Grid->horizontalHeader()->font());
         for (int col : {0, 1, 3, 4}) {
             const QRect wrapped = heading.boundingRect(QRect(0, 0, p.Grid->columnWidth(col) - 8, 1000),
-                                                       Qt::AlignCenter | Qt::TextWordWrap, p.Grid->Cells(col, 0));
-            QVERIFY2(wrapped.height() <= p.Grid->gridRowHeight(0), qPrintable(p.Grid->Cells(col, 0)));
+                                                       Qt::AlignCenter | Qt::TextWordWrap, p.Grid->cells(col, 0));
+            QVERIFY2(wrapped.height() <= p.Grid->gridRowHeight(0), qPrintable(p.Grid->cells(col, 0)));
         }
     }
 

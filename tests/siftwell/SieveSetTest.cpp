@@ -69,7 +69,7 @@ QStringList column(const DataGrid *grid, int col)
 {
     QStringList texts;
     for (int row = 1; row < grid->gridRowCount(); ++row)
-        texts << grid->Cells(col, row);
+        texts << grid->cells(col, row);
     return texts;
 }
 
@@ -194,7 +194,7 @@ private slots:
         TSieveSizeFrm none(nullptr, 0, StartupSieves());
         QCOMPARE(none.windowTitle(), QStringLiteral("Set the default sieve values"));
         QCOMPARE(none.Grid->gridRowCount(), 11);
-        QCOMPARE(none.Grid->Cells(0, 0), QStringLiteral("Size (mm)"));
+        QCOMPARE(none.Grid->cells(0, 0), QStringLiteral("Size (mm)"));
         QCOMPARE(column(none.Grid, 0).first(), QStringLiteral("16.000"));
         QCOMPARE(column(none.Grid, 1).first(), QStringLiteral("-4"));
         QCOMPARE(column(none.Grid, 2).first(), QStringLiteral("0.00"));
@@ -229,14 +229,14 @@ private slots:
         QCOMPARE(column(editor.Grid, 1).last(), QStringLiteral("6"));
         QCOMPARE(column(editor.Grid, 0).last(), QStringLiteral("Residue"));
         QCOMPARE(column(editor.Grid, 2).last(), QStringLiteral("250.00"));
-        QCOMPARE(editor.Grid->Cells(0, 10), QStringLiteral("0.031"));
-        QCOMPARE(editor.Grid->Cells(2, 3), QStringLiteral("458.50"));
+        QCOMPARE(editor.Grid->cells(0, 10), QStringLiteral("0.031"));
+        QCOMPARE(editor.Grid->cells(2, 3), QStringLiteral("458.50"));
         // Delete another row: the typed weight is still there.
         editor.Grid->setCurrentCell(0, 0);
         editor.DeleteBtnClick();
         QCOMPARE(prompter.texts().value(1), QStringLiteral("Delete sieve size -4 phi?"));
         QCOMPARE(column(editor.Grid, 1).first(), QStringLiteral("-3"));
-        QCOMPARE(editor.Grid->Cells(2, 2), QStringLiteral("458.50"));
+        QCOMPARE(editor.Grid->cells(2, 2), QStringLiteral("458.50"));
     }
 
     void applyReadsTheGridOrSaysWhatIsMissing()
@@ -327,8 +327,8 @@ private slots:
 
         s->answerEditor = applyWeights({{Phi0Row, QStringLiteral("390")}}, QDialog::Accepted);
         w.SetSieveSizes1->trigger();
-        QCOMPARE(w.SieveGrid->Cells(FullColumn, Phi0Row), QStringLiteral("399.00"));
-        QCOMPARE(w.SieveGrid->Cells(SedimentColumn, Phi0Row), QStringLiteral("9.00"));
+        QCOMPARE(w.SieveGrid->cells(FullColumn, Phi0Row), QStringLiteral("399.00"));
+        QCOMPARE(w.SieveGrid->cells(SedimentColumn, Phi0Row), QStringLiteral("9.00"));
         QCOMPARE(w.FileState, uint8_t(fsSavedChanged));
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.Study.DefSieves[4].EmptyWeight, 390.0f);
@@ -349,8 +349,8 @@ private slots:
             QCOMPARE(w.Study.Sites.site(i).SieveCount(), 11);
             QCOMPARE(w.Study.Sites.site(i).LastPhi(), 6);
         }
-        QCOMPARE(w.SieveGrid->Cells(0, 11), QStringLiteral("Residue"));
-        QCOMPARE(w.SieveGrid->Cells(1, 11), QStringLiteral(">5"));
+        QCOMPARE(w.SieveGrid->cells(0, 11), QStringLiteral("Residue"));
+        QCOMPARE(w.SieveGrid->cells(1, 11), QStringLiteral(">5"));
 
         // Cancel changes nothing.
         w.FileState = fsSavedUnchanged;
@@ -415,15 +415,15 @@ private slots:
         s->answerEditor = applyWeights({{Phi0Row, QStringLiteral("390")}}, QDialog::Accepted);
         w.SetSieveSizes1->trigger();
         QCOMPARE(w.EditState, uint8_t(1));
-        QCOMPARE(w.SieveGrid->Cells(FullColumn, Phi0Row), QStringLiteral("419.00"));
-        QCOMPARE(w.ZingGrid->Cells(1, 1), QStringLiteral("60"));
+        QCOMPARE(w.SieveGrid->cells(FullColumn, Phi0Row), QStringLiteral("419.00"));
+        QCOMPARE(w.ZingGrid->cells(1, 1), QStringLiteral("60"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.5"));
         QCOMPARE(w.GREdit->text(), QStringLiteral("NY123"));
 
         w.SitesPage->CancelEditCommand();
         QCOMPARE(w.Study.Sites.site(0).GetSieve(4).EmptyWeight, 391.0f);
-        QCOMPARE(w.SieveGrid->Cells(0, 10), QStringLiteral("Residue"));
-        QCOMPARE(w.SieveGrid->Cells(2, Phi0Row), QStringLiteral("391.00"));
+        QCOMPARE(w.SieveGrid->cells(0, 10), QStringLiteral("Residue"));
+        QCOMPARE(w.SieveGrid->cells(2, Phi0Row), QStringLiteral("391.00"));
     }
 };
 

@@ -233,8 +233,8 @@ public:
             {"caption", [this] { return windowTitle() == QStringLiteral("Siftwell - untitled"); }},
             {"edit status", [this] { return SitesPage->StatusLabel->text().isEmpty(); }},
             {"chart", [this] { return Graphs->Series3->count() == 2 && ChartMode() == int(ChartDistribution); }},
-            {"site shown", [this] { return !SieveGrid->Cells(0, 1).isEmpty(); }},
-            {"home page", [this] { return !InfoTab->pageName().isEmpty(); }},
+            {"site shown", [this] { return !SieveGrid->cells(0, 1).isEmpty(); }},
+            {"home page", [this] { return !InfoTab->PageName().isEmpty(); }},
             {"indent", [this] { return IndentStep == 32; }},
             {"help", [this] { return SitesPage->SiteLB->property("helpContext").isValid(); }},
             {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
@@ -316,7 +316,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         QVERIFY(w.windowTitle().contains(QStringLiteral("untitled")));
         QCOMPARE(w.MainPC->currentWidget(), static_cast<QWidget *>(w.InfoTab));
-        QCOMPARE(w.InfoTab->pageName(), QStringLiteral("QbA_Index.htm"));
+        QCOMPARE(w.InfoTab->PageName(), QStringLiteral("QbA_Index.htm"));
         QVERIFY(w.Contents1->isEnabled() && w.SearchHelp1->isEnabled());
         // The pop-up texts are read from the help the first time one is asked for.
         QTest::keyClick(w.SitesPage->SiteLB, Qt::Key_F1, Qt::ShiftModifier);
@@ -718,7 +718,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w.FormatGraph1->trigger();
-        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 7);
+        QCOMPARE(w.Study.Styles.Style(SeriesRole::Zingg).Size, 7);
         QCOMPARE(w.FileState, uint8_t(fsNewChanged));
 
         w.FileState = fsSavedUnchanged;
@@ -748,7 +748,7 @@ private slots:
         QCOMPARE(w.SumGrid->gridRowCount(), 1);
         w.MainPC->setCurrentWidget(w.SummaryTab);
         QCOMPARE(w.SumGrid->gridRowCount(), 4);
-        QCOMPARE(w.SumGrid->Cells(1, 2), QStringLiteral("2.00"));
+        QCOMPARE(w.SumGrid->cells(1, 2), QStringLiteral("2.00"));
         // Only the two sites with pebbles have a mean size to plot.
         QCOMPARE(w.Graphs->Series6->count(), 2);
         w.MeanFlatnessRB->click();
@@ -759,7 +759,7 @@ private slots:
         w.New1Click();
         QCOMPARE(w.Graphs->Series6->count(), 0);
         QVERIFY(w.Chart->bars().points.isEmpty());
-        QCOMPARE(w.SumGrid->Cells(1, 2), QString());
+        QCOMPARE(w.SumGrid->cells(1, 2), QString());
     }
 
     // While the Summary page shows, it follows every change to the list or a
@@ -773,7 +773,7 @@ private slots:
         const auto column = [&w](int col) {
             QStringList cells;
             for (int row = 1; row < w.SumGrid->gridRowCount(); ++row)
-                cells << w.SumGrid->Cells(col, row);
+                cells << w.SumGrid->cells(col, row);
             return cells;
         };
         QCOMPARE(column(1), QStringList({"1.00", "2.00", "3.00"}));
@@ -809,7 +809,7 @@ private slots:
         w.OpenProject(fixtures + "empty.qba");
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         w.MainPC->setCurrentWidget(w.SummaryTab);
-        QCOMPARE(w.SumGrid->Cells(1, 1), QString());
+        QCOMPARE(w.SumGrid->cells(1, 1), QString());
     }
 
     void saveAsPutsTheFileOnTheReopenList()
@@ -850,13 +850,13 @@ private slots:
             const QFontMetrics cells(grid->font());
             int total = 0;
             for (int col = 0; col < grid->columnCount(); ++col) {
-                const QString text = grid->Cells(col, 0);
+                const QString text = grid->cells(col, 0);
                 const QRect wrapped = heading.boundingRect(QRect(0, 0, grid->columnWidth(col) - 8, 1000),
                                                            Qt::AlignCenter | Qt::TextWordWrap, text);
                 QVERIFY2(wrapped.height() <= grid->gridRowHeight(0), qPrintable(text));
                 QVERIFY2(wrapped.width() <= grid->columnWidth(col) - 8, qPrintable(text));
                 for (int row = 1; row < grid->gridRowCount(); ++row)
-                    QVERIFY2(cells.horizontalAdvance(grid->Cells(col, row)) < grid->columnWidth(col), qPrintable(text));
+                    QVERIFY2(cells.horizontalAdvance(grid->cells(col, row)) < grid->columnWidth(col), qPrintable(text));
                 total += grid->columnWidth(col);
             }
             QVERIFY(total <= grid->viewport()->width());
@@ -871,8 +871,8 @@ private slots:
         w.PostSiteEdit = [&w] { return w.ReadEntriesIntoSite(); };
         // No site: the default set.
         QCOMPARE(w.SieveGrid->rowCount(), 10);
-        QCOMPARE(w.SieveGrid->Cells(0, 1), QStringLiteral("16.000"));
-        QCOMPARE(w.SieveGrid->Cells(1, 10), QStringLiteral(">4"));
+        QCOMPARE(w.SieveGrid->cells(0, 1), QStringLiteral("16.000"));
+        QCOMPARE(w.SieveGrid->cells(1, 10), QStringLiteral(">4"));
         QCOMPARE(w.SieveGrid->textColorHook()(3, 1), QColor(Qt::blue));
         QCOMPARE(w.SieveGrid->textColorHook()(4, 1), QColor(Qt::black));
         QCOMPARE(w.ZingGrid->rowCount(), 50);
@@ -906,8 +906,8 @@ private slots:
         QCOMPARE(site.ZingCount(), 1);
         QCOMPARE(site.FDistance, 2.5f);
         QCOMPARE(site.FGridRef, QByteArrayLiteral("NY"));
-        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("25.00"));
-        QCOMPARE(w.ZingGrid->Cells(0, 1), QStringLiteral("Sample 1"));
+        QCOMPARE(w.SieveGrid->cells(3, 1), QStringLiteral("25.00"));
+        QCOMPARE(w.ZingGrid->cells(0, 1), QStringLiteral("Sample 1"));
         QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("Mean size = 40.00 mm"));
         QCOMPARE(w.DSEdit->text(), QStringLiteral("2.50"));
         QCOMPARE(w.ZingGrid->textColorHook()(4, 1), QColor(Qt::black));
@@ -1008,7 +1008,7 @@ private slots:
         w.MainPC->setCurrentWidget(w.PebbleTab);
         w.ZingGrid->setCurrentCell(0, 1);
         typeKeys(*w.ZingGrid, {"60", "Tab", "40", "Tab", "20", "Enter"});
-        QCOMPARE(QStringList({w.ZingGrid->Cells(1, 1), w.ZingGrid->Cells(2, 1), w.ZingGrid->Cells(3, 1)}),
+        QCOMPARE(QStringList({w.ZingGrid->cells(1, 1), w.ZingGrid->cells(2, 1), w.ZingGrid->cells(3, 1)}),
                  QStringList({"60", "40", "20"}));
         QCOMPARE(w.ZingGrid->currentRow(), 1);
         QCOMPARE(w.ZingGrid->currentColumn(), 1);
@@ -1016,7 +1016,7 @@ private slots:
         w.MainPC->setCurrentWidget(w.SieveTab);
         w.SieveGrid->setCurrentCell(0, 3);
         typeKeys(*w.SieveGrid, {"25", "Enter"});
-        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("25"));
+        QCOMPARE(w.SieveGrid->cells(3, 1), QStringLiteral("25"));
         QCOMPARE(w.SieveGrid->currentRow(), 1);
         QCOMPARE(w.SieveGrid->currentColumn(), 3);
     }
@@ -1049,13 +1049,13 @@ private slots:
             w.DeleteRowBtn->trigger();
             QCOMPARE(prompter.texts(), QStringList{"Delete data in row 2 "});
         }
-        QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("31"));
-        QCOMPARE(w.ZingGrid->Cells(1, 3), QStringLiteral("7"));
-        QCOMPARE(w.ZingGrid->Cells(1, 4), QString());
-        QCOMPARE(w.SieveGrid->Cells(3, 1), QStringLiteral("123"));
+        QCOMPARE(w.ZingGrid->cells(1, 2), QStringLiteral("31"));
+        QCOMPARE(w.ZingGrid->cells(1, 3), QStringLiteral("7"));
+        QCOMPARE(w.ZingGrid->cells(1, 4), QString());
+        QCOMPARE(w.SieveGrid->cells(3, 1), QStringLiteral("123"));
         QCOMPARE(site.ZingCount(), 3);   // the site changes only on Save changes
         w.SitesPage->CancelEditCommand();
-        QCOMPARE(w.ZingGrid->Cells(1, 2), QStringLiteral("20.00"));
+        QCOMPARE(w.ZingGrid->cells(1, 2), QStringLiteral("20.00"));
 
         w.SitesPage->EditSiteCommand();
         w.ZingGrid->setCurrentCell(1, 1);
@@ -1148,8 +1148,8 @@ private slots:
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.FileState, uint8_t(fsSavedUnchanged));
         QCOMPARE(w.Study.DefSieves.front().EmptyWeight, 100.0f);
-        QCOMPARE(w.Study.Styles.style(SeriesRole::Bars).Size, 50);
-        QCOMPARE(w.SieveGrid->Cells(3, 4), QStringLiteral("110.00"));
+        QCOMPARE(w.Study.Styles.Style(SeriesRole::Bars).Size, 50);
+        QCOMPARE(w.SieveGrid->cells(3, 4), QStringLiteral("110.00"));
         QCOMPARE(w.Study.Sites.site(1).PhotoKind(), uint8_t(1));
         QVERIFY(w.NewBtn->isEnabled() && w.Save1->isEnabled());
 
@@ -1203,13 +1203,13 @@ private slots:
         const auto s = start();
         TQbMainFrm &w = *s->window;
         w.OpenProject(folder.filePath("edited.qba"));
-        QCOMPARE(w.SieveGrid->Cells(5, 5), QStringLiteral("29.00"));
+        QCOMPARE(w.SieveGrid->cells(5, 5), QStringLiteral("29.00"));
 
         w.OpenProject(fixtures + "styles-reordered.qba");
         QCOMPARE(w.Chart->bars().widthPercent, 50);
         QCOMPARE(w.Chart->bars().color, QColor(255, 0, 0));
-        QCOMPARE(w.Study.Styles.style(SeriesRole::Zingg).Size, 4);
-        QCOMPARE(w.Study.Styles.style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
+        QCOMPARE(w.Study.Styles.Style(SeriesRole::Zingg).Size, 4);
+        QCOMPARE(w.Study.Styles.Style(SeriesRole::Cumulative).PointColor, 0x00FF00u);
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("styles.qba"); };
         QVERIFY(w.SaveAs1Click());
         QCOMPARE(readAll(folder.filePath("styles.qba")), readAll(fixtures + "golden.qba"));
@@ -1217,14 +1217,14 @@ private slots:
         // New, then New site: the sieves of the file's default set.
         w.New1Click();
         w.SitesPage->NewSiteCommand();
-        QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("100.00"));
+        QCOMPARE(w.SieveGrid->cells(2, 1), QStringLiteral("100.00"));
         w.SitesPage->CancelEditCommand();
 
         w.OpenProject(fixtures + "golden.qba");
         QVERIFY(!w.Chart->bars().points.isEmpty());
         w.OpenProject(fixtures + "empty.qba");
         QCOMPARE(w.Study.Sites.count(), 0);
-        QCOMPARE(w.SieveGrid->Cells(2, 1), QStringLiteral("0.00"));
+        QCOMPARE(w.SieveGrid->cells(2, 1), QStringLiteral("0.00"));
         QVERIFY(w.Chart->bars().points.isEmpty());
     }
 

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(folder_.isValid());
         SetPreviewRunner([this](TQbA_DataPrevFrm &preview) {
             opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName,
-                             preview.windowBounds()};
+                             preview.WindowBounds()};
         });
     }
 

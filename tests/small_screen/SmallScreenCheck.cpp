@@ -341,7 +341,7 @@ void Checker::checkGrids(const QString &path)
             if (left < shown.left() || left + grid->columnWidth(col) > shown.right() + 1)
                 fail(path, QStringLiteral("grid"),
                      QStringLiteral("column \"%1\" outside the view")
-                         .arg(grid->hasHeadingRow() ? grid->Cells(col, 0).simplified() : QString::number(col)));
+                         .arg(grid->hasHeadingRow() ? grid->cells(col, 0).simplified() : QString::number(col)));
         }
     }
 }

@@ -23,28 +23,28 @@ void fillShape(WinCanvas &c, const QColor &colour, const std::vector<QPoint> &po
     c.Pen.Style = WinPenStyle::Clear;
     c.Brush.Style = WinBrushStyle::Solid;
     c.Brush.Color = colour;
-    c.Polygon(points);
+    c.polygon(points);
     c.Pen.Style = WinPenStyle::Solid;
 }
 
 void line(WinCanvas &c, QPoint from, QPoint to)
 {
-    c.MoveTo(from.x(), from.y());
-    c.LineTo(to.x(), to.y());
+    c.moveTo(from.x(), from.y());
+    c.lineTo(to.x(), to.y());
 }
 
 void polyline(WinCanvas &c, const std::vector<QPoint> &points)
 {
-    c.Polyline(points);
+    c.polyline(points);
     const QPoint last = points.back();
-    c.Rectangle(last.x(), last.y(), last.x() + 1, last.y() + 1);   // the end pixel a line leaves out
+    c.rectangle(last.x(), last.y(), last.x() + 1, last.y() + 1);   // the end pixel a line leaves out
 }
 
 // Text centred on x with its top at y, on a clear background.
 void label(WinCanvas &c, int x, int y, const QString &text)
 {
     c.Brush.Style = WinBrushStyle::Clear;
-    c.TextOut(x - c.TextWidth(text) / 2, y, text);
+    c.textOut(x - c.textWidth(text) / 2, y, text);
 }
 
 // A double-headed arrow between two points on a horizontal or vertical line.
@@ -110,7 +110,7 @@ void drawArea2(WinCanvas &c)
     pieces(c, "A = a1 + a2 + a3 + a4", [&](int left, int right, int d0, int d1) {
         c.Brush.Style = WinBrushStyle::Solid;
         c.Brush.Color = WaterColour;
-        c.Polygon({{left, top}, {right, top}, {right, top + d1}, {left, top + d0}});
+        c.polygon({{left, top}, {right, top}, {right, top + d1}, {left, top + d0}});
     });
 }
 

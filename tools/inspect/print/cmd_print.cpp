@@ -144,7 +144,7 @@ public:
 class AllPagesDialog : public PrintDialogPort {
 public:
     explicit AllPagesDialog(const QString &pdf) : pdf_(pdf) {}
-    std::optional<PrintChoice> Execute(QPrinter &printer, const PrintRequest &request, QWidget *) override
+    std::optional<PrintChoice> execute(QPrinter &printer, const PrintRequest &request, QWidget *) override
     {
         printer.setOutputFileName(pdf_);
         pages = request.maxPage;
@@ -169,7 +169,7 @@ void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &print
 {
     const auto dataPreview = [&dialog, &printed](DataPreviewFrame &preview) {
         preview.PrintBtnClick();
-        const WinRect page = preview.printerPageRect();
+        const WinRect page = preview.PrinterPageRect();
         printed = Printed{dialog.pages, page.width() > page.height()};
     };
     FlowPreviewShow::install(dataPreview);
@@ -229,7 +229,7 @@ void ShowInformationPage(MainFrame &window, const QString &page)
     // A page named without a folder is one of the program's own.
     const QString file = QFileInfo::exists(page) ? QFileInfo(page).absoluteFilePath()
                                                   : ContentPaths::programFolder() + QStringLiteral("/HTML/") + page;
-    info->loadPage(file);
+    info->LoadPage(file);
     if (info->Viewer->currentFile().isEmpty())
         throw InputError(QStringLiteral("cannot show the information page %1").arg(page).toStdString());
 }
@@ -272,7 +272,7 @@ void PrintCommand(const QStringList &args)
     window->FormCreate({QLatin1String(o.program->argument)});
     window->show();
     if (o.study != QLatin1String("-")) {
-        window->openWithoutAsking(o.study);
+        window->openNamedProject(o.study);
         if (!prompter.errors.isEmpty())
             throw InputError(prompter.errors.join(QLatin1Char('\n')).toStdString());
     }

@@ -14,8 +14,8 @@ constexpr int kSize = kStoneTextureSize;
 class Canvas {
 public:
     Canvas() : pixels_(kSize * kSize, StoneColour{0, 0, 0}) {}
-    StoneColour &at(int x, int y) { return pixels_[Wrap(y) * kSize + Wrap(x)]; }
-    static int Wrap(int i) { return ((i % kSize) + kSize) % kSize; }
+    StoneColour &at(int x, int y) { return pixels_[wrap(y) * kSize + wrap(x)]; }
+    static int wrap(int i) { return ((i % kSize) + kSize) % kSize; }
 
 private:
     std::vector<StoneColour> pixels_;
@@ -42,16 +42,16 @@ public:
         const double fy = y * period_ / kSize;
         const int x0 = static_cast<int>(std::floor(fx));
         const int y0 = static_cast<int>(std::floor(fy));
-        const double tx = Smooth(fx - x0);
-        const double ty = Smooth(fy - y0);
-        const double top = Lerp(value(x0, y0), value(x0 + 1, y0), tx);
-        const double bottom = Lerp(value(x0, y0 + 1), value(x0 + 1, y0 + 1), tx);
-        return Lerp(top, bottom, ty);
+        const double tx = smooth(fx - x0);
+        const double ty = smooth(fy - y0);
+        const double top = lerp(value(x0, y0), value(x0 + 1, y0), tx);
+        const double bottom = lerp(value(x0, y0 + 1), value(x0 + 1, y0 + 1), tx);
+        return lerp(top, bottom, ty);
     }
 
 private:
-    static double Smooth(double t) { return t * t * (3 - 2 * t); }
-    static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+    static double smooth(double t) { return t * t * (3 - 2 * t); }
+    static double lerp(double a, double b, double t) { return a + (b - a) * t; }
     double value(int x, int y) const
     {
         const int wx = ((x % period_) + period_) % period_;
