@@ -63,24 +63,24 @@ QWidget *emptyPage(QWidget *parent)
 
 TGravelonFrm::TGravelonFrm() : BedloadFrame(ProgramProfile::gravelon())
 {
-    buildMenus(commandTable());
+    BuildMenus(Commands());
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
-    createLeftPanel();
-    createRightSide();
+    CreateLeftPanel();
+    CreateRightSide();
     setCentralWidget(Splitter1);
-    connectFileCommands();
-    ShowPicture = [this](const QString &file, int number, bool) { media().showRiverPicture(file, number); };
+    ConnectFileCommands();
+    ShowPicture = [this](const QString &file, int number, bool) { Media().showRiverPicture(file, number); };
 }
 
 TGravelonFrm::~TGravelonFrm() = default;
 
-CommandTable TGravelonFrm::commandTable()
+CommandTable TGravelonFrm::Commands()
 {
     // Commands that other parts of the program connect stay disabled until then.
     const auto printData = [this](QAction *item) { Data1Click(item); };
-    CommandTable table = bedloadFileMenuRows(
+    CommandTable table = BedloadFileMenuRows(
         QStringLiteral("Information text"),
         {&PrintSiteData, &PrintAllSites, &PrintSummary, printData, printData},
         [this] { File1Click(); }, [this] { Print1Click(); });
@@ -107,23 +107,23 @@ CommandTable TGravelonFrm::commandTable()
                 .into(&RandomPos2),
 
             CommandRow::submenu({}, options),
-            CommandRow::frameEntry(options, saveOnPostAction()),
+            CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
 
-            CommandRow::frameEntry({}, appearanceMenu())});
-    append(table, helpMenuRows(QStringLiteral("Help")));
+            CommandRow::frameEntry({}, AppearanceMenu())});
+    append(table, HelpMenuRows(QStringLiteral("Help")));
     return table;
 }
 
-QToolBar *TGravelonFrm::createFileToolBar()
+QToolBar *TGravelonFrm::CreateFileToolBar()
 {
     auto *toolbar = new QToolBar(LeftMainPanel);
-    NewBtn = toolbarButton(New1, toolbar);
-    OpenBtn = toolbarButton(Open1, toolbar);
-    SaveBtn = toolbarButton(Save1, toolbar);
-    PrintBtn = toolbarButton(Print1->menuAction(), toolbar);
+    NewBtn = ToolbarButtonFor(New1, toolbar);
+    OpenBtn = ToolbarButtonFor(Open1, toolbar);
+    SaveBtn = ToolbarButtonFor(Save1, toolbar);
+    PrintBtn = ToolbarButtonFor(Print1->menuAction(), toolbar);
     PrintBtn->setMenu(Print1);
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     for (QToolButton *button : {NewBtn, OpenBtn, SaveBtn}) {
@@ -134,14 +134,14 @@ QToolBar *TGravelonFrm::createFileToolBar()
     return toolbar;
 }
 
-void TGravelonFrm::createLeftPanel()
+void TGravelonFrm::CreateLeftPanel()
 {
     LeftMainPanel = new QWidget(Splitter1);
     auto *layout = new QVBoxLayout(LeftMainPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    FileToolBar = createFileToolBar();
+    FileToolBar = CreateFileToolBar();
     layout->addWidget(FileToolBar);
 
     MapPic = new MapStripWidget(LeftMainPanel);
@@ -164,10 +164,10 @@ void TGravelonFrm::createLeftPanel()
     SivSimTab = emptyPage(SimPC);
     auto *sieveLayout = new QVBoxLayout(SivSimTab);
     sieveLayout->setContentsMargins(0, 0, 0, 0);
-    SieveSimToolbar = createSieveToolbar();
+    SieveSimToolbar = CreateSieveToolbar();
     sieveLayout->addWidget(SieveSimToolbar);
     SivPic = new PictureHost(SivSimTab);
-    connectSivPic();
+    ConnectSivPic();
     sieveLayout->addWidget(SivPic, 0, Qt::AlignLeft | Qt::AlignTop);
     sieveLayout->addStretch(1);
     SimPC->addWidget(RockTab);
@@ -176,7 +176,7 @@ void TGravelonFrm::createLeftPanel()
     layout->addWidget(SimPC, 1);
 }
 
-void TGravelonFrm::createRightSide()
+void TGravelonFrm::CreateRightSide()
 {
     RightPC = new QTabWidget(Splitter1);
     RightPC->setIconSize(QSize(24, 24));
@@ -194,9 +194,9 @@ void TGravelonFrm::createRightSide()
     SieveTab = emptyPage(DataPC);
     DataPC->addWidget(PebbleTab);
     DataPC->addWidget(SieveTab);
-    createDataPage();
+    CreateDataPage();
 
-    createGraphPages();
+    CreateGraphPages();
     RightPC->addTab(InfoTab, ToolbarIcon24(22), QStringLiteral("Information"));
     RightPC->addTab(DataTab, ToolbarIcon24(23), QStringLiteral("Data"));
     RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graphs"));
@@ -207,12 +207,12 @@ void TGravelonFrm::createRightSide()
 
 // Start-up, in the order the frame runs its steps.
 
-void TGravelonFrm::beforeReadSettings()
+void TGravelonFrm::BeforeReadSettings()
 {
     idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
-void TGravelonFrm::layOutForScreen()
+void TGravelonFrm::LayOutForScreen()
 {
     // The frame has placed the window by then; what is left is the layout for the screen.
     const GravelonLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;
@@ -225,7 +225,7 @@ void TGravelonFrm::layOutForScreen()
     DrawMap();
 }
 
-void TGravelonFrm::afterReadIniSettings()
+void TGravelonFrm::AfterReadIniSettings()
 {
     DraggedSieve = -1;
     PebbleView->StartUp();   // the caliper, model 0, the first rock and the camera's turn
@@ -235,16 +235,16 @@ void TGravelonFrm::afterReadIniSettings()
     SetCaptionFileName(QStringLiteral("untitled"));
     DrawZinggClassLines();
     FillSiteChart(ChartZingg);
-    // The home page itself follows in loadHomePage, when the file exists.
+    // The home page itself follows in LoadHomePage, when the file exists.
     RightPC->setCurrentWidget(InfoTab);
 }
 
-void TGravelonFrm::loadHomePage(const QString &path)
+void TGravelonFrm::LoadHomePage(const QString &path)
 {
     InfoTab->LoadPage(path);
 }
 
-void TGravelonFrm::setUpHelp()
+void TGravelonFrm::SetUpHelp()
 {
     AssignHelpContexts({{SitesPage->SiteLB, 30},
                         {ZingGrid, 31},
@@ -261,20 +261,20 @@ void TGravelonFrm::setUpHelp()
 
 // Tear-down: what the window owns goes before the settings are written.
 
-void TGravelonFrm::beforeCloseWrites()
+void TGravelonFrm::BeforeCloseWrites()
 {
-    writeSummaryShare();
+    WriteSummaryShare();
     SivSim.reset();
     ClearSites();
     Study.EditBuffer.reset();
 }
 
-void TGravelonFrm::betweenCloseWrites()
+void TGravelonFrm::BetweenCloseWrites()
 {
-    freeRockViewer();
+    FreeRockViewer();
 }
 
-void TGravelonFrm::freeRockViewer()
+void TGravelonFrm::FreeRockViewer()
 {
     PebbleView->FreeViewer();
 }
@@ -301,7 +301,7 @@ void TGravelonFrm::DrawMap()
     MapPic->setMarker(RiverHsb->value(), MapLabelKm(RiverHsb->value(), RiverHsb->maximum()));
 }
 
-void TGravelonFrm::setSimulationDistance()
+void TGravelonFrm::SetSimulationDistance()
 {
     if (SivSim)
         SivSim->SetDistance(SimulationDistance(RiverHsb->value(), RiverHsb->maximum()));
@@ -312,12 +312,12 @@ void TGravelonFrm::RiverHsbChange(int)
     // Showing a stored site moves the track bar and then redraws and switches
     // the mode itself; the sample must still be the one of the new distance.
     if (Updating) {
-        setSimulationDistance();
+        SetSimulationDistance();
         return;
     }
     DrawMap();
     UpdateMode();
-    setSimulationDistance();
+    SetSimulationDistance();
     if (SivSim)
         SivSim->SetState(TSivSim::StateEmpty);
 }
@@ -331,8 +331,8 @@ void TGravelonFrm::UpdateMode()
         return;
     DataPC->setCurrentIndex(page);
     SimPC->setCurrentIndex(page);
-    if (selectedSiteIndex() == -1)
-        FillSiteChart(sieve ? (cumulativeGraphShown() ? ChartCumulative : ChartDistribution) : ChartZingg);
+    if (SelectedSiteIndex() == -1)
+        FillSiteChart(sieve ? (CumulativeGraphShown() ? ChartCumulative : ChartDistribution) : ChartZingg);
 }
 
 int32_t TGravelonFrm::GridLineAt(int x) const
@@ -368,22 +368,22 @@ void TGravelonFrm::RightPCChange(int index)
 {
     QWidget *page = RightPC->widget(index);
     if (page == SummaryTab || page == GraphTab)
-        graphs();
+        ReadyGraphs();
     if (page == SummaryTab)
         FillSummary();
-    else if (page == GraphTab && selectedSiteIndex() == -1)
+    else if (page == GraphTab && SelectedSiteIndex() == -1)
         FillSiteChart(SieveMode() ? ChartCumulative : ChartZingg);
 }
 
 void TGravelonFrm::ApplicationIdle()
 {
     const SiteEntry::SiteButtonsEnabled enabled =
-        SiteEntry::IdleSiteButtons(selectedSiteIndex(), siteCount(), EditState, pebbleGridRow(), selectedZingCount());
-    enableWhenChanged(EditSiteBtn, enabled.editSite);
-    enableWhenChanged(MoveUpBtn, enabled.moveUp);
-    enableWhenChanged(MoveDownBtn, enabled.moveDown);
-    enableWhenChanged(DeleteSiteBtn, enabled.deleteSite);
-    enableWhenChanged(DeletePebbleBtn, enabled.deletePebble);
+        SiteEntry::IdleSiteButtons(SelectedSiteIndex(), siteCount(), EditState, PebbleGridRow(), SelectedZingCount());
+    EnableWhenChanged(EditSiteBtn, enabled.editSite);
+    EnableWhenChanged(MoveUpBtn, enabled.moveUp);
+    EnableWhenChanged(MoveDownBtn, enabled.moveDown);
+    EnableWhenChanged(DeleteSiteBtn, enabled.deleteSite);
+    EnableWhenChanged(DeletePebbleBtn, enabled.deletePebble);
 }
 
 void TGravelonFrm::Edit1Click()
@@ -393,12 +393,12 @@ void TGravelonFrm::Edit1Click()
 
 void TGravelonFrm::File1Click()
 {
-    reopenMenu()->menuAction()->setEnabled(!recentFiles().names().isEmpty());
+    ReopenMenu()->menuAction()->setEnabled(!RecentFileList().names().isEmpty());
 }
 
 // Sieve page.
 
-QToolBar *TGravelonFrm::createSieveToolbar()
+QToolBar *TGravelonFrm::CreateSieveToolbar()
 {
     auto *toolbar = new QToolBar(SivSimTab);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -415,11 +415,11 @@ QToolBar *TGravelonFrm::createSieveToolbar()
                          &TGravelonFrm::ShakeBtnClick);
     EmptyBtn = addButton(QStringLiteral("Empty"), 54, QStringLiteral("Empty all the sieves"),
                          &TGravelonFrm::EmptyBtnClick);
-    setSieveButtons(true, false, false);
+    SetSieveButtons(true, false, false);
     return toolbar;
 }
 
-void TGravelonFrm::connectSivPic()
+void TGravelonFrm::ConnectSivPic()
 {
     // Each step of Add and Shake must reach the screen as a frame of its own.
     SivPic->setRepaintAtOnce(true);
@@ -431,14 +431,14 @@ void TGravelonFrm::connectSivPic()
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { SivPicMouseUp(at); });
 }
 
-void TGravelonFrm::setSieveButtons(bool add, bool shake, bool empty)
+void TGravelonFrm::SetSieveButtons(bool add, bool shake, bool empty)
 {
     AddBtn->setEnabled(add);
     ShakeBtn->setEnabled(shake);
     EmptyBtn->setEnabled(empty);
 }
 
-SieveStepRunner TGravelonFrm::pacedSteps()
+SieveStepRunner TGravelonFrm::PacedSteps()
 {
     return [this](int count, const std::function<void(int)> &step) { SieveLoop.run(count, step); };
 }
@@ -447,18 +447,18 @@ void TGravelonFrm::AddBtnClick()
 {
     if (!SivSim)
         return;
-    AddSample(*SivSim, pacedSteps());
-    setSieveButtons(false, true, true);
-    closeIfAskedDuringLoop();
+    AddSample(*SivSim, PacedSteps());
+    SetSieveButtons(false, true, true);
+    CloseIfAskedDuringLoop();
 }
 
 void TGravelonFrm::ShakeBtnClick()
 {
     if (!SivSim)
         return;
-    ShakeStack(*SivSim, pacedSteps());
-    setSieveButtons(false, false, true);
-    closeIfAskedDuringLoop();
+    ShakeStack(*SivSim, PacedSteps());
+    SetSieveButtons(false, false, true);
+    CloseIfAskedDuringLoop();
 }
 
 void TGravelonFrm::EmptyBtnClick()
@@ -466,7 +466,7 @@ void TGravelonFrm::EmptyBtnClick()
     if (!SivSim)
         return;
     EmptyStack(*SivSim);
-    setSieveButtons(true, false, false);
+    SetSieveButtons(true, false, false);
 }
 
 void TGravelonFrm::SivPicMouseDown(QPoint at)
@@ -505,7 +505,7 @@ void TGravelonFrm::closeEvent(QCloseEvent *event)
     MainFrame::closeEvent(event);
 }
 
-void TGravelonFrm::closeIfAskedDuringLoop()
+void TGravelonFrm::CloseIfAskedDuringLoop()
 {
     if (!closeAfterLoop_)
         return;

@@ -129,8 +129,8 @@ public:
     void RandomPos1Click(QAction *sender);
 
     // Graphs and Summary pages.
-    BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by graphs()
-    BedloadGraphs &graphs();
+    BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by ReadyGraphs()
+    BedloadGraphs &ReadyGraphs();
     QToolBar *GraphTBar = nullptr;
     QToolButton *FormatGraphBtn = nullptr;
     QToolButton *CopyGraphBtn = nullptr;
@@ -142,7 +142,7 @@ public:
     void FormatSummaryGraphClick();
     // The site chart's mode for a site at km: the Zingg diagram up to 3 km,
     // beyond that the distribution or cumulative graph by the toggles.
-    int chartModeFor(float km) const;
+    int ChartModeFor(float km) const;
 
     void ApplicationIdle();
 
@@ -183,13 +183,13 @@ public:
     void SivPicMouseUp(QPoint at);
 
 protected:
-    void beforeReadSettings() override;
-    void layOutForScreen() override;
-    void afterReadIniSettings() override;
-    void loadHomePage(const QString &path) override;
-    void setUpHelp() override;
-    void beforeCloseWrites() override;
-    void betweenCloseWrites() override;
+    void BeforeReadSettings() override;
+    void LayOutForScreen() override;
+    void AfterReadIniSettings() override;
+    void LoadHomePage(const QString &path) override;
+    void SetUpHelp() override;
+    void BeforeCloseWrites() override;
+    void BetweenCloseWrites() override;
     void closeEvent(QCloseEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
@@ -208,49 +208,49 @@ private:
     void Print1Click();
     void Data1Click(QAction *sender);
     void ClearSites();
-    CommandTable commandTable();
-    void connectFileCommands();
-    void createLeftPanel();
-    void createRightSide();
-    void createGraphPages();
-    void buildGraphPages();
+    CommandTable Commands();
+    void ConnectFileCommands();
+    void CreateLeftPanel();
+    void CreateRightSide();
+    void CreateGraphPages();
+    void BuildGraphPages();
     // The summary graph's share of its splitter, kept with the settings.
-    QString summaryShareKey() const;
-    void writeSummaryShare();
+    QString SummaryShareKey() const;
+    void WriteSummaryShare();
     int siteChartMode_ = ChartZingg;   // what the site chart last showed, or would have
-    QToolBar *createFileToolBar();
-    void setSimulationDistance();
-    QToolBar *createSieveToolbar();
-    void connectSivPic();
-    void setSieveButtons(bool add, bool shake, bool empty);
-    SieveStepRunner pacedSteps();
-    void closeIfAskedDuringLoop();
+    QToolBar *CreateFileToolBar();
+    void SetSimulationDistance();
+    QToolBar *CreateSieveToolbar();
+    void ConnectSivPic();
+    void SetSieveButtons(bool add, bool shake, bool empty);
+    SieveStepRunner PacedSteps();
+    void CloseIfAskedDuringLoop();
 
     // The site list, grids, graphs, help and 3-D view of later work plug in here.
-    int selectedSiteIndex() const;
-    int pebbleGridRow() const;
-    int selectedZingCount() const;
+    int SelectedSiteIndex() const;
+    int PebbleGridRow() const;
+    int SelectedZingCount() const;
     // The sites as the graphs see them, in list order, and the selected one.
-    std::vector<const TQbBaseSite *> graphSites() const;
+    std::vector<const TQbBaseSite *> GraphSites() const;
     const TQbBaseSite *SelectedSite() const;
-    bool cumulativeGraphShown() const;
+    bool CumulativeGraphShown() const;
     void FillSiteChart(int mode);
     void FillSummary();
     void DrawZinggClassLines();
     void SetBrowseMode();
-    void createDataPage();
-    QToolBar *createGridToolbar();
-    QWidget *createDistancePanel();
-    QWidget *createZingPanel();
-    void createGrids();
+    void CreateDataPage();
+    QToolBar *CreateGridToolbar();
+    QWidget *CreateDistancePanel();
+    QWidget *CreateZingPanel();
+    void CreateGrids();
     bool confirmNewSite() override;
     void appendNewSite() override;
     void showSelectedSiteData() override;
-    void showSieveRows(TQbSimSite *site);
-    void showPebbleRows(TQbSimSite *site);
-    void showMeans(TQbSimSite *site);
-    void showAxes(const TZingRec &zing);
-    void freeRockViewer();
+    void ShowSieveRows(TQbSimSite *site);
+    void ShowPebbleRows(TQbSimSite *site);
+    void ShowMeans(TQbSimSite *site);
+    void ShowAxes(const TZingRec &zing);
+    void FreeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
     bool closeAfterLoop_ = false;   // a close came while a sieve loop ran

@@ -52,30 +52,30 @@ QToolBar *PageToolbar(QWidget *page)
 // first needed (the pages shown, a graph copied or printed): most lessons at
 // the pebble or the sieve never open them, and their charts are the costliest
 // part of the window to build.
-void TGravelonFrm::createGraphPages()
+void TGravelonFrm::CreateGraphPages()
 {
     GraphTab = new QWidget(RightPC);
     PageLayout(GraphTab);
     SummaryTab = new QWidget(RightPC);
     PageLayout(SummaryTab);
-    connect(CopySiteGraph, &QAction::triggered, this, [this] { graphs().Copygraph1Click(); });
-    connect(CopySummaryData, &QAction::triggered, this, [this] { graphs().Copysummarydata1Click(); });
-    connect(CopySummaryGraph, &QAction::triggered, this, [this] { graphs().Copysummarygraph1Click(); });
+    connect(CopySiteGraph, &QAction::triggered, this, [this] { ReadyGraphs().Copygraph1Click(); });
+    connect(CopySummaryData, &QAction::triggered, this, [this] { ReadyGraphs().Copysummarydata1Click(); });
+    connect(CopySummaryGraph, &QAction::triggered, this, [this] { ReadyGraphs().Copysummarygraph1Click(); });
     for (QAction *item : {CopySiteGraph, CopySummaryData, CopySummaryGraph})
         item->setEnabled(true);
 }
 
-BedloadGraphs &TGravelonFrm::graphs()
+BedloadGraphs &TGravelonFrm::ReadyGraphs()
 {
     if (!Graphs)
-        buildGraphPages();
+        BuildGraphPages();
     return *Graphs;
 }
 
-void TGravelonFrm::buildGraphPages()
+void TGravelonFrm::BuildGraphPages()
 {
     BedloadGraphs::Host host;
-    host.sites = [this] { return graphSites(); };
+    host.sites = [this] { return GraphSites(); };
     host.selectedSite = [this] { return SelectedSite(); };
     Graphs = new BedloadGraphs(BedloadPolicy::Gravelon(), Study.Styles, host, RightPC);
 
@@ -114,7 +114,7 @@ void TGravelonFrm::buildGraphPages()
     SummarySplitter->setHandleWidth(SummaryHandleWidth);
     SummarySplitter->addWidget(Graphs->SumChart);
     SummarySplitter->addWidget(Graphs->SumGrid);
-    const int share = std::clamp(settingsStore().readInt32(summaryShareKey()).value_or(SummaryChartShare), 100, 900);
+    const int share = std::clamp(Settings().readInt32(SummaryShareKey()).value_or(SummaryChartShare), 100, 900);
     SummarySplitter->setSizes({share, 1000 - share});
     SummarySplitter->setStretchFactor(0, 1);
     SummarySplitter->setStretchFactor(1, 1);
@@ -127,24 +127,24 @@ void TGravelonFrm::buildGraphPages()
     Graphs->FillSummary();
 }
 
-QString TGravelonFrm::summaryShareKey() const
+QString TGravelonFrm::SummaryShareKey() const
 {
-    return profile().title + QStringLiteral("/SummaryGraphShare");
+    return Profile().title + QStringLiteral("/SummaryGraphShare");
 }
 
-void TGravelonFrm::writeSummaryShare()
+void TGravelonFrm::WriteSummaryShare()
 {
     if (!SummarySplitter)
         return;
     const QList<int> sizes = SummarySplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total > 0)
-        settingsStore().writeInt32(summaryShareKey(), int(1000LL * sizes.value(0) / total));
+        Settings().writeInt32(SummaryShareKey(), int(1000LL * sizes.value(0) / total));
 }
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, graphs().Toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, ReadyGraphs().Toggles()), this))
         SetModified();
 }
 
@@ -154,16 +154,16 @@ void TGravelonFrm::FormatSummaryGraphClick()
         SetModified();
 }
 
-int TGravelonFrm::chartModeFor(float km) const
+int TGravelonFrm::ChartModeFor(float km) const
 {
     if (km <= PebbleLimitKm)
         return ChartZingg;
-    return cumulativeGraphShown() ? ChartCumulative : ChartDistribution;
+    return CumulativeGraphShown() ? ChartCumulative : ChartDistribution;
 }
 
 // Until the pages are built, the bar chart is the one chosen and what they
 // would show is left for their building.
-bool TGravelonFrm::cumulativeGraphShown() const
+bool TGravelonFrm::CumulativeGraphShown() const
 {
     return Graphs && Graphs->CumulativeGraphShown();
 }
@@ -196,7 +196,7 @@ void TGravelonFrm::siteListChanged()
 void TGravelonFrm::ApplyPanelColors(const TSkinColors &colors)
 {
     if (SieveGrid && ZingGrid)
-        colourSiteGrids(SieveGrid, ZingGrid, colors);
+        ColourSiteGrids(SieveGrid, ZingGrid, colors);
     if (Graphs)
         Graphs->SetSkinColors(colors);
 }

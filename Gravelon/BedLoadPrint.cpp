@@ -24,13 +24,13 @@ void TGravelonFrm::Data1Click(QAction *sender)
     int kind = 0;
     int index = -1;
     if (sender == PrintSummary) {
-        kind = SummaryKindOf(graphs());
+        kind = SummaryKindOf(ReadyGraphs());
         index = 0;
     } else if (sender == PrintSiteData) {
-        index = selectedSiteIndex();
+        index = SelectedSiteIndex();
     }
-    TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Study.Styles, graphSites(), index, kind);
+    TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), Study.Styles, GraphSites(), index, kind);
     preview.UserName = UserName;
-    preview.SetWindowBounds(windowBounds());
+    preview.SetWindowBounds(WindowBounds());
     ShowPreviewModal(preview);
 }

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-void TGravelonFrm::connectFileCommands()
+void TGravelonFrm::ConnectFileCommands()
 {
     ProjectFileType type{QStringLiteral(".qbs"), QStringLiteral("Gravelon files (*.qbs)")};
     type.bedloadRules = true;

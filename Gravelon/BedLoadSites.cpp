@@ -79,11 +79,11 @@ void fillRow(DataGrid &grid, int row, const QString *texts, int count)
 
 // Building the page.
 
-void TGravelonFrm::createDataPage()
+void TGravelonFrm::CreateDataPage()
 {
     auto *layout = new QVBoxLayout(DataTab);
     layout->setContentsMargins(2, 2, 2, 2);
-    GridToolbar = createGridToolbar();
+    GridToolbar = CreateGridToolbar();
     layout->addWidget(GridToolbar);
     QLabel *status = MakeEditStateLabel(DataTab);
     layout->addWidget(status);
@@ -101,18 +101,18 @@ void TGravelonFrm::createDataPage()
         &QAction::triggered);
     upper->addWidget(list);
     auto *panels = new QVBoxLayout;
-    panels->addWidget(createDistancePanel());
+    panels->addWidget(CreateDistancePanel());
     panels->addWidget(RockPanel);
-    panels->addWidget(createZingPanel());
+    panels->addWidget(CreateZingPanel());
     panels->addStretch(1);
     upper->addLayout(panels, 1);
     layout->addLayout(upper);
 
-    createGrids();
+    CreateGrids();
     layout->addWidget(DataPC, 1);
 }
 
-QToolBar *TGravelonFrm::createGridToolbar()
+QToolBar *TGravelonFrm::CreateGridToolbar()
 {
     // On a narrow page the commands that do not fit open as a menu.
     auto *toolbar = new PageToolBar(DataTab);
@@ -128,7 +128,7 @@ QToolBar *TGravelonFrm::createGridToolbar()
     return toolbar;
 }
 
-QWidget *TGravelonFrm::createDistancePanel()
+QWidget *TGravelonFrm::CreateDistancePanel()
 {
     auto *panel = new QWidget(DataTab);
     auto *layout = new QHBoxLayout(panel);
@@ -148,7 +148,7 @@ QWidget *TGravelonFrm::createDistancePanel()
     return panel;
 }
 
-QWidget *TGravelonFrm::createZingPanel()
+QWidget *TGravelonFrm::CreateZingPanel()
 {
     ZingPanel = new QWidget(DataTab);
     auto *layout = new QVBoxLayout(ZingPanel);
@@ -194,7 +194,7 @@ QWidget *TGravelonFrm::createZingPanel()
     return ZingPanel;
 }
 
-void TGravelonFrm::createGrids()
+void TGravelonFrm::CreateGrids()
 {
     ZingGrid = dataGrid(ZingHeadings(), SimZingRows, PebbleTab);
     connect(ZingGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -225,17 +225,17 @@ void TGravelonFrm::createGrids()
 
 TQbSimSite *TGravelonFrm::SelectedSite()
 {
-    const int index = selectedSiteIndex();
+    const int index = SelectedSiteIndex();
     return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
 const TQbBaseSite *TGravelonFrm::SelectedSite() const
 {
-    const int index = selectedSiteIndex();
+    const int index = SelectedSiteIndex();
     return index == -1 ? nullptr : &Study.Sites.site(index);
 }
 
-std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
+std::vector<const TQbBaseSite *> TGravelonFrm::GraphSites() const
 {
     std::vector<const TQbBaseSite *> sites;
     for (int i = 0; i < Study.Sites.count(); ++i)
@@ -243,19 +243,19 @@ std::vector<const TQbBaseSite *> TGravelonFrm::graphSites() const
     return sites;
 }
 
-int TGravelonFrm::selectedSiteIndex() const
+int TGravelonFrm::SelectedSiteIndex() const
 {
     return SitesPage ? SitesPage->SelectedIndex() : -1;
 }
 
-int TGravelonFrm::pebbleGridRow() const
+int TGravelonFrm::PebbleGridRow() const
 {
     return ZingGrid ? ZingGrid->currentRow() + 1 : 0;
 }
 
-int TGravelonFrm::selectedZingCount() const
+int TGravelonFrm::SelectedZingCount() const
 {
-    const int index = selectedSiteIndex();
+    const int index = SelectedSiteIndex();
     return index == -1 ? 0 : Study.Sites.site(index).ZingCount();
 }
 
@@ -283,7 +283,7 @@ void TGravelonFrm::showSelectedSite()
     if (site)
         FillSiteChart(site->Distance() <= PebbleReachKm
                           ? ChartZingg
-                          : (cumulativeGraphShown() ? ChartCumulative : ChartDistribution));
+                          : (CumulativeGraphShown() ? ChartCumulative : ChartDistribution));
     SitesPage->ShowEditStatus(EditState);
     Updating = false;
 }
@@ -322,7 +322,7 @@ void TGravelonFrm::showSelectedSiteData()
 
 void TGravelonFrm::setEditing(bool editing)
 {
-    const int index = selectedSiteIndex();
+    const int index = SelectedSiteIndex();
     SieveGrid->setEditing(editing);
     SieveGrid->setReadOnlyColumn(FullWeightColumn, !editing);
     SieveGrid->viewport()->update();   // the worked-out columns grey while editing
@@ -352,9 +352,9 @@ void TGravelonFrm::setEditing(bool editing)
     const TQbSimSite *site = SelectedSite();
     if (editing && site) {
         InsertBtn->setEnabled(site->ZingCount() > 0);
-        const int row = pebbleGridRow();
+        const int row = PebbleGridRow();
         if (row >= 1 && row <= site->ZingCount())
-            showAxes(site->GetZing(row - 1));
+            ShowAxes(site->GetZing(row - 1));
         else
             PebbleView->ClearPebbleBoxes();
     } else {
@@ -367,8 +367,8 @@ void TGravelonFrm::setEditing(bool editing)
 
 void TGravelonFrm::ShowSite(TQbSimSite *site)
 {
-    showSieveRows(site);
-    showPebbleRows(site);
+    ShowSieveRows(site);
+    ShowPebbleRows(site);
     if (site) {
         DSDistanceLabel->setText(ShownDistance(site->Distance()));
         // A damaged file may hold any distance; the track bar takes only its range.
@@ -378,12 +378,12 @@ void TGravelonFrm::ShowSite(TQbSimSite *site)
     } else {
         DSDistanceLabel->clear();
     }
-    showMeans(site);
+    ShowMeans(site);
     if (site && site->ZingCount() > 0)
-        ZingGridRowChanged(pebbleGridRow());
+        ZingGridRowChanged(PebbleGridRow());
 }
 
-void TGravelonFrm::showSieveRows(TQbSimSite *site)
+void TGravelonFrm::ShowSieveRows(TQbSimSite *site)
 {
     SieveGrid->beginUpdate();
     ClearGridColumns(*SieveGrid, FullWeightColumn, SieveColumns - 1);
@@ -406,7 +406,7 @@ void TGravelonFrm::showSieveRows(TQbSimSite *site)
     SieveGrid->endUpdate();
 }
 
-void TGravelonFrm::showPebbleRows(TQbSimSite *site)
+void TGravelonFrm::ShowPebbleRows(TQbSimSite *site)
 {
     ZingGrid->beginUpdate();
     const int count = site ? site->ZingCount() : 0;
@@ -419,7 +419,7 @@ void TGravelonFrm::showPebbleRows(TQbSimSite *site)
     ZingGrid->endUpdate();
 }
 
-void TGravelonFrm::showMeans(TQbSimSite *site)
+void TGravelonFrm::ShowMeans(TQbSimSite *site)
 {
     const auto show = [](QLabel *label, float value) {
         label->setText(value > 0 ? FormatNumber("%f", value) : QString());
@@ -439,7 +439,7 @@ void TGravelonFrm::ShowZingRow(int row, const TZingRec &zing)
     fillRow(*ZingGrid, row, texts.data(), ZingColumns);
 }
 
-void TGravelonFrm::showAxes(const TZingRec &zing)
+void TGravelonFrm::ShowAxes(const TZingRec &zing)
 {
     AEdit->setText(WholeNumber(zing.A));
     BEdit->setText(WholeNumber(zing.B));
@@ -531,7 +531,7 @@ std::optional<Refusal> TGravelonFrm::AddZingRow()
 std::optional<Refusal> TGravelonFrm::ReplaceZingRow()
 {
     TQbSimSite *site = SelectedSite();
-    const int row = pebbleGridRow();
+    const int row = PebbleGridRow();
     if (!site || row < 1 || row > site->ZingCount())
         return std::nullopt;
     const PebbleEntry entry = ReadAxes(AEdit->text(), BEdit->text(), CEdit->text(), row - 1);
@@ -553,7 +553,7 @@ void TGravelonFrm::ZingGridRowChanged(int row)
     if (!pebble || EditState == EditingPebbleRow)
         return;
     PebbleView->ShowStoredRock(site->GetRockInfo(row - 1));
-    showAxes(site->GetZing(row - 1));
+    ShowAxes(site->GetZing(row - 1));
 }
 
 void TGravelonFrm::AeditKeyPress(QLineEdit *box)
@@ -573,7 +573,7 @@ void TGravelonFrm::SieveGridKeyPress()
 void TGravelonFrm::DeleteZingBtnClick()
 {
     TQbSimSite *site = SelectedSite();
-    const int row = pebbleGridRow();
+    const int row = PebbleGridRow();
     if (!site || row < 1 || row > site->ZingCount())
         return;
     if (!CurrentPrompter().confirm(QStringLiteral("Delete data in row %1 ").arg(row)))

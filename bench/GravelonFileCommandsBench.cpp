@@ -31,7 +31,7 @@ struct OpenedWindow {
     {
         SetScreenWidthSource([] { return 1024; });
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
-        window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         window->FormCreate({QStringLiteral("gravelon")});
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

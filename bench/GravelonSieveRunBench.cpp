@@ -40,7 +40,7 @@ std::unique_ptr<TGravelonFrm> ShownWindow(bool withGlView)
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto window = std::make_unique<TGravelonFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({QStringLiteral("gravelon")});
     window->show();
     const auto deadline = Clock::now() + std::chrono::seconds(10);

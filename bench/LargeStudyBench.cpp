@@ -178,7 +178,7 @@ std::unique_ptr<TGMainFrm> StartWindow()
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
     auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->resize(1280, 960);
     window->FormCreate({QStringLiteral("eddyworks")});
     return window;

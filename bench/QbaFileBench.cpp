@@ -90,7 +90,7 @@ struct OpenedWindow {
             file.write(LargeQbaBytes());
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Siftwell"));
         window = std::make_unique<TQbMainFrm>();
-        window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         window->resize(1024, 768);
         window->FormCreate({QStringLiteral("siftwell")});
     }

@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-void TGMainFrm::createGraphPages()
+void TGMainFrm::CreateGraphPages()
 {
     Flow = new FlowGraph(*this, RightPC);
 

@@ -70,23 +70,23 @@ QLabel *readOut(QWidget *parent)
 
 TGMainFrm::TGMainFrm() : MainFrame(ProgramProfile::eddyworks())
 {
-    buildMenus(commandTable());
-    connectFileCommands();
+    BuildMenus(Commands());
+    ConnectFileCommands();
     Splitter1 = new SkinSplitter(Qt::Horizontal, this);
     Splitter1->setHandleWidth(5);
     Splitter1->setChildrenCollapsible(false);
-    createLeftPanel();
-    connectFloatRun();
-    connectRiverPicture();
-    createRightSide();
+    CreateLeftPanel();
+    ConnectFloatRun();
+    ConnectRiverPicture();
+    CreateRightSide();
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(Splitter1);
-    ShowPicture = [this](const QString &file, int number, bool) { media().showRiverPicture(file, number); };
+    ShowPicture = [this](const QString &file, int number, bool) { Media().showRiverPicture(file, number); };
 }
 
 TGMainFrm::~TGMainFrm() = default;
 
-QAction *TGMainFrm::taggedItem(QMenu *menu, const QString &text, int tag)
+QAction *TGMainFrm::TaggedItem(QMenu *menu, const QString &text, int tag)
 {
     QAction *item = menu->addAction(text);
     item->setData(tag);
@@ -94,10 +94,10 @@ QAction *TGMainFrm::taggedItem(QMenu *menu, const QString &text, int tag)
     return item;
 }
 
-CommandTable TGMainFrm::commandTable()
+CommandTable TGMainFrm::Commands()
 {
     CommandTable table =
-        fileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), printoutRows(), {},
+        FileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), PrintoutRows(), {},
                       [this] { PrintAction1Execute(); }});
 
     const QString edit = QStringLiteral("Edit");
@@ -133,18 +133,18 @@ CommandTable TGMainFrm::commandTable()
 
             CommandRow::submenu({}, options),
             CommandRow::pending(options, QStringLiteral("Set options..")).into(&SetOptions1),
-            CommandRow::frameEntry(options, saveOnPostAction()),
+            CommandRow::frameEntry(options, SaveOnPostAction()),
             CommandRow::submenu(options, QStringLiteral("Information text background colour")).into(&InfoColour1),
 
             CommandRow::submenu({}, graph),
             CommandRow::pending(graph, QStringLiteral("Graph options")).into(&GraphOptions1),
 
-            CommandRow::frameEntry({}, appearanceMenu())});
-    append(table, helpMenuRows(QStringLiteral("Help")));
+            CommandRow::frameEntry({}, AppearanceMenu())});
+    append(table, HelpMenuRows(QStringLiteral("Help")));
     return table;
 }
 
-QToolBar *TGMainFrm::createSectionToolBar()
+QToolBar *TGMainFrm::CreateSectionToolBar()
 {
     // The captions stand under the pictures, leaving the panel's width to the
     // two read-outs.
@@ -184,7 +184,7 @@ QToolBar *TGMainFrm::createSectionToolBar()
     return toolbar;
 }
 
-QToolBar *TGMainFrm::createPlanToolBar()
+QToolBar *TGMainFrm::CreatePlanToolBar()
 {
     // The float run connects these buttons.
     auto *toolbar = new QToolBar(LeftPanel);
@@ -211,7 +211,7 @@ QToolBar *TGMainFrm::createPlanToolBar()
     return toolbar;
 }
 
-void TGMainFrm::createLeftPanel()
+void TGMainFrm::CreateLeftPanel()
 {
     LeftPanel = new QWidget(Splitter1);
     // On a short screen the panel is cut off at the bottom rather than making
@@ -241,14 +241,14 @@ void TGMainFrm::createLeftPanel()
     layout->addSpacing(3);
     layout->addWidget(BallPosHsb, 0, Qt::AlignHCenter);
 
-    SectTBar = createSectionToolBar();
-    PlanTBar = createPlanToolBar();
+    SectTBar = CreateSectionToolBar();
+    PlanTBar = CreatePlanToolBar();
     layout->addWidget(SectTBar);
     layout->addWidget(PlanTBar);
     layout->addStretch(1);
 }
 
-void TGMainFrm::createRightSide()
+void TGMainFrm::CreateRightSide()
 {
     RightPC = new QTabWidget(Splitter1);
     RightPC->setIconSize(QSize(24, 24));
@@ -265,8 +265,8 @@ void TGMainFrm::createRightSide()
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::CopyAvailableChanged, CopyInfoText, &QAction::setEnabled);
 
-    GridTab = createSitesPage();
-    createGraphPages();
+    GridTab = CreateSitesPage();
+    CreateGraphPages();
     RightPC->addTab(HTMLTab, ToolbarIcon24(22), QStringLiteral("Information"));
     RightPC->addTab(GridTab, ToolbarIcon24(23), QStringLiteral("Results"));
     RightPC->addTab(GraphTab, ToolbarIcon24(24), QStringLiteral("Graph"));
@@ -277,7 +277,7 @@ void TGMainFrm::createRightSide()
 
 // Start-up, in the order the frame runs its steps.
 
-void TGMainFrm::layOutForScreen()
+void TGMainFrm::LayOutForScreen()
 {
     // The frame has placed the window by then; what is left is the layout for the screen.
     const EddyworksLayout &layout = PrimaryScreenWidth() > 800 ? LargeLayout : SmallLayout;
@@ -294,13 +294,13 @@ void TGMainFrm::layOutForScreen()
     RiverPic->setFixedSize(view.width(), view.height());
     BallPosHsb->setFixedWidth(view.width());
     // On a small screen the data grid needs the height more than the picture.
-    SitesPage->SetSectionPictureHeight(resultsPageWidth() / (layout.large ? 3 : 4));
+    SitesPage->SetSectionPictureHeight(ResultsPageWidth() / (layout.large ? 3 : 4));
     if (!layout.large)
-        wrapSectionToolbar();
+        WrapSectionToolbar();
     DrawMap();
 }
 
-void TGMainFrm::wrapSectionToolbar()
+void TGMainFrm::WrapSectionToolbar()
 {
     // The read-outs go on a row of their own under the cross-section's buttons.
     SectReadTBar = new QToolBar(LeftPanel);
@@ -314,24 +314,24 @@ void TGMainFrm::wrapSectionToolbar()
     SectReadTBar->setVisible(!SectTBar->isHidden());
 }
 
-void TGMainFrm::showSectionToolbar(bool shown)
+void TGMainFrm::ShowSectionToolbar(bool shown)
 {
     SectTBar->setVisible(shown);
     if (SectReadTBar)
         SectReadTBar->setVisible(shown);
 }
 
-void TGMainFrm::afterHintRouting()
+void TGMainFrm::AfterHintRouting()
 {
     idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
-void TGMainFrm::loadHomePage(const QString &path)
+void TGMainFrm::LoadHomePage(const QString &path)
 {
-    loadInformationPage(path);
+    LoadInformationPage(path);
 }
 
-void TGMainFrm::createEditBuffer()
+void TGMainFrm::CreateEditBuffer()
 {
     DragIndex = -1;
     ZoomCursor = MakeZoomCursor();
@@ -340,7 +340,7 @@ void TGMainFrm::createEditBuffer()
     Study.EditBuffer = std::make_unique<TRiverSite>();
 }
 
-void TGMainFrm::beforeCommandLine()
+void TGMainFrm::BeforeCommandLine()
 {
     LayoutGrids();
     ShowSiteData();
@@ -360,10 +360,10 @@ void TGMainFrm::beforeCommandLine()
     GraphDialogPending = true;
 }
 
-void TGMainFrm::setUpHelp()
+void TGMainFrm::SetUpHelp()
 {
     // The plan view's toolbars are the ones shown at start.
-    showSectionToolbar(false);
+    ShowSectionToolbar(false);
     AssignHelpContexts({{SitesPage->SectionLB, 10},
                         {SitesPage->RGrid, 11},
                         {SitesPage->Grid, 12},
@@ -376,30 +376,30 @@ void TGMainFrm::setUpHelp()
     infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
-void TGMainFrm::afterStartup()
+void TGMainFrm::AfterStartup()
 {
     ColorSet.HeadingColor = clBtnFace;
     CopyInfoText->setEnabled(false);
 }
 
-void TGMainFrm::onFirstShow()
+void TGMainFrm::OnFirstShow()
 {
     // The river draws nothing until it is asked to.
     River->Redraw();
 }
 
-void TGMainFrm::beforeCloseWrites()
+void TGMainFrm::BeforeCloseWrites()
 {
     // A float run in progress ends at its next step.
     FloatStopped = true;
 }
 
-void TGMainFrm::loadInformationPage(const QString &fileName)
+void TGMainFrm::LoadInformationPage(const QString &fileName)
 {
     InfoPage->LoadPage(fileName);
 }
 
-ViewerDefaults &TGMainFrm::viewerDefaults()
+ViewerDefaults &TGMainFrm::CurrentViewerDefaults()
 {
     return *InfoPage->Viewer;
 }
@@ -415,7 +415,7 @@ void TGMainFrm::BuildZoomMenu()
 {
     ZoomPUM->clear();
     for (int zoom = 1; zoom <= ZoomSteps; ++zoom) {
-        QAction *item = taggedItem(ZoomPUM, QStringLiteral("x%1").arg(zoom), zoom);
+        QAction *item = TaggedItem(ZoomPUM, QStringLiteral("x%1").arg(zoom), zoom);
         connect(item, &QAction::triggered, this, [this, item] { ZoomItemClick(item); });
     }
 }
@@ -425,7 +425,7 @@ void TGMainFrm::ZoomItemClick(QAction *sender)
     River->SetZoom(tagOf(sender));
 }
 
-void TGMainFrm::tickByTag(QMenu *menu, int value, bool skipLast)
+void TGMainFrm::TickByTag(QMenu *menu, int value, bool skipLast)
 {
     QList<QAction *> items = menu->actions();
     if (skipLast && !items.isEmpty())
@@ -436,20 +436,20 @@ void TGMainFrm::tickByTag(QMenu *menu, int value, bool skipLast)
 
 void TGMainFrm::ZoomPUMPopup()
 {
-    tickByTag(ZoomPUM, River->Zoom, false);
+    TickByTag(ZoomPUM, River->Zoom, false);
 }
 
 void TGMainFrm::View1Click()
 {
-    tickByTag(View1, River->View, true);
+    TickByTag(View1, River->View, true);
 }
 
 void TGMainFrm::Seasons1Click()
 {
-    tickByTag(Seasons1, River->Season, false);
+    TickByTag(Seasons1, River->Season, false);
 }
 
-void TGMainFrm::setView(int32_t view)
+void TGMainFrm::SetView(int32_t view)
 {
     River->SetView(static_cast<uint8_t>(view));
     ShowViewToolbars(view);
@@ -463,11 +463,11 @@ void TGMainFrm::ProfileBtnClick(QAction *sender)
     if (!items.contains(sender) || sender->isSeparator())
         return;
     const int view = tagOf(sender);
-    setView(view);
+    SetView(view);
     // A missing page is handed to the viewer, which reports it; a refused one is not shown.
     const QString page = ContentPaths::locate(HtmlFolder, QString::fromLatin1(ViewPages[view]));
     if (!page.isEmpty())
-        loadInformationPage(page);
+        LoadInformationPage(page);
 }
 
 void TGMainFrm::ShowViewToolbars(int32_t view)
@@ -476,17 +476,17 @@ void TGMainFrm::ShowViewToolbars(int32_t view)
         return;
     BallPosHsb->setVisible(view == 0);
     PlanTBar->setVisible(view == 0);
-    showSectionToolbar(view == 1);
+    ShowSectionToolbar(view == 1);
 }
 
 void TGMainFrm::SyncViewToPage(const QString &page)
 {
     if (page == QLatin1String("EW_PLAN.HTM") || page == QLatin1String("EW_VELOCITY.HTM"))
-        setView(0);
+        SetView(0);
     else if (page == QLatin1String("EW_XSECTION.HTM") || page == QLatin1String("EW_WIDTH.HTM"))
-        setView(1);
+        SetView(1);
     else if (page == QLatin1String("EW_LONGXS.HTM"))
-        setView(2);
+        SetView(2);
 }
 
 void TGMainFrm::January1Click(QAction *sender)

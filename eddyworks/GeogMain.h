@@ -128,7 +128,7 @@ public:
     void Seasons1Click();
     void MarkerBtnClick();
     void ResetOrgBtnClick();
-    void loadInformationPage(const QString &fileName);
+    void LoadInformationPage(const QString &fileName);
     // File > Print > Information text and the information toolbar's Print.
     void Informationtext1Click();
 
@@ -219,51 +219,51 @@ public:
     void showWholeStudy() override;
 
 protected:
-    void layOutForScreen() override;
-    void afterHintRouting() override;
-    void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
-    void beforeCommandLine() override;
-    void setUpHelp() override;
-    void afterStartup() override;
-    void onFirstShow() override;
-    void beforeCloseWrites() override;
+    void LayOutForScreen() override;
+    void AfterHintRouting() override;
+    void LoadHomePage(const QString &path) override;
+    void CreateEditBuffer() override;
+    void BeforeCommandLine() override;
+    void SetUpHelp() override;
+    void AfterStartup() override;
+    void OnFirstShow() override;
+    void BeforeCloseWrites() override;
     void ApplyPanelColors(const TSkinColors &colors) override;
-    ViewerDefaults &viewerDefaults() override;
+    ViewerDefaults &CurrentViewerDefaults() override;
 
 private:
-    CommandTable commandTable();
-    CommandTable printoutRows();   // File > Print's, after the information text
-    void createLeftPanel();
-    void createRightSide();
-    void createGraphPages();
-    QToolBar *createSectionToolBar();
-    QToolBar *createPlanToolBar();
+    CommandTable Commands();
+    CommandTable PrintoutRows();   // File > Print's, after the information text
+    void CreateLeftPanel();
+    void CreateRightSide();
+    void CreateGraphPages();
+    QToolBar *CreateSectionToolBar();
+    QToolBar *CreatePlanToolBar();
     // The small layout: the section toolbar's read-outs go on a second row.
-    void wrapSectionToolbar();
-    void showSectionToolbar(bool shown);
-    QAction *taggedItem(QMenu *menu, const QString &text, int tag);
-    void setView(int32_t view);
-    void tickByTag(QMenu *menu, int value, bool skipLast);
+    void WrapSectionToolbar();
+    void ShowSectionToolbar(bool shown);
+    QAction *TaggedItem(QMenu *menu, const QString &text, int tag);
+    void SetView(int32_t view);
+    void TickByTag(QMenu *menu, int value, bool skipLast);
 
-    QWidget *createSitesPage();
-    int resultsPageWidth() const;
+    QWidget *CreateSitesPage();
+    int ResultsPageWidth() const;
 
     IdleHook *idleHook_ = nullptr;
     std::unique_ptr<FrameInfoHost> infoHost_;
     QList<QAction *> sectionReadOuts_;   // the read-outs' labels and separators in SectTBar
 
-    void connectFileCommands();
+    void ConnectFileCommands();
 
     // Float run and mouse measuring.
-    void connectFloatRun();
-    void setRunControls(bool running);
-    void showFloatStep();
-    void connectRiverPicture();
-    void drawCrosshair(int32_t x, int32_t y);
-    void showSectionPoint(int32_t x, int32_t y);
-    void setPictureHint(const QString &hint);
-    void hoverRiverPicture(QPoint pos);
+    void ConnectFloatRun();
+    void SetRunControls(bool running);
+    void ShowFloatStep();
+    void ConnectRiverPicture();
+    void DrawCrosshair(int32_t x, int32_t y);
+    void ShowSectionPoint(int32_t x, int32_t y);
+    void SetPictureHint(const QString &hint);
+    void HoverRiverPicture(QPoint pos);
     CursorConfiner markerConfiner_;
     int wheelDelta_ = 0;   // wheel turn not yet used for a zoom step
 };

@@ -18,7 +18,7 @@ constexpr int FloatHome = 10;   // the float's first pixel, the scroll bar's min
 
 } // namespace
 
-void TGMainFrm::connectFloatRun()
+void TGMainFrm::ConnectFloatRun()
 {
     connect(StartBtn, &QAction::triggered, this, &TGMainFrm::StartBtnClick);
     connect(StopBtn, &QAction::triggered, this, &TGMainFrm::StopBtnClick);
@@ -35,7 +35,7 @@ void TGMainFrm::connectFloatRun()
     ClockBtn->setEnabled(true);
 }
 
-void TGMainFrm::setRunControls(bool running)
+void TGMainFrm::SetRunControls(bool running)
 {
     StartBtn->setEnabled(!running);
     StopBtn->setEnabled(running);
@@ -52,15 +52,15 @@ void TGMainFrm::StartBtnClick()
         return;
     FloatRunner.begin(River->FloatX, BallPosHsb->maximum(), River->Velocity);
     FloatStopped = false;
-    setRunControls(true);
+    SetRunControls(true);
     if (ClockBtn->isChecked())
         River->StartClock(true);
-    FloatRunner.run([this] { return FloatStopped; }, [this] { showFloatStep(); });
+    FloatRunner.run([this] { return FloatStopped; }, [this] { ShowFloatStep(); });
     FloatStopped = true;
-    setRunControls(false);
+    SetRunControls(false);
 }
 
-void TGMainFrm::showFloatStep()
+void TGMainFrm::ShowFloatStep()
 {
     River->SetFloatPosition(FloatRunner.x());
     {

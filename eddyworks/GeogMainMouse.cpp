@@ -37,7 +37,7 @@ bool isBottomHandle(int32_t handle)
 
 } // namespace
 
-void TGMainFrm::connectRiverPicture()
+void TGMainFrm::ConnectRiverPicture()
 {
     connect(RiverPic, &PictureHost::mousePressed, this, &TGMainFrm::RiverPicMouseDown);
     connect(RiverPic, &PictureHost::mouseMoved, this, &TGMainFrm::RiverPicMouseMove);
@@ -50,7 +50,7 @@ void TGMainFrm::RiverPicClick()
     RiverPic->setFocus(Qt::MouseFocusReason);
 }
 
-void TGMainFrm::drawCrosshair(int32_t x, int32_t y)
+void TGMainFrm::DrawCrosshair(int32_t x, int32_t y)
 {
     // Exclusive-or into the shown picture: drawn a second time at the same
     // point it disappears, and the next Redraw removes it anyway.
@@ -70,14 +70,14 @@ void TGMainFrm::drawCrosshair(int32_t x, int32_t y)
     RiverPic->surface().notifyChanged();
 }
 
-void TGMainFrm::showSectionPoint(int32_t x, int32_t y)
+void TGMainFrm::ShowSectionPoint(int32_t x, int32_t y)
 {
     const TSIPoint point = River->SectionPointAt(x, y);
     Xst->setText(FormatNumber("%f", point.X));
     Yst->setText(FormatNumber("%f", point.Y));
 }
 
-void TGMainFrm::setPictureHint(const QString &hint)
+void TGMainFrm::SetPictureHint(const QString &hint)
 {
     // The status line follows the mouse over the handles; a static status tip
     // of the picture could not.
@@ -107,8 +107,8 @@ void TGMainFrm::RiverPicMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
         LastMouseX = pos.x();
         LastMouseY = pos.y();
         if (button == Qt::LeftButton) {
-            drawCrosshair(pos.x(), pos.y());
-            showSectionPoint(pos.x(), pos.y());
+            DrawCrosshair(pos.x(), pos.y());
+            ShowSectionPoint(pos.x(), pos.y());
         }
         break;
     default:
@@ -117,25 +117,25 @@ void TGMainFrm::RiverPicMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     }
 }
 
-void TGMainFrm::hoverRiverPicture(QPoint pos)
+void TGMainFrm::HoverRiverPicture(QPoint pos)
 {
     const int32_t handle = River->HitTestHandle(pos.x(), pos.y());
     if (isTopHandle(handle)) {
         RiverPic->setCursor(Qt::SplitHCursor);
-        setPictureHint(MarkerHint);
+        SetPictureHint(MarkerHint);
     } else if (isBottomHandle(handle) && FloatStopped) {
         RiverPic->setCursor(ZoomCursor);
-        setPictureHint(MagnifierHint);
+        SetPictureHint(MagnifierHint);
     } else {
         RiverPic->unsetCursor();
-        setPictureHint(River->View == 1 ? SectionHint : QString());
+        SetPictureHint(River->View == 1 ? SectionHint : QString());
     }
 }
 
 void TGMainFrm::RiverPicMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos)
 {
     if (DragIndex == NoDrag) {
-        hoverRiverPicture(pos);
+        HoverRiverPicture(pos);
     } else if (isTopHandle(DragIndex)) {
         // The marker stays on the tape wherever the pointer goes.
         const QPoint global = markerConfiner_.follow(RiverPic->mapToGlobal(pos));
@@ -143,11 +143,11 @@ void TGMainFrm::RiverPicMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifier
         River->DragMarker(onTape.x(), onTape.y(), DragIndex);
     } else if (DragIndex == CrosshairOrPan) {
         if (buttons.testFlag(Qt::LeftButton)) {
-            showSectionPoint(pos.x(), pos.y());
-            drawCrosshair(LastMouseX, LastMouseY);
+            ShowSectionPoint(pos.x(), pos.y());
+            DrawCrosshair(LastMouseX, LastMouseY);
             LastMouseX = pos.x();
             LastMouseY = pos.y();
-            drawCrosshair(LastMouseX, LastMouseY);
+            DrawCrosshair(LastMouseX, LastMouseY);
         } else if (buttons.testFlag(Qt::RightButton)) {
             River->Pan(pos.x() - LastMouseX, pos.y() - LastMouseY);
             LastMouseX = pos.x();

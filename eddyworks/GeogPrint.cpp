@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenu>
 
-CommandTable TGMainFrm::printoutRows()
+CommandTable TGMainFrm::PrintoutRows()
 {
     const auto printout = [this](const QString &caption, uint8_t kind, QAction **item) {
         return CommandRow::pending({}, caption).calls([this, kind] { PrintResults1Click(kind); }).into(item);
@@ -33,6 +33,6 @@ void TGMainFrm::PrintResults1Click(uint8_t kind)
         return;
     TDataPrevFrm preview(*this, *Flow, kind, SitesPage->SectionLB->selectedIndex());
     preview.UserName = UserName;
-    preview.SetWindowBounds(windowBounds());
+    preview.SetWindowBounds(WindowBounds());
     FlowPreviewShow::modal(preview);
 }

@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QTabWidget>
 
-void TGMainFrm::connectFileCommands()
+void TGMainFrm::ConnectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this, ProjectFileType{QStringLiteral(".ew"), QStringLiteral("Eddyworks fiiles (*.ew)")});

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-QWidget *TGMainFrm::createSitesPage()
+QWidget *TGMainFrm::CreateSitesPage()
 {
     SitesPage = new FlowSitesPage(Study, *this, *this, RightPC);
     // Every change of the study marks the document; nothing else does for a site.
@@ -30,14 +30,14 @@ QWidget *TGMainFrm::createSitesPage()
 
 // The page control takes what the river's panel leaves of the window. Worked
 // out from the window, since the splitter lays out its panes only when shown.
-int TGMainFrm::resultsPageWidth() const
+int TGMainFrm::ResultsPageWidth() const
 {
     return width() - LeftPanel->width() - Splitter1->handleWidth();
 }
 
 void TGMainFrm::LayoutGrids()
 {
-    SitesPage->LayoutGrids(resultsPageWidth());
+    SitesPage->LayoutGrids(ResultsPageWidth());
 }
 
 void TGMainFrm::ShowSiteData()
@@ -130,7 +130,7 @@ void TGMainFrm::redrawGraph()
 
 void TGMainFrm::saveAfterPost()
 {
-    if (saveOnPost())
+    if (SaveOnPostTicked())
         saveFile();
 }
 

@@ -105,10 +105,10 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
 {
     // Every change of the study marks the document; nothing else does for a site.
     connect(&Study, &FlowStudy::modified, this, [this] { SetModified(); });
-    buildMenus(commandTable());
-    createCopyCommand();
-    createPrintPopup();
-    createPageButtons();
+    BuildMenus(Commands());
+    CreateCopyCommand();
+    CreatePrintPopup();
+    CreatePageButtons();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -122,15 +122,15 @@ TDataMainFrm::TDataMainFrm() : MainFrame(ProgramProfile::gaugeline())
     connect(CopyInfoText, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(EditCopy1, &QAction::triggered, InfoPage, &InformationPage::HTMLCopyBtnClick);
     connect(InfoPage, &InformationPage::CopyAvailableChanged, EditCopy1, &QAction::setEnabled);
-    ResultsPage = createResultsPage();
-    GraphsPage = createGraphsPage();
+    ResultsPage = CreateResultsPage();
+    GraphsPage = CreateGraphsPage();
     for (QWidget *page : {static_cast<QWidget *>(InfoPage), ResultsPage, GraphsPage})
         PageControl->addWidget(page);
-    createToolbarRow(central);
+    CreateToolbarRow(central);
     layout->addWidget(PageControl, 1);
     setCentralWidget(central);
     connect(PageControl, &QStackedWidget::currentChanged, this, &TDataMainFrm::PageControlActiveTabChange);
-    connectFileCommands();
+    ConnectFileCommands();
 }
 
 TDataMainFrm::~TDataMainFrm() = default;
@@ -143,9 +143,9 @@ TExRiverSite &TDataMainFrm::ExSite(int index)
 
 // Menus and toolbars.
 
-CommandTable TDataMainFrm::commandTable()
+CommandTable TDataMainFrm::Commands()
 {
-    CommandTable table = fileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), printoutRows(),
+    CommandTable table = FileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), PrintoutRows(),
                                        [this] { File1Click(); }, [this] { PrintAction1Execute(); }});
     const QString edit = QStringLiteral("Edit");
     const QString options = QStringLiteral("Options");
@@ -162,7 +162,7 @@ CommandTable TDataMainFrm::commandTable()
 
             CommandRow::submenu({}, options),
             CommandRow::command(options, QStringLiteral("Calculation options")).calls([this] { acCalcOptionsExecute(); }).into(&CalcOptions1),
-            CommandRow::frameEntry(options, saveOnPostAction()),
+            CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
@@ -170,12 +170,12 @@ CommandTable TDataMainFrm::commandTable()
             CommandRow::submenu({}, graph),
             CommandRow::command(graph, QStringLiteral("Graph options")).calls([this] { Graphtype1Click(); }).into(&GraphOptions1),
 
-            CommandRow::frameEntry({}, appearanceMenu())});
-    append(table, helpMenuRows(QStringLiteral("Help")));
+            CommandRow::frameEntry({}, AppearanceMenu())});
+    append(table, HelpMenuRows(QStringLiteral("Help")));
     return table;
 }
 
-void TDataMainFrm::createCopyCommand()
+void TDataMainFrm::CreateCopyCommand()
 {
     EditCopy1 = new QAction(QStringLiteral("Copy"), this);
     EditCopy1->setShortcut(QKeySequence::Copy);
@@ -183,7 +183,7 @@ void TDataMainFrm::createCopyCommand()
     addAction(EditCopy1);
 }
 
-void TDataMainFrm::createPageButtons()
+void TDataMainFrm::CreatePageButtons()
 {
     auto *corner = new QWidget(menuBar());
     auto *layout = new QHBoxLayout(corner);
@@ -210,7 +210,7 @@ void TDataMainFrm::createPageButtons()
     menuBar()->setCornerWidget(corner);
 }
 
-void TDataMainFrm::createToolbarRow(QWidget *parent)
+void TDataMainFrm::CreateToolbarRow(QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -221,12 +221,12 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
 
     SiteTBar = new PageToolBar(row);
     SiteTBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // The buttons run the file commands themselves (connectFileCommands) and
+    // The buttons run the file commands themselves (ConnectFileCommands) and
     // follow the edit state alone, where the menu's Save also follows whether
     // anything changed.
-    NewBtn = toolbarAction(New1, SiteTBar);
-    OpenBtn = toolbarAction(Open1, SiteTBar);
-    SaveBtn = toolbarAction(Save1, SiteTBar);
+    NewBtn = ToolbarActionFor(New1, SiteTBar);
+    OpenBtn = ToolbarActionFor(Open1, SiteTBar);
+    SaveBtn = ToolbarActionFor(Save1, SiteTBar);
     for (QAction *command : {NewBtn, OpenBtn, SaveBtn}) {
         command->setEnabled(false);   // until the file commands are connected
         SiteTBar->addAction(command);
@@ -257,7 +257,7 @@ void TDataMainFrm::createToolbarRow(QWidget *parent)
     static_cast<QVBoxLayout *>(parent->layout())->addWidget(row);
 }
 
-QWidget *TDataMainFrm::createResultsPage()
+QWidget *TDataMainFrm::CreateResultsPage()
 {
     auto *page = new QWidget(PageControl);
     auto *pageLayout = new QVBoxLayout(page);
@@ -294,7 +294,7 @@ QWidget *TDataMainFrm::createResultsPage()
     };
     PhotoSplitter = new SkinSplitter(Qt::Vertical, ResultsSplitter);
     PhotoSplitter->addWidget(SitesPage->SectionPic);
-    PhotoPanel = createPhotoPanel(PhotoSplitter);
+    PhotoPanel = CreatePhotoPanel(PhotoSplitter);
     auto *notes = new QWidget(PhotoSplitter);
     auto *notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(0, 0, 0, 0);
@@ -318,7 +318,7 @@ QWidget *TDataMainFrm::createResultsPage()
     return page;
 }
 
-QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
+QWidget *TDataMainFrm::CreatePhotoPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     auto *layout = new QHBoxLayout(panel);
@@ -346,7 +346,7 @@ QWidget *TDataMainFrm::createPhotoPanel(QWidget *parent)
     return panel;
 }
 
-QWidget *TDataMainFrm::createGraphsPage()
+QWidget *TDataMainFrm::CreateGraphsPage()
 {
     Flow = new FlowGraph(*this, PageControl);
     GraphSplitter = new SkinSplitter(Qt::Horizontal, PageControl);
@@ -363,7 +363,7 @@ QWidget *TDataMainFrm::createGraphsPage()
 
 // Start-up, in the order the frame runs its steps.
 
-void TDataMainFrm::beforeReadSettings()
+void TDataMainFrm::BeforeReadSettings()
 {
     GraphOptions = TGraphOptions{};
     GraphOptions.XQuantity = 0;   // distance downstream
@@ -378,7 +378,7 @@ void TDataMainFrm::beforeReadSettings()
     ColorSet.HeadingColor = clBtnFace;
 }
 
-void TDataMainFrm::layOutForScreen()
+void TDataMainFrm::LayOutForScreen()
 {
     const int rightWidth = width() / 2;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -395,17 +395,17 @@ void TDataMainFrm::layOutForScreen()
     LayoutGrids();
 }
 
-void TDataMainFrm::afterHintRouting()
+void TDataMainFrm::AfterHintRouting()
 {
-    new IdleHook(this, [this] { updateCommands(); });
+    new IdleHook(this, [this] { UpdateCommands(); });
 }
 
-void TDataMainFrm::loadHomePage(const QString &path)
+void TDataMainFrm::LoadHomePage(const QString &path)
 {
     InfoPage->LoadPage(path);
 }
 
-ViewerDefaults &TDataMainFrm::viewerDefaults()
+ViewerDefaults &TDataMainFrm::CurrentViewerDefaults()
 {
     return *InfoPage->Viewer;
 }
@@ -415,12 +415,12 @@ void TDataMainFrm::Informationtext1Click()
     infoHost_->PrintInformationText();
 }
 
-void TDataMainFrm::createEditBuffer()
+void TDataMainFrm::CreateEditBuffer()
 {
     Study.EditBuffer = std::make_unique<TExRiverSite>();
 }
 
-void TDataMainFrm::beforeCommandLine()
+void TDataMainFrm::BeforeCommandLine()
 {
     ShowEditStatus(0);
     Flow->SetupStatGrid(PrimaryScreenWidth() / 2, font());
@@ -431,13 +431,13 @@ void TDataMainFrm::beforeCommandLine()
     startingUp_ = true;
 }
 
-void TDataMainFrm::afterCommandLine()
+void TDataMainFrm::AfterCommandLine()
 {
     startingUp_ = false;
     IndentStep = NotesIndentStep;
 }
 
-void TDataMainFrm::setUpHelp()
+void TDataMainFrm::SetUpHelp()
 {
     ShowPage(0);
     AssignHelpContexts({{SitesPage->SectionLB, 20},
@@ -453,7 +453,7 @@ void TDataMainFrm::setUpHelp()
     infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
-void TDataMainFrm::beforeCloseWrites()
+void TDataMainFrm::BeforeCloseWrites()
 {
     ClearSites();
 }
@@ -498,12 +498,12 @@ void TDataMainFrm::ShowEditStatus(uint8_t state)
 void TDataMainFrm::SetEditMode(bool editing)
 {
     SitesPage->SetGridEditMode(editing);
-    updateCommands();
+    UpdateCommands();
 }
 
 // The table of commands by the edit state; also run when the program is idle,
 // so it follows FileState and the selection.
-void TDataMainFrm::updateCommands()
+void TDataMainFrm::UpdateCommands()
 {
     const bool browsing = EditState == 0;
     SitesPage->EnableSiteButtons();
@@ -521,7 +521,7 @@ void TDataMainFrm::setEditing(bool editing)
     }
     Notes->SetEditing(editing);
     showBrowseLook(NotesEditor->viewport(), editing);   // the editor's text area paints with its own palette
-    updateCommands();
+    UpdateCommands();
 }
 
 void TDataMainFrm::ClearSites()
@@ -576,22 +576,22 @@ void TDataMainFrm::LayoutGrids()
         std::max(0, leftPanelWidth_ - results->columnWidth(0) - results->columnWidth(1) - 45));
     const int topHeight = SiteGrids::ResultRows * resultRow + 5;
     GridSplitter->setSizes({topHeight, std::max(0, height() - topHeight)});
-    placeLeftPanel();
+    PlaceLeftPanel();
 }
 
 // The splitter shares out only the room it has, so the panel is placed again
 // once the window has its size on screen.
-void TDataMainFrm::placeLeftPanel()
+void TDataMainFrm::PlaceLeftPanel()
 {
     const int total = std::max(ResultsSplitter->width(), width());
     ResultsSplitter->setSizes({leftPanelWidth_, std::max(0, total - leftPanelWidth_)});
 }
 
-void TDataMainFrm::onFirstShow()
+void TDataMainFrm::OnFirstShow()
 {
     ResultsPage->resize(PageControl->size());
     ResultsPage->layout()->activate();
-    placeLeftPanel();
+    PlaceLeftPanel();
 }
 
 void TDataMainFrm::ShowSiteData()
@@ -820,7 +820,7 @@ void TDataMainFrm::siteListChanged()
 
 void TDataMainFrm::saveAfterPost()
 {
-    if (saveOnPost())
+    if (SaveOnPostTicked())
         saveFile();
 }
 
@@ -894,7 +894,7 @@ void TDataMainFrm::graphOptionsApplied()
 
 // The project file and the file commands.
 
-void TDataMainFrm::connectFileCommands()
+void TDataMainFrm::ConnectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this, ProjectFileType{QStringLiteral(".gn"), QStringLiteral("Gaugeline (*.gn)")});
@@ -993,5 +993,5 @@ bool TDataMainFrm::saveFile()
 
 void TDataMainFrm::File1Click()
 {
-    reopenMenu()->menuAction()->setVisible(!recentFiles().names().isEmpty());
+    ReopenMenu()->menuAction()->setVisible(!RecentFileList().names().isEmpty());
 }

@@ -193,33 +193,33 @@ public:
     void saveAfterPost() override;
 
 protected:
-    void beforeReadSettings() override;
-    void layOutForScreen() override;
-    void afterHintRouting() override;
-    void loadHomePage(const QString &path) override;
-    void createEditBuffer() override;
-    void beforeCommandLine() override;
-    void afterCommandLine() override;
-    void setUpHelp() override;
-    void beforeCloseWrites() override;
-    void onFirstShow() override;
+    void BeforeReadSettings() override;
+    void LayOutForScreen() override;
+    void AfterHintRouting() override;
+    void LoadHomePage(const QString &path) override;
+    void CreateEditBuffer() override;
+    void BeforeCommandLine() override;
+    void AfterCommandLine() override;
+    void SetUpHelp() override;
+    void BeforeCloseWrites() override;
+    void OnFirstShow() override;
     void ApplyPanelColors(const TSkinColors &colors) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    ViewerDefaults &viewerDefaults() override;
+    ViewerDefaults &CurrentViewerDefaults() override;
 
 private:
-    CommandTable commandTable();
-    CommandTable printoutRows();   // File > Print's, after the information text
-    void createCopyCommand();
-    void createPrintPopup();
-    void createPageButtons();
-    void createToolbarRow(QWidget *parent);
-    QWidget *createResultsPage();
-    QWidget *createPhotoPanel(QWidget *parent);
-    QWidget *createGraphsPage();
-    void updateCommands();
-    void placeLeftPanel();
-    void connectFileCommands();
+    CommandTable Commands();
+    CommandTable PrintoutRows();   // File > Print's, after the information text
+    void CreateCopyCommand();
+    void CreatePrintPopup();
+    void CreatePageButtons();
+    void CreateToolbarRow(QWidget *parent);
+    QWidget *CreateResultsPage();
+    QWidget *CreatePhotoPanel(QWidget *parent);
+    QWidget *CreateGraphsPage();
+    void UpdateCommands();
+    void PlaceLeftPanel();
+    void ConnectFileCommands();
     std::unique_ptr<FrameInfoHost> infoHost_;
     bool startingUp_ = false;   // the command-line file leaves the Information page shown
     int leftPanelWidth_ = 0;    // the grids' columns and a margin

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenu>
 
-CommandTable TDataMainFrm::printoutRows()
+CommandTable TDataMainFrm::PrintoutRows()
 {
     const auto printout = [this](const QString &caption, uint8_t kind, QAction **item) {
         return CommandRow::pending({}, caption).calls([this, kind] { PrintResults1Click(kind); }).into(item);
@@ -17,7 +17,7 @@ CommandTable TDataMainFrm::printoutRows()
             printout(QStringLiteral("Data for sites"), TDataPPFrm::SitesKind, &PrintSite1)};
 }
 
-void TDataMainFrm::createPrintPopup()
+void TDataMainFrm::CreatePrintPopup()
 {
     PrintPopup = new QMenu(this);
     PrintResults2 = PrintPopup->addAction(QStringLiteral("Summary of results"));

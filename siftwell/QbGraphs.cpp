@@ -25,12 +25,12 @@
 
 #include <QtCharts/QLineSeries>
 
-void TQbMainFrm::createGraphs()
+void TQbMainFrm::CreateGraphs()
 {
     BedloadGraphs::Host host;
-    host.sites = [this] { return graphSites(); };
+    host.sites = [this] { return GraphSites(); };
     host.selectedSite = [this]() -> const TQbBaseSite * { return SelectedSite(); };
-    host.pan = [this] { return residuePan(); };
+    host.pan = [this] { return ResiduePan(); };
     Graphs = new BedloadGraphs(BedloadPolicy::Siftwell(), Study.Styles, host, MainPC);
     Chart = Graphs->Chart;
     SumChart = Graphs->SumChart;
@@ -48,7 +48,7 @@ void TQbMainFrm::createGraphs()
     FormatGraph1->setEnabled(true);
 }
 
-QWidget *TQbMainFrm::createGraphPage()
+QWidget *TQbMainFrm::CreateGraphPage()
 {
     auto *graphs = new QWidget(MainPC);
     QVBoxLayout *layout = pageLayout(graphs);
@@ -81,7 +81,7 @@ QWidget *TQbMainFrm::createGraphPage()
     return graphs;
 }
 
-QWidget *TQbMainFrm::createSummaryPage()
+QWidget *TQbMainFrm::CreateSummaryPage()
 {
     auto *summary = new QWidget(MainPC);
     QVBoxLayout *layout = pageLayout(summary);
@@ -109,7 +109,7 @@ int TQbMainFrm::ChartMode() const
     return Graphs->ChartMode;
 }
 
-std::vector<const TQbBaseSite *> TQbMainFrm::graphSites() const
+std::vector<const TQbBaseSite *> TQbMainFrm::GraphSites() const
 {
     std::vector<const TQbBaseSite *> sites;
     sites.reserve(size_t(Study.Sites.count()));
@@ -119,7 +119,7 @@ std::vector<const TQbBaseSite *> TQbMainFrm::graphSites() const
 }
 
 // The pan of the selected site's sieves, or of the default set.
-PanPhis TQbMainFrm::residuePan()
+PanPhis TQbMainFrm::ResiduePan()
 {
     if (const TQbSite *site = SelectedSite())
         return {site->LastPhi(), site->PanLabelPhi()};

@@ -97,23 +97,23 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
     PostSiteEdit = [this] { return ReadEntriesIntoSite(); };
     ShowNoticeDialog = [](TSMsgFrm &notice) { return notice.exec(); };
     ShowSieveEditor = [](TSieveSizeFrm &editor) { return editor.exec(); };
-    buildMenus(commandTable());
+    BuildMenus(Commands());
     siteCopyCommands_ << CopyData;
-    createMainToolbar();
+    CreateMainToolbar();
     QLabel *status = MakeEditStateLabel(this);
     status->setText(QStringLiteral("Browse"));   // until start-up shows the state
-    createSitesDock(status);
-    createPages();
-    setCentralWidget(centralColumn(status));
-    connectFileCommands();
+    CreateSitesDock(status);
+    CreatePages();
+    setCentralWidget(CentralColumn(status));
+    ConnectFileCommands();
 }
 
 TQbMainFrm::~TQbMainFrm() = default;
 
-CommandTable TQbMainFrm::commandTable()
+CommandTable TQbMainFrm::Commands()
 {
     // Commands whose work plugs in later stay disabled until then.
-    CommandTable table = bedloadFileMenuRows(QStringLiteral("Print information text"),
+    CommandTable table = BedloadFileMenuRows(QStringLiteral("Print information text"),
                                              {&Data1, &Data2, &Summary1, [this](QAction *item) { Data1Click(item); },
                                               [this](QAction *) { Summary1Click(); }},
                                              {}, [this] { Print1Click(); });
@@ -139,17 +139,17 @@ CommandTable TQbMainFrm::commandTable()
             CommandRow::pending(graph, QStringLiteral("Format graph")).into(&FormatGraph1),
 
             CommandRow::submenu({}, options),
-            CommandRow::frameEntry(options, saveOnPostAction()),
+            CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&Infocolour1),
 
-            CommandRow::frameEntry({}, appearanceMenu(), QStringLiteral("&Appearance"))});
-    append(table, helpMenuRows(QStringLiteral("&Help")));
+            CommandRow::frameEntry({}, AppearanceMenu(), QStringLiteral("&Appearance"))});
+    append(table, HelpMenuRows(QStringLiteral("&Help")));
     return table;
 }
 
-void TQbMainFrm::createMainToolbar()
+void TQbMainFrm::CreateMainToolbar()
 {
     // Twelve commands do not fit beside each other even on a large screen:
     // the rest open as a menu from the toolbar's end.
@@ -163,7 +163,7 @@ void TQbMainFrm::createMainToolbar()
         return b;
     };
     const auto fileButton = [this](const QAction *command) {
-        QToolButton *b = toolbarButton(command, MainToolbar);
+        QToolButton *b = ToolbarButtonFor(command, MainToolbar);
         MainToolbar->addWidget(b);
         return b;
     };
@@ -171,7 +171,7 @@ void TQbMainFrm::createMainToolbar()
     OpenBtn = fileButton(Open1);
     SaveBtn = fileButton(Save1);
     PrintBtn = fileButton(Print1->menuAction());
-    PrintBtn->setMenu(printDropDown());
+    PrintBtn->setMenu(PrintDropDown());
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
     MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
@@ -183,7 +183,7 @@ void TQbMainFrm::createMainToolbar()
 
 // The edit state on a line of its own above the pages, in view on every
 // page and at every width.
-QWidget *TQbMainFrm::centralColumn(QLabel *status)
+QWidget *TQbMainFrm::CentralColumn(QLabel *status)
 {
     auto *column = new QWidget(this);
     QVBoxLayout *layout = pageLayout(column);
@@ -193,7 +193,7 @@ QWidget *TQbMainFrm::centralColumn(QLabel *status)
     return column;
 }
 
-void TQbMainFrm::createSitesDock(QLabel *status)
+void TQbMainFrm::CreateSitesDock(QLabel *status)
 {
     SitesDock = new QDockWidget(QStringLiteral("Sites"), this);
     SitesDock->setObjectName(QStringLiteral("SitesDock"));
@@ -211,20 +211,20 @@ void TQbMainFrm::createSitesDock(QLabel *status)
     setStyleSheet(QStringLiteral("QMainWindow::separator { width: 5px; height: 5px; }"));
 }
 
-void TQbMainFrm::createPages()
+void TQbMainFrm::CreatePages()
 {
     MainPC = new QTabWidget(this);
-    createGraphs();
+    CreateGraphs();
     infoHost_ = std::make_unique<FrameInfoHost>(*this, InfoPageProfile::siftwell());
     InfoTab = infoHost_->CreatePage(MainPC);
     InfoTab->FillBackgroundMenu(Infocolour1);
     infoHost_->ConnectPrintCommand([this] { infoHost_->PrintInformationText(); });
     connect(CopyInfoText, &QAction::triggered, InfoTab, &InformationPage::HTMLCopyBtnClick);
-    SieveTab = createSievePage();
-    PebbleTab = createPebblePage();
-    GraphTab = createGraphPage();
-    NotesTab = createNotesPage();
-    SummaryTab = createSummaryPage();
+    SieveTab = CreateSievePage();
+    PebbleTab = CreatePebblePage();
+    GraphTab = CreateGraphPage();
+    NotesTab = CreateNotesPage();
+    SummaryTab = CreateSummaryPage();
     MainPC->setIconSize(QSize(24, 24));
     MainPC->addTab(InfoTab, ToolbarIcon24(22), QStringLiteral("Information"));
     MainPC->addTab(SieveTab, ToolbarIcon24(23), QStringLiteral("Sieve sizes"));
@@ -238,7 +238,7 @@ void TQbMainFrm::createPages()
 
 // The File menu's four printouts, the first named "Information text" on the
 // toolbar where the menu says "Print information text".
-QMenu *TQbMainFrm::printDropDown()
+QMenu *TQbMainFrm::PrintDropDown()
 {
     auto *dropDown = new QMenu(this);
     QAction *infoText = dropDown->addAction(QStringLiteral("Information text"));
@@ -251,17 +251,17 @@ QMenu *TQbMainFrm::printDropDown()
     return dropDown;
 }
 
-QWidget *TQbMainFrm::createSievePage()
+QWidget *TQbMainFrm::CreateSievePage()
 {
     QWidget *sieves = page(MainPC);
     SieveGrid = new DataGrid(sieves);
-    setUpSieveGrid();
+    SetUpSieveGrid();
     pageLayout(sieves)->addWidget(SieveGrid);
     connect(SieveGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return sieves;
 }
 
-QWidget *TQbMainFrm::createPebblePage()
+QWidget *TQbMainFrm::CreatePebblePage()
 {
     QWidget *pebbles = page(MainPC);
     QVBoxLayout *layout = pageLayout(pebbles);
@@ -284,7 +284,7 @@ QWidget *TQbMainFrm::createPebblePage()
     means->addStretch(1);
     layout->addLayout(means);
     ZingGrid = new DataGrid(pebbles);
-    setUpZingGrid();
+    SetUpZingGrid();
     layout->addWidget(ZingGrid);
     LeftOutLabel = new QLabel(pebbles);
     LeftOutLabel->hide();
@@ -293,7 +293,7 @@ QWidget *TQbMainFrm::createPebblePage()
     return pebbles;
 }
 
-QWidget *TQbMainFrm::createNotesPage()
+QWidget *TQbMainFrm::CreateNotesPage()
 {
     QWidget *notes = page(MainPC);
     QVBoxLayout *layout = pageLayout(notes);
@@ -338,30 +338,30 @@ QWidget *TQbMainFrm::createNotesPage()
 
 void TQbMainFrm::ApplyPanelColors(const TSkinColors &colors)
 {
-    colourSiteGrids(SieveGrid, ZingGrid, colors);
+    ColourSiteGrids(SieveGrid, ZingGrid, colors);
     Graphs->SetSkinColors(colors);
 }
 
 // Start-up, in the order the frame runs its steps.
 
-void TQbMainFrm::beforeReadSettings()
+void TQbMainFrm::BeforeReadSettings()
 {
     SetupSpelling();
     idleHook_ = new IdleHook(this, [this] { ApplicationIdle(); });
 }
 
-void TQbMainFrm::layOutForScreen()
+void TQbMainFrm::LayOutForScreen()
 {
     ArrangeLayout();
 }
 
-void TQbMainFrm::loadHomePage(const QString &path)
+void TQbMainFrm::LoadHomePage(const QString &path)
 {
-    // Shown once the window has shown its empty site (beforeCommandLine).
+    // Shown once the window has shown its empty site (BeforeCommandLine).
     homePage_ = path;
 }
 
-void TQbMainFrm::setUpHelp()
+void TQbMainFrm::SetUpHelp()
 {
     AssignHelpContexts({{SitesPage->SiteLB, 40},
                         {SieveGrid, 41},
@@ -374,7 +374,7 @@ void TQbMainFrm::setUpHelp()
     infoHost_->SetupHelp(Contents1, SearchHelp1);
 }
 
-void TQbMainFrm::beforeCommandLine()
+void TQbMainFrm::BeforeCommandLine()
 {
     setEditing(false);
     SitesPage->ShowEditStatus(0);
@@ -387,7 +387,7 @@ void TQbMainFrm::beforeCommandLine()
     IndentStep = 32;
 }
 
-void TQbMainFrm::beforeCloseWrites()
+void TQbMainFrm::BeforeCloseWrites()
 {
     ClearSites();
     Study.EditBuffer.reset();
@@ -415,10 +415,10 @@ void TQbMainFrm::showSelectedSite()
     SitesPage->ShowEditStatus(EditState);
     // Edit site and Renumber follow the list, so a site chosen in it can be
     // edited and an emptied list offers nothing to renumber.
-    updateListButtons(EditState == 0);
+    UpdateListButtons(EditState == 0);
 }
 
-void TQbMainFrm::updateListButtons(bool browsing)
+void TQbMainFrm::UpdateListButtons(bool browsing)
 {
     EditSiteBtn->setEnabled(browsing && SelectedSite());
     RenumberBtn->setEnabled(browsing && !Study.Sites.isEmpty());
@@ -452,12 +452,12 @@ void TQbMainFrm::setEditing(bool editing)
     SitesPage->SiteLB->setEnabled(browsing);
     GREdit->setReadOnly(browsing);
     DSEdit->setReadOnly(browsing);
-    updateListButtons(browsing);
+    UpdateListButtons(browsing);
 }
 
 // The site commands.
 
-void TQbMainFrm::showSievePageFromInformation()
+void TQbMainFrm::ShowSievePageFromInformation()
 {
     if (MainPC->currentIndex() == InformationTabIndex)
         MainPC->setCurrentIndex(SievePage);
@@ -488,7 +488,7 @@ void TQbMainFrm::showSelectedSiteData()
 
 void TQbMainFrm::editBegun()
 {
-    showSievePageFromInformation();
+    ShowSievePageFromInformation();
 }
 
 // A refused post leaves the edit open.
@@ -551,7 +551,7 @@ bool TQbMainFrm::eventFilter(QObject *watched, QEvent *event)
 
 // The grids.
 
-void TQbMainFrm::setUpSieveGrid()
+void TQbMainFrm::SetUpSieveGrid()
 {
     StyleSiteGrid(SieveGrid, SiteEntry::SieveHeadings(SiteEntry::SiftwellPolicy()));
     SieveGrid->setGridSize(SieveColumns, 1);
@@ -561,7 +561,7 @@ void TQbMainFrm::setUpSieveGrid()
     SieveGrid->setTextColorHook([this](int col, int) { return SieveGridGetDrawInfo(col); });
 }
 
-void TQbMainFrm::setUpZingGrid()
+void TQbMainFrm::SetUpZingGrid()
 {
     StyleSiteGrid(ZingGrid, SiteEntry::ZingHeadings());
     ZingGrid->setGridSize(ZingColumns, 1 + ZingRows);
@@ -582,7 +582,7 @@ QColor TQbMainFrm::ZingGridGetDrawInfo(int col) const
     return SiteEntry::ZingCellColour(col, EditState != 0);
 }
 
-void TQbMainFrm::fillSieveGrid()
+void TQbMainFrm::FillSieveGrid()
 {
     SieveGrid->beginUpdate();
     SieveGrid->setGridSize(SieveColumns, 1 + int(shown_.sieves.size()));
@@ -593,7 +593,7 @@ void TQbMainFrm::fillSieveGrid()
     SieveGrid->endUpdate();
 }
 
-void TQbMainFrm::fillZingGrid()
+void TQbMainFrm::FillZingGrid()
 {
     ZingGrid->beginUpdate();
     for (size_t row = 0; row < size_t(ZingRows); ++row) {
@@ -608,8 +608,8 @@ void TQbMainFrm::fillZingGrid()
 void TQbMainFrm::ShowSiteData(TQbSite *site)
 {
     shown_ = SiteEntry::ViewOfSite(site, Study.DefSieves);
-    fillSieveGrid();
-    fillZingGrid();
+    FillSieveGrid();
+    FillZingGrid();
     MeanSizeLabel->setText(shown_.means.size);
     MeanSphericityLabel->setText(shown_.means.sphericity);
     MeanFlatnessLabel->setText(shown_.means.flatness);
@@ -620,7 +620,7 @@ void TQbMainFrm::ShowSiteData(TQbSite *site)
     DSEdit->setText(shown_.distance.text);
 }
 
-SiteEntry::EntryTexts TQbMainFrm::typedTexts() const
+SiteEntry::EntryTexts TQbMainFrm::TypedTexts() const
 {
     SiteEntry::EntryTexts typed;
     for (size_t row = 0; row < shown_.sieves.size(); ++row)
@@ -643,7 +643,7 @@ bool TQbMainFrm::ReadEntriesIntoSite()
         return false;
     SieveGrid->commitOpenEditor();
     ZingGrid->commitOpenEditor();
-    const SiteEntry::PostResult result = SiteEntry::PostSite(*site, typedTexts(), shown_);
+    const SiteEntry::PostResult result = SiteEntry::PostSite(*site, TypedTexts(), shown_);
     if (!result.site) {
         SitesPage->RefuseEntry(result.refusal);
         return false;
@@ -704,10 +704,10 @@ void TQbMainFrm::ApplicationIdle()
 {
     const SiteEntry::SiteButtonsEnabled enabled =
         SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
-    enableWhenChanged(EditSiteBtn, enabled.editSite);
-    enableWhenChanged(MoveUpBtn, enabled.moveUp);
-    enableWhenChanged(MoveDownBtn, enabled.moveDown);
-    enableWhenChanged(DeleteBtn, enabled.deleteSite);
+    EnableWhenChanged(EditSiteBtn, enabled.editSite);
+    EnableWhenChanged(MoveUpBtn, enabled.moveUp);
+    EnableWhenChanged(MoveDownBtn, enabled.moveDown);
+    EnableWhenChanged(DeleteBtn, enabled.deleteSite);
     UpdateDeleteRowButton();
     InfoTab->IdleUpdate();
 }

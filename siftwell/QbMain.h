@@ -152,12 +152,12 @@ public:
     void ArrangeLayout();
 
 protected:
-    void beforeReadSettings() override;
-    void layOutForScreen() override;
-    void loadHomePage(const QString &path) override;
-    void beforeCommandLine() override;
-    void setUpHelp() override;
-    void beforeCloseWrites() override;
+    void BeforeReadSettings() override;
+    void LayOutForScreen() override;
+    void LoadHomePage(const QString &path) override;
+    void BeforeCommandLine() override;
+    void SetUpHelp() override;
+    void BeforeCloseWrites() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyPanelColors(const TSkinColors &colors) override;
 
@@ -175,20 +175,20 @@ private:
     void Print1Click();
     void Data1Click(QAction *sender);
     void Summary1Click();
-    CommandTable commandTable();
-    void connectFileCommands();
-    void createMainToolbar();
-    void createSitesDock(QLabel *status);
-    QWidget *centralColumn(QLabel *status);
-    void createPages();
-    QWidget *createSievePage();
-    QWidget *createPebblePage();
-    void createGraphs();
-    QWidget *createGraphPage();
-    QWidget *createNotesPage();
-    QWidget *createSummaryPage();
-    QMenu *printDropDown();
-    bool keepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped);
+    CommandTable Commands();
+    void ConnectFileCommands();
+    void CreateMainToolbar();
+    void CreateSitesDock(QLabel *status);
+    QWidget *CentralColumn(QLabel *status);
+    void CreatePages();
+    QWidget *CreateSievePage();
+    QWidget *CreatePebblePage();
+    void CreateGraphs();
+    QWidget *CreateGraphPage();
+    QWidget *CreateNotesPage();
+    QWidget *CreateSummaryPage();
+    QMenu *PrintDropDown();
+    bool KeepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped);
 
     bool confirmNewSite() override;
     void beforeEdit() override;
@@ -199,16 +199,16 @@ private:
     void showCell(const CellPlace &place) override;
     void siteListChanged() override;
     void storeOwnFields() override;
-    void updateListButtons(bool browsing);
-    void showSievePageFromInformation();
+    void UpdateListButtons(bool browsing);
+    void ShowSievePageFromInformation();
     // A key typed into the grids or the notes editor while browsing.
     void SieveGridKeyPress();
-    void setUpSieveGrid();
-    void setUpZingGrid();
-    void fillSieveGrid();
-    void fillZingGrid();
-    void showMatchedSieves(TQbSite scratch);
-    SiteEntry::EntryTexts typedTexts() const;
+    void SetUpSieveGrid();
+    void SetUpZingGrid();
+    void FillSieveGrid();
+    void FillZingGrid();
+    void ShowMatchedSieves(TQbSite scratch);
+    SiteEntry::EntryTexts TypedTexts() const;
 
     // The notes and photograph of the shown site.
     void SetupSpelling();
@@ -221,8 +221,8 @@ private:
     void FillSummary();
     void DrawZinggClassLines();
     void ClearGraphs();
-    std::vector<const TQbBaseSite *> graphSites() const;
-    PanPhis residuePan();
+    std::vector<const TQbBaseSite *> GraphSites() const;
+    PanPhis ResiduePan();
 
     IdleHook *idleHook_ = nullptr;
     QString homePage_;   // found by the frame at start-up, shown after the empty site

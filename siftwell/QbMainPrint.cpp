@@ -39,7 +39,7 @@ void TQbMainFrm::Data1Click(QAction *sender)
         sites.push_back(&Study.Sites.site(i));
     TQbA_DataPrevFrm preview(std::move(sites), Study.Styles, sender == Data1 ? SitesPage->SelectedIndex() : -1);
     preview.UserName = UserName;
-    preview.SetWindowBounds(windowBounds());
+    preview.SetWindowBounds(WindowBounds());
     ShowPreviewModal(preview);
 }
 
@@ -47,7 +47,7 @@ void TQbMainFrm::Summary1Click()
 {
     if (!EnsurePrintoutName(*this))
         return;
-    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Study.Styles, graphSites(), 0, SummaryKindOf(*Graphs));
+    TQbS_DataPrevFrm preview(BedloadPolicy::Siftwell(), Study.Styles, GraphSites(), 0, SummaryKindOf(*Graphs));
     preview.UserName = UserName;
     ShowPreviewModal(preview);
 }

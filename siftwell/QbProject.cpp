@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-void TQbMainFrm::connectFileCommands()
+void TQbMainFrm::ConnectFileCommands()
 {
     FileCommands = std::make_unique<ProjectFileCommands>(
         *this, *this,

@@ -50,7 +50,7 @@ void TQbMainFrm::SetSieves1Click()
     }
 
     const bool allSites = result == TSieveSizeFrm::AllSites;
-    if (!keepsWeighedSediment(editor.Table(), allSites, edited ? &typed : nullptr))
+    if (!KeepsWeighedSediment(editor.Table(), allSites, edited ? &typed : nullptr))
         return;
 
     Study.DefSieves = editor.Table();
@@ -61,7 +61,7 @@ void TQbMainFrm::SetSieves1Click()
         site->MatchDefSieves(Study.DefSieves);
     }
     if (edited)
-        showMatchedSieves(std::move(typed));
+        ShowMatchedSieves(std::move(typed));
     else
         showSelectedSite();
     SetModified();
@@ -71,7 +71,7 @@ void TQbMainFrm::SetSieves1Click()
 // A set without a size that holds weighed sediment in a site it is applied to
 // goes ahead only when the user says so; editedTyped stands in for the site
 // being edited, with the weights typed into the grid.
-bool TQbMainFrm::keepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped)
+bool TQbMainFrm::KeepsWeighedSediment(const TDefSieveArray &set, bool allSites, const TQbSite *editedTyped)
 {
     const int selected = SitesPage->SelectedIndex();
     std::vector<SieveSet::NamedSite> sites;
@@ -90,11 +90,11 @@ bool TQbMainFrm::keepsWeighedSediment(const TDefSieveArray &set, bool allSites, 
 
 // Only the sieve grid is shown again during an edit; the pebbles, notes,
 // photograph, grid reference and distance keep what was typed.
-void TQbMainFrm::showMatchedSieves(TQbSite scratch)
+void TQbMainFrm::ShowMatchedSieves(TQbSite scratch)
 {
     scratch.MatchDefSieves(Study.DefSieves);
     const SiteEntry::SiteView view = SiteEntry::ViewOfSite(&scratch, Study.DefSieves);
     shown_.sieves = view.sieves;
     shown_.fullWeights = view.fullWeights;
-    fillSieveGrid();
+    FillSieveGrid();
 }

@@ -44,10 +44,10 @@ protected:
         std::function<void(QAction *)> printData;   // the two data printouts
         std::function<void(QAction *)> printSummary;
     };
-    CommandTable bedloadFileMenuRows(const QString &informationText, const BedloadPrintouts &printouts,
+    CommandTable BedloadFileMenuRows(const QString &informationText, const BedloadPrintouts &printouts,
                                      std::function<void()> fileShown, std::function<void()> printShown)
     {
-        return fileMenuRows(
+        return FileMenuRows(
             {QStringLiteral("&Print..."), informationText,
              {CommandRow::pending({}, QStringLiteral("Data for current site"))
                   .callsWithItem(printouts.printData)
@@ -59,8 +59,8 @@ protected:
              std::move(fileShown), std::move(printShown)});
     }
 
-    void createEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
-    ViewerDefaults &viewerDefaults() override { return *InfoTab->Viewer; }
+    void CreateEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
+    ViewerDefaults &CurrentViewerDefaults() override { return *InfoTab->Viewer; }
 
     // The study as the file commands see it.
     QByteArray projectBytes() const override { return Study.projectBytes(); }
@@ -81,14 +81,14 @@ protected:
 
     void saveAfterPost() override
     {
-        if (saveOnPost())
+        if (SaveOnPostTicked())
             saveFile();
     }
 
     // The site's sieve and pebble grids take the skin's heading and selection
     // colours, as the summary grid does; they keep their own selection font
     // colour.
-    static void colourSiteGrids(DataGrid *sieves, DataGrid *pebbles, const TSkinColors &colors)
+    static void ColourSiteGrids(DataGrid *sieves, DataGrid *pebbles, const TSkinColors &colors)
     {
         for (DataGrid *grid : {sieves, pebbles}) {
             grid->setHeadingColor(SkinColorToQColor(colors.HeadingColor));
@@ -98,7 +98,7 @@ protected:
 
     // Idle moments come often: a control is touched only when its state changes.
     template <class Control>
-    static void enableWhenChanged(Control *control, bool enabled)
+    static void EnableWhenChanged(Control *control, bool enabled)
     {
         if (control && control->isEnabled() != enabled)
             control->setEnabled(enabled);

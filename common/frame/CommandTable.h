@@ -2,8 +2,8 @@
 // A program's menu commands as one table, a row per command: its caption,
 // shortcut, menu picture, handler, whether it is checkable, the menu that
 // shows it and, for a command that a toolbar shows too, the toolbar button's
-// picture and hint. MainFrame::buildMenus makes the menu bar from it;
-// MainFrame::toolbarButton and toolbarAction make a command's toolbar button.
+// picture and hint. MainFrame::BuildMenus makes the menu bar from it;
+// MainFrame::ToolbarButtonFor and ToolbarActionFor make a command's toolbar button.
 //
 // Places. A row's place names its menu by the titles from the menu bar down,
 // joined by '>' ("File", "File>&Print"); a menu row with an empty place goes

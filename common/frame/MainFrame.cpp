@@ -73,19 +73,19 @@ MainFrame::MainFrame(const ProgramProfile &profile, QWidget *parent)
     CentreOwnedDialogs(this);
     hintLabel_ = new QLabel(profile_.emptyHint, this);
     statusBar()->addWidget(hintLabel_, 1);
-    createFrameActions();
+    CreateFrameActions();
 }
 
 MainFrame::~MainFrame() = default;
 
-void MainFrame::createFrameActions()
+void MainFrame::CreateFrameActions()
 {
     exitAction_ = new QAction(QStringLiteral("E&xit"), this);
     connect(exitAction_, &QAction::triggered, this, &MainFrame::Exit1Click);
 
     reopenMenu_ = new QMenu(QStringLiteral("Re-open"), this);
     reopenMenu_->setToolTipsVisible(true);
-    refreshReopenMenu();
+    RefreshReopenMenu();
 
     saveOnPostAction_ = new QAction(QStringLiteral("Save file on update"), this);
     saveOnPostAction_->setCheckable(true);
@@ -93,11 +93,11 @@ void MainFrame::createFrameActions()
 
     appearanceMenu_ = new QMenu(QStringLiteral("Appearance"), this);
     appearanceMenu_->setToolTipsVisible(true);
-    addSkinItem(QStringLiteral("Default"), 0);
+    AddSkinItem(QStringLiteral("Default"), 0);
     connect(appearanceMenu_, &QMenu::aboutToShow, this, &MainFrame::Appearance1Click);
 }
 
-void MainFrame::addSkinItem(const QString &caption, int tag)
+void MainFrame::AddSkinItem(const QString &caption, int tag)
 {
     QAction *item = appearanceMenu_->addAction(caption);
     item->setData(tag);
@@ -105,23 +105,23 @@ void MainFrame::addSkinItem(const QString &caption, int tag)
     connect(item, &QAction::triggered, this, [this, item] { DoSkinChange(item); });
 }
 
-QMenu *MainFrame::addFrameMenu(const QString &title)
+QMenu *MainFrame::AddFrameMenu(const QString &title)
 {
     QMenu *menu = menuBar()->addMenu(title);
     menu->setToolTipsVisible(true);
     return menu;
 }
 
-void MainFrame::createFrameMenus()
+void MainFrame::CreateFrameMenus()
 {
     const QString file = QStringLiteral("File");
     const QString options = QStringLiteral("Options");
-    buildMenus({CommandRow::submenu({}, file), CommandRow::frameEntry(file, reopenMenu_), CommandRow::separator(file),
+    BuildMenus({CommandRow::submenu({}, file), CommandRow::frameEntry(file, reopenMenu_), CommandRow::separator(file),
                 CommandRow::frameEntry(file, exitAction_), CommandRow::submenu({}, options),
                 CommandRow::frameEntry(options, saveOnPostAction_), CommandRow::frameEntry({}, appearanceMenu_)});
 }
 
-void MainFrame::buildMenus(const CommandTable &table)
+void MainFrame::BuildMenus(const CommandTable &table)
 {
     QHash<QString, QMenu *> menus;
     for (const CommandRow &row : table) {
@@ -130,14 +130,14 @@ void MainFrame::buildMenus(const CommandTable &table)
             throw std::invalid_argument("no menu " + row.place.toStdString() + " before its items");
         switch (row.kind) {
         case CommandRow::Menu: {
-            QMenu *menu = parent ? parent->addMenu(row.caption) : addFrameMenu(row.caption);
+            QMenu *menu = parent ? parent->addMenu(row.caption) : AddFrameMenu(row.caption);
             if (row.menuImage >= 0)
                 menu->setIcon(ToolbarIcon16(row.menuImage));
             if (row.aboutToShow)
                 connect(menu, &QMenu::aboutToShow, this, row.aboutToShow);
             if (row.menu)
                 *row.menu = menu;
-            keepToolbarLook(menu->menuAction(), row);
+            KeepToolbarLook(menu->menuAction(), row);
             menus.insert(placeIn(row.place, row.caption), menu);
             break;
         }
@@ -153,13 +153,13 @@ void MainFrame::buildMenus(const CommandTable &table)
                 menuBar()->addAction(row.frameAction);
             break;
         case CommandRow::Command:
-            parent->addAction(createCommand(row));
+            parent->addAction(CreateCommand(row));
             break;
         }
     }
 }
 
-QAction *MainFrame::createCommand(const CommandRow &row)
+QAction *MainFrame::CreateCommand(const CommandRow &row)
 {
     auto *item = new QAction(row.caption, this);
     if (row.menuImage >= 0)
@@ -172,11 +172,11 @@ QAction *MainFrame::createCommand(const CommandRow &row)
         connect(item, &QAction::triggered, this, [handler = row.handler, item] { handler(item); });
     if (row.item)
         *row.item = item;
-    keepToolbarLook(item, row);
+    KeepToolbarLook(item, row);
     return item;
 }
 
-void MainFrame::keepToolbarLook(const QAction *command, const CommandRow &row)
+void MainFrame::KeepToolbarLook(const QAction *command, const CommandRow &row)
 {
     if (row.toolbarImage < 0)
         return;
@@ -187,7 +187,7 @@ void MainFrame::keepToolbarLook(const QAction *command, const CommandRow &row)
     toolbarLooks_.insert(command, {caption, row.toolbarImage, row.toolbarHint});
 }
 
-const MainFrame::ToolbarLook &MainFrame::toolbarLook(const QAction *command) const
+const MainFrame::ToolbarLook &MainFrame::ToolbarLookOf(const QAction *command) const
 {
     const auto look = toolbarLooks_.find(command);
     if (look == toolbarLooks_.end())
@@ -195,23 +195,23 @@ const MainFrame::ToolbarLook &MainFrame::toolbarLook(const QAction *command) con
     return *look;
 }
 
-QToolButton *MainFrame::toolbarButton(const QAction *command, QWidget *parent) const
+QToolButton *MainFrame::ToolbarButtonFor(const QAction *command, QWidget *parent) const
 {
-    const ToolbarLook &look = toolbarLook(command);
+    const ToolbarLook &look = ToolbarLookOf(command);
     QToolButton *button = ToolbarButton(look.caption, look.image, parent);
     applyHint(button, look.hint);
     return button;
 }
 
-QAction *MainFrame::toolbarAction(const QAction *command, QObject *parent) const
+QAction *MainFrame::ToolbarActionFor(const QAction *command, QObject *parent) const
 {
-    const ToolbarLook &look = toolbarLook(command);
+    const ToolbarLook &look = ToolbarLookOf(command);
     auto *action = new QAction(ToolbarIcon24(look.image), look.caption, parent);
     applyHint(action, look.hint);
     return action;
 }
 
-CommandTable MainFrame::fileMenuRows(const FileMenuSpec &spec)
+CommandTable MainFrame::FileMenuRows(const FileMenuSpec &spec)
 {
     const QString file = QStringLiteral("File");
     const QString print = placeIn(file, spec.printTitle);
@@ -245,7 +245,7 @@ CommandTable MainFrame::fileMenuRows(const FileMenuSpec &spec)
     return rows;
 }
 
-CommandTable MainFrame::helpMenuRows(const QString &title)
+CommandTable MainFrame::HelpMenuRows(const QString &title)
 {
     return {CommandRow::submenu({}, title), CommandRow::command(title, QStringLiteral("&Contents")).into(&Contents1),
             CommandRow::command(title, QStringLiteral("&Search for Help On...")).into(&SearchHelp1),
@@ -256,35 +256,35 @@ void MainFrame::FormCreate(const QStringList &arguments)
 {
     runMarker_ = std::make_unique<RunMarker>(profile_.title);
     // The window's font follows the desktop font through Qt's application font.
-    beforeReadSettings();
+    BeforeReadSettings();
     if (!ReadSettings())
-        placeWindow();
-    layOutForScreen();
+        PlaceWindow();
+    LayOutForScreen();
     // Hints reach ApplicationHint through event() from now on.
-    afterHintRouting();
+    AfterHintRouting();
     ReadIniSettings();
-    afterReadIniSettings();
+    AfterReadIniSettings();
     const QString homePage = ContentPaths::find(HtmlFolder, profile_.homePage);
     if (!homePage.isEmpty())
-        loadHomePage(homePage);
-    createEditBuffer();
+        LoadHomePage(homePage);
+    CreateEditBuffer();
     SetCaptionFileName(QStringLiteral("untitled"));
-    beforeCommandLine();
+    BeforeCommandLine();
     const QString folderBefore = DataFolder;
     if (profile_.opensCommandLineFile)
-        openCommandLineFile(arguments);
+        OpenCommandLineFile(arguments);
     if (profile_.photoFolderAfterCommandLine && DataFolder != folderBefore)
         PhotoFolder = DataFolder;
-    afterCommandLine();
-    setUpHelp();
+    AfterCommandLine();
+    SetUpHelp();
     BuildSkinMenu();
     LoadMRU();
     if (profile_.takesLoginName)
-        takeLoginName();
-    afterStartup();
+        TakeLoginName();
+    AfterStartup();
 }
 
-void MainFrame::openCommandLineFile(const QStringList &arguments)
+void MainFrame::OpenCommandLineFile(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return;
@@ -325,12 +325,12 @@ void MainFrame::ApplicationHint(const QString &hint)
 
 void MainFrame::MRUListClick(const QString &fileName)
 {
-    addRecentFile(fileName);
+    AddRecentFile(fileName);
     if (CheckSaveChanges())
         openNamedProject(fileName);
 }
 
-void MainFrame::takeLoginName()
+void MainFrame::TakeLoginName()
 {
     UserName = GetWindowsUserName();
 }
@@ -352,14 +352,14 @@ void MainFrame::Exit1Click()
 
 void MainFrame::BuildSkinMenu()
 {
-    addSkinItem(QStringLiteral("Office 2003"), 1);
-    addSkinItem(QStringLiteral("Office 2007"), 2);
-    addSkinItem(QStringLiteral("Leopard"), 3);
+    AddSkinItem(QStringLiteral("Office 2003"), 1);
+    AddSkinItem(QStringLiteral("Office 2007"), 2);
+    AddSkinItem(QStringLiteral("Leopard"), 3);
 }
 
 void MainFrame::Appearance1Click()
 {
-    const int current = std::max(0, SkinNames::indexOf(skinManager().currentSkin()));
+    const int current = std::max(0, SkinNames::indexOf(Skins().currentSkin()));
     const QList<QAction *> items = appearanceMenu_->actions();
     for (int position = 0; position < items.size(); ++position)
         items.at(position)->setChecked(position == current);
@@ -370,7 +370,7 @@ void MainFrame::DoSkinChange(QAction *sender)
     const int index = sender->data().toInt();
     const bool drawn = index >= 1 && index <= 3;
     ColorSet = GetSkinColors(index);
-    skinManager().selectSkin(SkinNames::knownSkins().at(drawn ? index : 0));
+    Skins().selectSkin(SkinNames::knownSkins().at(drawn ? index : 0));
     ApplyPanelColors(ColorSet);
 }
 
@@ -380,13 +380,13 @@ void MainFrame::DoSplitterPaint(QWidget *sender)
     painter.fillRect(sender->rect(), ProgramSkins::instance().splitterColor());
 }
 
-void MainFrame::addRecentFile(const QString &fileName)
+void MainFrame::AddRecentFile(const QString &fileName)
 {
     recent_.add(fileName);
-    refreshReopenMenu();
+    RefreshReopenMenu();
 }
 
-void MainFrame::refreshReopenMenu()
+void MainFrame::RefreshReopenMenu()
 {
     reopenMenu_->clear();
     const QStringList &names = recent_.names();
@@ -403,14 +403,14 @@ void MainFrame::refreshReopenMenu()
 
 void MainFrame::LoadMRU()
 {
-    recent_.load(settingsStore(), profile_.title);
-    refreshReopenMenu();
+    recent_.load(Settings(), profile_.title);
+    RefreshReopenMenu();
 }
 
 void MainFrame::SaveMRU()
 {
-    recent_.save(settingsStore(), profile_.title);
-    settingsStore().flush();
+    recent_.save(Settings(), profile_.title);
+    Settings().flush();
 }
 
 bool MainFrame::ReadSettings()
@@ -418,14 +418,14 @@ bool MainFrame::ReadSettings()
     FrameSettings settings;
     settings.ColorSet = ColorSet;
     settings.ShowTip = ShowTip;
-    settings.SaveOnPost = saveOnPost();
+    settings.SaveOnPost = SaveOnPostTicked();
     const bool positionApplied =
-        ::ReadSettings(settingsStore(), profile_, viewerDefaults(), skinManager(), availableAreas(), settings);
+        ::ReadSettings(Settings(), profile_, CurrentViewerDefaults(), Skins(), availableAreas(), settings);
     ColorSet = settings.ColorSet;
     if (settings.colorSetApplied)
         ApplyPanelColors(ColorSet);
     if (settings.position)
-        setWindowBounds(*settings.position);
+        SetWindowBounds(*settings.position);
     ShowTip = settings.ShowTip;
     saveOnPostAction_->setChecked(settings.SaveOnPost);
     storedFolders_.lastFolder = settings.lastFolder;
@@ -437,12 +437,12 @@ void MainFrame::WriteSettings()
 {
     FrameSettings settings;
     settings.ColorSet = ColorSet;
-    settings.position = windowBounds();
-    settings.SaveOnPost = saveOnPost();
+    settings.position = WindowBounds();
+    settings.SaveOnPost = SaveOnPostTicked();
     settings.ShowTip = ShowTip;
     settings.lastFolder = DataFolder;
     settings.photoFolder = PhotoFolder;
-    ::WriteSettings(settingsStore(), profile_, viewerDefaults(), skinManager(), settings);
+    ::WriteSettings(Settings(), profile_, CurrentViewerDefaults(), Skins(), settings);
 }
 
 void MainFrame::ReadIniSettings()
@@ -459,12 +459,12 @@ void MainFrame::ReadIniSettings()
     ClipsByShell = ini.readInteger(QStringLiteral("video"), QStringLiteral("MP"), 0);
 }
 
-bool MainFrame::saveOnPost() const
+bool MainFrame::SaveOnPostTicked() const
 {
     return saveOnPostAction_->isChecked();
 }
 
-void MainFrame::placeWindow()
+void MainFrame::PlaceWindow()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const WindowPlacement placement = screen
@@ -474,37 +474,37 @@ void MainFrame::placeWindow()
     if (placement.maximise)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        setWindowBounds(placement.bounds);
+        SetWindowBounds(placement.bounds);
 }
 
-void MainFrame::setWindowBounds(const WinRect &bounds)
+void MainFrame::SetWindowBounds(const WinRect &bounds)
 {
     bounds_->apply(bounds);
 }
 
-WinRect MainFrame::windowBounds() const
+WinRect MainFrame::WindowBounds() const
 {
     return bounds_->bounds();
 }
 
-void MainFrame::useSettingsStore(std::unique_ptr<SettingsStore> store)
+void MainFrame::UseSettingsStore(std::unique_ptr<SettingsStore> store)
 {
     store_ = std::move(store);
 }
 
-SettingsStore &MainFrame::settingsStore()
+SettingsStore &MainFrame::Settings()
 {
     if (!store_)
         store_ = OpenUserSettings();
     return *store_;
 }
 
-ViewerDefaults &MainFrame::viewerDefaults()
+ViewerDefaults &MainFrame::CurrentViewerDefaults()
 {
     return *viewerStandIn_;
 }
 
-SkinManager &MainFrame::skinManager()
+SkinManager &MainFrame::Skins()
 {
     return ProgramSkins::instance();
 }
@@ -528,7 +528,7 @@ void MainFrame::showEvent(QShowEvent *event)
     shown_ = true;
     EndStartupFeedback();
     bounds_->shown();
-    onFirstShow();
+    OnFirstShow();
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)
@@ -538,9 +538,9 @@ void MainFrame::closeEvent(QCloseEvent *event)
     event->ignore();
     if (!CanCloseProgram())
         return;
-    beforeCloseWrites();
+    BeforeCloseWrites();
     WriteSettings();
-    betweenCloseWrites();
+    BetweenCloseWrites();
     SaveMRU();
     event->accept();
 }

@@ -6,11 +6,11 @@
 //   versions describe a window without sites or project file, where nothing
 //   can change; the site and file commands override them;
 // - whichever start-up and close hooks below it needs;
-// - its command table (CommandTable.h), from which buildMenus makes the menu
-//   bar: the File menu of fileMenuRows, the program's own menus with the
-//   frame's entries where it shows them (saveOnPostAction() in the Options
-//   menu, appearanceMenu() in the bar), and the Help menu of helpMenuRows
-//   (createFrameMenus() builds just the frame's entries for a window that has
+// - its command table (CommandTable.h), from which BuildMenus makes the menu
+//   bar: the File menu of FileMenuRows, the program's own menus with the
+//   frame's entries where it shows them (SaveOnPostAction() in the Options
+//   menu, AppearanceMenu() in the bar), and the Help menu of HelpMenuRows
+//   (CreateFrameMenus() builds just the frame's entries for a window that has
 //   no menus of its own yet).
 //
 // Skins. The Appearance menu selects a skin in the program's skin manager
@@ -22,34 +22,34 @@
 // FormCreate, which runs the common steps in this order, with the hooks
 // (protected, each doing nothing unless overridden) between them:
 //   1. the run marker;
-//      beforeReadSettings()
+//      BeforeReadSettings()
 //   2. ReadSettings(): viewer font and colour, skin, colours, position,
 //      "Save file on update" (and Siftwell's "ShowTip");
-//   3. placeWindow() unless a stored position was applied;
-//      layOutForScreen()             - the program's layout for the screen
+//   3. PlaceWindow() unless a stored position was applied;
+//      LayOutForScreen()             - the program's layout for the screen
 //   4. hints go to the status line (always, through event());
-//      afterHintRouting()            - e.g. the idle handler
+//      AfterHintRouting()            - e.g. the idle handler
 //   5. ReadIniSettings(): HtmlFolder, VideoFolder, DataFolder, PhotoFolder,
 //      ClipsByShell from River.ini (the folders as DialogStartFolder says);
-//      afterReadIniSettings()
-//   6. loadHomePage(path)            - only when the profile's home page exists
-//   7. createEditBuffer(), then the caption "untitled";
-//      beforeCommandLine()           - e.g. the graph's first settings, which
+//      AfterReadIniSettings()
+//   6. LoadHomePage(path)            - only when the profile's home page exists
+//   7. CreateEditBuffer(), then the caption "untitled";
+//      BeforeCommandLine()           - e.g. the graph's first settings, which
 //                                      the file may replace
 //   8. the command-line file through openNamedProject() (profiles that open one;
 //      an error goes to an error box), then PhotoFolder := DataFolder where
 //      the profile says so and the file opened;
-//      afterCommandLine()
-//   9. setUpHelp()
+//      AfterCommandLine()
+//   9. SetUpHelp()
 //  10. BuildSkinMenu(), then LoadMRU();
-//  11. takeLoginName() where the profile takes one;
-//      afterStartup()
+//  11. TakeLoginName() where the profile takes one;
+//      AfterStartup()
 // The first showing frees the splash window, restores the cursor and calls
-// onFirstShow().
+// OnFirstShow().
 //
 // Closing (File > Exit, the close box, the system) asks CanCloseProgram. When
-// it answers true: beforeCloseWrites() (e.g. stop a running float), then
-// WriteSettings(), betweenCloseWrites(), SaveMRU(). A false answer keeps the
+// it answers true: BeforeCloseWrites() (e.g. stop a running float), then
+// WriteSettings(), BetweenCloseWrites(), SaveMRU(). A false answer keeps the
 // window, the document and any open edit as they were.
 #include "common/frame/CommandTable.h"
 #include "common/frame/DocumentPrompts.h"
@@ -87,7 +87,7 @@ public:
     explicit MainFrame(const ProgramProfile &profile, QWidget *parent = nullptr);
     ~MainFrame() override;
 
-    const ProgramProfile &profile() const { return profile_; }
+    const ProgramProfile &Profile() const { return profile_; }
 
     // The creation handler; arguments as QCoreApplication::arguments() gives
     // them (program name first, Qt's own options already taken out).
@@ -137,8 +137,8 @@ public:
 
     // The re-open list. The file commands add each file they open (and, where
     // the program does so, save).
-    void addRecentFile(const QString &fileName);
-    const RecentFiles &recentFiles() const { return recent_; }
+    void AddRecentFile(const QString &fileName);
+    const RecentFiles &RecentFileList() const { return recent_; }
     void LoadMRU();
     void SaveMRU();
 
@@ -146,24 +146,24 @@ public:
     bool ReadSettings();
     void WriteSettings();
     void ReadIniSettings();
-    bool saveOnPost() const;   // "Save file on update" is ticked
+    bool SaveOnPostTicked() const;   // "Save file on update" is ticked
 
     // The frame's menu entries, for the program's menus.
-    QAction *exitAction() const { return exitAction_; }
-    QMenu *reopenMenu() const { return reopenMenu_; }
-    QAction *saveOnPostAction() const { return saveOnPostAction_; }
-    QLabel *hintLabel() const { return hintLabel_; }
-    QMenu *appearanceMenu() const { return appearanceMenu_; }
+    QAction *ExitAction() const { return exitAction_; }
+    QMenu *ReopenMenu() const { return reopenMenu_; }
+    QAction *SaveOnPostAction() const { return saveOnPostAction_; }
+    QLabel *HintLabel() const { return hintLabel_; }
+    QMenu *AppearanceMenu() const { return appearanceMenu_; }
     // A menu-bar menu that shows the tooltips of its items.
-    QMenu *addFrameMenu(const QString &title);
+    QMenu *AddFrameMenu(const QString &title);
     // Makes the menus of a command table (see CommandTable.h).
-    void buildMenus(const CommandTable &table);
+    void BuildMenus(const CommandTable &table);
     // A toolbar's button for a command (a submenu's by its menuAction()) that
     // the table put on a toolbar: its caption without mnemonic or dots, the
     // row's toolbar picture and hint. The caller connects it, as a button may
     // run the command or a handler of its own.
-    QToolButton *toolbarButton(const QAction *command, QWidget *parent) const;
-    QAction *toolbarAction(const QAction *command, QObject *parent) const;
+    QToolButton *ToolbarButtonFor(const QAction *command, QWidget *parent) const;
+    QAction *ToolbarActionFor(const QAction *command, QObject *parent) const;
 
     // The File menu as a program lists it: New, Open..., Re-open, Save,
     // Save As..., the Print submenu with the information text and the
@@ -178,12 +178,12 @@ public:
         std::function<void()> fileShown;    // runs as the File menu opens, when given
         std::function<void()> printShown;   // runs as the Print submenu opens, when given
     };
-    CommandTable fileMenuRows(const FileMenuSpec &spec);
+    CommandTable FileMenuRows(const FileMenuSpec &spec);
     // The Help menu: Contents, Search for Help On... (both connected by the
     // program's help) and About..., which shows the About box.
-    CommandTable helpMenuRows(const QString &title);
+    CommandTable HelpMenuRows(const QString &title);
 
-    // The File and Help menus' commands, as fileMenuRows and helpMenuRows made
+    // The File and Help menus' commands, as FileMenuRows and HelpMenuRows made
     // them (none before).
     QMenu *File1 = nullptr;
     QAction *New1 = nullptr;
@@ -202,9 +202,9 @@ public:
     using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
 
     // Window bounds are the outer frame, as Left, Top, Right, Bottom.
-    void placeWindow();   // by the placement rule on the primary screen
-    void setWindowBounds(const WinRect &bounds);
-    WinRect windowBounds() const;
+    void PlaceWindow();   // by the placement rule on the primary screen
+    void SetWindowBounds(const WinRect &bounds);
+    WinRect WindowBounds() const;
 
     // A window without sites or project file: nothing to post, save or open.
     bool postEditBeforeSave() override { return true; }
@@ -215,60 +215,60 @@ public:
     int siteCount() const override { return 0; }
 
     // Opens the picture and video windows for this window.
-    MediaLauncher &media() { return *media_; }
+    MediaLauncher &Media() { return *media_; }
 
     // Tests use a store of their own; the default is the user's settings file.
-    void useSettingsStore(std::unique_ptr<SettingsStore> store);
-    SettingsStore &settingsStore();
+    void UseSettingsStore(std::unique_ptr<SettingsStore> store);
+    SettingsStore &Settings();
 
 protected:
     // A File menu with Re-open and Exit and an Options menu with "Save file on
     // update", for a window that has no menus of its own yet.
-    void createFrameMenus();
+    void CreateFrameMenus();
 
     // Start-up hooks, in the order FormCreate calls them (see above).
-    virtual void beforeReadSettings() {}
-    virtual void layOutForScreen() {}
-    virtual void afterHintRouting() {}
-    virtual void afterReadIniSettings() {}
-    virtual void loadHomePage(const QString &path) { Q_UNUSED(path) }
-    virtual void createEditBuffer() {}
-    virtual void beforeCommandLine() {}
-    virtual void afterCommandLine() {}
-    virtual void setUpHelp() {}
+    virtual void BeforeReadSettings() {}
+    virtual void LayOutForScreen() {}
+    virtual void AfterHintRouting() {}
+    virtual void AfterReadIniSettings() {}
+    virtual void LoadHomePage(const QString &path) { Q_UNUSED(path) }
+    virtual void CreateEditBuffer() {}
+    virtual void BeforeCommandLine() {}
+    virtual void AfterCommandLine() {}
+    virtual void SetUpHelp() {}
     // Fills UserName with the login name (GetWindowsUserName).
-    virtual void takeLoginName();
-    virtual void afterStartup() {}
-    virtual void onFirstShow() {}
+    virtual void TakeLoginName();
+    virtual void AfterStartup() {}
+    virtual void OnFirstShow() {}
     // Close hooks, after a positive close answer.
-    virtual void beforeCloseWrites() {}
-    virtual void betweenCloseWrites() {}
+    virtual void BeforeCloseWrites() {}
+    virtual void BetweenCloseWrites() {}
 
     // Colours the grids and charts with a colour set chosen by the settings.
     virtual void ApplyPanelColors(const TSkinColors &colors) { Q_UNUSED(colors) }
     // The information viewer's defaults (a stand-in until the program has the
     // real one) and the program's skin manager, which the settings read and
     // write.
-    virtual ViewerDefaults &viewerDefaults();
-    SkinManager &skinManager();
+    virtual ViewerDefaults &CurrentViewerDefaults();
+    SkinManager &Skins();
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createFrameActions();
-    QAction *createCommand(const CommandRow &row);
-    void keepToolbarLook(const QAction *command, const CommandRow &row);
+    void CreateFrameActions();
+    QAction *CreateCommand(const CommandRow &row);
+    void KeepToolbarLook(const QAction *command, const CommandRow &row);
     struct ToolbarLook {
         QString caption;
         int image;
         QString hint;
     };
-    const ToolbarLook &toolbarLook(const QAction *command) const;
-    void refreshReopenMenu();
-    void addSkinItem(const QString &caption, int tag);
-    void openCommandLineFile(const QStringList &arguments);
+    const ToolbarLook &ToolbarLookOf(const QAction *command) const;
+    void RefreshReopenMenu();
+    void AddSkinItem(const QString &caption, int tag);
+    void OpenCommandLineFile(const QStringList &arguments);
 
     const ProgramProfile &profile_;
     std::unique_ptr<RunMarker> runMarker_;

@@ -85,7 +85,7 @@ void ProjectFileCommands::OpenAndShow(const QString &fileName, bool addToRecent)
         frame_.SetCaptionFileName(path);
         study_.showWholeStudy();
         if (addToRecent && count > 0)
-            frame_.addRecentFile(path);
+            frame_.AddRecentFile(path);
     });
 }
 
@@ -131,7 +131,7 @@ void ProjectFileCommands::Open()
     if (fileName.isEmpty())
         return;
     OpenAndShow(fileName, false);
-    frame_.addRecentFile(QFileInfo(fileName).absoluteFilePath());
+    frame_.AddRecentFile(QFileInfo(fileName).absoluteFilePath());
 }
 
 bool ProjectFileCommands::Save()
@@ -166,7 +166,7 @@ bool ProjectFileCommands::SaveAs()
             frame_.DataFolder = FolderOf(fileName);
         frame_.SetCaptionFileName(fileName);
         if (type_.saveAsListsFile)
-            frame_.addRecentFile(fileName);
+            frame_.AddRecentFile(fileName);
         return true;
     } catch (...) {
         ShowException(std::current_exception());

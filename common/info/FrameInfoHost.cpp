@@ -56,7 +56,7 @@ LinkContext FrameInfoHost::linkContext() const
 
 MediaLauncher &FrameInfoHost::mediaLauncher()
 {
-    return frame_.media();
+    return frame_.Media();
 }
 
 void FrameInfoHost::openHelpContents()

@@ -312,7 +312,7 @@ void PrintInformationText(InfoViewer &viewer, MainFrame &mainWindow, PreviewPlac
     // than a small screen would take the preview's buttons off it.
     const QRect screen = mainWindow.screen()->availableGeometry();
     preview->SetWindowBounds(WinRect::fromQRect(placement == PreviewPlacement::MainWindowBounds
-                                                    ? mainWindow.windowBounds().toQRect().intersected(screen)
+                                                    ? mainWindow.WindowBounds().toQRect().intersected(screen)
                                                     : CentredFrame(mainWindow, DesignedSize)));
     if (installedRunner())
         installedRunner()(*preview);

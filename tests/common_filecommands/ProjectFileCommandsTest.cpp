@@ -24,7 +24,7 @@ class ToyWindow : public MainFrame, public ProjectStudy {
 public:
     ToyWindow() : MainFrame(ProgramProfile::gaugeline())
     {
-        useSettingsStore(std::make_unique<MemorySettingsStore>());
+        UseSettingsStore(std::make_unique<MemorySettingsStore>());
         commands.FileDialogs.openFileName = [](const QString &) { return QString(); };
         commands.FileDialogs.saveFileName = [this](const QString &) { return nextSaveName; };
     }
@@ -39,7 +39,7 @@ public:
     std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) override
     {
         if (!bytes.startsWith("TOY"))
-            throw profile().badFile(fileName);
+            throw Profile().badFile(fileName);
         if (bytes.size() < 4 || bytes.size() < 4 + uint8_t(bytes[3]))
             throw EBadFile(fileName, EBadFile::damagedFileLine());
         const QByteArray read = bytes.mid(4, uint8_t(bytes[3]));
@@ -116,7 +116,7 @@ void ProjectFileCommandsTest::savedStudyOpensAgain()
     QCOMPARE(w.FileState, fsSavedUnchanged);
     QCOMPARE(w.DataFolder, dir.path());
     QCOMPARE(w.windowTitle(), QStringLiteral("Gaugeline - ") + path);
-    QVERIFY(w.recentFiles().names().isEmpty());   // Save As lists nothing
+    QVERIFY(w.RecentFileList().names().isEmpty());   // Save As lists nothing
 
     w.values = "zz";
     w.FileState = fsSavedChanged;
@@ -126,7 +126,7 @@ void ProjectFileCommandsTest::savedStudyOpensAgain()
     QCOMPARE(w.values, QByteArray("abc"));
     QCOMPARE(w.calls, QStringList({"stop", "apply", "show"}));
     QCOMPARE(w.FileState, fsSavedUnchanged);
-    QCOMPARE(w.recentFiles().names(), QStringList{path});
+    QCOMPARE(w.RecentFileList().names(), QStringList{path});
     QCOMPARE(prompter.unexpected(), 0);
 }
 

@@ -40,7 +40,7 @@ private slots:
         int shown = 0;
         const auto pick = [&picked](QAction *item) { picked << item; };
         const QString tools = QStringLiteral("Tools");
-        frame.buildMenus({CommandRow::submenu({}, QStringLiteral("View")).into(&view).onShow([&shown] { ++shown; }),
+        frame.BuildMenus({CommandRow::submenu({}, QStringLiteral("View")).into(&view).onShow([&shown] { ++shown; }),
                           CommandRow::submenu({}, tools),
                           CommandRow::command(QStringLiteral("View"), QStringLiteral("Plan")).tagged(0).callsWithItem(pick).into(&plan),
                           CommandRow::command(QStringLiteral("View"), QStringLiteral("Section")).tagged(1).callsWithItem(pick),
@@ -48,8 +48,8 @@ private slots:
                           CommandRow::submenu(QStringLiteral("View"), QStringLiteral("Colour")).into(&colours),
                           CommandRow::command(tools, QStringLiteral("Copy")).keys(QKeySequence::Copy).picture(4).into(&copy),
                           CommandRow::pending(tools, QStringLiteral("Later")).into(&later),
-                          CommandRow::frameEntry(tools, frame.saveOnPostAction()),
-                          CommandRow::frameEntry({}, frame.appearanceMenu(), QStringLiteral("&Appearance"))});
+                          CommandRow::frameEntry(tools, frame.SaveOnPostAction()),
+                          CommandRow::frameEntry({}, frame.AppearanceMenu(), QStringLiteral("&Appearance"))});
 
         QCOMPARE(texts(frame.menuBar()->actions()), QStringList({"View", "Tools", "&Appearance"}));
         QCOMPARE(texts(view->actions()), QStringList({"Plan", "Section", "-", "Colour"}));
@@ -79,10 +79,10 @@ private slots:
     {
         MainFrame frame(ProgramProfile::eddyworks());
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 frame.buildMenus({CommandRow::command(QStringLiteral("Edit"), QStringLiteral("Copy")),
+                                 frame.BuildMenus({CommandRow::command(QStringLiteral("Edit"), QStringLiteral("Copy")),
                                                    CommandRow::submenu({}, QStringLiteral("Edit"))}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 frame.buildMenus({CommandRow::submenu({}, QStringLiteral("File")),
+                                 frame.BuildMenus({CommandRow::submenu({}, QStringLiteral("File")),
                                                    CommandRow::command(QStringLiteral("File>Print"), QStringLiteral("Notes"))}));
     }
 
@@ -92,12 +92,12 @@ private slots:
     {
         MainFrame frame(ProgramProfile::gravelon());
         int printShown = 0;
-        CommandTable table = frame.fileMenuRows({QStringLiteral("&Print..."), QStringLiteral("Information text"),
+        CommandTable table = frame.FileMenuRows({QStringLiteral("&Print..."), QStringLiteral("Information text"),
                                                  {CommandRow::pending({}, QStringLiteral("Summary data"))},
                                                  {},
                                                  [&printShown] { ++printShown; }});
-        append(table, frame.helpMenuRows(QStringLiteral("Help")));
-        frame.buildMenus(table);
+        append(table, frame.HelpMenuRows(QStringLiteral("Help")));
+        frame.BuildMenus(table);
 
         QCOMPARE(texts(frame.File1->actions()),
                  QStringList({"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...", "P&rint Setup...", "-",
@@ -109,22 +109,22 @@ private slots:
         for (QAction *pending : {frame.New1, frame.Open1, frame.Save1, frame.SaveAs1, frame.PrintInfoText})
             QVERIFY(!pending->isEnabled());
         QVERIFY(frame.PrintSetup1->isEnabled());
-        QCOMPARE(frame.File1->actions().last(), frame.exitAction());
+        QCOMPARE(frame.File1->actions().last(), frame.ExitAction());
         QCOMPARE(texts(frame.menuBar()->actions().at(1)->menu()->actions()),
                  QStringList({"&Contents", "&Search for Help On...", "&About..."}));
         QCOMPARE(frame.menuBar()->actions().at(1)->menu()->actions().last(), frame.About1);
 
         // The toolbars' file buttons: the caption without mnemonic or dots,
         // the short hint as tooltip, the long one for the status line.
-        const QToolButton *open = frame.toolbarButton(frame.Open1, &frame);
+        const QToolButton *open = frame.ToolbarButtonFor(frame.Open1, &frame);
         QCOMPARE(open->text(), QStringLiteral("Open"));
         QCOMPARE(open->toolTip(), QStringLiteral("Open"));
         QCOMPARE(open->statusTip(), QStringLiteral("Open an existing file"));
         QVERIFY(!open->icon().isNull());
-        const QAction *print = frame.toolbarAction(frame.Print1->menuAction(), &frame);
+        const QAction *print = frame.ToolbarActionFor(frame.Print1->menuAction(), &frame);
         QCOMPARE(print->text(), QStringLiteral("Print"));
         QCOMPARE(print->statusTip(), QStringLiteral("Print options"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame.toolbarButton(frame.SaveAs1, &frame));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame.ToolbarButtonFor(frame.SaveAs1, &frame));
     }
 };
 

@@ -46,15 +46,15 @@ public:
     {
         calls << "open " + fileName;
         if (openThrows)
-            throw profile().badFile(fileName);
+            throw Profile().badFile(fileName);
     }
     void newSite() override {}
     void editSite() override {}
     int siteCount() const override { return 0; }
 
 protected:
-    void loadHomePage(const QString &path) override { homePage = path; }
-    void beforeCloseWrites() override { calls << "before writes"; }
+    void LoadHomePage(const QString &path) override { homePage = path; }
+    void BeforeCloseWrites() override { calls << "before writes"; }
 };
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -101,7 +101,7 @@ private slots:
         const ProgramProfile *profiles[] = {&ProgramProfile::eddyworks(), &ProgramProfile::gaugeline(),
                                             &ProgramProfile::gravelon(), &ProgramProfile::siftwell()};
         TestFrame frame(*profiles[program]);
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         frame.FormCreate({"program"});
         QCOMPARE(frame.windowTitle(), untitled);
         frame.SetCaptionFileName("/d/a.ew");
@@ -149,10 +149,10 @@ private slots:
         store->writeString("Gravelon/MRU/1", "/d/A.qbs");
         store->writeString("Gravelon/MRU/2", "/d/B.qbs");
         TestFrame frame(ProgramProfile::gravelon());
-        frame.useSettingsStore(std::move(owned));
+        frame.UseSettingsStore(std::move(owned));
         frame.FormCreate({"gravelon"});
         frame.show();
-        frame.addRecentFile("/d/B.qbs");
+        frame.AddRecentFile("/d/B.qbs");
         frame.FileState = fsSavedChanged;
         {
             ScriptedPrompter script({MsgAnswer::Cancel});
@@ -190,7 +190,7 @@ private slots:
     void cleanCloseAsksExitProgram()
     {
         TestFrame frame(ProgramProfile::eddyworks());
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         frame.show();
         ScriptedPrompter script({MsgAnswer::No, MsgAnswer::Yes});
         frame.close();
@@ -213,18 +213,18 @@ private slots:
         QFETCH(int, program);
         QFETCH(QString, empty);
         TestFrame frame(program == 0 ? ProgramProfile::eddyworks() : ProgramProfile::gravelon());
-        QMenu *menu = frame.addFrameMenu("File");
+        QMenu *menu = frame.AddFrameMenu("File");
         QAction *open = menu->addAction("Open");
         applyHint(open, "Open|Open an existing file");
         QCOMPARE(open->toolTip(), QString("Open"));
         frame.show();
         // An open menu sends its items' tips to the menu bar that opened it.
         open->showStatusText(frame.menuBar());
-        QCOMPARE(frame.hintLabel()->text(), QString("Open an existing file"));
-        QVERIFY(frame.hintLabel()->isVisible());
+        QCOMPARE(frame.HintLabel()->text(), QString("Open an existing file"));
+        QVERIFY(frame.HintLabel()->isVisible());
         QStatusTipEvent leave{QString()};
         QApplication::sendEvent(&frame, &leave);
-        QCOMPARE(frame.hintLabel()->text(), empty);
+        QCOMPARE(frame.HintLabel()->text(), empty);
         applyHint(open, "Save the file");
         QCOMPARE(open->toolTip(), QString("Save the file"));
         QCOMPARE(open->statusTip(), QString("Save the file"));
@@ -233,12 +233,12 @@ private slots:
     void reopenEntryMovesUpBeforeTheQuestion()
     {
         TestFrame frame(ProgramProfile::siftwell());
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
-        QVERIFY(!frame.reopenMenu()->menuAction()->isEnabled());
-        frame.addRecentFile("/d/R&D.qba");
-        frame.addRecentFile("/d/Reach 1.qba");
-        QVERIFY(frame.reopenMenu()->menuAction()->isEnabled());
-        QList<QAction *> entries = frame.reopenMenu()->actions();
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
+        QVERIFY(!frame.ReopenMenu()->menuAction()->isEnabled());
+        frame.AddRecentFile("/d/R&D.qba");
+        frame.AddRecentFile("/d/Reach 1.qba");
+        QVERIFY(frame.ReopenMenu()->menuAction()->isEnabled());
+        QList<QAction *> entries = frame.ReopenMenu()->actions();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[0]->text(), QString("&1 Reach 1.qba"));
         QCOMPARE(entries[1]->text(), QString("&2 R&&D.qba"));
@@ -249,14 +249,14 @@ private slots:
             ScriptedPrompter script({MsgAnswer::Cancel});
             entries[1]->trigger();
         }
-        QCOMPARE(frame.recentFiles().names(), QStringList({"/d/R&D.qba", "/d/Reach 1.qba"}));
+        QCOMPARE(frame.RecentFileList().names(), QStringList({"/d/R&D.qba", "/d/Reach 1.qba"}));
         QCOMPARE(frame.calls, QStringList());
         {
             ScriptedPrompter script({MsgAnswer::No});
-            frame.reopenMenu()->actions()[1]->trigger();
+            frame.ReopenMenu()->actions()[1]->trigger();
         }
         QCOMPARE(frame.calls, QStringList({"open /d/Reach 1.qba"}));
-        QCOMPARE(frame.recentFiles().names().first(), QString("/d/Reach 1.qba"));
+        QCOMPARE(frame.RecentFileList().names().first(), QString("/d/Reach 1.qba"));
     }
 
     void badCommandLineFileIsShownAndStartUpGoesOn()
@@ -267,7 +267,7 @@ private slots:
         const QString bad = programFolder_->filePath("bad.gn");
         writeFile(bad, "junk");
         TestFrame frame(ProgramProfile::gaugeline());
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         frame.openThrows = true;
         ScriptedPrompter script;
         frame.FormCreate({"gaugeline", bad});
@@ -315,7 +315,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         TestFrame frame(ProgramProfile::eddyworks());
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         frame.openThrows = true;
         frame.FormCreate({"eddyworks", bad});
         SetPrompter(nullptr);
@@ -331,7 +331,7 @@ private slots:
     void commandLineNeedsAnExistingFile()
     {
         TestFrame eddyworks(ProgramProfile::eddyworks());
-        eddyworks.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        eddyworks.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         eddyworks.FormCreate({"eddyworks", programFolder_->filePath("missing.ew"), "x"});
         eddyworks.FormCreate({"eddyworks", programFolder_->path()});   // a folder is no file
         QCOMPARE(eddyworks.calls, QStringList());
@@ -339,7 +339,7 @@ private slots:
         const QString file = programFolder_->filePath("a.qbs");
         writeFile(file, "x");
         TestFrame gravelon(ProgramProfile::gravelon());   // opens no command-line file
-        gravelon.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        gravelon.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         gravelon.FormCreate({"gravelon", file});
         QCOMPARE(gravelon.calls, QStringList());
     }
@@ -349,7 +349,7 @@ private slots:
         QDir(programFolder_->path()).mkdir("html");
         writeFile(programFolder_->filePath("html/qba_index.htm"), "<p>home</p>");
         TestFrame frame(ProgramProfile::siftwell());
-        frame.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        frame.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         frame.FormCreate({"siftwell"});
         QCOMPARE(frame.HtmlFolder, programFolder_->filePath("html") + "/");
         QCOMPARE(frame.VideoFolder, programFolder_->filePath("Video") + "/");
@@ -396,7 +396,7 @@ private slots:
             store->writeString("Siftwell/PhotoFolder", photoFolder);
         }
         TestFrame frame(ProgramProfile::siftwell());
-        frame.useSettingsStore(std::move(owned));
+        frame.UseSettingsStore(std::move(owned));
         frame.FormCreate({"siftwell"});
         const QString documents = UsersDocumentsFolder();
         QCOMPARE(frame.DataFolder, expected == "ini" ? iniFolder : expected == "stored" ? lastFolder : documents);
@@ -436,17 +436,17 @@ private slots:
         owned->writeBinary("position", stored);
         MemorySettingsStore *store = owned.get();
         TestFrame frame(ProgramProfile::eddyworks());
-        frame.useSettingsStore(std::move(owned));
+        frame.UseSettingsStore(std::move(owned));
         frame.FormCreate({"eddyworks"});
         frame.show();
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         if (placedByRule)
             expected = placeWindow(screen.width(), screen.height(), WinRect::fromQRect(work)).bounds.toQRect();
-        QCOMPARE(frame.windowBounds().toQRect(), expected);
+        QCOMPARE(frame.WindowBounds().toQRect(), expected);
         QVERIFY(work.contains(frame.frameGeometry()));
         frame.WriteSettings();
-        const WinRect written = frame.windowBounds();
+        const WinRect written = frame.WindowBounds();
         QByteArray bytes;
         for (const int32_t v : {written.Left, written.Top, written.Right, written.Bottom})
             bytes.append(reinterpret_cast<const char *>(&v), 4);   // little-endian on every machine we build for
@@ -458,19 +458,19 @@ private slots:
         auto owned = std::make_unique<MemorySettingsStore>();
         owned->writeBinary("position", QByteArray::fromHex("0a000000140000005e01000004010000"));   // 10,20,350,260
         TestFrame stored(ProgramProfile::gravelon());
-        stored.useSettingsStore(std::move(owned));
+        stored.UseSettingsStore(std::move(owned));
         stored.FormCreate({"gravelon"});
         stored.show();
-        QCOMPARE(stored.windowBounds(), WinRect(10, 20, 350, 260));
+        QCOMPARE(stored.WindowBounds(), WinRect(10, 20, 350, 260));
 
         TestFrame placed(ProgramProfile::gravelon());
-        placed.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        placed.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         placed.FormCreate({"gravelon"});
         placed.show();
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const WindowPlacement expected = placeWindow(screen.width(), screen.height(), WinRect::fromQRect(work));
-        QCOMPARE(placed.windowBounds(), expected.bounds);
+        QCOMPARE(placed.WindowBounds(), expected.bounds);
     }
 
 private:

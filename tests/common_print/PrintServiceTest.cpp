@@ -23,7 +23,7 @@ namespace {
 class LoginFrame : public MainFrame {
 public:
     explicit LoginFrame(const ProgramProfile &profile) : MainFrame(profile) {}
-    using MainFrame::takeLoginName;
+    using MainFrame::TakeLoginName;
 };
 
 // Runs act on the name dialog once it is open.
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(GetWindowsUserName(), expected);
 
         LoginFrame eddyworks(ProgramProfile::eddyworks());
-        eddyworks.takeLoginName();
+        eddyworks.TakeLoginName();
         QCOMPARE(eddyworks.UserName, expected);
     }
 

@@ -42,8 +42,8 @@ class ColourFrame : public MainFrame {
 public:
     explicit ColourFrame(const ProgramProfile &profile) : MainFrame(profile)
     {
-        createFrameMenus();
-        useSettingsStore(std::make_unique<MemorySettingsStore>());
+        CreateFrameMenus();
+        UseSettingsStore(std::make_unique<MemorySettingsStore>());
         BuildSkinMenu();
     }
 
@@ -55,7 +55,7 @@ protected:
 
 QAction *itemTagged(MainFrame &frame, int tag)
 {
-    for (QAction *item : frame.appearanceMenu()->actions())
+    for (QAction *item : frame.AppearanceMenu()->actions())
         if (item->data().toInt() == tag)
             return item;
     return nullptr;
@@ -64,7 +64,7 @@ QAction *itemTagged(MainFrame &frame, int tag)
 QList<bool> checkMarks(const MainFrame &frame)
 {
     QList<bool> marks;
-    for (const QAction *item : frame.appearanceMenu()->actions())
+    for (const QAction *item : frame.AppearanceMenu()->actions())
         marks << item->isChecked();
     return marks;
 }
@@ -229,8 +229,8 @@ private slots:
         QCOMPARE(frame.applied.first(), frame.ColorSet);
 
         frame.WriteSettings();
-        QCOMPARE(frame.settingsStore().readString(QStringLiteral("Skin")), skin);
-        QCOMPARE(frame.settingsStore().readBinary(QStringLiteral("Colors")).value_or(QByteArray()).toHex(), colors);
+        QCOMPARE(frame.Settings().readString(QStringLiteral("Skin")), skin);
+        QCOMPARE(frame.Settings().readBinary(QStringLiteral("Colors")).value_or(QByteArray()).toHex(), colors);
     }
 
     void menuChecksTheCurrentSkinOnly_data()
@@ -249,13 +249,13 @@ private slots:
                                                               : ProgramProfile::siftwell();
         ColourFrame frame(chosen);
         QStringList captions;
-        for (const QAction *item : frame.appearanceMenu()->actions())
+        for (const QAction *item : frame.AppearanceMenu()->actions())
             captions << item->text();
         QCOMPARE(captions, (QStringList{"Default", "Office 2003", "Office 2007", "Leopard"}));
 
         for (int tag : {2, 0, 3, 1}) {
             itemTagged(frame, tag)->trigger();
-            emit frame.appearanceMenu()->aboutToShow();
+            emit frame.AppearanceMenu()->aboutToShow();
             QList<bool> expected = {false, false, false, false};
             expected[tag] = true;
             QCOMPARE(checkMarks(frame), expected);
@@ -265,9 +265,9 @@ private slots:
         selectSkin(QStringLiteral("Default"));
         auto store = std::make_unique<MemorySettingsStore>();
         store->writeString(QStringLiteral("Skin"), QStringLiteral("Aqua"));
-        frame.useSettingsStore(std::move(store));
+        frame.UseSettingsStore(std::move(store));
         frame.ReadSettings();
-        emit frame.appearanceMenu()->aboutToShow();
+        emit frame.AppearanceMenu()->aboutToShow();
         QCOMPARE(checkMarks(frame), (QList<bool>{true, false, false, false}));
     }
 

@@ -14,9 +14,9 @@ inline std::unique_ptr<TGMainFrm> StartEddyworks()
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
     auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->resize(1000, 700);
     window->FormCreate({QStringLiteral("eddyworks")});
-    window->saveOnPostAction()->setChecked(false);
+    window->SaveOnPostAction()->setChecked(false);
     return window;
 }

@@ -76,7 +76,7 @@ std::unique_ptr<Started> start(int screenWidth, const QString &programFolder = b
     ContentPaths::setProgramFolder(programFolder);
     auto started = std::make_unique<Started>();
     started->window = std::make_unique<TGMainFrm>();
-    started->window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    started->window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     Started *s = started.get();
     started->window->ShowPicture = [s](const QString &file, int number, bool seasonBar) {
         s->pictures.push_back({file, number, seasonBar});
@@ -654,7 +654,7 @@ private slots:
         QFETCH(QColor, chart);
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
-        for (QAction *item : w.appearanceMenu()->actions())
+        for (QAction *item : w.AppearanceMenu()->actions())
             if (item->data().toInt() == tag)
                 item->trigger();
 
@@ -676,7 +676,7 @@ private slots:
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandSite1->isEnabled());
         QVERIFY(w.PrintSetup1->isEnabled());
-        QVERIFY(w.exitAction()->isEnabled());
+        QVERIFY(w.ExitAction()->isEnabled());
     }
 
     void everyNumberedControlHasItsPopup()

@@ -35,7 +35,7 @@ std::unique_ptr<TGMainFrm> startWindow(int screenWidth)
     SetScreenWidthSource([screenWidth] { return screenWidth; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
     auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({QStringLiteral("eddyworks")});
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -439,18 +439,18 @@ private slots:
         hover(pic, QPoint(460, 10));
         QCOMPARE(pic->cursor().shape(), Qt::SplitHCursor);
         QCOMPARE(w->RiverPicHint, QStringLiteral("Drag to move the marker."));
-        QCOMPARE(w->hintLabel()->text(), QStringLiteral("Drag to move the marker."));
+        QCOMPARE(w->HintLabel()->text(), QStringLiteral("Drag to move the marker."));
         hover(pic, QPoint(60, 363));
         QCOMPARE(pic->cursor().shape(), w->ZoomCursor.shape());
         QCOMPARE(pic->cursor().hotSpot(), w->ZoomCursor.hotSpot());
-        QCOMPARE(w->hintLabel()->text(), QStringLiteral("Left click to zoom in on the scale."));
+        QCOMPARE(w->HintLabel()->text(), QStringLiteral("Left click to zoom in on the scale."));
         hover(pic, QPoint(200, 200));
         QVERIFY(!pic->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(w->RiverPicHint, QString());
         showCrossSection(*w);
         hover(pic, QPoint(60, 10));
         QVERIFY(!pic->testAttribute(Qt::WA_SetCursor));
-        QCOMPARE(w->hintLabel()->text(), QStringLiteral("Drag the left mouse button to show a marker. Drag the right "
+        QCOMPARE(w->HintLabel()->text(), QStringLiteral("Drag the left mouse button to show a marker. Drag the right "
                                                           "button to  pan. Mouse wheel to zoom."));
         press(pic, QPoint(60, 10));
         QCOMPARE(w->DragIndex, 4);

@@ -192,7 +192,7 @@ private slots:
             QCOMPARE(opened->kind, c.kind);
             QCOMPARE(opened->pages, 1);
             QCOMPARE(opened->userName, QStringLiteral("Ann"));
-            QCOMPARE(opened->bounds, w->windowBounds());
+            QCOMPARE(opened->bounds, w->WindowBounds());
         }
 
         // Without a name the command asks for one; Cancel ends it.

@@ -40,10 +40,10 @@ std::unique_ptr<TGMainFrm> startWindow(const QStringList &arguments = {QStringLi
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
     auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->resize(1280, 960);
     window->FormCreate(arguments);
-    window->saveOnPostAction()->setChecked(false);
+    window->SaveOnPostAction()->setChecked(false);
     window->FileCommands->FileDialogs.openFileName = [](const QString &) -> QString { return {}; };
     window->FileCommands->FileDialogs.saveFileName = [](const QString &) -> QString { return {}; };
     return window;
@@ -214,7 +214,7 @@ void ProjectTest::refusedFilesLeaveTheOpenStudy()
     QCOMPARE(w->FileName, golden);
     QCOMPARE(w->windowTitle(), QStringLiteral("Eddyworks - ") + golden);
     QCOMPARE(w->FileState, uint8_t(fsSavedChanged));
-    QVERIFY(!w->recentFiles().names().contains(bad));
+    QVERIFY(!w->RecentFileList().names().contains(bad));
 
     // Save writes the study that was open to its own file.
     w->River->SetSeason(1);
@@ -334,12 +334,12 @@ void ProjectTest::reopenListTakesOnlyOpenedStudiesWithSites()
     const QString empty = copyFixture(dir, QStringLiteral("empty.ew"));
     auto w = startWindow();
     w->OpenProject(empty);
-    QCOMPARE(w->recentFiles().names(), QStringList());
+    QCOMPARE(w->RecentFileList().names(), QStringList());
     w->OpenProject(golden);
-    QCOMPARE(w->recentFiles().names(), QStringList{golden});
+    QCOMPARE(w->RecentFileList().names(), QStringList{golden});
     answerSaveAs(*w, dir.filePath(QStringLiteral("copy")));
     QVERIFY(w->SaveAs1Click());
-    QCOMPARE(w->recentFiles().names(), QStringList{golden});
+    QCOMPARE(w->RecentFileList().names(), QStringList{golden});
     QCOMPARE(prompter.asked().size(), std::size_t(0));
 }
 
@@ -360,7 +360,7 @@ void ProjectTest::commandLineOpensTheStudy()
     QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
     QCOMPARE(w->Study.GraphOptions.ShowLines, uint8_t(1));   // the file's, not the first settings
     QCOMPARE(w->Flow->Series1->count(), 1);
-    QCOMPARE(w->recentFiles().names(), QStringList());
+    QCOMPARE(w->RecentFileList().names(), QStringList());
 
     // A damaged file on the command line: an error box, and the program starts.
     const QString bad = copyFixture(dir, QStringLiteral("truncated.ew"));

@@ -115,7 +115,7 @@ private slots:
             QCOMPARE(preview.CurrentPage(), 1);
             QVERIFY(preview.Title.isEmpty());
             QCOMPARE(preview.UserName, QStringLiteral("jsmith"));
-            QCOMPARE(preview.WindowBounds(), window_->windowBounds());
+            QCOMPARE(preview.WindowBounds(), window_->WindowBounds());
 
             PrintRequest asked;
             const QString pdf = print(preview, Pages(1, 2), &asked);

@@ -47,10 +47,10 @@ std::unique_ptr<TGMainFrm> startWindow()
     SetScreenWidthSource([] { return LargeScreen; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
     auto window = std::make_unique<TGMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->resize(1280, 960);
     window->FormCreate({QStringLiteral("eddyworks")});
-    window->saveOnPostAction()->setChecked(false);
+    window->SaveOnPostAction()->setChecked(false);
     return window;
 }
 

@@ -15,10 +15,10 @@ inline std::unique_ptr<TDataMainFrm> startWindow()
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
     auto window = std::make_unique<TDataMainFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->resize(1024, 768);
     window->FormCreate({QStringLiteral("gaugeline")});
-    window->saveOnPostAction()->setChecked(false);
+    window->SaveOnPostAction()->setChecked(false);
     window->GraphDialogPending = false;
     return window;
 }

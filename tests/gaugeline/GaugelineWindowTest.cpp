@@ -107,31 +107,31 @@ public:
     QStringList calls;
 
 protected:
-    void beforeReadSettings() override { TDataMainFrm::beforeReadSettings(); calls << "settings defaults"; }
-    void layOutForScreen() override
+    void BeforeReadSettings() override { TDataMainFrm::BeforeReadSettings(); calls << "settings defaults"; }
+    void LayOutForScreen() override
     {
         calls << QStringLiteral("layout, y quantity %1").arg(GraphOptions.YQuantity);
-        TDataMainFrm::layOutForScreen();
+        TDataMainFrm::LayOutForScreen();
     }
-    void createEditBuffer() override { TDataMainFrm::createEditBuffer(); calls << "edit buffer"; }
-    void beforeCommandLine() override
+    void CreateEditBuffer() override { TDataMainFrm::CreateEditBuffer(); calls << "edit buffer"; }
+    void BeforeCommandLine() override
     {
-        TDataMainFrm::beforeCommandLine();
+        TDataMainFrm::BeforeCommandLine();
         calls << QStringLiteral("before command line, status '%1'").arg(SitesPage->StatusLabel->text());
     }
-    void afterCommandLine() override
+    void AfterCommandLine() override
     {
         calls << QStringLiteral("after command line, indent %1, %2 sites").arg(IndentStep).arg(Study.Sites.count());
-        TDataMainFrm::afterCommandLine();
+        TDataMainFrm::AfterCommandLine();
     }
-    void setUpHelp() override
+    void SetUpHelp() override
     {
-        TDataMainFrm::setUpHelp();
+        TDataMainFrm::SetUpHelp();
         calls << QStringLiteral("help, page %1").arg(PageControl->currentIndex());
     }
-    void beforeCloseWrites() override
+    void BeforeCloseWrites() override
     {
-        TDataMainFrm::beforeCloseWrites();
+        TDataMainFrm::BeforeCloseWrites();
         calls << QStringLiteral("close, %1 sites").arg(Study.Sites.count());
     }
 };
@@ -411,7 +411,7 @@ private slots:
                 QVERIFY2(edit->isReadOnly() == browsing, where);
             QVERIFY2(w->NotesEditor->isReadOnly() == browsing, where);
             QVERIFY2(w->NotesTBar->isHidden() == browsing && w->NotesPanel->isHidden() == !browsing, where);
-            QVERIFY2(w->reopenMenu()->isEnabled(), where);   // the re-open list stays enabled while editing
+            QVERIFY2(w->ReopenMenu()->isEnabled(), where);   // the re-open list stays enabled while editing
         }
     }
 
@@ -440,7 +440,7 @@ private slots:
         HookSpy w;
         auto store = std::make_unique<MemorySettingsStore>();
         MemorySettingsStore &settings = *store;
-        w.useSettingsStore(std::move(store));
+        w.UseSettingsStore(std::move(store));
         ScriptedPrompter prompter({MsgAnswer::Yes});   // "Exit program"
         w.FormCreate({QStringLiteral("gaugeline"), golden});
         QCOMPARE(w.calls, QStringList({"settings defaults", "layout, y quantity 3", "edit buffer",
@@ -448,7 +448,7 @@ private slots:
                                        "help, page 0"}));
         QCOMPARE(w.IndentStep, 32);
 
-        w.addRecentFile(golden);
+        w.AddRecentFile(golden);
         w.FileState = fsSavedUnchanged;
         QVERIFY(w.close());
         QCOMPARE(w.calls.last(), QStringLiteral("close, 0 sites"));
@@ -512,7 +512,7 @@ private slots:
         QVERIFY(w->ResultsPageBtn->isChecked());
         QCOMPARE(w->GridRefEdit->text(), QStringLiteral("SD123456"));
         QCOMPARE(w->SitesPage->RGrid->cells(1, 0), QStringLiteral("1.5"));
-        QCOMPARE(w->recentFiles().names(), QStringList{golden});
+        QCOMPARE(w->RecentFileList().names(), QStringList{golden});
         QCOMPARE(w->FileState, fsSavedUnchanged);
         QCOMPARE(w->Flow->Series1->count(), 2);
 
@@ -526,7 +526,7 @@ private slots:
         QVERIFY(w->SitesPage->RGrid->cells(1, 0).isEmpty());
         QVERIFY(w->GridRefEdit->text().isEmpty());
         QCOMPARE(w->Flow->Series1->count(), 0);
-        QCOMPARE(w->recentFiles().names(), QStringList{golden});
+        QCOMPARE(w->RecentFileList().names(), QStringList{golden});
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -646,7 +646,7 @@ private slots:
         SetScreenWidthSource([] { return 1280; });
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
         TDataMainFrm w;
-        w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         ScriptedPrompter prompter;
         w.FormCreate({QStringLiteral("gaugeline"), QStringLiteral("golden.gn")});
         QDir::setCurrent(previous);
@@ -655,7 +655,7 @@ private slots:
         QCOMPARE(w.Study.Sites.count(), 2);
         QCOMPARE(w.PageControl->currentIndex(), 0);
         QCOMPARE(w.PhotoFolder, dir.path());
-        QVERIFY(w.recentFiles().names().isEmpty());
+        QVERIFY(w.RecentFileList().names().isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
     }
 
@@ -664,7 +664,7 @@ private slots:
     void skinItemsColourTheGridsAndTheChart()
     {
         const auto w = startWindow();
-        for (QAction *item : w->appearanceMenu()->actions())
+        for (QAction *item : w->AppearanceMenu()->actions())
             if (item->data().toInt() == 1)
                 item->trigger();
         for (DataGrid *grid : {w->SitesPage->Grid, w->SitesPage->RGrid})

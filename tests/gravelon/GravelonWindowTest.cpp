@@ -63,7 +63,7 @@ std::unique_ptr<Started> start(int screenWidth, const QString &programFolder = b
     ContentPaths::setProgramFolder(programFolder);
     auto started = std::make_unique<Started>();
     started->window = std::make_unique<TGravelonFrm>();
-    started->window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    started->window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     Started *s = started.get();
     started->window->ShowPicture = [s](const QString &file, int number, bool seasonBar) {
         s->pictures.push_back({file, number, seasonBar});
@@ -368,11 +368,11 @@ private slots:
     {
         const auto s = start(LargeScreen);
         TGravelonFrm &w = *s->window;
-        QAction *reopen = w.reopenMenu()->menuAction();
+        QAction *reopen = w.ReopenMenu()->menuAction();
         reopen->setEnabled(true);
         emit w.File1->aboutToShow();
         QVERIFY(!reopen->isEnabled());
-        w.addRecentFile(QStringLiteral("/tmp/study.qbs"));
+        w.AddRecentFile(QStringLiteral("/tmp/study.qbs"));
         reopen->setEnabled(false);
         emit w.File1->aboutToShow();
         QVERIFY(reopen->isEnabled());
@@ -397,7 +397,7 @@ private slots:
         for (QAction *item : {w.PrintInfoText})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.RandomPos1->isEnabled());
-        QVERIFY(w.exitAction()->isEnabled());
+        QVERIFY(w.ExitAction()->isEnabled());
         emit w.Edit1->aboutToShow();
         QVERIFY(!w.CopyInfoText->isEnabled());
     }

@@ -61,7 +61,7 @@ std::unique_ptr<Started> start()
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto s = std::make_unique<Started>();
     s->window = std::make_unique<TGravelonFrm>();
-    s->window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    s->window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     s->window->FormCreate({QStringLiteral("gravelon")});
     Started *p = s.get();
     s->window->FileCommands->FileDialogs.openFileName = [p](const QString &) { return p->openName; };
@@ -148,13 +148,13 @@ private slots:
         QCOMPARE(w.MeanSizeLabel->text(), QStringLiteral("30.00"));
         QCOMPARE(w.MeanKSILabel->text(), QStringLiteral("0.57"));
         QCOMPARE(w.meanFlatnessLabel->text(), QStringLiteral("350.00"));
-        QCOMPARE(gridRow(*w.graphs().SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
+        QCOMPARE(gridRow(*w.ReadyGraphs().SumGrid, 1, ", "), QStringLiteral("1, 1.50, 30.00, 0.57, 350.00"));
         // Green diamonds of size 6 on the Zingg diagram.
         const SeriesStyle &zingg = w.Study.Styles.Style(SeriesRole::Zingg);
         QCOMPARE(zingg.PointColor, 0x0000FF00u);
         QCOMPARE(int(zingg.PointerStyle), 7);
         QCOMPARE(zingg.Size, 6);
-        QCOMPARE(w.recentFiles().names().value(0), path);
+        QCOMPARE(w.RecentFileList().names().value(0), path);
 
         w.Save1->trigger();
         QCOMPARE(contents(path), contents(fixture("pebbles.qbs")));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(prompter.texts().value(1), bad + "\r" + line);
         QCOMPARE(prompter.asked().back().type, MsgType::Error);
         QCOMPARE(Snapshot(w), unchanged);
-        QCOMPARE(w.recentFiles().names().value(0), bad);   // listed, though it did not open
+        QCOMPARE(w.RecentFileList().names().value(0), bad);   // listed, though it did not open
 
         // The study in the window is the previous file's, and saves back unchanged.
         w.Save1->trigger();
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(w.FileName, dir.filePath(written));
         QCOMPARE(contents(w.FileName), contents(fixture("empty.qbs")));   // a fresh start writes an empty study
         QCOMPARE(w.DataFolder, QStringLiteral("/srv/rivers"));
-        QVERIFY(w.recentFiles().names().isEmpty());
+        QVERIFY(w.RecentFileList().names().isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
 
         if (typed == written)
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(w.SitesPage->SiteLB->count(), 0);
         QVERIFY(w.DSDistanceLabel->text().isEmpty());
         QVERIFY(w.MeanSizeLabel->text().isEmpty());
-        QCOMPARE(w.graphs().SumGrid->gridRowCount(), 1);
+        QCOMPARE(w.ReadyGraphs().SumGrid->gridRowCount(), 1);
         QCOMPARE(w.RightPC->currentWidget(), w.DataTab);
         QCOMPARE(prompter.unexpected(), 0);
     }

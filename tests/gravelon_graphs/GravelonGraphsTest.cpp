@@ -33,9 +33,9 @@ std::unique_ptr<TGravelonFrm> Start(const std::function<void(SettingsStore &)> &
     SetScreenWidthSource([] { return 1024; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto window = std::make_unique<TGravelonFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     if (settings)
-        settings(window->settingsStore());
+        settings(window->Settings());
     window->FormCreate({QStringLiteral("gravelon")});
     return window;
 }
@@ -62,7 +62,7 @@ private slots:
     void startsOnAnEmptyZinggDiagramWithItsCommandsReady()
     {
         const auto w = Start();
-        BedloadGraphs &g = w->graphs();
+        BedloadGraphs &g = w->ReadyGraphs();
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Zingg diagram"));
         QVERIFY(g.Series3->count() == 2 && g.Series4->count() == 2);
         QCOMPARE(g.Series3->pen().width(), 2);
@@ -110,17 +110,17 @@ private slots:
     void theSieveModeShowsTheBarsOrTheCumulativeCurve()
     {
         const auto w = Start();
-        BedloadGraphs &g = w->graphs();
+        BedloadGraphs &g = w->ReadyGraphs();
         w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
         QVERIFY(g.ModeToggles[0]->isVisible());
         // The Graphs page with no site in sieve mode shows the cumulative graph.
         w->RightPC->setCurrentWidget(w->GraphTab);
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Cumulative frequency graph"));
-        QCOMPARE(w->chartModeFor(1.5f), int(ChartZingg));
-        QCOMPARE(w->chartModeFor(5), int(ChartDistribution));
+        QCOMPARE(w->ChartModeFor(1.5f), int(ChartZingg));
+        QCOMPARE(w->ChartModeFor(5), int(ChartDistribution));
         g.ModeToggles[1]->trigger();
-        QCOMPARE(w->chartModeFor(5), int(ChartCumulative));
+        QCOMPARE(w->ChartModeFor(5), int(ChartCumulative));
     }
 
     // What the pages hold is built when first needed, showing what the window
@@ -137,13 +137,13 @@ private slots:
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
         QVERIFY(g.ModeToggles[0]->isVisible());
         QVERIFY(g.Series3->count() == 2 && g.Series4->count() == 2);
-        QCOMPARE(&w->graphs(), &g);
+        QCOMPARE(&w->ReadyGraphs(), &g);
     }
 
     void formatGraphRestylesAndMarksTheStudyChanged()
     {
         const auto w = Start();
-        w->graphs();
+        w->ReadyGraphs();
         QCOMPARE(int(w->FileState), 0);
         AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
             QCOMPARE(int(dialog.Record().Kind), 8);   // the Zingg diagram is shown
@@ -177,7 +177,7 @@ private slots:
     void formatGraphEditsTheBarsUnderTheBarToggle()
     {
         const auto w = Start();
-        w->graphs();
+        w->ReadyGraphs();
         w->RiverHsb->setValue(w->RiverHsb->maximum());
         AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
             QCOMPARE(int(dialog.Record().Kind), 1);
@@ -185,7 +185,7 @@ private slots:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });
         w->FormatGraphBtn->click();
-        QCOMPARE(w->graphs().Chart->bars().widthPercent, 50);
+        QCOMPARE(w->ReadyGraphs().Chart->bars().widthPercent, 50);
     }
 };
 

@@ -27,7 +27,7 @@ std::unique_ptr<TGravelonFrm> start()
     SetScreenWidthSource([] { return 800; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto window = std::make_unique<TGravelonFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({QStringLiteral("gravelon")});
     window->FileCommands->FileDialogs.saveFileName = [](const QString &) { return QString(); };
     return window;
@@ -116,16 +116,16 @@ private slots:
         QVERIFY(opened_->single);
         QCOMPARE(opened_->pages, 1);
         QCOMPARE(opened_->userName, QStringLiteral("Ana"));
-        QCOMPARE(opened_->bounds, w->windowBounds());
+        QCOMPARE(opened_->bounds, w->WindowBounds());
 
         choose(*w, w->PrintAllSites);
         QVERIFY(!opened_->single);
         QCOMPARE(opened_->pages, 2);
 
-        w->graphs().KSIBtn->setChecked(true);
+        w->ReadyGraphs().KSIBtn->setChecked(true);
         choose(*w, w->PrintSummary);
         QCOMPARE(opened_->kind, 2);
-        w->graphs().FIBtn->setChecked(true);
+        w->ReadyGraphs().FIBtn->setChecked(true);
         choose(*w, w->PrintSummary);
         QCOMPARE(opened_->kind, 3);
     }

@@ -112,7 +112,7 @@ struct Started {
         SetScreenWidthSource([layout] { return layout.screen; });
         ContentPaths::setProgramFolder(programFolder.path());
         window = std::make_unique<TGravelonFrm>();
-        window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         window->FormCreate({QStringLiteral("gravelon")});
         window->SieveLoop.slot = PacedLoop::Clock::duration::zero();
         window->SieveLoop.pump = [] {};

@@ -42,7 +42,7 @@ std::unique_ptr<TGravelonFrm> start()
     SetScreenWidthSource([] { return SmallScreen; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
     auto window = std::make_unique<TGravelonFrm>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({QStringLiteral("gravelon")});
     // "Save file on update" saves an untitled study through Save As: cancelled here.
     window->FileCommands->FileDialogs.saveFileName = [](const QString &) { return QString(); };
@@ -305,7 +305,7 @@ private slots:
         QList<QColor> fonts;
         for (DataGrid *grid : grids)
             fonts << grid->palette().color(QPalette::Inactive, QPalette::HighlightedText);
-        for (QAction *item : w->appearanceMenu()->actions())
+        for (QAction *item : w->AppearanceMenu()->actions())
             if (item->data().toInt() == 3)
                 item->trigger();
         for (int i = 0; i < grids.size(); ++i) {

@@ -45,7 +45,7 @@ std::unique_ptr<MainFrame> started(const QString &program)
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/") + program);
     auto window = std::make_unique<Window>();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     window->FormCreate({program.toLower()});
     return window;
 }

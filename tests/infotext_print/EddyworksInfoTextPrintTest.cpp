@@ -19,7 +19,7 @@ private:
         SetScreenWidthSource([] { return 1280; });
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks"));
         auto w = std::make_unique<TGMainFrm>();
-        w->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         w->ShowPicture = [](const QString &, int, bool) {};
         return w;
     }
@@ -34,16 +34,16 @@ private slots:
         w->FormCreate({QStringLiteral("eddyworks")});
         QCOMPARE(InformationTextItem(*w)->text(), QStringLiteral("Information text"));
         QVERIFY(EnabledAsMenuOpens(*w));
-        w->setWindowBounds(WinRect(40, 30, 760, 560));
+        w->SetWindowBounds(WinRect(40, 30, 760, 560));
         PreviewCatcher catcher;
         InformationTextItem(*w)->trigger();
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
-        QCOMPARE(catcher.opened->bounds, w->windowBounds());
+        QCOMPARE(catcher.opened->bounds, w->WindowBounds());
 
         // A window reaching past the screen: the preview keeps to the screen.
         const QRect screen = w->screen()->availableGeometry();
-        w->setWindowBounds(WinRect::fromQRect(screen.adjusted(40, 30, 200, 120)));
+        w->SetWindowBounds(WinRect::fromQRect(screen.adjusted(40, 30, 200, 120)));
         PreviewCatcher larger;
         InformationTextItem(*w)->trigger();
         QVERIFY(larger.opened);

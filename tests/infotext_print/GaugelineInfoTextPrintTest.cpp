@@ -19,7 +19,7 @@ private:
         SetScreenWidthSource([] { return 1280; });
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gaugeline"));
         auto w = std::make_unique<TDataMainFrm>();
-        w->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         return w;
     }
 
@@ -37,12 +37,12 @@ private slots:
         QVERIFY(EnabledAsMenuOpens(*w));
         // The whole of the offscreen screen, which the preview cannot outgrow.
         const QRect screen = w->screen()->availableGeometry();
-        w->setWindowBounds(WinRect::fromQRect(screen));
+        w->SetWindowBounds(WinRect::fromQRect(screen));
         PreviewCatcher catcher;
         InformationTextItem(*w)->trigger();
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
-        const WinRect main = w->windowBounds();
+        const WinRect main = w->WindowBounds();
         const WinRect preview = catcher.opened->bounds;
         QVERIFY(catcher.opened->size.width() < main.width());
         QVERIFY(screen.contains(preview.toQRect()));

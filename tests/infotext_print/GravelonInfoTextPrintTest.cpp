@@ -19,7 +19,7 @@ private slots:
         SetScreenWidthSource([] { return 1280; });
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon"));
         TGravelonFrm w;
-        w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         QVERIFY(!EnabledAsMenuOpens(w));
         w.FormCreate({QStringLiteral("gravelon")});
         QCOMPARE(InformationTextItem(w), w.PrintInfoText);
@@ -27,12 +27,12 @@ private slots:
         // The toolbar's Print button drops down the same menu.
         QCOMPARE(w.PrintBtn->menu(), w.Print1);
         QVERIFY(EnabledAsMenuOpens(w));
-        w.setWindowBounds(WinRect(20, 20, 780, 580));
+        w.SetWindowBounds(WinRect(20, 20, 780, 580));
         PreviewCatcher catcher;
         w.PrintInfoText->trigger();
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
-        QCOMPARE(catcher.opened->bounds, w.windowBounds());
+        QCOMPARE(catcher.opened->bounds, w.WindowBounds());
     }
 };
 

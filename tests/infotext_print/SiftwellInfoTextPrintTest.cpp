@@ -17,17 +17,17 @@ private slots:
     {
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Siftwell"));
         TQbMainFrm w;
-        w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         QVERIFY(!EnabledAsMenuOpens(w));
         w.FormCreate({QStringLiteral("siftwell")});
         QCOMPARE(InformationTextItem(w)->text(), QStringLiteral("Print information text"));
         QVERIFY(EnabledAsMenuOpens(w));
-        w.setWindowBounds(WinRect(20, 20, 780, 580));
+        w.SetWindowBounds(WinRect(20, 20, 780, 580));
         PreviewCatcher catcher;
         InformationTextItem(w)->trigger();
         QVERIFY(catcher.opened);
         QVERIFY(ShowsTheHomePage(*catcher.opened));
-        QCOMPARE(catcher.opened->bounds, w.windowBounds());
+        QCOMPARE(catcher.opened->bounds, w.WindowBounds());
 
         // The toolbar's drop-down: the same printouts, the first named "Information text".
         QMenu *dropDown = w.PrintBtn->menu();

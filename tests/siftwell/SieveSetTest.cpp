@@ -38,7 +38,7 @@ std::unique_ptr<Started> start()
     auto s = std::make_unique<Started>();
     s->window = std::make_unique<TQbMainFrm>();
     TQbMainFrm &w = *s->window;
-    w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+    w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
     Started *raw = s.get();
     w.ShowNoticeDialog = [raw](TSMsgFrm &notice) {
         ++raw->notices;
@@ -49,7 +49,7 @@ std::unique_ptr<Started> start()
         return raw->answerEditor(editor);
     };
     w.FormCreate({QStringLiteral("siftwell")});
-    w.saveOnPostAction()->setChecked(false);
+    w.SaveOnPostAction()->setChecked(false);
     return s;
 }
 

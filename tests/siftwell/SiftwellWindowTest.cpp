@@ -76,7 +76,7 @@ std::unique_ptr<Started> start()
     auto s = std::make_unique<Started>();
     s->window = std::make_unique<TQbMainFrm>();
     TQbMainFrm &w = *s->window;
-    w.useSettingsStore(std::make_unique<MemorySettingsStore>());
+    w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
     Started *raw = s.get();
     w.ShowNoticeDialog = [raw](TSMsgFrm &) {
         raw->noticeStates << raw->window->EditState;
@@ -87,7 +87,7 @@ std::unique_ptr<Started> start()
         return raw->postAccepts;
     };
     w.FormCreate({QStringLiteral("siftwell")});
-    w.saveOnPostAction()->setChecked(false);
+    w.SaveOnPostAction()->setChecked(false);
     return s;
 }
 
@@ -237,10 +237,10 @@ public:
             {"home page", [this] { return !InfoTab->PageName().isEmpty(); }},
             {"indent", [this] { return IndentStep == 32; }},
             {"help", [this] { return SitesPage->SiteLB->property("helpContext").isValid(); }},
-            {"skins", [this] { return appearanceMenu()->actions().size() > 1; }},
+            {"skins", [this] { return AppearanceMenu()->actions().size() > 1; }},
             {"login name", [this] { return loginAsked_; }},
         };
-        useSettingsStore(std::make_unique<ReportingSettingsStore>([this] {
+        UseSettingsStore(std::make_unique<ReportingSettingsStore>([this] {
             settingsRead_ = true;
             look();
         }));
@@ -253,23 +253,23 @@ public:
     QStringList seen;
 
 protected:
-    void beforeReadSettings() override
+    void BeforeReadSettings() override
     {
         look();
-        TQbMainFrm::beforeReadSettings();
+        TQbMainFrm::BeforeReadSettings();
         spellingDone_ = true;
         look();
     }
-    void layOutForScreen() override { around([this] { TQbMainFrm::layOutForScreen(); }); }
-    void afterHintRouting() override { around([this] { TQbMainFrm::afterHintRouting(); }); }
-    void loadHomePage(const QString &path) override { around([this, path] { TQbMainFrm::loadHomePage(path); }); }
-    void createEditBuffer() override { around([this] { TQbMainFrm::createEditBuffer(); }); }
-    void beforeCommandLine() override { around([this] { TQbMainFrm::beforeCommandLine(); }); }
-    void setUpHelp() override { around([this] { TQbMainFrm::setUpHelp(); }); }
-    void takeLoginName() override
+    void LayOutForScreen() override { around([this] { TQbMainFrm::LayOutForScreen(); }); }
+    void AfterHintRouting() override { around([this] { TQbMainFrm::AfterHintRouting(); }); }
+    void LoadHomePage(const QString &path) override { around([this, path] { TQbMainFrm::LoadHomePage(path); }); }
+    void CreateEditBuffer() override { around([this] { TQbMainFrm::CreateEditBuffer(); }); }
+    void BeforeCommandLine() override { around([this] { TQbMainFrm::BeforeCommandLine(); }); }
+    void SetUpHelp() override { around([this] { TQbMainFrm::SetUpHelp(); }); }
+    void TakeLoginName() override
     {
         look();
-        TQbMainFrm::takeLoginName();
+        TQbMainFrm::TakeLoginName();
         loginAsked_ = true;
         look();
     }
@@ -819,7 +819,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         w.FileCommands->FileDialogs.saveFileName = [&](const QString &) { return folder.filePath("field"); };
         QVERIFY(w.SaveAs1Click());
-        QCOMPARE(w.recentFiles().names().value(0), folder.filePath("field.qba"));
+        QCOMPARE(w.RecentFileList().names().value(0), folder.filePath("field.qba"));
     }
 
     void gridsShareTheWidthLeftOfTheSiteList_data()
@@ -1240,7 +1240,7 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{"Exit program"});
         QCOMPARE(w.Study.Sites.count(), 0);
         QVERIFY(!w.Study.EditBuffer);
-        QCOMPARE(w.settingsStore().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
+        QCOMPARE(w.Settings().readBool(QStringLiteral("ShowTip")), std::optional<bool>(false));
     }
 
     // A skin colours the three grids' headings and selections and leaves the
@@ -1253,7 +1253,7 @@ private slots:
         QList<QColor> fonts;
         for (DataGrid *grid : grids)
             fonts << grid->palette().color(QPalette::Inactive, QPalette::HighlightedText);
-        for (QAction *item : w.appearanceMenu()->actions())
+        for (QAction *item : w.AppearanceMenu()->actions())
             if (item->data().toInt() == 3)
                 item->trigger();
 

@@ -131,10 +131,10 @@ private:
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Siftwell"));
         window = std::make_unique<TQbMainFrm>();
         TQbMainFrm *w = window.get();
-        w->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         w->ShowNoticeDialog = [](TSMsgFrm &) { return int(QDialog::Rejected); };
         w->FormCreate({QStringLiteral("siftwell")});
-        w->saveOnPostAction()->setChecked(false);
+        w->SaveOnPostAction()->setChecked(false);
         for (int i = 0; i < sites; ++i) {
             w->SitesPage->NewSiteCommand();
             w->SitesPage->PostOpenEdit(true);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(opened_->siteIndex, 1);
         QCOMPARE(opened_->pages, 2);
         QCOMPARE(opened_->userName, QStringLiteral("Ana"));
-        QCOMPARE(opened_->bounds, w->windowBounds());
+        QCOMPARE(opened_->bounds, w->WindowBounds());
 
         opened_.reset();
         w->Data2->trigger();

@@ -25,7 +25,7 @@ private:
     {
         ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Siftwell"));
         auto w = std::make_unique<TQbMainFrm>();
-        w->useSettingsStore(std::make_unique<MemorySettingsStore>());
+        w->UseSettingsStore(std::make_unique<MemorySettingsStore>());
         w->FormCreate({QStringLiteral("siftwell")});
         for (float km : {1.0f, 2.0f, 5.0f}) {
             auto site = std::make_unique<TQbSite>();

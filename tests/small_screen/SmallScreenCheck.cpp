@@ -510,7 +510,7 @@ void Checker::checkSecondaryWindows()
     QDirIterator pictures(window_.HtmlFolder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
     if (pictures.hasNext()) {
         const QString picture = pictures.next();
-        checkSecondary(QStringLiteral("Picture window"), [this, picture] { window_.media().showLinkedPicture(picture); });
+        checkSecondary(QStringLiteral("Picture window"), [this, picture] { window_.Media().showLinkedPicture(picture); });
     }
     auto *info = window_.findChild<InformationPage *>();
     if (!info)

@@ -266,7 +266,7 @@ void PrintCommand(const QStringList &args)
     InstallPreviewRunners(dialog, printed);
 
     const std::unique_ptr<MainFrame> window = o.program->make();
-    window->useSettingsStore(std::make_unique<MemorySettingsStore>());
+    window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
     // The window fills the screen's work area, as a maximised window does.
     window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window->FormCreate({QLatin1String(o.program->argument)});
