@@ -1,27 +1,27 @@
 #include "Gravelon/BedLoad.h"
 
+#include "Gravelon/PebbleView.h"
 #include "bedloadmodel/BedloadChartData.h"
-#include "common/media/BigPic.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
-#include "common/info/FrameInfoHost.h"
 #include "bedloadmodel/GravelonDistance.h"
 #include "bedloadmodel/SiteEntryRules.h"
-#include "common/info/HelpService.h"
 #include "common/controls/Hints.h"
+#include "common/controls/PageTabs.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
 #include "common/frame/IdleHook.h"
+#include "common/frame/ScreenWidth.h"
+#include "common/info/FrameInfoHost.h"
+#include "common/info/HelpService.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/MapStrip.h"
+#include "common/media/BigPic.h"
 #include "common/media/MediaLauncher.h"
-#include "common/controls/PageTabs.h"
-#include "Gravelon/PebbleView.h"
 #include "common/media/PictureHost.h"
+#include "common/skins/SkinSplitter.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "common/frame/ScreenWidth.h"
-#include "common/controls/SiteListBox.h"
-#include "common/skins/SkinSplitter.h"
-#include "common/controls/ToolbarIcons.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -81,8 +81,7 @@ CommandTable TGravelonFrm::Commands()
     // Commands that other parts of the program connect stay disabled until then.
     const auto printData = [this](QAction *item) { Data1Click(item); };
     CommandTable table = BedloadFileMenuRows(
-        QStringLiteral("Information text"),
-        {&PrintSiteData, &PrintAllSites, &PrintSummary, printData, printData},
+        QStringLiteral("Information text"), {&PrintSiteData, &PrintAllSites, &PrintSummary, printData, printData},
         [this] { File1Click(); }, [this] { Print1Click(); });
 
     const QString edit = QStringLiteral("Edit");
@@ -93,7 +92,9 @@ CommandTable TGravelonFrm::Commands()
     append(table,
            {CommandRow::submenu({}, edit).into(&Edit1).onShow([this] { Edit1Click(); }),
             CommandRow::command(edit, QStringLiteral("Copy information text")).picture(4).into(&CopyInfoText),
-            CommandRow::command(edit, QStringLiteral("Copy data for current site")).calls([this] { Copydata1Click(); }).into(&CopySiteData),
+            CommandRow::command(edit, QStringLiteral("Copy data for current site"))
+                .calls([this] { Copydata1Click(); })
+                .into(&CopySiteData),
             CommandRow::pending(edit, QStringLiteral("Copy graph for current site")).into(&CopySiteGraph),
             CommandRow::pending(edit, QStringLiteral("Copy summary data")).into(&CopySummaryData),
             CommandRow::pending(edit, QStringLiteral("Copy summary graph")).into(&CopySummaryGraph),
@@ -106,8 +107,7 @@ CommandTable TGravelonFrm::Commands()
                 .callsWithItem(randomPosition)
                 .into(&RandomPos2),
 
-            CommandRow::submenu({}, options),
-            CommandRow::frameEntry(options, SaveOnPostAction()),
+            CommandRow::submenu({}, options), CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
@@ -157,7 +157,8 @@ void TGravelonFrm::CreateLeftPanel()
     // The page of the 3-D pebble view and the page of the sieve stack, switched by the mode.
     SimPC = new QStackedWidget(LeftMainPanel);
     RockTab = emptyPage(SimPC);
-    PebbleView = new TPebbleView(CurrentRock, [this] { return DistanceKm(); }, RockTab);
+    PebbleView = new TPebbleView(
+        CurrentRock, [this] { return DistanceKm(); }, RockTab);
     auto *rockLayout = new QVBoxLayout(RockTab);
     rockLayout->setContentsMargins(0, 0, 0, 0);
     rockLayout->addWidget(PebbleView);
@@ -228,7 +229,7 @@ void TGravelonFrm::LayOutForScreen()
 void TGravelonFrm::AfterReadIniSettings()
 {
     DraggedSieve = -1;
-    PebbleView->StartUp();   // the caliper, model 0, the first rock and the camera's turn
+    PebbleView->StartUp(); // the caliper, model 0, the first rock and the camera's turn
     SimPC->setCurrentIndex(SimPebblePage);
     DataPC->setCurrentIndex(SimPebblePage);
     SetBrowseMode();
@@ -377,8 +378,8 @@ void TGravelonFrm::RightPCChange(int index)
 
 void TGravelonFrm::ApplicationIdle()
 {
-    const SiteEntry::SiteButtonsEnabled enabled =
-        SiteEntry::IdleSiteButtons(SelectedSiteIndex(), siteCount(), EditState, PebbleGridRow(), SelectedZingCount());
+    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(
+        SelectedSiteIndex(), siteCount(), EditState, PebbleGridRow(), SelectedZingCount());
     EnableWhenChanged(EditSiteBtn, enabled.editSite);
     EnableWhenChanged(MoveUpBtn, enabled.moveUp);
     EnableWhenChanged(MoveDownBtn, enabled.moveDown);

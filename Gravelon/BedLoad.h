@@ -3,15 +3,15 @@
 // the track bar under the river map. Up to 3 km the left page shows a pebble
 // to measure and the Data page the pebble grid; beyond 3 km the left page
 // shows the sieve stack and the Data page the sieve grid.
-#include "bedloadmodel/BedloadChartData.h"
-#include "bedloadmodel/widgets/BedloadFrame.h"
 #include "Gravelon/PacedLoop.h"
+#include "bedloadmodel/BedloadChartData.h"
+#include "bedloadmodel/GraphStyles.h"
 #include "bedloadmodel/Qb_Objects.h"
-#include "platform/ShownCell.h"
 #include "bedloadmodel/SieveCommands.h"
 #include "bedloadmodel/SiteEntryRules.h"
 #include "bedloadmodel/SivSim.h"
-#include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/widgets/BedloadFrame.h"
+#include "platform/ShownCell.h"
 
 #include <QColor>
 
@@ -46,13 +46,13 @@ public:
     TGravelonFrm();
     ~TGravelonFrm() override;
 
-    PictureHook ShowPicture;   // see MainFrame::PictureHook
+    PictureHook ShowPicture; // see MainFrame::PictureHook
 
     // Window fields.
-    int32_t DraggedSieve = 0;   // the sieve being dragged, -1 for none
+    int32_t DraggedSieve = 0; // the sieve being dragged, -1 for none
     TRockInfo CurrentRock;
-    bool Updating = false;      // a stored site is being shown
-    std::unique_ptr<TSivSim> SivSim;   // draws on SivPic's surface
+    bool Updating = false;           // a stored site is being shown
+    std::unique_ptr<TSivSim> SivSim; // draws on SivPic's surface
 
     // Left panel.
     QWidget *LeftMainPanel = nullptr;
@@ -65,7 +65,7 @@ public:
     QSlider *RiverHsb = nullptr;
     QStackedWidget *SimPC = nullptr;
     QWidget *RockTab = nullptr;
-    TPebbleView *PebbleView = nullptr;   // the 3-D pebble view on RockTab
+    TPebbleView *PebbleView = nullptr; // the 3-D pebble view on RockTab
     QWidget *SivSimTab = nullptr;
     PictureHost *SivPic = nullptr;
     // Right side.
@@ -104,7 +104,7 @@ public:
     QAction *RenumberBtn = nullptr;
     QLabel *DSDistanceLabel = nullptr;
     QLabel *MeanSizeLabel = nullptr;
-    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
+    QLabel *LeftOutLabel = nullptr; // under the pebble grid: pebbles the means leave out
     QLabel *MeanKSILabel = nullptr;
     QLabel *meanFlatnessLabel = nullptr;
     QWidget *ZingPanel = nullptr;
@@ -113,7 +113,7 @@ public:
     QLineEdit *CEdit = nullptr;
     QAction *AddZingBtn = nullptr;
     QAction *InsertBtn = nullptr;
-    QAction *DeletePebbleBtn = nullptr;   // the pebble panel's Delete
+    QAction *DeletePebbleBtn = nullptr; // the pebble panel's Delete
     DataGrid *ZingGrid = nullptr;
     DataGrid *SieveGrid = nullptr;
 
@@ -129,7 +129,7 @@ public:
     void RandomPos1Click(QAction *sender);
 
     // Graphs and Summary pages.
-    BedloadGraphs *Graphs = nullptr;   // built with the pages' contents, by ReadyGraphs()
+    BedloadGraphs *Graphs = nullptr; // built with the pages' contents, by ReadyGraphs()
     BedloadGraphs &ReadyGraphs();
     QToolBar *GraphTBar = nullptr;
     QToolButton *FormatGraphBtn = nullptr;
@@ -160,7 +160,7 @@ public:
     std::optional<SiteEntry::Refusal> AddZingRow();
     std::optional<SiteEntry::Refusal> ReplaceZingRow();
     void ZingGridRowChanged(int row);
-    void AeditKeyPress(QLineEdit *box);   // Enter in an axis box
+    void AeditKeyPress(QLineEdit *box); // Enter in an axis box
     void SieveGridKeyPress();
     QColor SieveGridGetDrawInfo(int col, int row) const;
     void DeleteZingBtnClick();
@@ -173,7 +173,7 @@ public:
     QAction *AddBtn = nullptr;
     QAction *ShakeBtn = nullptr;
     QAction *EmptyBtn = nullptr;
-    PacedLoop SieveLoop;   // paces the steps of Add and Shake
+    PacedLoop SieveLoop; // paces the steps of Add and Shake
     void AddBtnClick();
     void ShakeBtnClick();
     void EmptyBtnClick();
@@ -217,7 +217,7 @@ private:
     // The summary graph's share of its splitter, kept with the settings.
     QString SummaryShareKey() const;
     void WriteSummaryShare();
-    int siteChartMode_ = ChartZingg;   // what the site chart last showed, or would have
+    int siteChartMode_ = ChartZingg; // what the site chart last showed, or would have
     QToolBar *CreateFileToolBar();
     void SetSimulationDistance();
     QToolBar *CreateSieveToolbar();
@@ -253,7 +253,7 @@ private:
     void FreeRockViewer();
 
     IdleHook *idleHook_ = nullptr;
-    bool closeAfterLoop_ = false;   // a close came while a sieve loop ran
+    bool closeAfterLoop_ = false; // a close came while a sieve loop ran
     // What column 4 of the sieve grid showed of the selected site's full weights.
     std::vector<ShownCell> shownFullWeights_;
 };

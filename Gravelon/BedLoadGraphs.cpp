@@ -4,13 +4,13 @@
 #include "Gravelon/BedLoad.h"
 
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
 #include "common/controls/Hints.h"
 #include "common/controls/PageToolBar.h"
-#include "bedloadmodel/widgets/QbGraphProps.h"
-#include "platform/SettingsStore.h"
-#include "common/skins/SkinSplitter.h"
 #include "common/controls/ToolbarIcons.h"
+#include "common/skins/SkinSplitter.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QMenu>
@@ -144,7 +144,8 @@ void TGravelonFrm::WriteSummaryShare()
 
 void TGravelonFrm::FormatGraphClick()
 {
-    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, ReadyGraphs().Toggles()), this))
+    if (bedloadmodel::FormatGraph(Study.Styles, FormatGraphKind(BedloadProgram::Gravelon, ReadyGraphs().Toggles()),
+                                  this))
         SetModified();
 }
 

@@ -2,23 +2,24 @@
 // the pebble and sieve grids, the pebble entry boxes and copying a grid.
 #include "Gravelon/BedLoad.h"
 
-#include "platform/widgets/DataGrid.h"
-#include "common/frame/DocumentPrompts.h"
-#include "common/controls/Hints.h"
-#include "platform/NumberFormat.h"
-#include "common/controls/PageToolBar.h"
 #include "Gravelon/PebbleView.h"
-#include "platform/Prompter.h"
+#include "Gravelon/TopGridUtils.h"
 #include "bedloadmodel/SiteEntryRules.h"
 #include "bedloadmodel/widgets/SiteGridLook.h"
+#include "common/controls/Hints.h"
+#include "common/controls/PageToolBar.h"
 #include "common/controls/SiteListBox.h"
 #include "common/controls/ToolbarIcons.h"
-#include "Gravelon/TopGridUtils.h"
+#include "common/frame/DocumentPrompts.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompter.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -26,7 +27,6 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,8 +39,8 @@ namespace {
 
 constexpr uint8_t Browsing = 0;
 constexpr uint8_t EditingPebbleRow = 3;
-constexpr float PebbleReachKm = 3;   // sites up to here have no sieves
-constexpr float TrackKm = 10;        // the distance at the track bar's maximum
+constexpr float PebbleReachKm = 3; // sites up to here have no sieves
+constexpr float TrackKm = 10;      // the distance at the track bar's maximum
 
 QLabel *boldLabel(QWidget *parent)
 {
@@ -299,8 +299,9 @@ bool TGravelonFrm::confirmNewSite()
 {
     const int near = FindSiteNear();
     return near == -1
-        || CurrentPrompter().confirm(QStringLiteral("You already have data for ") + Study.Sites.name(near)
-                                     + QStringLiteral(" within 10m of the current position.\rDo you want to continue?"));
+        || CurrentPrompter().confirm(
+            QStringLiteral("You already have data for ") + Study.Sites.name(near)
+            + QStringLiteral(" within 10m of the current position.\rDo you want to continue?"));
 }
 
 // A site at the track bar's distance; beyond the pebble reach with the
@@ -325,12 +326,12 @@ void TGravelonFrm::setEditing(bool editing)
     const int index = SelectedSiteIndex();
     SieveGrid->setEditing(editing);
     SieveGrid->setReadOnlyColumn(FullWeightColumn, !editing);
-    SieveGrid->viewport()->update();   // the worked-out columns grey while editing
+    SieveGrid->viewport()->update(); // the worked-out columns grey while editing
     if (!editing)
         SieveGrid->clearSelection();
 
-    for (QWidget *button : {static_cast<QWidget *>(NewBtn), static_cast<QWidget *>(OpenBtn),
-                            static_cast<QWidget *>(SaveBtn)})
+    for (QWidget *button :
+         {static_cast<QWidget *>(NewBtn), static_cast<QWidget *>(OpenBtn), static_cast<QWidget *>(SaveBtn)})
         button->setEnabled(!editing);
     // Saving would write the site as it stands in the open edit; New and Open
     // stay, since their save question posts the edit first.

@@ -25,10 +25,8 @@ bool IsUserInput(const QEvent &event)
     case QEvent::TabletMove:
     case QEvent::ContextMenu:
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
     }
 }
 
@@ -58,8 +56,7 @@ PacedLoop::PacedLoop()
     : pump([] { QCoreApplication::processEvents(); }),
       wait([](Clock::duration rest) { std::this_thread::sleep_for(rest); }),
       now([] { return Clock::now(); })
-{
-}
+{}
 
 void PacedLoop::run(int count, const std::function<void(int)> &step)
 {

@@ -1,21 +1,21 @@
 #include "Gravelon/PebbleScene.h"
 
-#include "platform/BinStream.h"
 #include "bedloadmodel/CaliperPlacement.h"
+#include "bedloadmodel/PebbleCamera.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/BinStream.h"
 #include "platform/ContentPaths.h"
 #include "platform/Numeric.h"
 #include "platform/PictureFile.h"
-#include "bedloadmodel/PebbleCamera.h"
 #include "platform/Prompter.h"
-#include "bedloadmodel/RockDraw.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,9 +106,8 @@ void PebbleScene::ReadModelAhead(int32_t index)
     const QString folder = ContentPaths::programFolder();
     const QString path = ContentPaths::find(folder, RockModelFile(index));
     if (!path.isEmpty())
-        readAhead_.push_back({index, path, std::async(std::launch::async, [folder, path] {
-                                  return ReadRockModelFile(folder, path);
-                              })});
+        readAhead_.push_back(
+            {index, path, std::async(std::launch::async, [folder, path] { return ReadRockModelFile(folder, path); })});
 }
 
 void PebbleScene::StartUp(float km)
@@ -298,9 +297,9 @@ void PebbleScene::TurnRock(int axis)
         return;
     Rock->resetRotations();
     if (k == 1)
-        Rock->roll(90);   // model y along the beam
+        Rock->roll(90); // model y along the beam
     else if (k == 2)
-        Rock->turn(90);   // model z along the beam
+        Rock->turn(90); // model z along the beam
 }
 
 void PebbleScene::PlaceCaliper()

@@ -77,7 +77,7 @@ private:
 
     int checkedAxis_ = 0;
     float reading_ = 0;
-    bool modelFolderReported_ = false;   // the missing models' folder has been reported
+    bool modelFolderReported_ = false; // the missing models' folder has been reported
 
     // Models being read ahead, each for the file found at the time.
     struct ModelReadAhead {

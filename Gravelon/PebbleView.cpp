@@ -1,10 +1,10 @@
 #include "Gravelon/PebbleView.h"
 
-#include "common/controls/Hints.h"
-#include "bedloadmodel/PebbleCamera.h"
 #include "Gravelon/RulePic.h"
-#include "platform/scene3d/widgets/SceneViewer.h"
+#include "bedloadmodel/PebbleCamera.h"
+#include "common/controls/Hints.h"
 #include "common/controls/ToolbarIcons.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -150,8 +150,8 @@ bool TPebbleView::ShowStoredRock(const TRockInfo &info)
 
 void TPebbleView::FreeViewer()
 {
-    viewerAsked_ = true;   // none is made after this
-    delete GLContainer;    // and the viewer window with it
+    viewerAsked_ = true; // none is made after this
+    delete GLContainer;  // and the viewer window with it
     GLContainer = nullptr;
     GLViewer = nullptr;
 }

@@ -36,9 +36,9 @@ public:
     QAction *ZoomOutBtn = nullptr;
     QAction *AxisBtn = nullptr;
     QAction *CameraResetBtn = nullptr;
-    QWidget *ViewArea = nullptr;        // holds the viewer, or the word that there is none
-    SceneViewer *GLViewer = nullptr;    // made after the first showing; none without OpenGL
-    QWidget *GLContainer = nullptr;     // the viewer's place in the form
+    QWidget *ViewArea = nullptr;     // holds the viewer, or the word that there is none
+    SceneViewer *GLViewer = nullptr; // made after the first showing; none without OpenGL
+    QWidget *GLContainer = nullptr;  // the viewer's place in the form
     TRulePic *RulePic = nullptr;
     float LastMouseX = 0;
     float LastMouseY = 0;

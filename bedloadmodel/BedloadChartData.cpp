@@ -1,7 +1,7 @@
 #include "bedloadmodel/BedloadChartData.h"
 
-#include "platform/NumberFormat.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/NumberFormat.h"
 
 #include <cmath>
 #include <limits>
@@ -121,31 +121,26 @@ std::vector<ZinggWord> ZinggWordOrigins(int left, int top, int right, int bottom
 QString SummaryAxisTitle(SummaryMean mean)
 {
     switch (mean) {
-    case SummaryMean::Size:
-        return QStringLiteral("Mean pebble size (mm)");
-    case SummaryMean::Sphericity:
-        return QStringLiteral("Mean sphericity index");
-    default:
-        return QStringLiteral("Mean flatness index");
+    case SummaryMean::Size: return QStringLiteral("Mean pebble size (mm)");
+    case SummaryMean::Sphericity: return QStringLiteral("Mean sphericity index");
+    default: return QStringLiteral("Mean flatness index");
     }
 }
 
 float MeanOf(const TQbBaseSite &site, SummaryMean mean)
 {
     switch (mean) {
-    case SummaryMean::Size:
-        return site.MeanSize();
-    case SummaryMean::Sphericity:
-        return site.MeanSphericity();
-    default:
-        return site.MeanFlatness();
+    case SummaryMean::Size: return site.MeanSize();
+    case SummaryMean::Sphericity: return site.MeanSphericity();
+    default: return site.MeanFlatness();
     }
 }
 
 const QStringList &SummaryHeadings()
 {
     static const QStringList headings = {QStringLiteral("Site number"), QStringLiteral("Distance Downstream (km)"),
-                                         QStringLiteral("Mean Pebble size (mm)"), QStringLiteral("Mean Sphericity Index"),
+                                         QStringLiteral("Mean Pebble size (mm)"),
+                                         QStringLiteral("Mean Sphericity Index"),
                                          QStringLiteral("Mean Flatness Index")};
     return headings;
 }

@@ -20,12 +20,12 @@ enum TChartMode : int {
 
 struct BedloadPolicy {
     BedloadProgram program;
-    bool zinggByDistance;         // Gravelon: pebble sites show the Zingg diagram; Siftwell: a third toggle
-    bool setupOnEveryFill;        // Gravelon sets the chart up in every fill; Siftwell once per mode change
-    int classLineWidth;           // pixels
-    bool rowForEverySite;         // Gravelon: a row per site, sites beyond PebbleLimitKm left empty
-    bool greyLineUnderSummary;    // Gravelon's grey line along the summary chart's bottom
-    QString residuePrefix;        // ">" in Gravelon, "> " in Siftwell
+    bool zinggByDistance;      // Gravelon: pebble sites show the Zingg diagram; Siftwell: a third toggle
+    bool setupOnEveryFill;     // Gravelon sets the chart up in every fill; Siftwell once per mode change
+    int classLineWidth;        // pixels
+    bool rowForEverySite;      // Gravelon: a row per site, sites beyond PebbleLimitKm left empty
+    bool greyLineUnderSummary; // Gravelon's grey line along the summary chart's bottom
+    QString residuePrefix;     // ">" in Gravelon, "> " in Siftwell
 
     static const BedloadPolicy &Gravelon();
     static const BedloadPolicy &Siftwell();
@@ -48,7 +48,7 @@ std::vector<ChartPoint> SiteChartPoints(const TQbBaseSite *site, int mode);
 
 struct AxisSetup {
     QString title;
-    bool automatic = false;   // follows the data
+    bool automatic = false; // follows the data
     double min = 0;
     double max = 1;
 };
@@ -57,9 +57,9 @@ struct ChartSetup {
     QString title;
     AxisSetup bottom;
     AxisSetup left;
-    bool showLine = false;         // the cumulative line
+    bool showLine = false; // the cumulative line
     bool showBars = false;
-    bool showPoints = false;       // the Zingg points
+    bool showPoints = false; // the Zingg points
     bool showClassLines = false;
 };
 ChartSetup SetupChartMode(int mode);
@@ -102,7 +102,7 @@ float MeanOf(const TQbBaseSite &site, SummaryMean mean);
 using SummaryRow = std::vector<QString>;
 struct Summary {
     std::vector<SummaryRow> rows;
-    std::vector<ChartPoint> points;   // (distance, chosen mean), in list order
+    std::vector<ChartPoint> points; // (distance, chosen mean), in list order
 };
 const QStringList &SummaryHeadings();
 // The grid rows and the plotted points. Only means above 0 are plotted, so a

@@ -1,10 +1,10 @@
 #include "bedloadmodel/BedloadPrintPages.h"
 
+#include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/Qb_Objects.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
 #include "platform/PageGeometry.h"
-#include "bedloadmodel/QbAConst.h"
-#include "bedloadmodel/Qb_Objects.h"
 #include "platform/WinCanvas.h"
 
 #include <QStringList>
@@ -85,8 +85,7 @@ void DrawCells(WinCanvas &c, const std::array<int, N> &e, int h, int y, const QS
     VerticalLines(c, &e[1], lineCount, y, h);
 }
 
-template <size_t N>
-std::array<int, N> EqualEdges(const WinRect &r, int columns)
+template <size_t N> std::array<int, N> EqualEdges(const WinRect &r, int columns)
 {
     std::array<int, N> e{};
     const int w = (r.Right - r.Left) / columns;
@@ -130,7 +129,7 @@ QString IndexCell(float index)
     return index > 0 ? TwoDecimals(index) : QString();
 }
 
-}   // namespace
+} // namespace
 
 int TableHeaderHeight(int ppiY)
 {
@@ -164,18 +163,20 @@ int PebbleFirstCapacity(const WinRect &P, int ppiY)
 
 WinRect GetZinggGraphRect(const WinRect &P, int ppiY, int rows)
 {
-    const int side = std::min((P.Right - P.Left) / 2,
-                              (P.Bottom - P.Top) - (MulDiv(rows * ppiY, 6, 32) + ppiY / 2));
+    const int side = std::min((P.Right - P.Left) / 2, (P.Bottom - P.Top) - (MulDiv(rows * ppiY, 6, 32) + ppiY / 2));
     return WinRect(P.Left, P.Top, P.Left + side, P.Top + side);
 }
 
 SieveEdges DrawSieveHeader(WinCanvas &c, const WinRect &r, int h, int y)
 {
     const SieveEdges e = EqualEdges<8>(r, 7);
-    static const std::vector<QStringList> headings{
-        {"Sieve Size", "(mm)"},      {"Sieve Size", "(phi)"},         {"Sieve", "Empty", "Weight (g)"},
-        {"Sieve", "Full", "Weight (g)"}, {"Weight of", "Sediment (g)"}, {"% of ", "Sediment"},
-        {"Cumulative", "%"}};
+    static const std::vector<QStringList> headings{{"Sieve Size", "(mm)"},
+                                                   {"Sieve Size", "(phi)"},
+                                                   {"Sieve", "Empty", "Weight (g)"},
+                                                   {"Sieve", "Full", "Weight (g)"},
+                                                   {"Weight of", "Sediment (g)"},
+                                                   {"% of ", "Sediment"},
+                                                   {"Cumulative", "%"}};
     DrawHeading(c, r, e, h, y, headings, 7);
     return e;
 }
@@ -206,9 +207,15 @@ PebbleEdges DrawPebbleHeader(WinCanvas &c, const WinRect &r, int h, int y)
     e[7] = e[6] + c.textWidth(QStringLiteral(" mmmmm"));
     e[8] = e[7] + c.textWidth(QStringLiteral("mSphericitym"));
     e[9] = r.Right;
-    static const std::vector<QStringList> headings{
-        {"Sample"}, {"a- Axis", "(mm)"}, {"b- Axis", "(mm)"}, {"c- Axis", "(mm)"}, {"Mean", "Size (mm)"},
-        {"b/a"},    {"c/b"},             {"Krumbein's", "Sphericity", "Index"}, {"Flatness", "Index"}};
+    static const std::vector<QStringList> headings{{"Sample"},
+                                                   {"a- Axis", "(mm)"},
+                                                   {"b- Axis", "(mm)"},
+                                                   {"c- Axis", "(mm)"},
+                                                   {"Mean", "Size (mm)"},
+                                                   {"b/a"},
+                                                   {"c/b"},
+                                                   {"Krumbein's", "Sphericity", "Index"},
+                                                   {"Flatness", "Index"}};
     DrawHeading(c, r, e, h, y, headings, 9);
     return e;
 }
@@ -218,14 +225,10 @@ void DrawPebbleRow(WinCanvas &c, const TQbBaseSite &site, const PebbleEdges &e, 
     const TZingRec z = site.GetZing(i);
     const float mean = (z.A + z.B + z.C) / 3;
     const int decimals = AxisDecimals(site);
-    const QStringList cells{FormatInt(i + 1),
-                            FormatFixed(z.A, decimals),
-                            FormatFixed(z.B, decimals),
-                            FormatFixed(z.C, decimals),
-                            TwoDecimals(mean),
-                            RatioCell(z.B, z.A),
-                            RatioCell(z.C, z.B),
-                            IndexCell(SphericityIndex(z)),
+    const QStringList cells{FormatInt(i + 1),           FormatFixed(z.A, decimals),
+                            FormatFixed(z.B, decimals), FormatFixed(z.C, decimals),
+                            TwoDecimals(mean),          RatioCell(z.B, z.A),
+                            RatioCell(z.C, z.B),        IndexCell(SphericityIndex(z)),
                             IndexCell(FlatnessIndex(z))};
     DrawCells(c, e, h, y, cells, 8);
 }
@@ -261,7 +264,7 @@ void AddTablePages(std::vector<BedloadPage> &pages, int site, BedloadPageKind ki
         pages.push_back({site, kind, range.first, range.count});
 }
 
-}   // namespace
+} // namespace
 
 std::vector<BedloadPage> SiteDataPages(const std::vector<const TQbBaseSite *> &sites, int siteIndex, const WinRect &P,
                                        int ppiY, int titleReserve)
@@ -338,7 +341,7 @@ void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, in
     }
 }
 
-}   // namespace
+} // namespace
 
 void DrawSiteDataPage(WinCanvas &c, const std::vector<const TQbBaseSite *> &sites, const BedloadPage &page,
                       const WinRect &P, int ppiY, int lastPhi, const DrawChartFn &drawChart)

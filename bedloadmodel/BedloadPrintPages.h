@@ -17,8 +17,8 @@ class WinCanvas;
 constexpr int PebbleRowsFirstPage = 30;
 
 // Heights of a table's heading row and of its data rows, in printer pixels.
-int TableHeaderHeight(int ppiY);   // half an inch
-int TableRowHeight(int ppiY);      // 3/16 inch
+int TableHeaderHeight(int ppiY); // half an inch
+int TableRowHeight(int ppiY);    // 3/16 inch
 
 // The rows of a table (its heading and rows) that fit between y and P's
 // bottom.
@@ -58,9 +58,9 @@ void DrawSummaryRow(WinCanvas &c, const SummaryRow &row, const SummaryEdges &e, 
 // One printed page of a preview.
 enum class BedloadPageKind { Sieve, Pebble, Empty, Summary };
 struct BedloadPage {
-    int site = 0;                  // list index; 0 for summary pages
+    int site = 0; // list index; 0 for summary pages
     BedloadPageKind kind = BedloadPageKind::Empty;
-    int firstRow = 0;              // the table's first row on this page
+    int firstRow = 0; // the table's first row on this page
     int rowCount = 0;
     friend bool operator==(const BedloadPage &a, const BedloadPage &b)
     {

@@ -3,8 +3,7 @@
 #include "bedloadmodel/QbaProject.h"
 #include "bedloadmodel/QbsProject.h"
 
-template <>
-QByteArray GravelonStudy::projectBytes() const
+template <> QByteArray GravelonStudy::projectBytes() const
 {
     QbsProject project;
     project.sites.reserve(static_cast<size_t>(Sites.count()));
@@ -14,8 +13,7 @@ QByteArray GravelonStudy::projectBytes() const
 }
 
 // An older file brings no styles and the current ones stay.
-template <>
-std::function<int()> GravelonStudy::readProject(const QByteArray &bytes, const QString &fileName)
+template <> std::function<int()> GravelonStudy::readProject(const QByteArray &bytes, const QString &fileName)
 {
     auto project = std::make_shared<QbsProject>(readQbsProject(bytes, fileName));
     return [this, project] {
@@ -28,8 +26,7 @@ std::function<int()> GravelonStudy::readProject(const QByteArray &bytes, const Q
     };
 }
 
-template <>
-QByteArray SiftwellStudy::projectBytes() const
+template <> QByteArray SiftwellStudy::projectBytes() const
 {
     QbaProject project;
     project.DefSieves = DefSieves;
@@ -40,8 +37,7 @@ QByteArray SiftwellStudy::projectBytes() const
     return writeQbaProject(project);
 }
 
-template <>
-std::function<int()> SiftwellStudy::readProject(const QByteArray &bytes, const QString &fileName)
+template <> std::function<int()> SiftwellStudy::readProject(const QByteArray &bytes, const QString &fileName)
 {
     auto project = std::make_shared<QbaProject>(readQbaProject(bytes, fileName));
     return [this, project] {

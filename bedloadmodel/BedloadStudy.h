@@ -51,8 +51,7 @@ public:
     virtual std::function<int()> readProject(const QByteArray &bytes, const QString &fileName) = 0;
 };
 
-template <class Site>
-class BedloadStudyOf : public BedloadStudy {
+template <class Site> class BedloadStudyOf : public BedloadStudy {
 public:
     SiteListOf<Site> Sites;
     // The selected site as it was when its edit began; Cancel puts it back.
@@ -81,11 +80,7 @@ public:
 using GravelonStudy = BedloadStudyOf<TQbSimSite>;
 using SiftwellStudy = BedloadStudyOf<TQbSite>;
 
-template <>
-QByteArray GravelonStudy::projectBytes() const;
-template <>
-std::function<int()> GravelonStudy::readProject(const QByteArray &bytes, const QString &fileName);
-template <>
-QByteArray SiftwellStudy::projectBytes() const;
-template <>
-std::function<int()> SiftwellStudy::readProject(const QByteArray &bytes, const QString &fileName);
+template <> QByteArray GravelonStudy::projectBytes() const;
+template <> std::function<int()> GravelonStudy::readProject(const QByteArray &bytes, const QString &fileName);
+template <> QByteArray SiftwellStudy::projectBytes() const;
+template <> std::function<int()> SiftwellStudy::readProject(const QByteArray &bytes, const QString &fileName);

@@ -9,17 +9,17 @@ CaliperPlace PlaceCaliperOn(const std::array<float, 3> &min, const std::array<fl
     const auto opening = [&](int i) { return Single((Extended(max[i]) - min[i]) * scale[i] - 10); };
     CaliperPlace place;
     switch (axis) {
-    case 0:   // unturned: model x along the beam
+    case 0: // unturned: model x along the beam
         place.x = Single(scaled(min[0], 0) + 10);
         place.y = Single(scaled(min[1], 1));
         place.opening = opening(0);
         break;
-    case 1:   // rolled: model y along the beam, model x pointing down
+    case 1: // rolled: model y along the beam, model x pointing down
         place.x = Single(scaled(min[1], 1) + 10);
         place.y = Single(-scaled(max[0], 0));
         place.opening = opening(1);
         break;
-    default:  // turned: model z pointing against the beam
+    default: // turned: model z pointing against the beam
         place.x = Single(10 - scaled(max[2], 2));
         place.y = Single(scaled(min[1], 1));
         place.opening = opening(2);

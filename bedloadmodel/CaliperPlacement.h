@@ -9,9 +9,9 @@
 #include <cstdint>
 
 struct CaliperPlace {
-    float x = 0;         // the caliper's new x
-    float y = 0;         // the caliper's new y
-    float opening = 0;   // J, the moving jaw's x
+    float x = 0;       // the caliper's new x
+    float y = 0;       // the caliper's new y
+    float opening = 0; // J, the moving jaw's x
 };
 
 // min, max: the mesh's unscaled bounding box; scale: the rock's scale; axis:

@@ -88,12 +88,9 @@ const SeriesStyle &SeriesStyles::Style(SeriesRole role) const
 TGraphStyleRec SeriesStyles::TakeRecord(uint8_t kind) const
 {
     switch (kind) {
-    case StyleKindBars:
-        return recordOf(Style(SeriesRole::Bars), StyleKindBars);
-    case StyleKindLine:
-        return recordOf(Style(SeriesRole::Cumulative), StyleKindLine);
-    default:
-        return recordOf(Style(SeriesRole::Zingg), StyleKindPoints);
+    case StyleKindBars: return recordOf(Style(SeriesRole::Bars), StyleKindBars);
+    case StyleKindLine: return recordOf(Style(SeriesRole::Cumulative), StyleKindLine);
+    default: return recordOf(Style(SeriesRole::Zingg), StyleKindPoints);
     }
 }
 
@@ -121,9 +118,7 @@ void SeriesStyles::ApplyGraphStyle(const TGraphStyleRec &rec)
         Set(SeriesRole::Bars, bars);
         break;
     }
-    case StyleKindLine:
-        Set(SeriesRole::Cumulative, pointStyle(rec, rec.SeriesColor));
-        break;
+    case StyleKindLine: Set(SeriesRole::Cumulative, pointStyle(rec, rec.SeriesColor)); break;
     default:
         // The Zingg points have no line; their series colour stays.
         Set(SeriesRole::Zingg, pointStyle(rec, Style(SeriesRole::Zingg).SeriesColor));

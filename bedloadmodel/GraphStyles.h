@@ -22,11 +22,11 @@ enum TGraphStyleKind : uint8_t {
 struct TGraphStyleRec {
     static constexpr int Bytes = 20;
 
-    uint8_t Style = 0;          // a TPointStyle; no meaning for bars
-    int32_t Size = 0;           // pointer size in pixels, or bar width in percent
-    uint32_t PointColor = 0;    // 0x00BBGGRR fill of the points; no meaning for bars
-    uint32_t SeriesColor = 0;   // 0x00BBGGRR line or bar colour
-    uint8_t Kind = 0;           // a TGraphStyleKind
+    uint8_t Style = 0;        // a TPointStyle; no meaning for bars
+    int32_t Size = 0;         // pointer size in pixels, or bar width in percent
+    uint32_t PointColor = 0;  // 0x00BBGGRR fill of the points; no meaning for bars
+    uint32_t SeriesColor = 0; // 0x00BBGGRR line or bar colour
+    uint8_t Kind = 0;         // a TGraphStyleKind
 };
 
 // Field by field; the pad bytes are written as zeros and skipped when read.
@@ -36,17 +36,17 @@ void WriteGraphStyleRec(BinWriter &writer, const TGraphStyleRec &rec);
 enum class BedloadProgram { Gravelon, Siftwell };
 
 enum class SeriesRole {
-    Bars,         // distribution graph
-    Cumulative,   // cumulative frequency line
-    Zingg,        // Zingg diagram points
-    Summary,      // summary line
+    Bars,       // distribution graph
+    Cumulative, // cumulative frequency line
+    Zingg,      // Zingg diagram points
+    Summary,    // summary line
 };
 
 struct SeriesStyle {
     uint8_t PointerStyle = 0;
-    int32_t Size = 0;           // pointer size, or bar width in percent
-    uint32_t PointColor = 0;    // raw, as read or chosen
-    uint32_t SeriesColor = 0;   // raw, as read or chosen
+    int32_t Size = 0;         // pointer size, or bar width in percent
+    uint32_t PointColor = 0;  // raw, as read or chosen
+    uint32_t SeriesColor = 0; // raw, as read or chosen
 };
 
 // Sizes a record may give its series: a point size sizes a marker image, so a
@@ -100,7 +100,7 @@ std::vector<TGraphStyleRec> ReadGraphStyles(BinReader &reader, BedloadProgram pr
 
 // The graph toggles that decide which record "Format graph" edits.
 struct GraphToggles {
-    bool hidden = false;           // Gravelon's toggles, hidden under the Zingg diagram
+    bool hidden = false; // Gravelon's toggles, hidden under the Zingg diagram
     bool distributionDown = false;
     bool cumulativeDown = false;
 };

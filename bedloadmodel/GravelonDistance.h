@@ -24,5 +24,5 @@ float MapLabelKm(int32_t position, int32_t max);
 
 // Random distances for the Location items, drawn from the generator as it
 // stands (the caller seeds it).
-float RandomPebbleKm(RandomSource &rng);     // 0.0 .. 2.9 km
-float RandomSedimentKm(RandomSource &rng);   // 3.1 .. 9.9 km, always beyond the pebble reach
+float RandomPebbleKm(RandomSource &rng);   // 0.0 .. 2.9 km
+float RandomSedimentKm(RandomSource &rng); // 3.1 .. 9.9 km, always beyond the pebble reach

@@ -4,8 +4,7 @@
 #include "bedloadmodel/Qb_Objects.h"
 
 // Sites is a site list of bedload sites (count() and site(i), as SiteListOf).
-template <typename Sites>
-bool HasPebbleData(const Sites &sites)
+template <typename Sites> bool HasPebbleData(const Sites &sites)
 {
     for (int i = 0; i < sites.count(); ++i)
         if (static_cast<const TQbBaseSite &>(sites.site(i)).ZingCount() > 0)

@@ -1,8 +1,8 @@
 #include "bedloadmodel/Qb_Objects.h"
 
+#include "bedloadmodel/QbAConst.h"
 #include "platform/BinStream.h"
 #include "platform/Numeric.h"
-#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,22 +19,19 @@ constexpr Extended OneThird = 0.33333334f;
 // Values below this count as zero.
 constexpr Extended Tiny = 1e-4L;
 
-template <typename Row>
-bool InTable(const std::vector<Row> &table, int index)
+template <typename Row> bool InTable(const std::vector<Row> &table, int index)
 {
     return index >= 0 && static_cast<size_t>(index) < table.size();
 }
 
-template <typename Row>
-Row RowOr(const std::vector<Row> &table, int index, const Row &outside)
+template <typename Row> Row RowOr(const std::vector<Row> &table, int index, const Row &outside)
 {
     return InTable(table, index) ? table[static_cast<size_t>(index)] : outside;
 }
 
 // Replaces row index, appends one row for any index past the end, ignores a
 // negative index.
-template <typename Row>
-void SetOrAppend(std::vector<Row> &table, int index, const Row &row)
+template <typename Row> void SetOrAppend(std::vector<Row> &table, int index, const Row &row)
 {
     if (index < 0)
         return;
@@ -44,8 +41,7 @@ void SetOrAppend(std::vector<Row> &table, int index, const Row &row)
         table.push_back(row);
 }
 
-template <typename Row>
-void RemoveRow(std::vector<Row> &table, int index)
+template <typename Row> void RemoveRow(std::vector<Row> &table, int index)
 {
     if (InTable(table, index))
         table.erase(table.begin() + index);
@@ -54,8 +50,7 @@ void RemoveRow(std::vector<Row> &table, int index)
 // Average of the values a pebble's measure gives over the pebbles that count
 // in the means, rounding the running sum to single after every row; with no
 // pebble left the mean is -1.
-template <typename Measure>
-float MeanOfPebbles(const TZingArray &zings, Measure measure)
+template <typename Measure> float MeanOfPebbles(const TZingArray &zings, Measure measure)
 {
     float sum = 0;
     int count = 0;
@@ -73,8 +68,7 @@ bool MeasurableAxis(float axis)
     return std::isfinite(axis) && axis >= Tiny;
 }
 
-template <typename Row>
-int32_t PanLabelPhiOf(const std::vector<Row> &rows)
+template <typename Row> int32_t PanLabelPhiOf(const std::vector<Row> &rows)
 {
     if (rows.empty())
         return 0;
@@ -153,8 +147,7 @@ void WriteTable(BinWriter &writer, const std::vector<Row> &table, WriteRow write
 
 // The count is checked against the bytes left before the table is sized, so a
 // damaged count can neither allocate beyond the input nor leave rows unread.
-template <typename ReadRow>
-auto ReadTable(BinReader &reader, qint64 rowBytes, ReadRow readRow)
+template <typename ReadRow> auto ReadTable(BinReader &reader, qint64 rowBytes, ReadRow readRow)
 {
     const qint64 count = reader.readCount(rowBytes);
     std::vector<decltype(readRow(reader))> table;
@@ -252,9 +245,7 @@ void TQbBaseSite::RecalcPercentages()
             sieve.CumPercent = 0;
             continue;
         }
-        sieve.Percent = Weighed(sieve)
-            ? Single((Extended(sieve.FullWeight) - sieve.EmptyWeight) * 100 / total)
-            : 0.0f;
+        sieve.Percent = Weighed(sieve) ? Single((Extended(sieve.FullWeight) - sieve.EmptyWeight) * 100 / total) : 0.0f;
         running = Single(Extended(running) + sieve.Percent);
         sieve.CumPercent = running;
     }
@@ -307,8 +298,8 @@ float TQbBaseSite::MeanFlatness() const
 
 int TQbBaseSite::PebblesLeftOut() const
 {
-    return static_cast<int>(std::count_if(FZings.begin(), FZings.end(),
-                                          [](const TZingRec &zing) { return !PebbleCountsInMeans(zing); }));
+    return static_cast<int>(
+        std::count_if(FZings.begin(), FZings.end(), [](const TZingRec &zing) { return !PebbleCountsInMeans(zing); }));
 }
 
 int32_t TQbBaseSite::PanLabelPhi() const
@@ -501,7 +492,8 @@ void TQbSite::LoadFromStream(BinReader &reader)
     // The program never writes a site without sieves: every site takes its
     // rows from the default set, which is never empty.
     if (tables.Sieves.empty())
-        throw EFileFormat(QStringLiteral("The file is damaged: a site at byte %1 has no sieves.").arg(reader.position()));
+        throw EFileFormat(
+            QStringLiteral("The file is damaged: a site at byte %1 has no sieves.").arg(reader.position()));
     SitePhoto photo = SitePhoto::readBlock(reader);
     const float distance = reader.readSingle();
     QByteArray gridRef = reader.readRawString();

@@ -14,11 +14,11 @@ class BinWriter;
 
 // One sieve of a stack, coarsest first; the last row is the pan.
 struct TSieveRec {
-    int32_t Phi = 0;          // opening 2^(-Phi) mm
-    float EmptyWeight = 0;    // g
-    float FullWeight = 0;     // g; negative: not weighed yet
-    float Percent = 0;        // share of the site's sediment, %
-    float CumPercent = 0;     // running sum of Percent down to this row, %
+    int32_t Phi = 0;       // opening 2^(-Phi) mm
+    float EmptyWeight = 0; // g
+    float FullWeight = 0;  // g; negative: not weighed yet
+    float Percent = 0;     // share of the site's sediment, %
+    float CumPercent = 0;  // running sum of Percent down to this row, %
 };
 
 // One pebble: long, intermediate and short axis, mm.
@@ -30,12 +30,12 @@ struct TZingRec {
 
 // The simulated rock on which one of Gravelon's pebble rows was measured.
 struct TRockInfo {
-    int32_t Model = 0;        // 3-D rock model 0..16
+    int32_t Model = 0; // 3-D rock model 0..16
     int32_t Texture = 0;
     float ScaleX = 1;
     float ScaleY = 1;
     float ScaleZ = 1;
-    int32_t AxisA = 0;        // model axis (0 x, 1 y, 2 z) measured as a, b, c
+    int32_t AxisA = 0; // model axis (0 x, 1 y, 2 z) measured as a, b, c
     int32_t AxisB = 1;
     int32_t AxisC = 2;
 };
@@ -71,14 +71,14 @@ public:
     virtual ~TQbBaseSite() = default;
 
     int SieveCount() const { return static_cast<int>(FSieves.size()); }
-    TSieveRec GetSieve(int index) const;           // zeros outside the table
-    float GetEmptyWeight(int index) const;         // 0 outside the table
-    void SetFullWeight(int index, float weight);   // recomputes the percentages
+    TSieveRec GetSieve(int index) const;         // zeros outside the table
+    float GetEmptyWeight(int index) const;       // 0 outside the table
+    void SetFullWeight(int index, float weight); // recomputes the percentages
     float TotalSediment() const;
     void RecalcPercentages();
 
     int ZingCount() const { return static_cast<int>(FZings.size()); }
-    TZingRec GetZing(int index) const;             // zeros outside the table
+    TZingRec GetZing(int index) const; // zeros outside the table
     // A negative index is ignored; an index past the end appends one row.
     void SetZing(int index, const TZingRec &zing);
     void AddZing(const TZingRec &zing);
@@ -116,7 +116,7 @@ protected:
     };
     static BaseTables ReadBaseTables(BinReader &reader);
     void WriteBaseTables(BinWriter &writer) const;
-    qint64 BaseTableBytes() const;   // the bytes WriteBaseTables writes
+    qint64 BaseTableBytes() const; // the bytes WriteBaseTables writes
     void TakeBaseTables(BaseTables &&tables);
 
     TSieveArray FSieves;
@@ -135,8 +135,8 @@ public:
 
     int RockCount() const { return static_cast<int>(FRocks.size()); }
     void AddRockInfo(const TRockInfo &rock);
-    TRockInfo GetRockInfo(int index) const;        // a neutral rock outside the table
-    void SetRockInfo(int index, const TRockInfo &rock);   // same rule as SetZing
+    TRockInfo GetRockInfo(int index) const;             // a neutral rock outside the table
+    void SetRockInfo(int index, const TRockInfo &rock); // same rule as SetZing
     // Removes the pebble row and its rock row together; a pebble that a file
     // from elsewhere gave no rock row goes alone.
     void DeleteZing(int index) override;
@@ -158,9 +158,9 @@ private:
 // the window converts them where it shows or reads them.
 class TQbSite : public TQbBaseSite {
 public:
-    QByteArray FNotes;     // RTF; empty = no notes
-    QByteArray FGridRef;   // Windows-1252, as typed
-    float FDistance = 0;   // km
+    QByteArray FNotes;   // RTF; empty = no notes
+    QByteArray FGridRef; // Windows-1252, as typed
+    float FDistance = 0; // km
 
     float Distance() const override { return FDistance; }
 

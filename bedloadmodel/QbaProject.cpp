@@ -59,7 +59,8 @@ QbaProject readQbaProject(const QByteArray &bytes, const QString &fileName)
 
 QByteArray writeQbaProject(const QbaProject &project)
 {
-    qint64 size = 4 + 4 + qint64(project.DefSieves.size()) * 8 + qint64(project.Styles.size()) * TGraphStyleRec::Bytes + 4;
+    qint64 size = 4 + 4 + qint64(project.DefSieves.size()) * 8 + qint64(project.Styles.size()) * TGraphStyleRec::Bytes
+        + 4;
     for (const TQbSite &site : project.Sites)
         size += site.StreamBytes();
     BinWriter writer;

@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int32_t QbaMagic = 0xA3011;   // bytes 11 30 0A 00
+constexpr int32_t QbaMagic = 0xA3011; // bytes 11 30 0A 00
 
 struct QbaProject {
     TDefSieveArray DefSieves;
-    std::vector<TGraphStyleRec> Styles;   // three, in file order
+    std::vector<TGraphStyleRec> Styles; // three, in file order
     std::vector<TQbSite> Sites;
-    qint64 TrailingBytes = 0;   // after the last site, as read; never written
+    qint64 TrailingBytes = 0; // after the last site, as read; never written
 };
 
 // Data shorter than four bytes or with another magic number raises EBadFile

@@ -11,13 +11,13 @@
 
 #include <vector>
 
-constexpr int32_t QbsMagic = 667684;        // with the style block; always written
-constexpr int32_t QbsOlderMagic = 667683;   // without it; read only
+constexpr int32_t QbsMagic = 667684;      // with the style block; always written
+constexpr int32_t QbsOlderMagic = 667683; // without it; read only
 
 struct QbsProject {
     int32_t magic = QbsMagic;
-    std::vector<TGraphStyleRec> styles;   // four in the current layout, none in the older
-    std::vector<TQbSimSite> sites;        // in list order; site k is named "Site k"
+    std::vector<TGraphStyleRec> styles; // four in the current layout, none in the older
+    std::vector<TQbSimSite> sites;      // in list order; site k is named "Site k"
 };
 
 // Throws EBadFile: with the project-file line when the file is shorter than

@@ -1,25 +1,23 @@
 #include "bedloadmodel/RockDraw.h"
 
+#include "bedloadmodel/TypicalSize.h"
 #include "platform/Numeric.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/TypicalSize.h"
 
 #include <cmath>
 
 namespace {
 
 const char *const kModelFiles[kRockModelCount] = {
-    "3ds\\fm_rock_01.3ds", "3ds\\fm_rock_02.3ds", "3ds\\fm_rock_07.3ds", "3ds\\fm_rock_08.3ds",
-    "3ds\\fm_rock_09a.3ds", "3ds\\fm_rock_10.3ds", "3ds\\fm_rock_11.3ds", "3ds\\mm_rock_01.3ds",
-    "3ds\\mm_rock_02.3ds", "3ds\\mm_rock_03.3ds", "3ds\\mm_rock_04.3ds", "3ds\\sm_rock_05.3ds",
-    "3ds\\sm_rock_06.3ds", "3ds\\sm_rock_07.3ds", "3ds\\sm_rock_08.3ds", "3ds\\sm_rock_09.3ds",
-    "3ds\\pm_rock_01.3ds",
+    "3ds\\fm_rock_01.3ds", "3ds\\fm_rock_02.3ds", "3ds\\fm_rock_07.3ds", "3ds\\fm_rock_08.3ds", "3ds\\fm_rock_09a.3ds",
+    "3ds\\fm_rock_10.3ds", "3ds\\fm_rock_11.3ds", "3ds\\mm_rock_01.3ds", "3ds\\mm_rock_02.3ds", "3ds\\mm_rock_03.3ds",
+    "3ds\\mm_rock_04.3ds", "3ds\\sm_rock_05.3ds", "3ds\\sm_rock_06.3ds", "3ds\\sm_rock_07.3ds", "3ds\\sm_rock_08.3ds",
+    "3ds\\sm_rock_09.3ds", "3ds\\pm_rock_01.3ds",
 };
 
 const char *const kTextureFiles[9] = {
-    "Textures\\RT_01.jpg", "Textures\\RT_02.jpg", "Textures\\RT_03.jpg",
-    "Textures\\RT_04.jpg", "Textures\\RT_05.jpg", "Textures\\RT_06.jpg",
-    "Textures\\RT_07.jpg", "Textures\\RT_08.jpg", "Textures\\RT_09.jpg",
+    "Textures\\RT_01.jpg", "Textures\\RT_02.jpg", "Textures\\RT_03.jpg", "Textures\\RT_04.jpg", "Textures\\RT_05.jpg",
+    "Textures\\RT_06.jpg", "Textures\\RT_07.jpg", "Textures\\RT_08.jpg", "Textures\\RT_09.jpg",
 };
 
 float ShapeFactor()
@@ -48,7 +46,8 @@ QString RockModelFile(int32_t index)
 
 QString RockTextureFile(int32_t index)
 {
-    return index >= 0 && index < 9 ? QString::fromLatin1(kTextureFiles[index]) : QStringLiteral("Textures\\pm_rock.jpg");
+    return index >= 0 && index < 9 ? QString::fromLatin1(kTextureFiles[index])
+                                   : QStringLiteral("Textures\\pm_rock.jpg");
 }
 
 float GaussRandom(float mean, float sd)
@@ -134,12 +133,9 @@ RockShape ShapeRock(const RockChoice &choice, const std::array<float, 3> &extent
 float RockLength(const TRockInfo &rock, const std::array<float, 3> &extents)
 {
     switch (rock.AxisA) {
-    case 0:
-        return Single(Extended(extents[0]) * rock.ScaleX);
-    case 1:
-        return Single(Extended(extents[1]) * rock.ScaleY);
-    default:
-        return Single(Extended(extents[2]) * rock.ScaleZ);
+    case 0: return Single(Extended(extents[0]) * rock.ScaleX);
+    case 1: return Single(Extended(extents[1]) * rock.ScaleY);
+    default: return Single(Extended(extents[2]) * rock.ScaleZ);
     }
 }
 
@@ -150,9 +146,8 @@ bool UsableRockLength(float length)
 
 bool UsableStoredRock(const TRockInfo &rock, const std::array<float, 3> &extents)
 {
-    const bool permutation = rock.AxisA >= 0 && rock.AxisA <= 2 && rock.AxisB >= 0 && rock.AxisB <= 2
-        && rock.AxisC >= 0 && rock.AxisC <= 2 && rock.AxisA != rock.AxisB && rock.AxisA != rock.AxisC
-        && rock.AxisB != rock.AxisC;
+    const bool permutation = rock.AxisA >= 0 && rock.AxisA <= 2 && rock.AxisB >= 0 && rock.AxisB <= 2 && rock.AxisC >= 0
+        && rock.AxisC <= 2 && rock.AxisA != rock.AxisB && rock.AxisA != rock.AxisC && rock.AxisB != rock.AxisC;
     if (!permutation)
         return false;
     for (float scale : {rock.ScaleX, rock.ScaleY, rock.ScaleZ})

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 constexpr int32_t kRockModelCount = 17;
-constexpr float kSmallestRockMm = 2;     // the lower bound of gravel
+constexpr float kSmallestRockMm = 2; // the lower bound of gravel
 constexpr float kLargestRockMm = 250;
 // A stored rock longer than this (in scene units of 10 mm) cannot be a pebble.
 constexpr float kLargestStoredRockLength = 100;
@@ -37,8 +37,8 @@ std::array<int32_t, 3> SortRockAxes(const std::array<float, 3> &scaledExtents);
 // deviate's uniforms, the three shape factors, the texture.
 struct RockChoice {
     int32_t model = 0;
-    float size = 0;                      // mm
-    std::array<float, 3> factors{};      // 0.2 .. 1.0 along model x, y, z
+    float size = 0;                 // mm
+    std::array<float, 3> factors{}; // 0.2 .. 1.0 along model x, y, z
     int32_t texture = 0;
 };
 // Reseeds the random source from its clock first.
@@ -53,7 +53,7 @@ RockChoice DrawRockFor(int32_t model, float km);
 // and scales such that the longest scaled side is size / 10 scene units.
 struct RockShape {
     TRockInfo info;
-    float length = 0;   // L, the scaled length of the a axis in scene units
+    float length = 0; // L, the scaled length of the a axis in scene units
 };
 RockShape ShapeRock(const RockChoice &choice, const std::array<float, 3> &extents);
 

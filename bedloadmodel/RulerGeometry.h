@@ -9,15 +9,15 @@
 
 struct RulerTick {
     int x = 0;
-    int length = 0;   // 8, 12 at multiples of 5, 20 at multiples of 10
-    int number = -1;  // the millimetres written under a tick at a multiple of 10; -1 none
+    int length = 0;  // 8, 12 at multiples of 5, 20 at multiples of 10
+    int number = -1; // the millimetres written under a tick at a multiple of 10; -1 none
 };
 
 struct RulerLayout {
-    int left = 0;                 // x of the strip's unclipped left end
-    QRect strip;                  // the scale strip, clipped to the picture
-    QRect fixedJaw;               // block of the fixed jaw on the strip's left end
-    QRect movingJawTop;           // the moving jaw's two blocks
+    int left = 0;       // x of the strip's unclipped left end
+    QRect strip;        // the scale strip, clipped to the picture
+    QRect fixedJaw;     // block of the fixed jaw on the strip's left end
+    QRect movingJawTop; // the moving jaw's two blocks
     QRect movingJawBottom;
     int redLineX = 0;             // the reading line, from the top of the picture to its bottom
     std::vector<RulerTick> ticks; // only those inside the picture

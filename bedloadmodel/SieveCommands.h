@@ -12,7 +12,7 @@ class TSivSim;
 // Calls step(0), step(1), ..., step(count - 1) in that order.
 using SieveStepRunner = std::function<void(int count, const std::function<void(int)> &step)>;
 
-constexpr int SampleFallSteps = 261;   // the sample's bottom edge at y = 0 .. 260
+constexpr int SampleFallSteps = 261; // the sample's bottom edge at y = 0 .. 260
 constexpr int ShakeSteps = 501;
 
 // The offsets of one shake, always starting from rest: 1, 0, -1, 0, 1, ...,

@@ -1,8 +1,8 @@
 #include "bedloadmodel/SieveSetRules.h"
 
+#include "bedloadmodel/QbAConst.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
-#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 

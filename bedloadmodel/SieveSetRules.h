@@ -45,7 +45,7 @@ void TakeTypedWeights(TDefSieveArray &set, const std::vector<RowTexts> &rows, co
 
 struct ReadResult {
     bool ok = true;
-    QString message;   // the error message when not ok
+    QString message; // the error message when not ok
 };
 extern const QString NonNumericMessage;
 extern const QString MissingPhiMessage;
@@ -70,7 +70,7 @@ QString AddSize(TDefSieveArray &set, int32_t phi, float weight, const QString &t
 // Sediment that matching a site to a new set would drop: the grams weighed
 // on the sizes the set no longer has.
 struct LostSediment {
-    QString site;   // the site's name
+    QString site; // the site's name
     float grams;
 };
 struct NamedSite {

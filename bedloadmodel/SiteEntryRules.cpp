@@ -1,23 +1,23 @@
 #include "bedloadmodel/SiteEntryRules.h"
 
+#include "bedloadmodel/QbAConst.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
-#include "bedloadmodel/QbAConst.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace SiteEntry {
 
-const QString FullWeightMessage =
-    QStringLiteral("The weight of a full sieve cannot be less than the weight of an empty sieve.");
+const QString FullWeightMessage = QStringLiteral(
+    "The weight of a full sieve cannot be less than the weight of an empty sieve.");
 const QString NonNumericMessage = QStringLiteral("There are some non - numeric values in the data.");
 const QString AxesMissingMessage = QStringLiteral("You must have values for a, b and c.");
 const QString AxesNotNumericMessage = QStringLiteral("You have some non-numerical values.");
 const QString AxisNotPositiveMessage = QStringLiteral("Each axis of a pebble must be more than 0 mm.");
-const QString DuplicatePebbleQuestion =
-    QStringLiteral("You already have these values in the grid\r Do you want to use them anyway?");
+const QString DuplicatePebbleQuestion = QStringLiteral(
+    "You already have these values in the grid\r Do you want to use them anyway?");
 
 const EntryPolicy &GravelonPolicy()
 {
@@ -70,8 +70,7 @@ QString Axis(float value, const EntryPolicy &policy, const QLocale &locale)
 // The first three columns: the opening and the phi, or on the residue (pan)
 // row "Residue" and ">" with the phi of the finest sieve above it; the empty
 // weight.
-SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, int32_t panLabelPhi,
-                       const QLocale &locale)
+SieveRowTexts StackRow(int32_t phi, float emptyWeight, int32_t lastPhi, int32_t panLabelPhi, const QLocale &locale)
 {
     SieveRowTexts row;
     if (phi < lastPhi) {
@@ -193,8 +192,8 @@ void PostPebbles(TQbSite &site, const EntryTexts &typed, const SiteView &shown, 
         }
         if (std::optional<CellFault> fault = AxisNotPositive(PebbleCells, int(row), texts, axes, retyped))
             throw Refusal{MsgType::Error, *fault};
-        if (std::optional<CellFault> fault =
-                AxesOutOfOrder(PebbleCells, int(row), texts, axes, SiftwellPolicy().axisOrderMessage))
+        if (std::optional<CellFault> fault = AxesOutOfOrder(PebbleCells, int(row), texts, axes,
+                                                            SiftwellPolicy().axisOrderMessage))
             throw Refusal{MsgType::Information, *fault};
         zings.push_back({axes[0], axes[1], axes[2]});
     }
@@ -267,23 +266,27 @@ QString LeftOutLine(const TQbBaseSite *site)
     const int count = site ? site->PebblesLeftOut() : 0;
     if (count == 0)
         return {};
-    return count == 1 ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
-                      : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.")
-                            .arg(count);
+    return count == 1
+        ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
+        : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.").arg(count);
 }
 
 QStringList SieveHeadings(const EntryPolicy &policy)
 {
-    return {QStringLiteral("Sieve Size (mm)"),        QStringLiteral("Sieve Size (phi)"),
-            QStringLiteral("Sieve Empty Weight (g)"), policy.fullWeightHeading,
-            QStringLiteral("Weight of Sediment (g)"), QStringLiteral("% of sediment"),
+    return {QStringLiteral("Sieve Size (mm)"),
+            QStringLiteral("Sieve Size (phi)"),
+            QStringLiteral("Sieve Empty Weight (g)"),
+            policy.fullWeightHeading,
+            QStringLiteral("Weight of Sediment (g)"),
+            QStringLiteral("% of sediment"),
             QStringLiteral("Cumulative %")};
 }
 
 const QStringList &ZingHeadings()
 {
-    static const QStringList headings{"Sample", "a-Axis (mm)", "b-Axis (mm)", "c-Axis (mm)", "Mean Size (mm)",
-                                      "b/a",    "c/b",         "Krumbein's Sphericity Index", "Flatness Index"};
+    static const QStringList headings{"Sample",         "a-Axis (mm)", "b-Axis (mm)", "c-Axis (mm)",
+                                      "Mean Size (mm)", "b/a",         "c/b",         "Krumbein's Sphericity Index",
+                                      "Flatness Index"};
     return headings;
 }
 
@@ -360,7 +363,7 @@ std::optional<Refusal> PostFullWeights(TQbBaseSite &site, const std::vector<QStr
         const float empty = site.GetEmptyWeight(index);
         float weight = 0;
         if (ReadCell(typed[i], ShownAt(shown, i), weight, locale) == CellRead::Empty) {
-            weight = empty;   // weighed, no sediment
+            weight = empty; // weighed, no sediment
         } else if (weight < empty) {
             const QString problem =
                 QStringLiteral("%1 is less than the empty weight (%2)").arg(typed[i].trimmed(), Number(empty, locale));
@@ -379,7 +382,7 @@ SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std
     cells.resize(std::max(cells.size(), size_t(site.SieveCount())));
     TQbSimSite posted = site;
     if (std::optional<Refusal> refusal = PostFullWeights(posted, cells, shown, locale)) {
-        refusal->type = MsgType::Error;   // Gravelon shows every refused entry as an error
+        refusal->type = MsgType::Error; // Gravelon shows every refused entry as an error
         return {std::nullopt, std::move(refusal)};
     }
     return {posted, std::nullopt};
@@ -402,8 +405,8 @@ PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int r
     for (size_t k = 0; k < 3; ++k) {
         double value = 0;
         if (!ParseNumber(texts[k], value, locale))
-            return refuse(AxesRead::NotNumeric, UnreadableCell(PebblePlace(AxisBoxes, row, int(k), true), texts[k],
-                                                               AxesNotNumericMessage));
+            return refuse(AxesRead::NotNumeric,
+                          UnreadableCell(PebblePlace(AxisBoxes, row, int(k), true), texts[k], AxesNotNumericMessage));
         axes[k] = Single(value);
     }
     if (std::optional<CellFault> fault = AxisNotPositive(AxisBoxes, row, texts, axes, {true, true, true}))

@@ -14,9 +14,9 @@
 // whole millimetres off the calipers and numbers the pebble rows plainly;
 // Siftwell shows the axes as typed in the field, names the rows "Sample n"
 // and rounds its derived values to single precision as it stores them.
+#include "bedloadmodel/Qb_Objects.h"
 #include "platform/CellFault.h"
 #include "platform/Prompter.h"
-#include "bedloadmodel/Qb_Objects.h"
 #include "platform/ShownCell.h"
 #include "platform/SiteListOf.h"
 
@@ -34,17 +34,17 @@ namespace SiteEntry {
 
 constexpr int SieveColumns = 7;
 constexpr int ZingColumns = 9;
-constexpr int ZingRows = 50;          // Siftwell's pebble grid: fixed rows under its heading
-constexpr int SimZingRows = 30;       // Gravelon's pebble grid: rows shown when a site has fewer pebbles
-constexpr int FullWeightColumn = 3;   // 0-based: the fourth column, the only one typed into
-constexpr int FirstAxisColumn = 1;    // a, b and c are the second to fourth columns
+constexpr int ZingRows = 50;        // Siftwell's pebble grid: fixed rows under its heading
+constexpr int SimZingRows = 30;     // Gravelon's pebble grid: rows shown when a site has fewer pebbles
+constexpr int FullWeightColumn = 3; // 0-based: the fourth column, the only one typed into
+constexpr int FirstAxisColumn = 1;  // a, b and c are the second to fourth columns
 
 struct EntryPolicy {
-    QString fullWeightHeading;   // the fourth sieve column's heading
-    QString sampleCaption;       // the first pebble column, %1 the pebble's number
-    bool wholeAxes;              // axes shown as whole millimetres, halves to even
-    bool singleResults;          // sediment weights and axis ratios rounded to single before shown
-    QString axisOrderMessage;    // a pebble whose axes are not a >= b >= c
+    QString fullWeightHeading; // the fourth sieve column's heading
+    QString sampleCaption;     // the first pebble column, %1 the pebble's number
+    bool wholeAxes;            // axes shown as whole millimetres, halves to even
+    bool singleResults;        // sediment weights and axis ratios rounded to single before shown
+    QString axisOrderMessage;  // a pebble whose axes are not a >= b >= c
 };
 const EntryPolicy &GravelonPolicy();
 const EntryPolicy &SiftwellPolicy();
@@ -75,8 +75,7 @@ QString WholeNumber(float value, const QLocale &locale = QLocale());
 
 // One pebble-grid row: the sample, the axes, mean size, b/a, c/b and the two
 // indices; number counts from 1.
-ZingRowTexts ZingRow(int number, const TZingRec &zing, const EntryPolicy &policy,
-                     const QLocale &locale = QLocale());
+ZingRowTexts ZingRow(int number, const TZingRec &zing, const EntryPolicy &policy, const QLocale &locale = QLocale());
 
 // One sieve-grid row with what it shows of the full weight (column 4), so
 // that an untouched cell posts its exact weight. A sieve not weighed yet
@@ -127,10 +126,9 @@ enum class AxesRead { Accepted, Missing, NotNumeric, NotPositive, WrongOrder };
 struct PebbleEntry {
     AxesRead read = AxesRead::Missing;
     TZingRec zing;
-    Refusal refusal;   // unless Accepted; the place is in AxisBoxes
+    Refusal refusal; // unless Accepted; the place is in AxisBoxes
 };
-PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int row,
-                     const QLocale &locale = QLocale());
+PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int row, const QLocale &locale = QLocale());
 
 // A site's distance downstream as Gravelon's Data page shows it, two
 // decimals; the map strip's label rounds the same value the same way.
@@ -140,7 +138,7 @@ struct MeanLabels {
     QString size;
     QString sphericity;
     QString flatness;
-    QString leftOut;   // LeftOutLine
+    QString leftOut; // LeftOutLine
 };
 
 // The line under a pebble grid that says how many pebbles the means leave
@@ -151,7 +149,7 @@ QString LeftOutLine(const TQbBaseSite *site);
 // values behind the cells that can be typed into.
 struct SiteView {
     std::vector<SieveRowTexts> sieves;
-    std::vector<ShownCell> fullWeights;       // one per sieve row
+    std::vector<ShownCell> fullWeights; // one per sieve row
     std::array<ZingRowTexts, ZingRows> zings;
     std::array<AxisCells, ZingRows> axes;
     MeanLabels means;
@@ -164,7 +162,7 @@ SiteView ViewOfSite(const TQbSite *site, const TDefSieveArray &defaults, const Q
 
 // What Siftwell's grids and edits hold when Save changes is pressed.
 struct EntryTexts {
-    std::vector<QString> fullWeights;   // column 4 of each sieve row
+    std::vector<QString> fullWeights; // column 4 of each sieve row
     std::array<std::array<QString, 3>, ZingRows> axes;
     QString gridRef;
     QString distance;
@@ -174,8 +172,8 @@ struct EntryTexts {
 EntryTexts TextsOf(const SiteView &view);
 
 struct PostResult {
-    std::optional<TQbSite> site;   // the complete new site; empty when refused
-    Refusal refusal;               // why it was refused
+    std::optional<TQbSite> site; // the complete new site; empty when refused
+    Refusal refusal;             // why it was refused
 };
 
 // Reads the typed texts over a copy of site, in this order: the full weights

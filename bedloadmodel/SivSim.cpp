@@ -1,9 +1,9 @@
 #include "bedloadmodel/SivSim.h"
 
+#include "bedloadmodel/QbAConst.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
 #include "platform/PictureSurface.h"
-#include "bedloadmodel/QbAConst.h"
 #include "platform/WinCanvas.h"
 
 #include <QPainter>
@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int StackLeft = 40;
-constexpr int SieveTotal = 11;     // phi -5 .. 4 and the pan
-constexpr int Steps = 101;         // sizes sampled from 0 to 6 times the scale
+constexpr int SieveTotal = 11; // phi -5 .. 4 and the pan
+constexpr int Steps = 101;     // sizes sampled from 0 to 6 times the scale
 
 const QColor White = QColor::fromRgba(0xFFFFFFFF);
 const QColor Black = QColor::fromRgba(0xFF000000);
@@ -123,8 +123,7 @@ void TSivSim::Draw(WinCanvas &canvas) const
     DrawSieves(canvas);
 
     const QString caption = QStringLiteral("sieves");
-    ClearText(canvas, (FStackRect.Left + FStackRect.Right - canvas.textWidth(caption)) / 2, FStackRect.Bottom,
-              caption);
+    ClearText(canvas, (FStackRect.Left + FStackRect.Right - canvas.textWidth(caption)) / 2, FStackRect.Bottom, caption);
     const QString status = StatusText(FState);
     if (!status.isEmpty())
         ClearText(canvas, 4, 4, status);

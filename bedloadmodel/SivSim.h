@@ -15,8 +15,8 @@ class PictureSurface;
 class WinCanvas;
 
 struct TSivSieve {
-    int32_t Phi = 0;   // phi 5 is the pan
-    WinRect Rect;      // place in the picture
+    int32_t Phi = 0; // phi 5 is the pan
+    WinRect Rect;    // place in the picture
 };
 
 class TSivSim {
@@ -43,7 +43,7 @@ public:
     void ResetSieves();
     int SieveCount() const { return static_cast<int>(FSieves.size()); }
 
-    void SetSampleHeight(int y);     // bottom edge of the falling sample; 0 hides it
+    void SetSampleHeight(int y); // bottom edge of the falling sample; 0 hides it
     void SetShakeOffset(int x);
     // Computes the distribution for a new distance; draws nothing.
     void SetDistance(float km);
@@ -53,7 +53,7 @@ public:
     int32_t FirstPhi() const { return FFirstPhi; }
     int32_t LastPhi() const { return FLastPhi; }
     uint8_t State() const { return FState; }
-    void SetState(uint8_t state) { FState = state; }   // the next Paint shows it
+    void SetState(uint8_t state) { FState = state; } // the next Paint shows it
 
     const std::vector<TSivSieve> &Sieves() const { return FSieves; }
     WinRect StackRect() const { return FStackRect; }
@@ -65,7 +65,7 @@ public:
     int ShakeOffset() const { return FShakeOffset; }
 
 private:
-    int Scaled(int value) const;             // Round(value * scale)
+    int Scaled(int value) const; // Round(value * scale)
     WinRect RestRect(int index) const;
     WinRect OnBalanceRect() const;
     bool ValidIndex(int index) const { return index >= 0 && index < SieveCount(); }

@@ -2,8 +2,8 @@
 // it (target: 50 ms for any finite range, however huge, tiny or empty). The
 // reference is the ordinary step from 0..1 to 0..2 in the same run. Each
 // repetition is one fit and one drawing.
-#include "common/charts/ChartPanel.h"
 #include "bench/PerCall.h"
+#include "common/charts/ChartPanel.h"
 #include "common/charts/PointMarker.h"
 
 #include <QApplication>

@@ -6,11 +6,11 @@
 #include "bench/GuiBenchmarkMain.h"
 #include "eddyworks/GeogMain.h"
 
-#include "platform/ContentPaths.h"
 #include "bench/FileCommandsBench.h"
 #include "bench/LargeEwStudy.h"
-#include "platform/Prompter.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>

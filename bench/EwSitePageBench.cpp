@@ -13,7 +13,7 @@
 
 namespace {
 
-const QSize Paper(4960, 7016);   // A4 at 600 pixels per inch
+const QSize Paper(4960, 7016); // A4 at 600 pixels per inch
 const QSize Panel(700, 990);
 
 struct Study {

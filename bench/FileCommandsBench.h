@@ -6,8 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-template <class Opened>
-void OpenLargeStudy(benchmark::State &state)
+template <class Opened> void OpenLargeStudy(benchmark::State &state)
 {
     Opened w;
     for (auto _ : state)
@@ -17,8 +16,7 @@ void OpenLargeStudy(benchmark::State &state)
     state.counters["target_ms"] = 250;
 }
 
-template <class Opened>
-void SaveLargeStudy(benchmark::State &state)
+template <class Opened> void SaveLargeStudy(benchmark::State &state)
 {
     Opened w;
     w.window->OpenProject(w.path);

@@ -3,8 +3,8 @@
 // again into the picture, and the picture host paints it. A step is followed
 // by a 20 ms pause, so the target is a median of at most 2 ms, a tenth of
 // that. Prints the median and the 99th percentile of single steps.
-#include "eddyworks/FloatRun.h"
 #include "common/media/PictureHost.h"
+#include "eddyworks/FloatRun.h"
 #include "rivermodel/Streamcalc.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ void FloatRunStep(benchmark::State &state)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 
     FloatRun run;
-    run.begin(10, 500, 1.0f);   // one whole pixel per step, so every step redraws
+    run.begin(10, 500, 1.0f); // one whole pixel per step, so every step redraws
     std::vector<double> stepsMs;
     for (auto _ : state) {
         if (!run.goesOn())

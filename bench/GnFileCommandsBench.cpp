@@ -8,12 +8,12 @@
 #include "gaugeline/DataMain.h"
 #include "tests/gaugeline/GaugelineTestWindow.h"
 
-#include "platform/ContentPaths.h"
-#include "rivermodel/GnProject.h"
 #include "bench/LargeEwStudy.h"
-#include "platform/Prompter.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
+#include "rivermodel/GnProject.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -73,8 +73,7 @@ QString WriteStudy(const QTemporaryDir &dir, const QString &name, bool photograp
 struct OpenedWindow {
     explicit OpenedWindow(bool photographs)
         : path(WriteStudy(dir, photographs ? QStringLiteral("photos.gn") : QStringLiteral("plain.gn"), photographs))
-    {
-    }
+    {}
     ScriptedPrompter prompter;
     QTemporaryDir dir;
     QString path;
@@ -104,10 +103,22 @@ void SaveStudy(benchmark::State &state, bool photographs)
         state.counters["target_ms"] = 100;
 }
 
-void OpenPhotoStudy(benchmark::State &state) { OpenStudy(state, true); }
-void OpenSameStudyWithoutPhotosReference(benchmark::State &state) { OpenStudy(state, false); }
-void SavePhotoStudy(benchmark::State &state) { SaveStudy(state, true); }
-void SaveSameStudyWithoutPhotosReference(benchmark::State &state) { SaveStudy(state, false); }
+void OpenPhotoStudy(benchmark::State &state)
+{
+    OpenStudy(state, true);
+}
+void OpenSameStudyWithoutPhotosReference(benchmark::State &state)
+{
+    OpenStudy(state, false);
+}
+void SavePhotoStudy(benchmark::State &state)
+{
+    SaveStudy(state, true);
+}
+void SaveSameStudyWithoutPhotosReference(benchmark::State &state)
+{
+    SaveStudy(state, false);
+}
 
 BENCHMARK(OpenPhotoStudy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OpenSameStudyWithoutPhotosReference)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -2,8 +2,8 @@
 // 5 times, the three texts and 1 KB of notes, no photographs: the target is
 // 5 ms or less for each. The same sites as an Eddyworks study are the
 // reference: the difference is what the texts and notes cost.
-#include "rivermodel/GnProject.h"
 #include "bench/LargeEwStudy.h"
+#include "rivermodel/GnProject.h"
 
 #include <benchmark/benchmark.h>
 

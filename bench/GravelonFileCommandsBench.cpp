@@ -4,13 +4,13 @@
 // summary; target 250 ms or less. Save writes through a file renamed into
 // place; target 50 ms or less. The references read and write the same bytes
 // as a plain file.
-#include "bench/GuiBenchmarkMain.h"
 #include "Gravelon/BedLoad.h"
+#include "bench/GuiBenchmarkMain.h"
 #include "bench/LargeQbsStudy.h"
 
+#include "common/frame/ScreenWidth.h"
 #include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -87,9 +87,17 @@ void SaveSameBytesReference(benchmark::State &state)
 }
 
 BENCHMARK(OpenLargeStudy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(ReadSameFileReference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ReadSameFileReference)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SaveLargeStudy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(SaveSameBytesReference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(SaveSameBytesReference)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -6,9 +6,9 @@
 // freed, which shows what the OpenGL view costs the loops. Run it under
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GravelonSieveRunBench
 #include "Gravelon/BedLoad.h"
-#include "platform/ContentPaths.h"
 #include "Gravelon/PebbleView.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>

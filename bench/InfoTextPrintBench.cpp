@@ -3,8 +3,8 @@
 // a 600 x 850 preview panel (target: at most 16 ms). The references, timed in
 // the same run, are what the information viewer does with the same page on
 // screen: its layout at the viewer's width, and a repaint of a panel's worth.
-#include "common/print/DocumentPager.h"
 #include "bench/PerCall.h"
+#include "common/print/DocumentPager.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

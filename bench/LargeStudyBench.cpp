@@ -12,10 +12,10 @@
 #include "bench/GuiBenchmarkMain.h"
 #include "eddyworks/GeogMain.h"
 
-#include "platform/ContentPaths.h"
 #include "bench/LargeEwStudy.h"
-#include "platform/Prompter.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 #include "rivermodel/SiteList.h"
 #include "rivermodel/SpearmanRank.h"
@@ -220,10 +220,7 @@ void DrawGraph(benchmark::State &state)
 
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->DisplayAggregatesOnly(true);
+    benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true);
     for (int sites : {10, 100, 1000, 10000})
         benchmark->Arg(sites);
 }

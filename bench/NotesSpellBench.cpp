@@ -2,9 +2,9 @@
 // dictionaries. Target on the CI machine: at most 50 ms. The reference is
 // the same highlighting pass with a checker that knows every word, so the
 // difference is the dictionaries' share.
+#include "bench/PerCall.h"
 #include "common/notes/HunspellService.h"
 #include "common/notes/NotesProfile.h"
-#include "bench/PerCall.h"
 #include "common/notes/SpellHighlighter.h"
 #include "common/notes/SpellSetup.h"
 
@@ -17,9 +17,9 @@ namespace {
 // twenty misspelt, with a grid reference and an abbreviation now and then.
 QString fieldNote(int words)
 {
-    const QStringList vocabulary = {
-        "the",   "river", "channel", "was", "wider", "downstream", "and", "colour", "of",  "water",
-        "brown", "after", "rain",    "we",  "measured", "depth",   "at",  "ten",    "points", "across"};
+    const QStringList vocabulary = {"the",      "river", "channel", "was",   "wider",  "downstream", "and",
+                                    "colour",   "of",    "water",   "brown", "after",  "rain",       "we",
+                                    "measured", "depth", "at",      "ten",   "points", "across"};
     const QStringList odd = {"colr", "mesured", "SSSI", "Ward3", "chanel"};
     QString text;
     for (int i = 0; i < words; ++i) {
@@ -46,7 +46,7 @@ void highlight(benchmark::State &state, SpellService &service)
     document.setPlainText(fieldNote(2000));
     SpellHighlighter highlighter(&document, nullptr);
     for (auto _ : state) {
-        highlighter.setService(&service);   // checks every paragraph again
+        highlighter.setService(&service); // checks every paragraph again
         benchmark::DoNotOptimize(document.firstBlock().layout()->formats().size());
     }
 }
@@ -69,6 +69,9 @@ void BM_HighlightNoteReferenceNoDictionary(benchmark::State &state)
     AcceptsEverything service;
     highlight(state, service);
 }
-BENCHMARK(BM_HighlightNoteReferenceNoDictionary)->Unit(benchmark::kMillisecond)->Repetitions(30)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HighlightNoteReferenceNoDictionary)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(30)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -5,14 +5,14 @@
 // percentile at most 33 ms, so that dragging stays smooth. Also loading one
 // model through the importer: median at most 20 ms; and the scene's start-up
 // with its models read ahead against reading them itself. Run under xvfb-run.
-#include "platform/ContentPaths.h"
-#include "tools/pebbleart/lib/PebbleArt.h"
 #include "Gravelon/PebbleScene.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/RockDraw.h"
 #include "platform/scene3d/SceneRenderer.h"
 #include "platform/scene3d/widgets/SceneViewer.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -129,12 +129,17 @@ void OrbitingFrame(benchmark::State &state)
     frame.context.makeCurrent(&frame.surface);
     for (auto _ : state) {
         frame.scene.Orbit(0, 1);
-        frame.renderer.render(frame.scene.GLScene, *frame.scene.GLCamera, frame.scene.MatLib, kWidth, kHeight, 93.8736f);
+        frame.renderer.render(frame.scene.GLScene, *frame.scene.GLCamera, frame.scene.MatLib, kWidth, kHeight,
+                              93.8736f);
         glFinish();
     }
 }
-BENCHMARK(OrbitingFrame)->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p95", Percentile95)->ReportAggregatesOnly(true);
+BENCHMARK(OrbitingFrame)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p95", Percentile95)
+    ->ReportAggregatesOnly(true);
 
 void LoadModel(benchmark::State &state)
 {
@@ -153,7 +158,7 @@ void SceneStartUp(benchmark::State &state)
 {
     TheContent();
     const bool readAhead = state.range(0) != 0;
-    static uint32_t rounds[2] = {};   // each argument goes through the same models
+    static uint32_t rounds[2] = {}; // each argument goes through the same models
     uint32_t &round = rounds[readAhead];
     for (auto _ : state) {
         Rng().setClock([clock = ++round * 2654435761u] { return clock; });
@@ -169,8 +174,14 @@ void SceneStartUp(benchmark::State &state)
     }
     Rng().setClock(nullptr);
 }
-BENCHMARK(SceneStartUp)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Repetitions(60)
-    ->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(SceneStartUp)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(60)
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -5,10 +5,10 @@
 // (it may decode photographs once), and the reference printed beside their
 // medians: a fixed amount of plain painting into the same panel measured in
 // the same run, so that a report read on another machine can be scaled.
-#include "common/print/DataPreviewFrame.h"
-#include "platform/PageGeometry.h"
 #include "bench/PerCall.h"
 #include "bench/PlainPainting.h"
+#include "common/print/DataPreviewFrame.h"
+#include "platform/PageGeometry.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -47,8 +47,7 @@ inline void RepaintsAfterFirst(benchmark::State &state, double &firstPaintMs, co
 }
 
 // The study with or without its photograph, made once each.
-template <class Study>
-Study &StudyWith(bool photograph)
+template <class Study> Study &StudyWith(bool photograph)
 {
     OffscreenApp();
     static std::unique_ptr<Study> studies[2];
@@ -97,7 +96,11 @@ void FirstPaintUntilPhotograph(benchmark::State &state, const std::function<std:
 // Each repetition one fresh preview, timed by hand.
 inline void FirstPaints(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
 }
 
 inline void PaintPreviewPage(benchmark::State &state, DataPreviewFrame &preview)

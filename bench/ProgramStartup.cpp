@@ -206,10 +206,10 @@ void startProgram(benchmark::State &state, const char *folder, const char *file,
 
 } // namespace
 
-#define STARTUP(name, folder, file, stored)                                                                \
-    BENCHMARK_CAPTURE(startProgram, name, folder, file, stored)                                           \
-        ->UseManualTime()                                                                                   \
-        ->Iterations(11)                                                                                     \
+#define STARTUP(name, folder, file, stored)                                                                            \
+    BENCHMARK_CAPTURE(startProgram, name, folder, file, stored)                                                        \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(11)                                                                                               \
         ->Unit(benchmark::kMillisecond)
 STARTUP(Eddyworks, "Eddyworks", "eddyworks", nullptr);
 STARTUP(Gaugeline, "Gaugeline", "gaugeline", nullptr);

@@ -7,12 +7,12 @@
 // the same run.
 #include "siftwell/QbMain.h"
 
-#include "platform/ContentPaths.h"
-#include "bench/FileCommandsBench.h"
-#include "bench/PerCall.h"
-#include "platform/Prompter.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/QbaProject.h"
+#include "bench/FileCommandsBench.h"
+#include "bench/PerCall.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>

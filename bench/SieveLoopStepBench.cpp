@@ -5,8 +5,8 @@
 // server (xvfb-run), where the picture really goes to a window; without one
 // it falls back to the offscreen platform.
 #include "Gravelon/PacedLoop.h"
-#include "common/media/PictureHost.h"
 #include "bedloadmodel/SivSim.h"
+#include "common/media/PictureHost.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -47,7 +47,7 @@ struct ShownView {
         host.show();
         while (!host.windowHandle() || !host.windowHandle()->isExposed())
             QApplication::processEvents(QEventLoop::AllEvents, 10);
-        loop.slot = PacedLoop::Clock::duration::zero();   // time the work, not the wait
+        loop.slot = PacedLoop::Clock::duration::zero(); // time the work, not the wait
     }
 };
 

@@ -6,12 +6,12 @@
 //   a median of at most 500 ms.
 // - Repaints after that. Target: a median of at most 33 ms.
 #include "bedloadmodel/GraphStyles.h"
-#include "bench/PerCall.h"
-#include "bench/PreviewPaint.h"
-#include "siftwell/QbA_DataPreview.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "bench/PerCall.h"
+#include "bench/PreviewPaint.h"
 #include "bench/TwelveMegapixelPhoto.h"
+#include "siftwell/QbA_DataPreview.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,7 +19,6 @@
 #include <memory>
 
 namespace {
-
 
 struct Study {
     TQbSite site;
@@ -66,7 +65,8 @@ void FirstPaintOfStudy(benchmark::State &state, bool photograph)
     FirstPaintUntilPhotograph<TQbA_DataPrevFrm>(
         state,
         [&shown] {
-            auto preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&shown.site}, shown.styles, 0);
+            auto preview = std::make_unique<TQbA_DataPrevFrm>(std::vector<const TQbSite *>{&shown.site}, shown.styles,
+                                                              0);
             preview->UseMetrics(A4At600);
             return preview;
         },

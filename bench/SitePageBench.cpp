@@ -7,12 +7,12 @@
 //   Target: a median of at most 500 ms; the counter placeholder_ms is the
 //   paint that shows the page at once.
 // - Repaints after that. Target: a median of at most 33 ms.
-#include "rivermodel/ExRiverSite.h"
 #include "bench/PerCall.h"
 #include "bench/PreviewPaint.h"
-#include "gaugeline/SitePages.h"
 #include "bench/TwelveMegapixelPhoto.h"
+#include "gaugeline/SitePages.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int Ppi = 600;
-const QSize Paper(4960, 7016);   // A4 at 600 pixels per inch
+const QSize Paper(4960, 7016); // A4 at 600 pixels per inch
 const WinRect Printable(420, 420, 4540, 6596);
 
 struct Study {

@@ -2,8 +2,8 @@
 // sample one pixel lower): each is a full paint presented on the surface. A
 // 60 Hz frame lasts 16.7 ms and the shake runs 501 steps; the target is a
 // median of at most 2 ms per step at the large layout.
-#include "platform/PictureSurface.h"
 #include "bedloadmodel/SivSim.h"
+#include "platform/PictureSurface.h"
 
 #include <QGuiApplication>
 

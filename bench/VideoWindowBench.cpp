@@ -157,7 +157,11 @@ void BM_BarePlayerFirstFrame(benchmark::State &state)
 
 void perProcess(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_VideoWindowShown)->Apply(perProcess);

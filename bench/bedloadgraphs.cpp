@@ -5,9 +5,9 @@
 // fixed amount of plain painting, is measured in the same run to compare
 // machines.
 #include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/Qb_Objects.h"
 #include "bench/PerCall.h"
 #include "bench/PlainPainting.h"
-#include "bedloadmodel/Qb_Objects.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,7 +29,7 @@ TQbSimSite PebbleSite(int pebbles, float km)
 }
 
 struct Bench {
-    QApplication &app = OffscreenApp();   // before any widget
+    QApplication &app = OffscreenApp(); // before any widget
     QWidget owner;
     SeriesStyles styles;
     std::vector<TQbSimSite> sites;

@@ -5,10 +5,10 @@
 // percentile. BM_Reference, a fixed amount of plain painting, is measured in
 // the same run to compare machines.
 #include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
 #include "bench/PerCall.h"
 #include "bench/PreviewPaint.h"
-#include "bedloadmodel/widgets/QbS_DataPreview.h"
-#include "bedloadmodel/Qb_Objects.h"
 
 #include <QImage>
 #include <QPainter>

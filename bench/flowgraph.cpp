@@ -5,14 +5,14 @@
 // as it paints them (target: 33 ms each). Each repetition is one call; the
 // report gives the median and the 99th percentile. BM_Reference, a fixed
 // amount of plain painting, is measured in the same run to compare machines.
+#include "rivermodel/widgets/FlowGraph.h"
+#include "bench/PerCall.h"
+#include "bench/PreviewPaint.h"
 #include "common/charts/ChartPanel.h"
 #include "eddyworks/DataPreview.h"
-#include "rivermodel/widgets/FlowGraph.h"
-#include "tests/platform/A4Metrics.h"
-#include "bench/PreviewPaint.h"
-#include "bench/PerCall.h"
 #include "platform/Prompter.h"
 #include "rivermodel/SiteList.h"
+#include "tests/platform/A4Metrics.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,7 +53,7 @@ public:
 // A flow graph over the bench window's sites, with the answers to any message
 // recorded instead of shown.
 struct BenchGraph {
-    QApplication &app = OffscreenApp();   // before any widget
+    QApplication &app = OffscreenApp(); // before any widget
     ScriptedPrompter prompter;
     BenchWindow window;
     QWidget owner;

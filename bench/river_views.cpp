@@ -91,12 +91,11 @@ double percentile99(const std::vector<double> &values)
 
 // Each repetition times a short run of calls; the median and 99th percentile
 // are taken over many repetitions.
-#define RIVER_BENCHMARK(registration)                                                                                \
-    registration                                                                                                     \
-        ->Unit(benchmark::kMillisecond)                                                                              \
-        ->Iterations(20)                                                                                             \
-        ->Repetitions(100)                                                                                           \
-        ->ReportAggregatesOnly(true)                                                                                 \
+#define RIVER_BENCHMARK(registration)                                                                                  \
+    registration->Unit(benchmark::kMillisecond)                                                                        \
+        ->Iterations(20)                                                                                               \
+        ->Repetitions(100)                                                                                             \
+        ->ReportAggregatesOnly(true)                                                                                   \
         ->ComputeStatistics("p99", percentile99)
 
 RIVER_BENCHMARK(BENCHMARK_CAPTURE(BM_Redraw, plan, plan));

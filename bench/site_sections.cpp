@@ -2,8 +2,8 @@
 // diagram as the site views do. Targets: 1 000 sites of 20 points and 5 times
 // under 2 ms; one diagram into a 400 x 200 image under 1 ms.
 #include "platform/BinStream.h"
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QGuiApplication>
 #include <QImage>

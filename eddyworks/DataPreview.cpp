@@ -1,11 +1,12 @@
 #include "eddyworks/DataPreview.h"
 
-#include "rivermodel/widgets/FlowGraph.h"
 #include "eddyworks/SiteDataPages.h"
+#include "rivermodel/widgets/FlowGraph.h"
 
 #include <algorithm>
 
-TDataPrevFrm::TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QWidget *parent)
+TDataPrevFrm::TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
+                           QWidget *parent)
     : FlowResultsPreview(host, graph, kind, siteIndex, parent)
 {
     if (Kind == CurrentSiteKind)

@@ -11,7 +11,8 @@ public:
     enum : uint8_t { CurrentSiteKind = 2, AllSitesKind = 3 };
 
     // The current site's page starts with a title naming the site.
-    TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex, QWidget *parent = nullptr);
+    TDataPrevFrm(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
+                 QWidget *parent = nullptr);
 
 protected:
     int sitePageCount(WinCanvas &canvas) override;

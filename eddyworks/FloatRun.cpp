@@ -10,8 +10,7 @@
 FloatRun::FloatRun()
     : pump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); }),
       pause([] { std::this_thread::sleep_for(StepPause); })
-{
-}
+{}
 
 void FloatRun::begin(float floatX, int32_t max, float velocity)
 {

@@ -19,8 +19,8 @@ public:
 
     FloatRun();
 
-    std::function<void()> pump;    // default: every pending event, user input included
-    std::function<void()> pause;   // default: sleeps StepPause
+    std::function<void()> pump;  // default: every pending event, user input included
+    std::function<void()> pause; // default: sleeps StepPause
 
     // The run starts from the whole-pixel part of the float's position and
     // keeps the velocity it is given for all its steps.

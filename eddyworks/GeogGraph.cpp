@@ -4,9 +4,9 @@
 #include "eddyworks/GeogMain.h"
 
 #include "common/charts/ChartPanel.h"
-#include "rivermodel/widgets/FlowSitesPage.h"
 #include "common/controls/PageToolBar.h"
 #include "common/controls/ToolbarIcons.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
 #include <QAction>
 #include <QTabWidget>

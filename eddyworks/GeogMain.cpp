@@ -1,25 +1,25 @@
 #include "eddyworks/GeogMain.h"
 
 #include "common/charts/ChartPanel.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
-#include "rivermodel/widgets/FlowSitesPage.h"
+#include "common/controls/Hints.h"
+#include "common/controls/PageTabs.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
+#include "common/frame/IdleHook.h"
+#include "common/frame/ScreenWidth.h"
 #include "common/info/FrameInfoHost.h"
 #include "common/info/HelpService.h"
-#include "common/controls/Hints.h"
-#include "common/frame/IdleHook.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/MapStrip.h"
 #include "common/media/MediaLauncher.h"
-#include "common/controls/PageTabs.h"
 #include "common/media/PictureHost.h"
-#include "platform/RandomSource.h"
-#include "rivermodel/RiverPosition.h"
-#include "common/frame/ScreenWidth.h"
-#include "common/controls/SiteListBox.h"
 #include "common/skins/SkinSplitter.h"
-#include "common/controls/ToolbarIcons.h"
 #include "eddyworks/ZoomCursor.h"
+#include "platform/ContentPaths.h"
+#include "platform/RandomSource.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/RiverPosition.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,7 +41,7 @@ struct EddyworksLayout {
     const char *mapPicture;
     int mapWidth;
     int mapHeight;
-    int trackMax;   // also the float scroll bar's maximum
+    int trackMax; // also the float scroll bar's maximum
 };
 
 constexpr EddyworksLayout LargeLayout{true, 540, "HTML\\Images\\Map520.png", 520, 100, 500};
@@ -96,9 +96,10 @@ QAction *TGMainFrm::TaggedItem(QMenu *menu, const QString &text, int tag)
 
 CommandTable TGMainFrm::Commands()
 {
-    CommandTable table =
-        FileMenuRows({QStringLiteral("&Print"), QStringLiteral("Information text"), PrintoutRows(), {},
-                      [this] { PrintAction1Execute(); }});
+    CommandTable table = FileMenuRows(
+        {QStringLiteral("&Print"), QStringLiteral("Information text"), PrintoutRows(), {}, [this] {
+             PrintAction1Execute();
+         }});
 
     const QString edit = QStringLiteral("Edit");
     const QString season = QStringLiteral("Season");
@@ -111,7 +112,10 @@ CommandTable TGMainFrm::Commands()
     append(table,
            {CommandRow::submenu({}, edit).into(&Edit1),
             // The menu item owns Ctrl+C; a focused grid or viewer copies its own selection first.
-            CommandRow::command(edit, QStringLiteral("Copy information text")).picture(4).keys(QKeySequence::Copy).into(&CopyInfoText),
+            CommandRow::command(edit, QStringLiteral("Copy information text"))
+                .picture(4)
+                .keys(QKeySequence::Copy)
+                .into(&CopyInfoText),
             CommandRow::pending(edit, QStringLiteral("Copy graph")).into(&CopyGraph1),
             CommandRow::pending(edit, QStringLiteral("Copy data")).into(&CopyData1),
             CommandRow::pending(edit, QStringLiteral("Copy river section diagram")).into(&CopySection1),
@@ -129,7 +133,9 @@ CommandTable TGMainFrm::Commands()
             CommandRow::separator(view),
 
             CommandRow::submenu({}, location).into(&Location1).onShow([this] { Location1Click(); }),
-            CommandRow::command(location, QStringLiteral("Choose a random site")).calls([this] { RandSite1Click(); }).into(&RandSite1),
+            CommandRow::command(location, QStringLiteral("Choose a random site"))
+                .calls([this] { RandSite1Click(); })
+                .into(&RandSite1),
 
             CommandRow::submenu({}, options),
             CommandRow::pending(options, QStringLiteral("Set options..")).into(&SetOptions1),
@@ -347,11 +353,11 @@ void TGMainFrm::BeforeCommandLine()
     RightPC->setCurrentWidget(HTMLTab);
     ShowEditStatus(0);
     Study.GraphOptions = TGraphOptions{};
-    Study.GraphOptions.XQuantity = 0;   // distance downstream
-    Study.GraphOptions.YQuantity = 3;   // average velocity x 0.85
+    Study.GraphOptions.XQuantity = 0; // distance downstream
+    Study.GraphOptions.YQuantity = 3; // average velocity x 0.85
     Study.GraphOptions.PointStyle = 1;
     Study.GraphOptions.PointSize = 3;
-    Study.GraphOptions.PointColor = 0;  // black
+    Study.GraphOptions.PointColor = 0; // black
     Study.GraphOptions.ShowLines = 0;
     Study.GraphOptions.Reserved = 0;
     Study.GraphOptions.Terms = 2;

@@ -5,15 +5,15 @@
 // cross-section or longitudinal section) and, in plan view, the scroll bar
 // that sets where the float starts. The right half holds the information
 // text, the recorded sites' results, the graph and the statistics.
-#include "platform/CursorConfiner.h"
-#include "eddyworks/FloatRun.h"
-#include "rivermodel/widgets/FlowGraph.h"
-#include "rivermodel/widgets/FlowSitesPage.h"
-#include "rivermodel/FlowStudy.h"
 #include "common/frame/MainFrame.h"
 #include "common/frame/ProjectFileCommands.h"
+#include "eddyworks/FloatRun.h"
+#include "platform/CursorConfiner.h"
+#include "rivermodel/FlowStudy.h"
 #include "rivermodel/RiverSections.h"
 #include "rivermodel/Streamcalc.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
 #include <QCursor>
 
@@ -43,16 +43,16 @@ public:
     TGMainFrm();
     ~TGMainFrm() override;
 
-    PictureHook ShowPicture;   // see MainFrame::PictureHook
+    PictureHook ShowPicture; // see MainFrame::PictureHook
 
     // Window fields (FileName, FileState and EditState come from the frame).
-    std::unique_ptr<TRiver> River;   // draws on RiverPic's surface; made by the layout
-    int32_t DragIndex = -1;          // what the mouse drags in the river picture, -1 nothing
-    bool FloatStopped = true;        // no float run going, or Stop was asked for
+    std::unique_ptr<TRiver> River; // draws on RiverPic's surface; made by the layout
+    int32_t DragIndex = -1;        // what the mouse drags in the river picture, -1 nothing
+    bool FloatStopped = true;      // no float run going, or Stop was asked for
     int32_t LastMouseX = 0;
     int32_t LastMouseY = 0;
-    bool GraphDialogPending = true;  // the Graph page has not been shown yet
-    QCursor ZoomCursor;              // over a marker's tape magnifier handle
+    bool GraphDialogPending = true; // the Graph page has not been shown yet
+    QCursor ZoomCursor;             // over a marker's tape magnifier handle
     // The sites, the calculation and graph options and the edit buffer. The
     // Results page's list mirrors the sites. Whoever replaces the sites as a
     // whole (New, Open) empties them with ClearSites, fills them, then calls
@@ -89,7 +89,7 @@ public:
     QWidget *HTMLTab = nullptr;
     InformationPage *InfoPage = nullptr;
     QWidget *GridTab = nullptr;
-    FlowSitesPage *SitesPage = nullptr;   // the Results page: site list, grids, section picture
+    FlowSitesPage *SitesPage = nullptr; // the Results page: site list, grids, section picture
     QWidget *GraphTab = nullptr;
     QWidget *StatsTab = nullptr;
     // Menus; File and Help are the frame's.
@@ -181,7 +181,7 @@ public:
     void BallPosHsbScroll(int scrollPos);
 
     // Measuring with the mouse in the river picture (GeogMainMouse.cpp).
-    QString RiverPicHint;   // the picture's hint, shown in the status line
+    QString RiverPicHint; // the picture's hint, shown in the status line
     void RiverPicMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void RiverPicMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
     void RiverPicMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
@@ -204,11 +204,11 @@ public:
 
     // The project file and the file commands (GeogProject.cpp).
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void OpenProject(const QString &fileName); // the Open command's question, load and show
     void New1Click();
     void Open1Click();
-    bool Save1Click();     // true only when the file was written
-    bool SaveAs1Click();   // false also when cancelled
+    bool Save1Click();   // true only when the file was written
+    bool SaveAs1Click(); // false also when cancelled
     bool saveFile() override;
     void openNamedProject(const QString &fileName) override;
     QByteArray projectBytes() const override;
@@ -233,7 +233,7 @@ protected:
 
 private:
     CommandTable Commands();
-    CommandTable PrintoutRows();   // File > Print's, after the information text
+    CommandTable PrintoutRows(); // File > Print's, after the information text
     void CreateLeftPanel();
     void CreateRightSide();
     void CreateGraphPages();
@@ -251,7 +251,7 @@ private:
 
     IdleHook *idleHook_ = nullptr;
     std::unique_ptr<FrameInfoHost> infoHost_;
-    QList<QAction *> sectionReadOuts_;   // the read-outs' labels and separators in SectTBar
+    QList<QAction *> sectionReadOuts_; // the read-outs' labels and separators in SectTBar
 
     void ConnectFileCommands();
 
@@ -265,5 +265,5 @@ private:
     void SetPictureHint(const QString &hint);
     void HoverRiverPicture(QPoint pos);
     CursorConfiner markerConfiner_;
-    int wheelDelta_ = 0;   // wheel turn not yet used for a zoom step
+    int wheelDelta_ = 0; // wheel turn not yet used for a zoom step
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int FloatHome = 10;   // the float's first pixel, the scroll bar's minimum
+constexpr int FloatHome = 10; // the float's first pixel, the scroll bar's minimum
 
 } // namespace
 

@@ -4,8 +4,8 @@
 // the wheel zooms. The longitudinal section takes no mouse action.
 #include "eddyworks/GeogMain.h"
 
-#include "platform/NumberFormat.h"
 #include "common/media/PictureHost.h"
+#include "platform/NumberFormat.h"
 #include "platform/WinCanvas.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 enum DragKind : int32_t { NoDrag = -1, CrosshairOrPan = 4 };
 
 const QColor CrosshairGrey(128, 128, 128);
-constexpr int WheelNotch = 120;   // eighths of a degree in one notch of the wheel
+constexpr int WheelNotch = 120; // eighths of a degree in one notch of the wheel
 
 const QString MarkerHint = QStringLiteral("Drag to move the marker.");
 const QString MagnifierHint = QStringLiteral("Left click to zoom in on the scale.");
@@ -111,9 +111,7 @@ void TGMainFrm::RiverPicMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
             ShowSectionPoint(pos.x(), pos.y());
         }
         break;
-    default:
-        DragIndex = NoDrag;
-        break;
+    default: DragIndex = NoDrag; break;
     }
 }
 

@@ -1,8 +1,8 @@
 // File > Print: the printouts of the study.
-#include "eddyworks/DataPreview.h"
-#include "eddyworks/GeogMain.h"
 #include "common/controls/SiteListBox.h"
 #include "common/frame/UserInfo.h"
+#include "eddyworks/DataPreview.h"
+#include "eddyworks/GeogMain.h"
 
 #include <QAction>
 #include <QMenu>

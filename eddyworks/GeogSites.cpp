@@ -2,9 +2,9 @@
 // site callbacks, the Edit menu's copy commands and the calculation options.
 #include "eddyworks/GeogMain.h"
 
-#include "rivermodel/widgets/FlowSitesPage.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompter.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 #include "rivermodel/widgets/UOptions.h"
 
 #include <QAction>

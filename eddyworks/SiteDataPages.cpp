@@ -1,9 +1,9 @@
 #include "eddyworks/SiteDataPages.h"
 
-#include "rivermodel/GeogConst.h"
 #include "platform/Numeric.h"
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/RiverSections.h"
 
 namespace {
 

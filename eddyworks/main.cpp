@@ -1,5 +1,5 @@
-#include "eddyworks/GeogMain.h"
 #include "common/frame/ProgramBlock.h"
+#include "eddyworks/GeogMain.h"
 
 int main(int argc, char *argv[])
 {

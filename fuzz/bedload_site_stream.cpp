@@ -2,9 +2,9 @@
 // rows. The load must either refuse the bytes with EFileFormat and leave the
 // site as it was, or accept them and write back exactly the bytes it consumed.
 // The derived values are then computed so the sanitizers see the arithmetic.
-#include "platform/BinStream.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/BinStream.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         site.LoadFromStream(reader);
     } catch (const EFileFormat &) {
         if (Bytes(site) != before)
-            std::abort();   // a refused stream changed the site
+            std::abort(); // a refused stream changed the site
         return 0;
     }
     if (Bytes(site) != input.left(reader.position()))
-        std::abort();       // what was read does not write back as it was
+        std::abort(); // what was read does not write back as it was
     ComputeDerived(site);
     return 0;
 }

@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             reader.readString();
             reader.readSingle();
         }
-    } catch (const EFileFormat &) {
-    }
+    } catch (const EFileFormat &) {}
     return 0;
 }

@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Reading what was written must give the same bytes again.
     if (writeEwProject(readEwProject(written, QStringLiteral("again.ew"))) != written)
         std::abort();
-    if (written.size() > input.size() || written.mid(FlowProjectHeader::StreamSize)
-                                             != input.mid(FlowProjectHeader::StreamSize, written.size() - FlowProjectHeader::StreamSize))
+    if (written.size() > input.size()
+        || written.mid(FlowProjectHeader::StreamSize)
+            != input.mid(FlowProjectHeader::StreamSize, written.size() - FlowProjectHeader::StreamSize))
         std::abort();
     for (const TRiverSite &site : project.Sites) {
         site.HydraulicRadius(project.Header.Options);

@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (written.size() != TGraphOptions::StreamSize || written.left(4) != input.left(4)
             || written.mid(8, 8) != input.mid(8, 8))
             std::abort();
-    } catch (const EFileFormat &) {
-    }
+    } catch (const EFileFormat &) {}
     return 0;
 }

@@ -1,8 +1,8 @@
 // A Siftwell project file as the Open command meets it: any input must end in
 // a whole study or in EFileFormat, never in a crash or a huge allocation. A
 // study that was read writes bytes that read back to the same bytes.
-#include "platform/BinStream.h"
 #include "bedloadmodel/QbaProject.h"
+#include "platform/BinStream.h"
 
 #include <cstdint>
 #include <cstdlib>

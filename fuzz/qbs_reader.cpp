@@ -3,8 +3,8 @@
 // back gives the bytes it consumed (for the older layout, the same site
 // streams after the style block). The style records' pad bytes carry nothing
 // and are written as zeros.
-#include "platform/BinStream.h"
 #include "bedloadmodel/QbsProject.h"
+#include "platform/BinStream.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,15 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const EFileFormat &) {
         return 0;
     }
-    const std::vector<TGraphStyleRec> styles =
-        project.magic == QbsMagic ? project.styles : SeriesStyles().TakeRecords(BedloadProgram::Gravelon);
+    const std::vector<TGraphStyleRec> styles = project.magic == QbsMagic
+        ? project.styles
+        : SeriesStyles().TakeRecords(BedloadProgram::Gravelon);
     const QByteArray written = writeQbsProject(project, styles);
     constexpr int StyleBlock = 4 * TGraphStyleRec::Bytes;
     const QByteArray sitesWritten = written.mid(4 + StyleBlock);
     const qsizetype sitesStart = project.magic == QbsMagic ? 4 + StyleBlock : 4;
     if (!input.mid(sitesStart).startsWith(sitesWritten))
-        std::abort();   // the sites do not write back as they were read
+        std::abort(); // the sites do not write back as they were read
     if (project.magic == QbsMagic && written != WithZeroPads(input.left(written.size())))
-        std::abort();   // nor does the whole file
+        std::abort(); // nor does the whole file
     return 0;
 }

@@ -33,7 +33,8 @@ void ensureApplication()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureApplication();
-    const RtfDocument notes = RtfReader::read(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const RtfDocument notes = RtfReader::read(
+        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     QTextDocument document;
     RtfTextDocument::fill(document, notes);
     RtfWriter::write(RtfTextDocument::extract(document));

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const bool whole = mesh.normals.size() == mesh.positions.size() && mesh.uvs.size() == mesh.positions.size()
-                       && mesh.indices.size() % 3 == 0;
+        && mesh.indices.size() % 3 == 0;
     if (!whole)
         std::abort();
     for (uint32_t index : mesh.indices)

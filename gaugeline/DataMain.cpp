@@ -1,31 +1,31 @@
 #include "gaugeline/DataMain.h"
 
 #include "common/charts/ChartPanel.h"
-#include "platform/ClipboardService.h"
-#include "platform/Cp1252.h"
-#include "platform/widgets/DataGrid.h"
-#include "gaugeline/DataPP.h"
-#include "common/info/FrameInfoHost.h"
-#include "rivermodel/GnProject.h"
-#include "common/info/HelpService.h"
 #include "common/controls/Hints.h"
-#include "common/frame/IdleHook.h"
-#include "platform/NumberFormat.h"
-#include "common/info/InfoViewer.h"
 #include "common/controls/PageToolBar.h"
-#include "platform/Numeric.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
+#include "common/frame/IdleHook.h"
+#include "common/frame/ScreenWidth.h"
+#include "common/info/FrameInfoHost.h"
+#include "common/info/HelpService.h"
+#include "common/info/InfoViewer.h"
+#include "common/media/PictureHost.h"
 #include "common/notes/NotesEditor.h"
 #include "common/notes/PhotoView.h"
-#include "common/media/PictureHost.h"
-#include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
-#include "common/controls/SiteListBox.h"
 #include "common/notes/SiteNotes.h"
 #include "common/skins/SkinColors.h"
 #include "common/skins/SkinSplitter.h"
-#include "common/controls/ToolbarIcons.h"
-#include "rivermodel/widgets/UOptions.h"
+#include "gaugeline/DataPP.h"
+#include "platform/ClipboardService.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "platform/Numeric.h"
+#include "platform/Prompter.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/GnProject.h"
+#include "rivermodel/widgets/UOptions.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -50,9 +50,9 @@
 namespace {
 
 const QColor BrowseColour(255, 255, 224);   // pale yellow: read-only while browsing
-const QColor ComputedColour(225, 225, 225);  // light grey: results and velocities
-constexpr int ValueColumnWidth = 44;         // at least; wider where the font needs it
-constexpr int FirstComputedRow = 4;          // results rows 5..10
+const QColor ComputedColour(225, 225, 225); // light grey: results and velocities
+constexpr int ValueColumnWidth = 44;        // at least; wider where the font needs it
+constexpr int FirstComputedRow = 4;         // results rows 5..10
 constexpr int VelocityColumn = 4;
 constexpr int SeparatorColumn = 2;
 constexpr float DeepRiver = 5.0f;
@@ -60,8 +60,8 @@ constexpr int PictureFontHeight = -11;
 constexpr int CopyFontHeight = 10;
 
 const QString DeepRiverQuestion = QStringLiteral("Is the river really more than 5 metres deep?");
-const QString NarrowRiverMessage =
-    QStringLiteral("The value for river width is less than the maximum distance across river");
+const QString NarrowRiverMessage = QStringLiteral(
+    "The value for river width is less than the maximum distance across river");
 constexpr int PageButtonWidth = 110;
 constexpr int NotesIndentStep = 32;
 
@@ -157,18 +157,24 @@ CommandTable TDataMainFrm::Commands()
             // owns it, so that two actions never compete for the key.
             CommandRow::command(edit, QStringLiteral("Copy information text\tCtrl+C")).picture(4).into(&CopyInfoText),
             CommandRow::command(edit, QStringLiteral("Copy data")).calls([this] { Copydata1Click(); }).into(&CopyData1),
-            CommandRow::command(edit, QStringLiteral("Copy cross section diagram")).calls([this] { CopyXsection1Click(); }).into(&CopySection1),
+            CommandRow::command(edit, QStringLiteral("Copy cross section diagram"))
+                .calls([this] { CopyXsection1Click(); })
+                .into(&CopySection1),
             CommandRow::pending(edit, QStringLiteral("Copy Graph")).into(&CopyGraph1),
 
             CommandRow::submenu({}, options),
-            CommandRow::command(options, QStringLiteral("Calculation options")).calls([this] { acCalcOptionsExecute(); }).into(&CalcOptions1),
+            CommandRow::command(options, QStringLiteral("Calculation options"))
+                .calls([this] { acCalcOptionsExecute(); })
+                .into(&CalcOptions1),
             CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&InfoColour1),
 
             CommandRow::submenu({}, graph),
-            CommandRow::command(graph, QStringLiteral("Graph options")).calls([this] { Graphtype1Click(); }).into(&GraphOptions1),
+            CommandRow::command(graph, QStringLiteral("Graph options"))
+                .calls([this] { Graphtype1Click(); })
+                .into(&GraphOptions1),
 
             CommandRow::frameEntry({}, AppearanceMenu())});
     append(table, HelpMenuRows(QStringLiteral("Help")));
@@ -228,7 +234,7 @@ void TDataMainFrm::CreateToolbarRow(QWidget *parent)
     OpenBtn = ToolbarActionFor(Open1, SiteTBar);
     SaveBtn = ToolbarActionFor(Save1, SiteTBar);
     for (QAction *command : {NewBtn, OpenBtn, SaveBtn}) {
-        command->setEnabled(false);   // until the file commands are connected
+        command->setEnabled(false); // until the file commands are connected
         SiteTBar->addAction(command);
     }
     PrintBtn = SiteTBar->addAction(ToolbarIcon24(PrintImage), QStringLiteral("Print"));
@@ -366,11 +372,11 @@ QWidget *TDataMainFrm::CreateGraphsPage()
 void TDataMainFrm::BeforeReadSettings()
 {
     GraphOptions = TGraphOptions{};
-    GraphOptions.XQuantity = 0;   // distance downstream
-    GraphOptions.YQuantity = 3;   // average velocity x 0.85
+    GraphOptions.XQuantity = 0; // distance downstream
+    GraphOptions.YQuantity = 3; // average velocity x 0.85
     GraphOptions.PointStyle = 1;
     GraphOptions.PointSize = 3;
-    GraphOptions.PointColor = 0;  // black
+    GraphOptions.PointColor = 0; // black
     GraphOptions.ShowLines = 0;
     GraphOptions.Reserved = 0;
     GraphOptions.Terms = 2;
@@ -520,7 +526,7 @@ void TDataMainFrm::setEditing(bool editing)
         showBrowseLook(edit, editing);
     }
     Notes->SetEditing(editing);
-    showBrowseLook(NotesEditor->viewport(), editing);   // the editor's text area paints with its own palette
+    showBrowseLook(NotesEditor->viewport(), editing); // the editor's text area paints with its own palette
     UpdateCommands();
 }
 
@@ -553,7 +559,7 @@ void TDataMainFrm::LayoutGrids()
     DataGrid *grid = SitesPage->Grid;
     DataGrid *results = SitesPage->RGrid;
     const QFontMetrics metrics(grid->font());
-    const int h = metrics.height();   // the text height of "M"
+    const int h = metrics.height(); // the text height of "M"
     const int dataColumn = metrics.horizontalAdvance(QStringLiteral("Distance fromm"));
     for (int col : {0, 1, 3})
         grid->setColumnWidth(col, dataColumn);
@@ -747,8 +753,8 @@ void TDataMainFrm::CopySectionDiagram()
     ClipboardService::setVector(size, [=](QPainter &painter) {
         PainterCanvas canvas(painter, ScreenPpi, ScreenPpi);
         WinRect diagram;
-        DrawSectionDiagram(site, canvas, WinRect(0, 0, size.width(), size.height()), maxWidth, maxDepth,
-                           CopyFontHeight, diagram);
+        DrawSectionDiagram(site, canvas, WinRect(0, 0, size.width(), size.height()), maxWidth, maxDepth, CopyFontHeight,
+                           diagram);
     });
 }
 
@@ -768,7 +774,7 @@ void TDataMainFrm::storeOwnFields(TRiverSite &site)
     ex.GridRef = UnicodeToCp1252(GridRefEdit->text());
     ex.CameraDirection = UnicodeToCp1252(CameraDirEdit->text());
     ex.FlowDirection = UnicodeToCp1252(FlowDirEdit->text());
-    ex.SetPicture(&Notes->SitePic);   // an empty holder keeps the site's photograph
+    ex.SetPicture(&Notes->SitePic); // an empty holder keeps the site's photograph
     StoreNotes(ex);
 }
 

@@ -4,12 +4,12 @@
 // the information text, the results (site list, grids, section picture, the
 // site's photograph, grid reference, directions and notes) and the graph with
 // its statistics. The second toolbar row shows the toolbar of the page shown.
-#include "rivermodel/ExRiverSite.h"
-#include "rivermodel/widgets/FlowGraph.h"
-#include "rivermodel/widgets/FlowSitesPage.h"
-#include "rivermodel/FlowStudy.h"
 #include "common/frame/MainFrame.h"
 #include "common/frame/ProjectFileCommands.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/FlowStudy.h"
+#include "rivermodel/widgets/FlowGraph.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 
 class FrameInfoHost;
 class InformationPage;
@@ -39,7 +39,7 @@ public:
     FlowStudy Study{TCalcOptions::gaugelineDefaults()};
     TCalcOptions &CalcOptions = Study.Options;
     TGraphOptions &GraphOptions = Study.GraphOptions;
-    bool GraphDialogPending = true;   // the Graphs page has not been shown yet
+    bool GraphDialogPending = true; // the Graphs page has not been shown yet
     // The notes editor's shared state: the toolbar is being set from the
     // selection; the first-line indent last applied and its step.
     bool Updating = false;
@@ -68,7 +68,7 @@ public:
     // The Results page.
     FlowSitesPage *SitesPage = nullptr;
     QSplitter *ResultsSplitter = nullptr;
-    QSplitter *GridSplitter = nullptr;   // list and results above the data grid
+    QSplitter *GridSplitter = nullptr; // list and results above the data grid
     QSplitter *PhotoSplitter = nullptr;
     QWidget *PhotoPanel = nullptr;
     QAction *AddPictureBtn = nullptr;
@@ -77,9 +77,9 @@ public:
     QLineEdit *GridRefEdit = nullptr;
     QLineEdit *CameraDirEdit = nullptr;
     QLineEdit *FlowDirEdit = nullptr;
-    SiteNotes *Notes = nullptr;     // the notes editor, its toolbar and the photograph
+    SiteNotes *Notes = nullptr; // the notes editor, its toolbar and the photograph
     QToolBar *NotesTBar = nullptr;
-    QLabel *NotesPanel = nullptr;   // "Enter any additional information in the space below"
+    QLabel *NotesPanel = nullptr; // "Enter any additional information in the space below"
     QTextEdit *NotesEditor = nullptr;
     // The Graphs page.
     FlowGraph *Flow = nullptr;
@@ -100,7 +100,7 @@ public:
     void PrintAction1Execute();
     void PrintResults1Click(uint8_t kind);
     QAction *CopyInfoText = nullptr;
-    QAction *EditCopy1 = nullptr;   // owns Ctrl+C; enabled while the page has a selection
+    QAction *EditCopy1 = nullptr; // owns Ctrl+C; enabled while the page has a selection
     QMenu *InfoColour1 = nullptr;
     QAction *CopyData1 = nullptr;
     QAction *CopySection1 = nullptr;
@@ -156,11 +156,11 @@ public:
 
     // The project file (.gn) and the file commands.
     std::unique_ptr<ProjectFileCommands> FileCommands;
-    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void OpenProject(const QString &fileName); // the Open command's question, load and show
     void FileNew1Execute();
     void FileOpen1Click();
-    bool Save1Click();     // true only when the file was written
-    bool SaveAs1Click();   // false also when cancelled
+    bool Save1Click();   // true only when the file was written
+    bool SaveAs1Click(); // false also when cancelled
     void File1Click();
     bool saveFile() override;
     void openNamedProject(const QString &fileName) override;
@@ -209,7 +209,7 @@ protected:
 
 private:
     CommandTable Commands();
-    CommandTable PrintoutRows();   // File > Print's, after the information text
+    CommandTable PrintoutRows(); // File > Print's, after the information text
     void CreateCopyCommand();
     void CreatePrintPopup();
     void CreatePageButtons();
@@ -221,6 +221,6 @@ private:
     void PlaceLeftPanel();
     void ConnectFileCommands();
     std::unique_ptr<FrameInfoHost> infoHost_;
-    bool startingUp_ = false;   // the command-line file leaves the Information page shown
-    int leftPanelWidth_ = 0;    // the grids' columns and a margin
+    bool startingUp_ = false; // the command-line file leaves the Information page shown
+    int leftPanelWidth_ = 0;  // the grids' columns and a margin
 };

@@ -1,13 +1,14 @@
 #include "gaugeline/DataPP.h"
 
-#include "rivermodel/widgets/FlowGraph.h"
 #include "gaugeline/SitePages.h"
+#include "rivermodel/widgets/FlowGraph.h"
 
 #include <algorithm>
 
 TDataPPFrm::TDataPPFrm(FlowGraphHost &host, const TCalcOptions &calcOptions, const FlowGraph &graph, uint8_t kind,
                        int32_t siteIndex, QWidget *parent)
-    : FlowResultsPreview(host, graph, kind, siteIndex, parent), CalcOptions(calcOptions),
+    : FlowResultsPreview(host, graph, kind, siteIndex, parent),
+      CalcOptions(calcOptions),
       sitePages_(std::make_unique<SitePages>(host.graphSites(), calcOptions))
 {
     if (Kind == SitesKind)

@@ -1,8 +1,8 @@
 // File > Print and the toolbars' print commands: the printouts of the study.
-#include "gaugeline/DataMain.h"
-#include "gaugeline/DataPP.h"
 #include "common/controls/SiteListBox.h"
 #include "common/frame/UserInfo.h"
+#include "gaugeline/DataMain.h"
+#include "gaugeline/DataPP.h"
 
 #include <QAction>
 #include <QMenu>

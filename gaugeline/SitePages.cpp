@@ -1,12 +1,12 @@
 #include "gaugeline/SitePages.h"
 
 #include "platform/Cp1252.h"
-#include "rivermodel/ExRiverSite.h"
-#include "rivermodel/GeogConst.h"
 #include "platform/Numeric.h"
 #include "platform/PageGeometry.h"
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/RiverSections.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 // and its notes in a framed box below. Notes longer than their box go on, in
 // whole lines, on pages of their own after the site's page. Drawn on any
 // canvas, so the preview, the printer and the tests share every line of it.
-#include "rivermodel/CalcOptions.h"
-#include "platform/PageGeometry.h"
-#include "platform/photoprint/PhotoShelf.h"
 #include "common/print/PrintNotes.h"
-#include "rivermodel/SiteList.h"
+#include "platform/PageGeometry.h"
 #include "platform/WinRect.h"
+#include "platform/photoprint/PhotoShelf.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/SiteList.h"
 
 #include <QString>
 
@@ -27,8 +27,8 @@ public:
     // thread.
     SitePages(const SiteList &sites, const TCalcOptions &options);
 
-    QString Title;      // centred at the top when not empty
-    QString UserName;   // at the foot
+    QString Title;    // centred at the top when not empty
+    QString UserName; // at the foot
     PrinterMetrics Metrics;
     PageMargins Margins = DefaultPageMargins;
     // A preview's pages do not wait for a photograph: its place is marked
@@ -69,7 +69,7 @@ public:
 private:
     struct Page {
         int site = 0;
-        int piece = 0;   // of the site's notes; 0 is the site's own page
+        int piece = 0; // of the site's notes; 0 is the site's own page
     };
     // The heading of a page of site i (title, then "Site n" with suffix);
     // answers the top of the room below it.
@@ -84,8 +84,7 @@ private:
     // The site's notes cut for its pages (none without notes), laid out for
     // the printable rectangle P once.
     const std::vector<NotesPiece> &PiecesOf(WinCanvas &canvas, int i, int ppiY, int ppiX, const WinRect &P);
-    void DrawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY,
-                        int ppiX);
+    void DrawNotesPiece(WinCanvas &canvas, int i, int piece, const WinRect &box, const WinRect &P, int ppiY, int ppiX);
     void DrawFooter(WinCanvas &canvas, const WinRect &P);
     const TExRiverSite *SiteAt(int i) const;
 

@@ -1,5 +1,5 @@
-#include "gaugeline/DataMain.h"
 #include "common/frame/ProgramBlock.h"
+#include "gaugeline/DataMain.h"
 
 int main(int argc, char *argv[])
 {

@@ -6,16 +6,14 @@
 
 #include <cstring>
 
-EFileFormat::EFileFormat(const QString &message)
-    : std::runtime_error(message.toStdString()), message_(message)
-{
-}
+EFileFormat::EFileFormat(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
 
 BinReader::BinReader(const QByteArray &data) : data_(data) {}
 
 void BinReader::failShort() const
 {
-    throw EFileFormat(QStringLiteral("The file is damaged or incomplete: it ends before all its data (byte %1).").arg(pos_));
+    throw EFileFormat(
+        QStringLiteral("The file is damaged or incomplete: it ends before all its data (byte %1).").arg(pos_));
 }
 
 void BinReader::failCount(qint64 count) const

@@ -12,7 +12,7 @@ CellFault FaultAt(const CellPlace &place, const QString &problem, const QString 
     QString message = place.name + QStringLiteral(": ") + problem;
     if (!rule.isEmpty()) {
         const bool ended = rule.endsWith(QLatin1Char('.')) || rule.endsWith(QLatin1Char('?'))
-                           || rule.endsWith(QLatin1Char('!'));
+            || rule.endsWith(QLatin1Char('!'));
         message += QStringLiteral(". ") + rule + (ended ? QString() : QStringLiteral("."));
     }
     return {place, message};

@@ -14,10 +14,10 @@
 
 // A cell of one of a page's grids, and how a message names it.
 struct CellPlace {
-    int grid = 0;      // which of the page's grids, as the page numbers them
-    int row = -1;      // data row from 0
-    int column = -1;   // grid column
-    QString name;      // "Row 4, time", "Site 3, pebble 12", "Width of river"
+    int grid = 0;    // which of the page's grids, as the page numbers them
+    int row = -1;    // data row from 0
+    int column = -1; // grid column
+    QString name;    // "Row 4, time", "Site 3, pebble 12", "Width of river"
 };
 
 struct CellFault {
@@ -42,10 +42,9 @@ struct TypedCell {
     CellPlace place;
     QString typed;
     bool mayBeEmpty = true;
-    QString rule = {};   // said after the fault, when the cell gives no number
+    QString rule = {}; // said after the fault, when the cell gives no number
 };
 
 // The first of cells, in the order given, that is blank where it may not be
 // or is not a number in the locale's notation; none when every cell reads.
-std::optional<CellFault> FirstUnreadableCell(const std::vector<TypedCell> &cells,
-                                             const QLocale &locale = QLocale());
+std::optional<CellFault> FirstUnreadableCell(const std::vector<TypedCell> &cells, const QLocale &locale = QLocale());

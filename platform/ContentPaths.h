@@ -15,7 +15,7 @@ class ContentPaths {
 public:
     // The folder that holds the program file and its content folders.
     static QString programFolder();
-    static void setProgramFolder(const QString &folder);   // tests
+    static void setProgramFolder(const QString &folder); // tests
 
     // The existing file or folder that name denotes under base, or an empty
     // string when there is none or the name leaves base.

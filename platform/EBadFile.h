@@ -13,6 +13,5 @@ public:
     static QString damagedFileLine() { return QStringLiteral("The file is incomplete or damaged"); }
 
     // line is projectFileLine() or dataFileLine(), as the program's profile says.
-    EBadFile(const QString &fileName, const QString &line)
-        : EFileFormat(fileName + QLatin1Char('\r') + line) {}
+    EBadFile(const QString &fileName, const QString &line) : EFileFormat(fileName + QLatin1Char('\r') + line) {}
 };

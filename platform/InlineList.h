@@ -7,8 +7,7 @@
 
 #include <utility>
 
-template <typename T, qsizetype N>
-class InlineList : public QVarLengthArray<T, N> {
+template <typename T, qsizetype N> class InlineList : public QVarLengthArray<T, N> {
     using Base = QVarLengthArray<T, N>;
 
 public:
@@ -22,7 +21,7 @@ public:
     {
         if (this != &other) {
             this->clear();
-            this->squeeze();   // back to the inline storage: the heap block is freed here
+            this->squeeze(); // back to the inline storage: the heap block is freed here
             Base::operator=(std::move(other));
         }
         return *this;

@@ -5,7 +5,7 @@
 
 int64_t Round(Extended x)
 {
-    return static_cast<int64_t>(std::nearbyintl(x));   // default mode: to nearest, ties to even
+    return static_cast<int64_t>(std::nearbyintl(x)); // default mode: to nearest, ties to even
 }
 
 int64_t Trunc(Extended x)

@@ -21,12 +21,12 @@ constexpr int ScreenPpi = 96;
 struct PrinterMetrics {
     int PaperWidth = 0;
     int PaperHeight = 0;
-    int W = 0;          // printable width
-    int H = 0;          // printable height
+    int W = 0; // printable width
+    int H = 0; // printable height
     int PpiX = 96;
     int PpiY = 96;
-    int OffX = 0;       // printable area's offset from the paper's left edge
-    int OffY = 0;       // and from its top edge
+    int OffX = 0; // printable area's offset from the paper's left edge
+    int OffY = 0; // and from its top edge
     bool Landscape = false;
 };
 

@@ -17,16 +17,11 @@ Prompter *current = &defaultPrompter;
 QString MsgTitle(MsgType type)
 {
     switch (type) {
-    case MsgType::Information:
-        return QStringLiteral("Information");
-    case MsgType::Confirmation:
-        return QStringLiteral("Confirm");
-    case MsgType::Error:
-        return QStringLiteral("Error");
-    case MsgType::Warning:
-        return QStringLiteral("Warning");
-    case MsgType::Plain:
-        return QCoreApplication::applicationName();
+    case MsgType::Information: return QStringLiteral("Information");
+    case MsgType::Confirmation: return QStringLiteral("Confirm");
+    case MsgType::Error: return QStringLiteral("Error");
+    case MsgType::Warning: return QStringLiteral("Warning");
+    case MsgType::Plain: return QCoreApplication::applicationName();
     }
     return {};
 }
@@ -34,13 +29,10 @@ QString MsgTitle(MsgType type)
 MsgAnswer EscapeAnswer(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok:
-        return MsgAnswer::Ok;
-    case MsgButtons::YesNo:
-        return MsgAnswer::No;
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::YesNo: return MsgAnswer::No;
     case MsgButtons::YesNoCancel:
-    case MsgButtons::OkCancel:
-        return MsgAnswer::Cancel;
+    case MsgButtons::OkCancel: return MsgAnswer::Cancel;
     }
     return MsgAnswer::Cancel;
 }

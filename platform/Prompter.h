@@ -15,7 +15,7 @@ enum class MsgType { Information, Confirmation, Error, Warning, Plain };
 enum class MsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
-QString MsgTitle(MsgType type);   // "Information", "Confirm", "Error", "Warning", the program's name
+QString MsgTitle(MsgType type); // "Information", "Confirm", "Error", "Warning", the program's name
 // The answer that closing the box or pressing Esc gives: Cancel where there is
 // one, otherwise No (or OK for a plain message); never a destructive answer.
 MsgAnswer EscapeAnswer(MsgButtons buttons);
@@ -54,7 +54,7 @@ public:
         MsgType type;
         QString text;
         MsgButtons buttons;
-        std::optional<MsgAnswer> defaultButton = std::nullopt;   // when the question chose one
+        std::optional<MsgAnswer> defaultButton = std::nullopt; // when the question chose one
     };
 
     explicit ScriptedPrompter(std::deque<MsgAnswer> answers = {});

@@ -13,7 +13,7 @@ public:
     void seed(int32_t seed) { state_ = static_cast<uint32_t>(seed); }
     // Seeds from the high-resolution clock (low 32 bits).
     void randomize();
-    void setClock(Clock clock);   // tests replace the clock
+    void setClock(Clock clock); // tests replace the clock
 
     double uniform();               // in [0, 1)
     uint32_t below(uint32_t limit); // in [0, limit)

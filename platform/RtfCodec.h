@@ -11,4 +11,4 @@ namespace RtfCodec {
 void read(const QByteArray &bytes, QTextDocument &document);
 QByteArray write(const QTextDocument &document);
 
-}
+} // namespace RtfCodec

@@ -4,14 +4,14 @@
 
 bool RtfCharFormat::operator==(const RtfCharFormat &other) const
 {
-    return bold == other.bold && italic == other.italic && underline == other.underline
-        && family == other.family && halfPoints == other.halfPoints && colour == other.colour;
+    return bold == other.bold && italic == other.italic && underline == other.underline && family == other.family
+        && halfPoints == other.halfPoints && colour == other.colour;
 }
 
 bool RtfParagraph::operator==(const RtfParagraph &other) const
 {
-    return alignment == other.alignment && firstIndentPx == other.firstIndentPx
-        && leftIndentPx == other.leftIndentPx && bullet == other.bullet && runs == other.runs;
+    return alignment == other.alignment && firstIndentPx == other.firstIndentPx && leftIndentPx == other.leftIndentPx
+        && bullet == other.bullet && runs == other.runs;
 }
 
 void RtfParagraph::append(const QString &text, const RtfCharFormat &format)

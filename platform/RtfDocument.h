@@ -14,16 +14,16 @@ struct RtfCharFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QString family;                 // as the notes name it, not the face that stood in
-    int halfPoints = 24;            // RTF's default of 12 points
-    std::optional<QRgb> colour;     // none: "automatic", the reader's default colour
+    QString family;             // as the notes name it, not the face that stood in
+    int halfPoints = 24;        // RTF's default of 12 points
+    std::optional<QRgb> colour; // none: "automatic", the reader's default colour
 
     bool operator==(const RtfCharFormat &other) const;
     bool operator!=(const RtfCharFormat &other) const { return !(*this == other); }
 };
 
 struct RtfRun {
-    QString text;                   // tabs as '\t', line breaks as QChar::LineSeparator
+    QString text; // tabs as '\t', line breaks as QChar::LineSeparator
     RtfCharFormat format;
 
     bool operator==(const RtfRun &other) const { return text == other.text && format == other.format; }
@@ -31,7 +31,7 @@ struct RtfRun {
 
 struct RtfParagraph {
     RtfAlignment alignment = RtfAlignment::Left;
-    int firstIndentPx = 0;          // of the first line, relative to the left indent
+    int firstIndentPx = 0; // of the first line, relative to the left indent
     int leftIndentPx = 0;
     bool bullet = false;
     QVector<RtfRun> runs;

@@ -18,12 +18,12 @@ constexpr size_t kMaxDepth = 256;
 
 // Where the characters of a group go.
 enum class Destination : uint8_t {
-    Text,          // the document
-    Skip,          // nowhere: tables, pictures, objects, field instructions, hidden parts
+    Text, // the document
+    Skip, // nowhere: tables, pictures, objects, field instructions, hidden parts
     FontTable,
     ColourTable,
-    ListText,      // a list item's number or bullet sign
-    BulletDef,     // an old-style paragraph numbering definition
+    ListText,  // a list item's number or bullet sign
+    BulletDef, // an old-style paragraph numbering definition
 };
 
 struct CharState {
@@ -37,8 +37,8 @@ struct CharState {
 
     bool operator==(const CharState &o) const
     {
-        return bold == o.bold && italic == o.italic && underline == o.underline && hidden == o.hidden
-            && font == o.font && halfPoints == o.halfPoints && colour == o.colour;
+        return bold == o.bold && italic == o.italic && underline == o.underline && hidden == o.hidden && font == o.font
+            && halfPoints == o.halfPoints && colour == o.colour;
     }
 };
 
@@ -53,8 +53,8 @@ struct Frame {
     CharState chars;
     ParaState para;
     Destination destination = Destination::Text;
-    int unicodeSkip = 1;        // \uc: fallback characters after each \u
-    bool starred = false;       // "\*" seen: an unknown destination is skipped
+    int unicodeSkip = 1;  // \uc: fallback characters after each \u
+    bool starred = false; // "\*" seen: an unknown destination is skipped
     bool opensDestination = false;
 };
 
@@ -64,49 +64,148 @@ struct FontEntry {
 };
 
 enum class Word {
-    Bold, Italic, Underline, UnderlineNone, Hidden, Plain, Font, FontSize, Colour,
-    ParagraphDefaults, AlignLeft, AlignRight, AlignCentre, AlignJustify, FirstIndent, LeftIndent,
-    Paragraph, SoftBreak, Cell, Row, Tab, Line,
-    EmDash, EnDash, Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote,
-    Unicode, UnicodeSkip, DefaultFont, BulletLevel, Charset, Red, Green, Blue,
-    FontTable, ColourTable, ListText, BulletDef, FieldResult, SkipDestination,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Hidden,
+    Plain,
+    Font,
+    FontSize,
+    Colour,
+    ParagraphDefaults,
+    AlignLeft,
+    AlignRight,
+    AlignCentre,
+    AlignJustify,
+    FirstIndent,
+    LeftIndent,
+    Paragraph,
+    SoftBreak,
+    Cell,
+    Row,
+    Tab,
+    Line,
+    EmDash,
+    EnDash,
+    Bullet,
+    LeftQuote,
+    RightQuote,
+    LeftDoubleQuote,
+    RightDoubleQuote,
+    Unicode,
+    UnicodeSkip,
+    DefaultFont,
+    BulletLevel,
+    Charset,
+    Red,
+    Green,
+    Blue,
+    FontTable,
+    ColourTable,
+    ListText,
+    BulletDef,
+    FieldResult,
+    SkipDestination,
 };
 
 const std::unordered_map<std::string_view, Word> &words()
 {
     static const std::unordered_map<std::string_view, Word> table = [] {
         std::unordered_map<std::string_view, Word> t = {
-            {"b", Word::Bold}, {"i", Word::Italic}, {"ulnone", Word::UnderlineNone},
-            {"v", Word::Hidden}, {"plain", Word::Plain}, {"f", Word::Font}, {"fs", Word::FontSize},
-            {"cf", Word::Colour}, {"pard", Word::ParagraphDefaults}, {"ql", Word::AlignLeft},
-            {"qr", Word::AlignRight}, {"qc", Word::AlignCentre}, {"qj", Word::AlignJustify},
-            {"qd", Word::AlignJustify}, {"fi", Word::FirstIndent}, {"li", Word::LeftIndent},
-            {"lin", Word::LeftIndent}, {"par", Word::Paragraph}, {"page", Word::SoftBreak},
-            {"sect", Word::SoftBreak}, {"row", Word::Row}, {"nestrow", Word::Row},
-            {"cell", Word::Cell}, {"nestcell", Word::Cell}, {"tab", Word::Tab}, {"line", Word::Line},
-            {"emdash", Word::EmDash}, {"endash", Word::EnDash}, {"bullet", Word::Bullet},
-            {"lquote", Word::LeftQuote}, {"rquote", Word::RightQuote},
-            {"ldblquote", Word::LeftDoubleQuote}, {"rdblquote", Word::RightDoubleQuote},
-            {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"deff", Word::DefaultFont},
-            {"pnlvlblt", Word::BulletLevel}, {"fcharset", Word::Charset},
-            {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
-            {"fonttbl", Word::FontTable}, {"colortbl", Word::ColourTable},
-            {"listtext", Word::ListText}, {"pntext", Word::ListText}, {"pn", Word::BulletDef},
+            {"b", Word::Bold},
+            {"i", Word::Italic},
+            {"ulnone", Word::UnderlineNone},
+            {"v", Word::Hidden},
+            {"plain", Word::Plain},
+            {"f", Word::Font},
+            {"fs", Word::FontSize},
+            {"cf", Word::Colour},
+            {"pard", Word::ParagraphDefaults},
+            {"ql", Word::AlignLeft},
+            {"qr", Word::AlignRight},
+            {"qc", Word::AlignCentre},
+            {"qj", Word::AlignJustify},
+            {"qd", Word::AlignJustify},
+            {"fi", Word::FirstIndent},
+            {"li", Word::LeftIndent},
+            {"lin", Word::LeftIndent},
+            {"par", Word::Paragraph},
+            {"page", Word::SoftBreak},
+            {"sect", Word::SoftBreak},
+            {"row", Word::Row},
+            {"nestrow", Word::Row},
+            {"cell", Word::Cell},
+            {"nestcell", Word::Cell},
+            {"tab", Word::Tab},
+            {"line", Word::Line},
+            {"emdash", Word::EmDash},
+            {"endash", Word::EnDash},
+            {"bullet", Word::Bullet},
+            {"lquote", Word::LeftQuote},
+            {"rquote", Word::RightQuote},
+            {"ldblquote", Word::LeftDoubleQuote},
+            {"rdblquote", Word::RightDoubleQuote},
+            {"u", Word::Unicode},
+            {"uc", Word::UnicodeSkip},
+            {"deff", Word::DefaultFont},
+            {"pnlvlblt", Word::BulletLevel},
+            {"fcharset", Word::Charset},
+            {"red", Word::Red},
+            {"green", Word::Green},
+            {"blue", Word::Blue},
+            {"fonttbl", Word::FontTable},
+            {"colortbl", Word::ColourTable},
+            {"listtext", Word::ListText},
+            {"pntext", Word::ListText},
+            {"pn", Word::BulletDef},
             {"fldrslt", Word::FieldResult},
         };
-        for (std::string_view w : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                   "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
-                                   "ulthldash", "ululdbwave", "ulw", "ulwave"})
+        for (std::string_view w :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+              "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t.emplace(w, Word::Underline);
         // Parts of a document that the notes do not show. A field's instruction
         // is among them: what a field names is never fetched or followed.
-        for (std::string_view w : {"stylesheet", "info", "pict", "object", "shppict", "nonshppict",
-                                   "header", "headerl", "headerr", "headerf", "footer", "footerl",
-                                   "footerr", "footerf", "footnote", "annotation", "fldinst",
-                                   "filetbl", "revtbl", "listtable", "listoverridetable", "rsidtbl",
-                                   "generator", "xmlnstbl", "themedata", "colorschememapping",
-                                   "latentstyles", "datastore", "shp", "shpinst", "do", "pgdsctbl",
-                                   "atnid", "atnauthor", "bkmkstart", "bkmkend", "xe", "tc", "txe"})
+        for (std::string_view w : {"stylesheet",
+                                   "info",
+                                   "pict",
+                                   "object",
+                                   "shppict",
+                                   "nonshppict",
+                                   "header",
+                                   "headerl",
+                                   "headerr",
+                                   "headerf",
+                                   "footer",
+                                   "footerl",
+                                   "footerr",
+                                   "footerf",
+                                   "footnote",
+                                   "annotation",
+                                   "fldinst",
+                                   "filetbl",
+                                   "revtbl",
+                                   "listtable",
+                                   "listoverridetable",
+                                   "rsidtbl",
+                                   "generator",
+                                   "xmlnstbl",
+                                   "themedata",
+                                   "colorschememapping",
+                                   "latentstyles",
+                                   "datastore",
+                                   "shp",
+                                   "shpinst",
+                                   "do",
+                                   "pgdsctbl",
+                                   "atnid",
+                                   "atnauthor",
+                                   "bkmkstart",
+                                   "bkmkend",
+                                   "xe",
+                                   "tc",
+                                   "txe"})
             t.emplace(w, Word::SkipDestination);
         return t;
     }();
@@ -137,7 +236,7 @@ class Reader {
 public:
     explicit Reader(const QByteArray &bytes, qsizetype start) : tokens_(bytes, start)
     {
-        stack_.reserve(kMaxDepth + 1);   // the groups, and the frame outside them
+        stack_.reserve(kMaxDepth + 1); // the groups, and the frame outside them
         stack_.emplace_back();
     }
 
@@ -168,14 +267,14 @@ private:
 
     RtfDocument document_;
     RtfParagraph paragraph_;
-    bool listBullet_ = false;   // this paragraph's list text was a bullet sign
-    ParaState textPara_;        // in effect at the last character of the document
+    bool listBullet_ = false; // this paragraph's list text was a bullet sign
+    ParaState textPara_;      // in effect at the last character of the document
 
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
     int fontIndex_ = 0;
     FontEntry font_;
-    bool fontNamed_ = false;    // the entry being read has its \f number
+    bool fontNamed_ = false; // the entry being read has its \f number
     QVector<std::optional<QRgb>> colours_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colourSet_ = false;
@@ -206,18 +305,11 @@ RtfDocument Reader::run()
             continue;
         }
         switch (token.kind) {
-        case RtfToken::Word:
-            handleWord(token);
-            break;
-        case RtfToken::Symbol:
-            handleSymbol(token.byte);
-            break;
+        case RtfToken::Word: handleWord(token); break;
+        case RtfToken::Symbol: handleSymbol(token.byte); break;
         case RtfToken::Hex:
-        case RtfToken::Text:
-            putUnit(Cp1252ToChar(token.byte).unicode());
-            break;
-        default:
-            break;
+        case RtfToken::Text: putUnit(Cp1252ToChar(token.byte).unicode()); break;
+        default: break;
         }
     }
     // A last paragraph without its mark keeps the properties its text had,
@@ -254,7 +346,7 @@ void Reader::closeGroup()
         return;
     }
     if (stack_.size() == 1)
-        return;   // a stray close: nothing to end
+        return; // a stray close: nothing to end
     const Frame closed = stack_.back();
     stack_.pop_back();
     if (closed.opensDestination || closed.destination == Destination::FontTable)
@@ -264,9 +356,7 @@ void Reader::closeGroup()
 void Reader::finishDestination(const Frame &closed)
 {
     switch (closed.destination) {
-    case Destination::FontTable:
-        commitFont();
-        break;
+    case Destination::FontTable: commitFont(); break;
     case Destination::ListText:
         if (top().destination != Destination::Text)
             break;
@@ -282,8 +372,7 @@ void Reader::finishDestination(const Frame &closed)
         if (bulletLevel_)
             top().para.bullet = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -312,12 +401,8 @@ bool Reader::handleDestinationWord(Word word)
         destination = Destination::BulletDef;
         bulletLevel_ = false;
         break;
-    case Word::SkipDestination:
-        destination = Destination::Skip;
-        break;
-    case Word::FieldResult:
-        frame.starred = false;
-        return true;   // a field's result is plain text
+    case Word::SkipDestination: destination = Destination::Skip; break;
+    case Word::FieldResult: frame.starred = false; return true; // a field's result is plain text
     default:
         if (frame.starred) {
             frame.destination = Destination::Skip;
@@ -359,7 +444,10 @@ void Reader::handleCharacterWord(Word word, const RtfToken &token)
     case Word::Underline: chars.underline = on; break;
     case Word::UnderlineNone: chars.underline = false; break;
     case Word::Hidden: chars.hidden = on; break;
-    case Word::Plain: chars = CharState(); chars.font = defaultFont_; break;
+    case Word::Plain:
+        chars = CharState();
+        chars.font = defaultFont_;
+        break;
     case Word::Font:
         if (frame.destination == Destination::FontTable) {
             commitFont();
@@ -419,9 +507,18 @@ void Reader::handleCharacterWord(Word word, const RtfToken &token)
         if (frame.destination == Destination::FontTable)
             font_.charset = param;
         break;
-    case Word::Red: red_ = std::clamp(param, 0, 255); colourSet_ = true; break;
-    case Word::Green: green_ = std::clamp(param, 0, 255); colourSet_ = true; break;
-    case Word::Blue: blue_ = std::clamp(param, 0, 255); colourSet_ = true; break;
+    case Word::Red:
+        red_ = std::clamp(param, 0, 255);
+        colourSet_ = true;
+        break;
+    case Word::Green:
+        green_ = std::clamp(param, 0, 255);
+        colourSet_ = true;
+        break;
+    case Word::Blue:
+        blue_ = std::clamp(param, 0, 255);
+        colourSet_ = true;
+        break;
     default: break;
     }
 }
@@ -431,24 +528,15 @@ void Reader::handleSymbol(unsigned char symbol)
     switch (symbol) {
     case '\\':
     case '{':
-    case '}':
-        putUnit(symbol);
-        break;
-    case '~':
-        deliver(QChar(0x00A0));
-        break;
-    case '_':
-        deliver(QChar(0x2011));
-        break;
-    case '*':
-        top().starred = true;
-        break;
+    case '}': putUnit(symbol); break;
+    case '~': deliver(QChar(0x00A0)); break;
+    case '_': deliver(QChar(0x2011)); break;
+    case '*': top().starred = true; break;
     case '\n':
         if (top().destination == Destination::Text)
             breakParagraph(top().para);
         break;
-    default:
-        break;   // optional hyphens and index marks show nothing
+    default: break; // optional hyphens and index marks show nothing
     }
 }
 
@@ -502,8 +590,7 @@ void Reader::deliver(QChar c)
         listText_.append(c);
         listTextSymbol_ = isSymbolFont(fonts_.value(frame.chars.font));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

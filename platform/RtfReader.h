@@ -16,4 +16,4 @@ namespace RtfReader {
 // paragraph per line, as a rich-edit control loads a plain file.
 RtfDocument read(const QByteArray &bytes);
 
-}
+} // namespace RtfReader

@@ -15,4 +15,4 @@ void fill(QTextDocument &document, const RtfDocument &notes);
 // stood in for them, so the notes read the same on other machines.
 RtfDocument extract(const QTextDocument &document);
 
-}
+} // namespace RtfTextDocument

@@ -41,25 +41,19 @@ RtfToken simple(RtfToken::Kind kind, unsigned char byte = 0)
 
 RtfTokenizer::RtfTokenizer(const QByteArray &data, qsizetype start)
     : data_(data.constData()), size_(data.size()), pos_(std::clamp<qsizetype>(start, 0, data.size()))
-{
-}
+{}
 
 RtfToken RtfTokenizer::next()
 {
     while (pos_ < size_) {
         const char c = data_[pos_++];
         switch (c) {
-        case '{':
-            return simple(RtfToken::GroupOpen);
-        case '}':
-            return simple(RtfToken::GroupClose);
-        case '\\':
-            return controlToken();
+        case '{': return simple(RtfToken::GroupOpen);
+        case '}': return simple(RtfToken::GroupClose);
+        case '\\': return controlToken();
         case '\r':
-        case '\n':
-            continue;   // line ends in RTF source are layout, not text
-        default:
-            return simple(RtfToken::Text, static_cast<unsigned char>(c));
+        case '\n': continue; // line ends in RTF source are layout, not text
+        default: return simple(RtfToken::Text, static_cast<unsigned char>(c));
         }
     }
     return simple(RtfToken::End);
@@ -111,13 +105,13 @@ void RtfTokenizer::readParameter(RtfToken &token)
         if (digits < kMaxParamDigits)
             value = value * 10 + (data_[pos_] - '0');
         else
-            value = std::numeric_limits<int64_t>::max() / 2;   // too long: saturates below
+            value = std::numeric_limits<int64_t>::max() / 2; // too long: saturates below
     }
     if (negative)
         value = -value;
     token.hasParam = true;
-    token.param = static_cast<int32_t>(std::clamp<int64_t>(
-        value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    token.param = static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 RtfToken RtfTokenizer::hexToken()
@@ -126,7 +120,7 @@ RtfToken RtfTokenizer::hexToken()
     for (int digit = 0; digit < 2; ++digit) {
         const int v = pos_ < size_ ? hexValue(data_[pos_]) : -1;
         if (v < 0)
-            return simple(RtfToken::Symbol, '\'');   // a broken escape stands for nothing
+            return simple(RtfToken::Symbol, '\''); // a broken escape stands for nothing
         value = value * 16 + v;
         ++pos_;
     }

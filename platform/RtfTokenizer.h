@@ -11,10 +11,10 @@ struct RtfToken {
     enum Kind { End, GroupOpen, GroupClose, Word, Symbol, Hex, Text, Binary };
 
     Kind kind = End;
-    std::string_view word;      // Word: its letters; empty when it was too long to be one
+    std::string_view word; // Word: its letters; empty when it was too long to be one
     bool hasParam = false;
     int32_t param = 0;
-    unsigned char byte = 0;     // Symbol: the character; Hex and Text: the byte
+    unsigned char byte = 0; // Symbol: the character; Hex and Text: the byte
 };
 
 class RtfTokenizer {

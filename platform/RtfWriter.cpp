@@ -9,8 +9,7 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 
 // Families and colours in the order of first use give the table indexes.
-template <typename T>
-class IndexTable {
+template <typename T> class IndexTable {
 public:
     int indexOf(const T &value)
     {
@@ -51,7 +50,7 @@ private:
     bool anyBullet_ = false;
     int symbolFont_ = 0;
     QByteArray out_;
-    bool needSpace_ = false;   // a control word waits for its delimiter
+    bool needSpace_ = false; // a control word waits for its delimiter
 
     // What a reader holds at this point; each attribute is written when it changes.
     RtfCharFormat state_;
@@ -90,7 +89,7 @@ void Writer::header()
     for (int i = 0; i < families.size(); ++i) {
         out_ += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         QString name = families[i];
-        name.remove(QLatin1Char(';'));   // the name's terminator cannot be escaped
+        name.remove(QLatin1Char(';')); // the name's terminator cannot be escaped
         text(name);
         out_ += ";}";
     }
@@ -101,8 +100,8 @@ void Writer::header()
     if (!colours_.values().isEmpty()) {
         out_ += "{\\colortbl ;";
         for (QRgb rgb : colours_.values())
-            out_ += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb))
-                + "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
+            out_ += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue"
+                + QByteArray::number(qBlue(rgb)) + ';';
         out_ += '}';
         out_ += kLineEnd;
     }
@@ -169,7 +168,7 @@ void Writer::run(const RtfRun &run)
 
 void Writer::text(const QString &text)
 {
-    const QByteArray bytes = UnicodeToCp1252(text);   // one byte per UTF-16 unit
+    const QByteArray bytes = UnicodeToCp1252(text); // one byte per UTF-16 unit
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit == u'\t') {

@@ -34,7 +34,8 @@ std::optional<QByteArray> SettingsStore::readBinary(const QString &key) const
     if (!text || text->size() != 2 * BinarySize)
         return std::nullopt;
     for (const QChar c : *text)
-        if (!c.isDigit() && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')) && !(c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+        if (!c.isDigit() && !(c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            && !(c >= QLatin1Char('A') && c <= QLatin1Char('F')))
             return std::nullopt;
     return QByteArray::fromHex(text->toLatin1());
 }
@@ -50,10 +51,9 @@ void SettingsStore::writeBinary(const QString &key, const QByteArray &bytes)
 }
 
 QSettingsStore::QSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Harwick"), QStringLiteral("Tidemark")))
-{
-}
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Harwick"),
+                                            QStringLiteral("Tidemark")))
+{}
 
 QSettingsStore::~QSettingsStore() = default;
 

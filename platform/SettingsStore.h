@@ -97,5 +97,5 @@ private:
 struct Int32Quad {
     int32_t v[4] = {0, 0, 0, 0};
 };
-Int32Quad QuadFromBytes(const QByteArray &bytes);   // bytes must hold 16
+Int32Quad QuadFromBytes(const QByteArray &bytes); // bytes must hold 16
 QByteArray BytesFromQuad(const Int32Quad &quad);

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-template <typename Site>
-class SiteListOf {
+template <typename Site> class SiteListOf {
 public:
     struct Entry {
         QString name;
@@ -33,7 +32,7 @@ public:
 
     void remove(int index)
     {
-        entries_.at(static_cast<std::size_t>(index));   // range check
+        entries_.at(static_cast<std::size_t>(index)); // range check
         entries_.erase(entries_.begin() + index);
     }
 

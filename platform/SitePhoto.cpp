@@ -14,12 +14,9 @@ constexpr int DecodeLimitMB = 256;
 QByteArray formatOf(uint8_t kind)
 {
     switch (kind) {
-    case SitePhoto::KindBitmap:
-        return QByteArrayLiteral("bmp");
-    case SitePhoto::KindJpeg:
-        return QByteArrayLiteral("jpeg");
-    default:
-        return {};
+    case SitePhoto::KindBitmap: return QByteArrayLiteral("bmp");
+    case SitePhoto::KindJpeg: return QByteArrayLiteral("jpeg");
+    default: return {};
     }
 }
 

@@ -15,9 +15,9 @@ class BinWriter;
 class SitePhoto {
 public:
     enum Kind : uint8_t {
-        KindNone = 0,     // no stored photograph, or a format that is not stored
-        KindBitmap = 1,   // a BMP file
-        KindJpeg = 2,     // a JPEG file
+        KindNone = 0,   // no stored photograph, or a format that is not stored
+        KindBitmap = 1, // a BMP file
+        KindJpeg = 2,   // a JPEG file
     };
 
     SitePhoto() = default;

@@ -159,5 +159,5 @@ void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
         fail(fileName, temp.errorString());
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         failWithErrno(fileName, errno);
-    temp.setAutoRemove(false);   // it has become the file
+    temp.setAutoRemove(false); // it has become the file
 }

@@ -43,7 +43,7 @@ enum class WinPenMode { Copy, Xor };
 
 struct WinPen {
     QColor Color = Qt::black;
-    int Width = 1;   // 0 draws one pixel wide, as 1 does
+    int Width = 1; // 0 draws one pixel wide, as 1 does
     WinPenStyle Style = WinPenStyle::Solid;
     WinPenMode Mode = WinPenMode::Copy;
 
@@ -67,8 +67,8 @@ struct WinBrush {
 
 struct WinFont {
     QString Name = QStringLiteral("arial");
-    int Height = 0;       // Windows convention, see above
-    int Escapement = 0;   // tenths of a degree, counter-clockwise; 900 reads upward
+    int Height = 0;     // Windows convention, see above
+    int Escapement = 0; // tenths of a degree, counter-clockwise; 900 reads upward
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
@@ -102,16 +102,16 @@ public:
     QPoint penPos() const { return penPos_; }
 
     virtual int textWidth(const QString &text) = 0;
-    virtual int textHeight(const QString &text) = 0;   // ascent + descent of the font
+    virtual int textHeight(const QString &text) = 0; // ascent + descent of the font
     virtual void textOut(int x, int y, const QString &text) = 0;
 
-    virtual void rectangle(const WinRect &r) = 0;   // pen outline, brush inside
-    virtual void fillRect(const WinRect &r) = 0;    // brush only
-    virtual void frameRect(const WinRect &r) = 0;   // one-pixel border in the brush colour
-    virtual void ellipse(const WinRect &r) = 0;     // inscribed in r
-    virtual void polygon(const std::vector<QPoint> &points) = 0;   // closed, pen outline, brush inside
-    virtual void polyline(const std::vector<QPoint> &points) = 0;  // open, pen only, last pixel left out
-    virtual void draw(int x, int y, const QImage &image) = 0;      // unscaled, top-left corner at (x, y)
+    virtual void rectangle(const WinRect &r) = 0;                 // pen outline, brush inside
+    virtual void fillRect(const WinRect &r) = 0;                  // brush only
+    virtual void frameRect(const WinRect &r) = 0;                 // one-pixel border in the brush colour
+    virtual void ellipse(const WinRect &r) = 0;                   // inscribed in r
+    virtual void polygon(const std::vector<QPoint> &points) = 0;  // closed, pen outline, brush inside
+    virtual void polyline(const std::vector<QPoint> &points) = 0; // open, pen only, last pixel left out
+    virtual void draw(int x, int y, const QImage &image) = 0;     // unscaled, top-left corner at (x, y)
     // The sector of the ellipse inscribed in r between the radials through
     // start and end: pen outline, brush inside.
     virtual void pie(const WinRect &r, QPoint start, QPoint end) = 0;
@@ -205,13 +205,26 @@ public:
     static constexpr int CharWidth = 9;
     static constexpr int CellHeight = 13;
 
-    enum class Op { TextOut, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, LineTo, Draw, Pie, ClipToEllipse,
-                    RemoveClip, Embedded };
+    enum class Op {
+        TextOut,
+        Rectangle,
+        FillRect,
+        FrameRect,
+        Ellipse,
+        Polygon,
+        Polyline,
+        LineTo,
+        Draw,
+        Pie,
+        ClipToEllipse,
+        RemoveClip,
+        Embedded
+    };
     struct Call {
         Op op;
-        WinRect rect;                 // Rectangle, FillRect, FrameRect, Ellipse, Pie, ClipToEllipse; Draw: the image's place
-        std::vector<QPoint> points;   // Polygon, Polyline; LineTo: from, to; TextOut: (x, y); Pie: start, end
-        QString text;                 // TextOut; Embedded: the tag
+        WinRect rect; // Rectangle, FillRect, FrameRect, Ellipse, Pie, ClipToEllipse; Draw: the image's place
+        std::vector<QPoint> points; // Polygon, Polyline; LineTo: from, to; TextOut: (x, y); Pie: start, end
+        QString text;               // TextOut; Embedded: the tag
         WinPen pen;
         WinBrush brush;
         WinFont font;

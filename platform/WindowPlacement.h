@@ -8,8 +8,8 @@
 #include <vector>
 
 struct WindowPlacement {
-    bool maximise = false;   // the work area could not be had
-    WinRect bounds;          // when not maximised
+    bool maximise = false; // the work area could not be had
+    WinRect bounds;        // when not maximised
 };
 
 // A screen is wide when its width exceeds 1.4 times its height. The integer

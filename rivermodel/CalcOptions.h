@@ -8,11 +8,11 @@ class BinReader;
 class BinWriter;
 
 struct TCalcOptions {
-    int32_t PerimeterMethod = 0;   // 0: 2 x average depth + width; other: drawn section
-    int32_t AreaMethod = 0;        // 0: average depth x width; other: drawn section
-    uint8_t AutoComplete = 0;      // bit 0: distance downstream, bit 1: water-surface width
-    uint8_t Padding[3] = {0, 0, 0};   // kept as read
-    int32_t AutoIntervals = 0;     // > 0: a new site shows equally spaced verticals
+    int32_t PerimeterMethod = 0;    // 0: 2 x average depth + width; other: drawn section
+    int32_t AreaMethod = 0;         // 0: average depth x width; other: drawn section
+    uint8_t AutoComplete = 0;       // bit 0: distance downstream, bit 1: water-surface width
+    uint8_t Padding[3] = {0, 0, 0}; // kept as read
+    int32_t AutoIntervals = 0;      // > 0: a new site shows equally spaced verticals
 
     static constexpr uint8_t AutoDistance = 1;
     static constexpr uint8_t AutoWidth = 2;

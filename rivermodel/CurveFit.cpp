@@ -21,17 +21,16 @@ struct TGaussJordanState {
     TFitMatrix &A;
     const int32_t N;
     bool &Failed;
-    TFitVector BM;               // the right-hand side, a single column
-    std::vector<int32_t> ipiv;   // -1 while a pivot row is unused, 0 once used
-    std::vector<int32_t> indxr;  // pivot row of each step
-    std::vector<int32_t> indxc;  // pivot column of each step
+    TFitVector BM;              // the right-hand side, a single column
+    std::vector<int32_t> ipiv;  // -1 while a pivot row is unused, 0 once used
+    std::vector<int32_t> indxr; // pivot row of each step
+    std::vector<int32_t> indxc; // pivot column of each step
     int32_t irow = 0;
     int32_t icol = 0;
 
     TGaussJordanState(TFitMatrix &a, const TFitVector &b, int32_t n, bool &failed)
         : A(a), N(n), Failed(failed), BM(b.begin(), b.begin() + n), ipiv(n, -1), indxr(n, 0), indxc(n, 0)
-    {
-    }
+    {}
 };
 
 // The largest unused element, strictly greater than any before it in row-major

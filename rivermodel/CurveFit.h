@@ -16,13 +16,12 @@ public:
 };
 
 using TFitVector = std::vector<float>;
-using TFitMatrix = std::vector<TFitVector>;   // rows of N columns
+using TFitMatrix = std::vector<TFitVector>; // rows of N columns
 
 // Fits the first NPoints points (X[i], Y[i]) with Terms coefficients, lowest
 // power first; R receives the correlation value, in [0, 1]. X and Y must hold at
 // least NPoints values. Raises EMathError; the caller decides what the user sees.
-void PolyFit(const TFitVector &X, const TFitVector &Y, TFitVector &Coeff, float &R, int32_t NPoints,
-             int32_t Terms);
+void PolyFit(const TFitVector &X, const TFitVector &Y, TFitVector &Coeff, float &R, int32_t NPoints, int32_t Terms);
 
 // Solves A s = B for s (N x N), leaving the inverse of A in A. On a singular
 // matrix sets Failed and raises EMathError.

@@ -17,10 +17,10 @@
 #include <functional>
 #include <vector>
 
-constexpr uint32_t EwMagic = 0xCA50A;   // bytes 0A A5 0C 00
+constexpr uint32_t EwMagic = 0xCA50A; // bytes 0A A5 0C 00
 
 struct EwProject {
-    FlowProjectHeader Header;            // SiteCount is ignored when writing
+    FlowProjectHeader Header; // SiteCount is ignored when writing
     std::vector<TRiverSite> Sites;
 
     EwProject() { Header.Magic = EwMagic; }

@@ -6,8 +6,8 @@
 // The texts are kept as their bytes: the notes are RTF bytes that are never
 // decoded here, and the other three are Windows-1252, converted only where a
 // window shows or reads them.
-#include "rivermodel/RiverSections.h"
 #include "platform/SitePhoto.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QByteArray>
 
@@ -15,7 +15,7 @@
 
 class TExRiverSite : public TRiverSite {
 public:
-    SitePhoto Picture;   // empty when the site has no photograph
+    SitePhoto Picture; // empty when the site has no photograph
     QByteArray GridRef;
     QByteArray FlowDirection;
     QByteArray CameraDirection;

@@ -1,8 +1,8 @@
 #include "rivermodel/FlowGraphData.h"
 
+#include "platform/NumberFormat.h"
 #include "rivermodel/CurveFit.h"
 #include "rivermodel/GeogConst.h"
-#include "platform/NumberFormat.h"
 #include "rivermodel/SiteList.h"
 #include "rivermodel/SpearmanRank.h"
 
@@ -14,8 +14,8 @@ TGraphPoints PlotPoints(const SiteList &sites, const TGraphOptions &graph, const
     TGraphPoints points;
     points.reserve(static_cast<std::size_t>(sites.count()));
     for (int i = 0; i < sites.count(); ++i)
-        points.push_back({QuantityValue(sites.site(i), graph.XQuantity, calc),
-                          QuantityValue(sites.site(i), graph.YQuantity, calc)});
+        points.push_back(
+            {QuantityValue(sites.site(i), graph.XQuantity, calc), QuantityValue(sites.site(i), graph.YQuantity, calc)});
     // A NaN compares false with everything, which no sort tolerates; it goes last.
     std::stable_sort(points.begin(), points.end(), [](const TGraphPoint &a, const TGraphPoint &b) {
         const bool aNaN = std::isnan(a.X);
@@ -57,8 +57,7 @@ TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &corr
     return CurveValues(points, coeff);
 }
 
-TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph,
-                                      const TCalcOptions &calc)
+TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph, const TCalcOptions &calc)
 {
     TFlowStatistics stats;
     stats.XCaption = ParameterCaption(graph.XQuantity);

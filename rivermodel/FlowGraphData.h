@@ -35,7 +35,7 @@ TGraphPoints CurveValues(const TGraphPoints &points, const std::vector<float> &c
 TGraphPoints BestFitCurve(const TGraphPoints &points, int32_t terms, float &correlation);
 
 struct TStatRow {
-    int32_t Site = 0;   // grid row, 1..n
+    int32_t Site = 0; // grid row, 1..n
     float X = 0;
     float Y = 0;
     float RankX = 0;
@@ -45,12 +45,11 @@ struct TStatRow {
 struct TFlowStatistics {
     QString XCaption;
     QString YCaption;
-    std::vector<TStatRow> Rows;   // in list order
+    std::vector<TStatRow> Rows; // in list order
     float Rho = 0;
 };
 
-TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph,
-                                      const TCalcOptions &calc);
+TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph, const TCalcOptions &calc);
 
 // The grid's cells of one site row: site number, then "%f" of x, y and the
 // two ranks.

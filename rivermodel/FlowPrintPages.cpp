@@ -1,8 +1,8 @@
 #include "rivermodel/FlowPrintPages.h"
 
-#include "rivermodel/GeogConst.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QPainter>
 
@@ -291,11 +291,12 @@ std::vector<GraphPageLayout> GraphPageLayouts(WinCanvas &canvas, const FlowPrint
 
     if (tableH <= counted.height() - half) {
         const int T = std::max(tableH, P.height() - P.width());
-        return {{SquareRect(WinRect(P.Left, P.Top, P.Right, P.Bottom - T)), WinRect(P.Left, P.Bottom - T, P.Right, P.Bottom),
+        return {{SquareRect(WinRect(P.Left, P.Top, P.Right, P.Bottom - T)),
+                 WinRect(P.Left, P.Bottom - T, P.Right, P.Bottom),
                  {0, dataRows}}};
     }
-    const std::vector<RowRange> split
-        = SplitRows(dataRows, (counted.height() - half - headerH) / rowH, (counted.height() - headerH) / rowH);
+    const std::vector<RowRange> split = SplitRows(dataRows, (counted.height() - half - headerH) / rowH,
+                                                  (counted.height() - headerH) / rowH);
     std::vector<GraphPageLayout> pages;
     for (size_t i = 0; i < split.size(); ++i) {
         GraphPageLayout layout;

@@ -9,10 +9,10 @@
 //   its heading row repeated.
 // Every page carries the title (when there is one) at the top and the name
 // of the person printing at the foot.
-#include "rivermodel/CalcOptions.h"
 #include "platform/PageGeometry.h"
-#include "rivermodel/SiteList.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/SiteList.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@
 struct StatGridSnapshot {
     std::vector<int> colWidths;
     std::vector<int> rowHeights;
-    std::vector<QStringList> rows;   // rows[row][col]
+    std::vector<QStringList> rows; // rows[row][col]
 
     int colCount() const { return int(colWidths.size()); }
     int rowCount() const { return int(rowHeights.size()); }
@@ -54,14 +54,14 @@ void EndFlowPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &P);
 
 // Summary of results.
 void DrawSummaryHeadings(WinCanvas &canvas, const WinRect &P, int &HeadingRight);
-int ColumnsPerPage(WinCanvas &canvas, const FlowPrintout &out);   // at least 1
+int ColumnsPerPage(WinCanvas &canvas, const FlowPrintout &out); // at least 1
 int SummaryPageCount(int sites, int columnsPerPage);
 void DrawSummaryPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &R, bool Printing, int page);
 // The ten texts of one site's column; index is the site's 0-based position.
 QStringList SummaryColumn(const TRiverSite &site, int index, const TCalcOptions &options);
 
 // Graph and statistics.
-int StatTableHeight(const StatGridSnapshot &grid);   // screen pixels
+int StatTableHeight(const StatGridSnapshot &grid); // screen pixels
 // Rows first .. first + count - 1 of the grid's data rows (1-based grid rows
 // first + 1 ...) under the heading row, filling T's width, each column's
 // share in proportion to its longest printed text. Answers the table's height.
@@ -71,9 +71,9 @@ void DrawChart(WinCanvas &canvas, const WinRect &R, const ChartPainter &chart);
 
 // Where the graph page puts its parts.
 struct GraphPageLayout {
-    WinRect Square;          // the chart; empty on pages after the first
-    WinRect Table;           // the table's top-left and width
-    RowRange Rows;           // the grid's data rows on the page
+    WinRect Square; // the chart; empty on pages after the first
+    WinRect Table;  // the table's top-left and width
+    RowRange Rows;  // the grid's data rows on the page
 };
 // The layout of every page of the graph kind; P is the printable rectangle
 // after the title.

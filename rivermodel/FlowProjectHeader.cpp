@@ -25,8 +25,7 @@ FlowProjectHeader ReadFlowProjectHeader(BinReader &reader, uint32_t expectedMagi
     header.Magic = expectedMagic;
     header.Season = std::min(reader.readByte(), FlowProjectHeader::LastSeason);
     header.Options = ReadCalcOptions(reader);
-    header.Intervals =
-        std::clamp(reader.readInt32(), FlowProjectHeader::MinIntervals, FlowProjectHeader::MaxIntervals);
+    header.Intervals = std::clamp(reader.readInt32(), FlowProjectHeader::MinIntervals, FlowProjectHeader::MaxIntervals);
     header.GraphOptions = ReadGraphOptions(reader);
     header.Seed = reader.readInt32();
     header.SiteCount = reader.readInt32();

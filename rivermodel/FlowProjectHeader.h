@@ -15,12 +15,12 @@ class BinWriter;
 
 struct FlowProjectHeader {
     uint32_t Magic = 0;
-    uint8_t Season = 3;             // 0 winter .. 3 autumn
+    uint8_t Season = 3; // 0 winter .. 3 autumn
     TCalcOptions Options;
-    int32_t Intervals = 10;         // equally spaced verticals
+    int32_t Intervals = 10; // equally spaced verticals
     TGraphOptions GraphOptions;
     int32_t Seed = 0;
-    int32_t SiteCount = 0;          // as stored; the reader checks it against the bytes left
+    int32_t SiteCount = 0; // as stored; the reader checks it against the bytes left
 
     static constexpr int StreamSize = 53;
     static constexpr uint8_t LastSeason = 3;

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-constexpr uint32_t GnMagic = 0x204C;   // bytes 4C 20 00 00
+constexpr uint32_t GnMagic = 0x204C; // bytes 4C 20 00 00
 
 struct GnProject {
     TCalcOptions Options = TCalcOptions::gaugelineDefaults();

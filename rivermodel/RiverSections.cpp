@@ -3,12 +3,12 @@
 #include "platform/BinStream.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
-#include "rivermodel/ShellSort.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/ShellSort.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -259,8 +259,8 @@ int widthScale(int width, int charWidth, float maxWidth)
 }
 
 struct TextMetrics {
-    int wm;   // width of "m"
-    int th;   // text height
+    int wm; // width of "m"
+    int th; // text height
 };
 
 TextMetrics useDiagramFont(WinCanvas &canvas, int32_t fontHeight)
@@ -332,7 +332,7 @@ void drawDepthScale(WinCanvas &canvas, const WinRect &frame, int q, int th)
 
 struct DiagramGeometry {
     TextMetrics m;
-    int q;          // pixels per 0.1 m
+    int q; // pixels per 0.1 m
     WinRect frame;
 };
 
@@ -359,8 +359,8 @@ WinRect SectionDiagramRect(WinCanvas &canvas, const WinRect &rect, float maxWidt
     return WinRect(g.frame.Left, g.frame.Top, g.frame.Right, g.frame.Bottom + g.m.th);
 }
 
-void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth,
-                        float maxDepth, int32_t fontHeight, WinRect &diagramRect)
+void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth,
+                        int32_t fontHeight, WinRect &diagramRect)
 {
     maxWidth = sane(maxWidth);
     maxDepth = sane(maxDepth);

@@ -4,9 +4,9 @@
 // computed from them. Nothing is cached; every quantity is computed afresh.
 // Sums are kept in single precision, each addition rounded before the next,
 // because those are the values the files, grids and printouts show.
-#include "rivermodel/CalcOptions.h"
 #include "platform/InlineList.h"
 #include "platform/WinRect.h"
+#include "rivermodel/CalcOptions.h"
 
 #include <QColor>
 
@@ -17,8 +17,8 @@ class BinWriter;
 class WinCanvas;
 
 struct TSIPoint {
-    float X = 0;   // distance from the bank, m
-    float Y = 0;   // depth, m
+    float X = 0; // distance from the bank, m
+    float Y = 0; // depth, m
 
     friend bool operator==(const TSIPoint &a, const TSIPoint &b) { return a.X == b.X && a.Y == b.Y; }
     friend bool operator!=(const TSIPoint &a, const TSIPoint &b) { return !(a == b); }
@@ -43,19 +43,19 @@ public:
     TRiverSite() {}
     virtual ~TRiverSite() = default;
 
-    TSIArray Points;                // in the order entered
-    float DistanceDownstream = 0;   // km
-    float Width = 0;                // m
-    float MarkerDistance = 0;       // length of the float run, m
-    TTimeArray Times;               // float times between the markers, s
-    float Gradient = 0;             // degrees
+    TSIArray Points;              // in the order entered
+    float DistanceDownstream = 0; // km
+    float Width = 0;              // m
+    float MarkerDistance = 0;     // length of the float run, m
+    TTimeArray Times;             // float times between the markers, s
+    float Gradient = 0;           // degrees
 
     // Out-of-range reads give 0 (or the point (0, 0)); out-of-range writes are ignored.
     TSIPoint GetPoint(int32_t index) const;
     void SetPoint(int32_t index, const TSIPoint &point);
     void AddPoint(const TSIPoint &point) { Points.push_back(point); }
     int32_t PointCount() const { return static_cast<int32_t>(Points.size()); }
-    void SetPointCount(int32_t count);   // new points are (0, 0)
+    void SetPointCount(int32_t count); // new points are (0, 0)
     float GetTime(int32_t index) const;
     void SetTime(int32_t index, float time);
     void AddTime(float time) { Times.push_back(time); }
@@ -68,14 +68,14 @@ public:
     virtual void Assign(const TRiverSite *source);
 
     float MeanDepth() const;
-    float GreatestDepth() const;      // largest depth, never below 0
-    float GreatestDistance() const;   // largest distance, never below 0
-    float AverageVelocity() const;    // 0.85 x marker distance / mean time
+    float GreatestDepth() const;    // largest depth, never below 0
+    float GreatestDistance() const; // largest distance, never below 0
+    float AverageVelocity() const;  // 0.85 x marker distance / mean time
     float VelocityAt(int32_t index) const;
     float CrossSectionArea(int32_t areaMethod) const;
     float WettedPerimeter(int32_t perimeterMethod) const;
     float HydraulicRadius(const TCalcOptions &options) const;
-    float Discharge(const TCalcOptions &options) const;   // cumecs
+    float Discharge(const TCalcOptions &options) const; // cumecs
 
     // Sorts the profile by distance with a Shell sort whose gap sequence
     // decides where points of equal distance end up; stored files and the
@@ -103,8 +103,8 @@ inline const QColor SandColour{255, 224, 193};
 // diagramRect receives the frame with one text height added for the caption.
 // Draws with the canvas's pen and font colour; leaves the unrotated "arial"
 // font on the canvas.
-void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth,
-                        float maxDepth, int32_t fontHeight, WinRect &diagramRect);
+void DrawSectionDiagram(const TRiverSite *site, WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth,
+                        int32_t fontHeight, WinRect &diagramRect);
 // The diagramRect that DrawSectionDiagram would give, without drawing; sets
 // the canvas font.
 WinRect SectionDiagramRect(WinCanvas &canvas, const WinRect &rect, float maxWidth, float maxDepth, int32_t fontHeight);

@@ -7,8 +7,7 @@
 
 // First gap (n - 1) div 2, but 1 for exactly two items; the gap halves; each
 // insertion walk stops at the first pair already in order.
-template <typename Items, typename Greater>
-void ShellSort(Items &items, Greater outOfOrder)
+template <typename Items, typename Greater> void ShellSort(Items &items, Greater outOfOrder)
 {
     const int n = static_cast<int>(items.size());
     int gap = n == 2 ? 1 : (n - 1) / 2;

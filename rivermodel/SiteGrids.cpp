@@ -18,12 +18,9 @@ constexpr float NoPerimeter = 0.0001f;
 QString DataColumnName(int column)
 {
     switch (column) {
-    case DistanceColumn:
-        return QStringLiteral("distance from bank");
-    case DepthColumn:
-        return QStringLiteral("depth");
-    default:
-        return QStringLiteral("time");
+    case DistanceColumn: return QStringLiteral("distance from bank");
+    case DepthColumn: return QStringLiteral("depth");
+    default: return QStringLiteral("time");
     }
 }
 
@@ -91,16 +88,11 @@ int RowOfGreatest(const std::vector<QString> &cells, const QLocale &locale)
 const std::array<QString, ResultRows> &ResultCaptions()
 {
     static const std::array<QString, ResultRows> captions = {
-        QStringLiteral(" Distance downstream (km)"),
-        QStringLiteral(" Width of river (m)"),
-        QStringLiteral(" Distance between markers (m)"),
-        QStringLiteral(" Gradient (\u00BA)"),
-        QStringLiteral(" Average velocity x 0.85 (m/s)"),
-        QStringLiteral(" Average depth (m)"),
-        QStringLiteral(" Cross-section area (m\u00B2)"),
-        QStringLiteral(" Discharge (cumecs)"),
-        QStringLiteral(" Wetted perimeter (m)"),
-        QStringLiteral(" Hydraulic radius"),
+        QStringLiteral(" Distance downstream (km)"),      QStringLiteral(" Width of river (m)"),
+        QStringLiteral(" Distance between markers (m)"),  QStringLiteral(" Gradient (\u00BA)"),
+        QStringLiteral(" Average velocity x 0.85 (m/s)"), QStringLiteral(" Average depth (m)"),
+        QStringLiteral(" Cross-section area (m\u00B2)"),  QStringLiteral(" Discharge (cumecs)"),
+        QStringLiteral(" Wetted perimeter (m)"),          QStringLiteral(" Hydraulic radius"),
     };
     return captions;
 }
@@ -108,7 +100,7 @@ const std::array<QString, ResultRows> &ResultCaptions()
 const std::array<QString, 5> &DataHeadings()
 {
     static const std::array<QString, 5> headings = {
-        QStringLiteral("Distance from bank (m)"), QStringLiteral("Depth (m)"), QString(),
+        QStringLiteral("Distance from bank (m)"),   QStringLiteral("Depth (m)"),      QString(),
         QStringLiteral("Time between markers (s)"), QStringLiteral("Velocity (m/s)"),
     };
     return headings;
@@ -122,9 +114,8 @@ SiteView BlankView()
 SiteView ViewOfSite(const TRiverSite &site, const TCalcOptions &options, const QLocale &locale)
 {
     SiteView view;
-    view.typed.results = {ShownValue("%1.1f", site.DistanceDownstream, locale),
-                          ShownValue("%f", site.Width, locale), ShownValue("%f", site.MarkerDistance, locale),
-                          ShownValue("%f", site.Gradient, locale)};
+    view.typed.results = {ShownValue("%1.1f", site.DistanceDownstream, locale), ShownValue("%f", site.Width, locale),
+                          ShownValue("%f", site.MarkerDistance, locale), ShownValue("%f", site.Gradient, locale)};
     for (int row = 0; row < TypedResultRows; ++row)
         view.results[row] = view.typed.results[row].text;
 

@@ -7,10 +7,10 @@
 // only a complete copy replaces it. A cell whose text is still the one shown
 // keeps the exact value behind it, so showing and posting never rounds what
 // was stored (a distance shown with one decimal stays as measured).
-#include "rivermodel/CalcOptions.h"
 #include "platform/CellFault.h"
-#include "rivermodel/RiverSections.h"
 #include "platform/ShownCell.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,9 +21,9 @@
 
 namespace SiteGrids {
 
-constexpr int ResultRows = 10;   // the results grid, rows 1..10
-constexpr int TypedResultRows = 4;   // rows 1..4 can be typed in
-constexpr int DataRows = 20;     // the data grid's rows under its heading, at least
+constexpr int ResultRows = 10;     // the results grid, rows 1..10
+constexpr int TypedResultRows = 4; // rows 1..4 can be typed in
+constexpr int DataRows = 20;       // the data grid's rows under its heading, at least
 
 // The grids a refused post points into, and their typed columns.
 enum PostGrid { ResultsGridCells, DataGridCells };
@@ -37,8 +37,7 @@ constexpr int TimeColumn = 3;
 // and 4 (distance from bank, depth, time). The data grid has DataRows rows,
 // or more for a site read from a file with more points or times, so that an
 // edit keeps all it holds.
-template <typename Cell>
-struct Cells {
+template <typename Cell> struct Cells {
     std::array<Cell, TypedResultRows> results{};
     std::vector<Cell> distances = std::vector<Cell>(DataRows);
     std::vector<Cell> depths = std::vector<Cell>(DataRows);
@@ -57,9 +56,9 @@ using Shown = Cells<ShownCell>;
 
 // Everything the grids show of a site.
 struct SiteView {
-    std::array<QString, ResultRows> results;   // the value column, rows 1..10
-    Shown typed;                                // the editable cells, with their values
-    std::vector<QString> velocities = std::vector<QString>(DataRows);   // data grid column 5
+    std::array<QString, ResultRows> results;                          // the value column, rows 1..10
+    Shown typed;                                                      // the editable cells, with their values
+    std::vector<QString> velocities = std::vector<QString>(DataRows); // data grid column 5
 
     int rows() const { return typed.rows(); }
     void setRows(int rows)
@@ -90,8 +89,8 @@ std::optional<SiteView> ViewOfTyped(const TRiverSite &site, const Texts &typed, 
 Texts TextsOf(const Shown &shown);
 
 struct PostResult {
-    std::optional<TRiverSite> site;   // the complete new site; empty when refused
-    std::optional<CellFault> fault;   // why and where it was refused
+    std::optional<TRiverSite> site; // the complete new site; empty when refused
+    std::optional<CellFault> fault; // why and where it was refused
 };
 
 // Reads the typed grids over a copy of site: an empty results cell keeps the
@@ -105,7 +104,7 @@ struct PostResult {
 PostResult ReadSiteGrids(const TRiverSite &site, const Texts &typed, const Shown &shown,
                          const QLocale &locale = QLocale());
 
-constexpr float ShortestTime = 0.01f;   // seconds
+constexpr float ShortestTime = 0.01f; // seconds
 extern const QString ShortTimeRule;
 
 // How a refusal names a typed cell: a results row by its caption ("Width of

@@ -1,6 +1,6 @@
 #pragma once
 // The sites of a flow study.
-#include "rivermodel/RiverSections.h"
 #include "platform/SiteListOf.h"
+#include "rivermodel/RiverSections.h"
 
 using SiteList = SiteListOf<TRiverSite>;

@@ -42,8 +42,7 @@ void ShareTiedRanks(TSpearManArray &entries)
         byKey[i] = i;
         entries[i].Visited = true;
     }
-    std::stable_sort(byKey.begin(), byKey.end(),
-                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(byKey.begin(), byKey.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     for (std::size_t first = 0; first < m;) {
         std::size_t last = first + 1;
         while (last < m && keys[byKey[last]] == keys[byKey[first]])

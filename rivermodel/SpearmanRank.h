@@ -7,7 +7,7 @@
 struct TSpearManEntry {
     float Value = 0;
     float Rank = 0;
-    int32_t Index = 0;   // the site's row in the statistics grid (1-based)
+    int32_t Index = 0; // the site's row in the statistics grid (1-based)
     bool Visited = false;
 };
 

@@ -53,14 +53,12 @@ long double seasonDropFactor(uint8_t season)
 // The meander of the plan view at one x along it, in pixels.
 long double meander(float x, float phase)
 {
-    return std::sin(x + static_cast<long double>(phase)) * 50.0L
-        + std::sin(10.0L * x + phase) * 10.0L
+    return std::sin(x + static_cast<long double>(phase)) * 50.0L + std::sin(10.0L * x + phase) * 10.0L
         + std::sin(20.0L * x + phase) * 5.0L;
 }
 
 // Stores a new value; tells whether it was new.
-template <typename T>
-bool changeTo(T &field, T value)
+template <typename T> bool changeTo(T &field, T value)
 {
     if (field == value)
         return false;
@@ -81,16 +79,16 @@ QString SeasonName(uint8_t season)
 }
 
 TRiver::TRiver(PictureSurface &canvas, bool largeLayout)
-    : ViewWidth(layoutFor(largeLayout).viewWidth)
-    , ViewHeight(layoutFor(largeLayout).viewHeight)
-    , Canvas(&canvas)
-    , SitePosition(MulDiv(200, layoutFor(largeLayout).maxPosition, 400))
-    , PanX(Div(ViewWidth, 2))
-    , PanY(Div(ViewHeight, 2))
-    , PixelsPerMetre(layoutFor(largeLayout).pixelsPerMetre)
-    , SectionScale(layoutFor(largeLayout).sectionScale)
-    , BaseLineY(layoutFor(largeLayout).baseLineY)
-    , MaxPosition(layoutFor(largeLayout).maxPosition)
+    : ViewWidth(layoutFor(largeLayout).viewWidth),
+      ViewHeight(layoutFor(largeLayout).viewHeight),
+      Canvas(&canvas),
+      SitePosition(MulDiv(200, layoutFor(largeLayout).maxPosition, 400)),
+      PanX(Div(ViewWidth, 2)),
+      PanY(Div(ViewHeight, 2)),
+      PixelsPerMetre(layoutFor(largeLayout).pixelsPerMetre),
+      SectionScale(layoutFor(largeLayout).sectionScale),
+      BaseLineY(layoutFor(largeLayout).baseLineY),
+      MaxPosition(layoutFor(largeLayout).maxPosition)
 {
     Rng().randomize();
     Seed = static_cast<int32_t>(Rng().state());
@@ -291,7 +289,9 @@ TSIPoint TRiver::SectionPointAt(int32_t x, int32_t y) const
 
 int32_t TRiver::MarkerX(int marker) const
 {
-    return static_cast<int32_t>(Round(static_cast<long double>(PixelsPerMetre) * MarkerPos[static_cast<size_t>(marker)])) + 10;
+    return static_cast<int32_t>(
+               Round(static_cast<long double>(PixelsPerMetre) * MarkerPos[static_cast<size_t>(marker)]))
+        + 10;
 }
 
 void TRiver::UpdateMarkerHandles()
@@ -474,9 +474,7 @@ void TRiver::DrawPicture(WinCanvas &canvas)
         DrawScaleBar(canvas);
         DrawPlanOverlay(canvas);
         break;
-    case 1:
-        DrawCrossSection(canvas);
-        break;
+    case 1: DrawCrossSection(canvas); break;
     default:
         DrawRangingPoles(canvas, 30, ViewWidth - 30, 250);
         DrawGroundSlope(canvas, 250);
@@ -512,7 +510,7 @@ void TRiver::DrawPlanChannel(WinCanvas &canvas)
 
 void TRiver::DrawScaleBar(WinCanvas &canvas) const
 {
-    const int32_t step = Div(PixelsPerMetre, 5);   // a fifth of a metre
+    const int32_t step = Div(PixelsPerMetre, 5); // a fifth of a metre
     usePen(canvas, Qt::black);
     useBrush(canvas, ScaleYellow);
     canvas.rectangle(10, BaseLineY, 100 * step + 11, BaseLineY + 21);

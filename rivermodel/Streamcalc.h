@@ -7,8 +7,8 @@
 //
 // The window reads the fields directly and drives the reach through the
 // setters; every setter that changes what a view shows redraws at once.
-#include "rivermodel/RiverSections.h"
 #include "platform/WinRect.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QLocale>
 #include <QPoint>
@@ -27,19 +27,19 @@ QString SeasonName(uint8_t season);
 // The cross-section of the reach at its current position, season and zoom,
 // in metres and in pixels of the cross-section view.
 struct TSectionGeometry {
-    float Width = 0;      // W, bank top to bank top
-    float Depth = 0;      // D, bank top to the deepest point
-    float Scale = 0;      // S, pixels per metre at the current zoom
-    float Thalweg = 0;    // metres from the left bank to the deepest point
-    float KLeft = 0;      // bed steepness left and right of the thalweg
+    float Width = 0;   // W, bank top to bank top
+    float Depth = 0;   // D, bank top to the deepest point
+    float Scale = 0;   // S, pixels per metre at the current zoom
+    float Thalweg = 0; // metres from the left bank to the deepest point
+    float KLeft = 0;   // bed steepness left and right of the thalweg
     float KRight = 0;
-    float Drop = 0;       // h, bank top to water surface
-    long double DropLog = 0;   // ln(D / (D - h)): how far the water edge lies from the bank, times 1/k
-    int LeftBankX = 0;    // bank tops and bank-top level, pixels
+    float Drop = 0;          // h, bank top to water surface
+    long double DropLog = 0; // ln(D / (D - h)): how far the water edge lies from the bank, times 1/k
+    int LeftBankX = 0;       // bank tops and bank-top level, pixels
     int RightBankX = 0;
-    int LeftWaterX = 0;   // water edges, pixels
+    int LeftWaterX = 0; // water edges, pixels
     int RightWaterX = 0;
-    int WaterY = 0;       // water surface, pixels
+    int WaterY = 0; // water surface, pixels
 };
 
 class TRiver {
@@ -64,7 +64,7 @@ public:
     float SurfaceVelocity() const;
     float RiverWidth() const;
     float MaxDepth() const;
-    float GradientAngle() const;     // radians
+    float GradientAngle() const; // radians
     float GradientTangent() const;
     float WaterSurfaceWidth() const;
     TSectionGeometry SectionGeometry() const;
@@ -75,7 +75,7 @@ public:
     int32_t HitTestHandle(int32_t x, int32_t y) const;
     void DragMarker(int32_t x, int32_t y, int32_t marker);
     void UpdateMarkerHandles();
-    int32_t MarkerX(int marker) const;   // plan-view x of marker 0 or 1
+    int32_t MarkerX(int marker) const; // plan-view x of marker 0 or 1
 
     void SetFloatPosition(float x);
     void StartClock(bool on);
@@ -97,35 +97,35 @@ public:
 
     const int32_t ViewWidth;
     const int32_t ViewHeight;
-    PictureSurface *const Canvas;   // lent by the creator, not owned
-    std::array<float, 2> MarkerPos{{2.0f, 18.0f}};   // metres along the plan view's tape
-    int32_t FloatIndex = 10;   // centre-line point the float is drawn on
+    PictureSurface *const Canvas;                  // lent by the creator, not owned
+    std::array<float, 2> MarkerPos{{2.0f, 18.0f}}; // metres along the plan view's tape
+    int32_t FloatIndex = 10;                       // centre-line point the float is drawn on
     float FloatX = 10;
     float ClockStartX = 0;
     // Grab rectangles: 0 top of marker 1, 1 top of marker 2, 2 bottom of
     // marker 1, 3 bottom of marker 2.
     std::array<WinRect, 4> HandleRects;
-    float Velocity = 0;   // m/s
-    float Width = 0;      // m
-    uint8_t View = 0;     // 0 plan, 1 cross-section, 2 longitudinal section
+    float Velocity = 0; // m/s
+    float Width = 0;    // m
+    uint8_t View = 0;   // 0 plan, 1 cross-section, 2 longitudinal section
     int32_t SitePosition;
-    std::vector<QPoint> CentreLine;   // ViewWidth + 1 points, point i at x = i
+    std::vector<QPoint> CentreLine; // ViewWidth + 1 points, point i at x = i
     int32_t Zoom = 1;
     int32_t PanX;
     int32_t PanY;
     int32_t FloatRadius = 5;
-    uint8_t Season = 3;   // 0 winter, 1 spring, 2 summer, 3 autumn
-    float GradientNoise = 0;   // degrees, in [0, 2)
-    uint8_t DisplayMode = 0;   // cross-section overlay: 0 none, 1 grid, 2 equally spaced verticals
+    uint8_t Season = 3;      // 0 winter, 1 spring, 2 summer, 3 autumn
+    float GradientNoise = 0; // degrees, in [0, 2)
+    uint8_t DisplayMode = 0; // cross-section overlay: 0 none, 1 grid, 2 equally spaced verticals
     int32_t Intervals = 10;
     int32_t Seed = 0;
     const int32_t PixelsPerMetre;
-    const int32_t SectionScale;   // cross-section pixels per metre at zoom 1
+    const int32_t SectionScale; // cross-section pixels per metre at zoom 1
     const int32_t BaseLineY;
     const int32_t MaxPosition;
 
 private:
-    void DrawPlanChannel(WinCanvas &canvas);   // sets FloatRadius
+    void DrawPlanChannel(WinCanvas &canvas); // sets FloatRadius
     void DrawScaleBar(WinCanvas &canvas) const;
     void DrawPlanOverlay(WinCanvas &canvas) const;
     void DrawCrossSection(WinCanvas &canvas) const;

@@ -35,7 +35,8 @@ TAddSizeFrm::TAddSizeFrm(QWidget *owner) : QDialog(owner)
     PhiEdit = new QLineEdit(this);
     WtEdit = new QLineEdit(this);
     PhiEdit->setValidator(KeysValidator(QStringLiteral("0-9\\-"), PhiEdit));
-    WtEdit->setValidator(KeysValidator(QStringLiteral("0-9") + QRegularExpression::escape(QLocale().decimalPoint()), WtEdit));
+    WtEdit->setValidator(
+        KeysValidator(QStringLiteral("0-9") + QRegularExpression::escape(QLocale().decimalPoint()), WtEdit));
     PhiEdit->installEventFilter(this);
     WtEdit->installEventFilter(this);
     connect(PhiEdit, &QLineEdit::textChanged, this, &TAddSizeFrm::PhiEditChange);

@@ -14,8 +14,8 @@ public:
 
     QLineEdit *PhiEdit;
     QLineEdit *WtEdit;
-    QPushButton *OKBtn;        // "apply"
-    QPushButton *CancelBtn;    // "cancel"
+    QPushButton *OKBtn;     // "apply"
+    QPushButton *CancelBtn; // "cancel"
 
     // What was typed, once "apply" closed the dialog.
     int Phi() const;

@@ -2,11 +2,11 @@
 
 #include "bedloadmodel/BedloadChartData.h"
 #include "bedloadmodel/BedloadPrintPages.h"
+#include "bedloadmodel/Qb_Objects.h"
+#include "common/print/PrintNotes.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
-#include "common/print/PrintNotes.h"
-#include "bedloadmodel/Qb_Objects.h"
 #include "platform/WinCanvas.h"
 
 #include <QStringList>
@@ -113,7 +113,7 @@ int RowsTop(const WinRect &room, int ppiY, bool underGraphs)
     return tableTop + TableHeaderHeight(ppiY);
 }
 
-}   // namespace
+} // namespace
 
 QString SiteHeading(int siteIndex)
 {
@@ -393,7 +393,7 @@ bool TQbA_DataPages::NotesFitBelowTable(WinCanvas &measure, const TQbSite &site,
         box.Left = PhotoPlace(site, WinRect(room.Left, y, room.Left + 3 * PX, y + 2 * PY)).Right + PX / 5;
     const WinRect inner = NotesInside(box, PY, PX);
     return SplitNotes(site.FNotes, inner.width(), inner.height(), inner.height(), measure.ppiX(), measure.ppiY()).size()
-           <= 1;
+        <= 1;
 }
 
 WinRect TQbA_DataPages::InformationNotesBox(const TQbSite &site, const WinRect &P, int PY, int LH, int piece)

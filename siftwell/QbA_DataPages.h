@@ -6,10 +6,10 @@
 // page. Drawn on any canvas, so the preview, the printer and the tests share
 // every line of it.
 #include "bedloadmodel/BedloadChartData.h"
-#include "platform/PageGeometry.h"
-#include "platform/photoprint/PhotoShelf.h"
 #include "common/print/PrintNotes.h"
+#include "platform/PageGeometry.h"
 #include "platform/WinRect.h"
+#include "platform/photoprint/PhotoShelf.h"
 
 #include <QString>
 
@@ -24,15 +24,15 @@ class WinCanvas;
 enum TQbPageKind : uint8_t {
     pkSieve = 1,
     pkFirstPebble = 2,
-    pkPebble = 3,        // the pebble rows after the first page's
-    pkInformation = 4,   // photograph, grid reference, distance and notes;
-                         // FirstRow counts the pages the notes go on over
+    pkPebble = 3,      // the pebble rows after the first page's
+    pkInformation = 4, // photograph, grid reference, distance and notes;
+                       // FirstRow counts the pages the notes go on over
 };
 
 struct TQbPageInfo {
     int32_t SiteIndex = 0;
     uint8_t PageKind = 0;
-    int32_t FirstRow = 0;   // the first table row on a sieve or pebble page
+    int32_t FirstRow = 0; // the first table row on a sieve or pebble page
     friend bool operator==(const TQbPageInfo &a, const TQbPageInfo &b)
     {
         return a.SiteIndex == b.SiteIndex && a.PageKind == b.PageKind && a.FirstRow == b.FirstRow;
@@ -51,8 +51,8 @@ public:
     // interface thread.
     explicit TQbA_DataPages(std::vector<const TQbSite *> sites);
 
-    QString Title;      // centred at the top of every page when not empty
-    QString UserName;   // at the foot of every page
+    QString Title;    // centred at the top of every page when not empty
+    QString UserName; // at the foot of every page
     ChartRoutine DrawChart;
     // A preview's pages do not wait for a photograph: its place is marked
     // until it is ready. Paper (the default) always waits.

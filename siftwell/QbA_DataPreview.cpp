@@ -1,12 +1,12 @@
 #include "siftwell/QbA_DataPreview.h"
 
 #include "bedloadmodel/BedloadChartData.h"
-#include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/PageGeometry.h"
-#include "common/charts/PointMarker.h"
-#include "platform/widgets/PrinterService.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "common/charts/PointMarker.h"
+#include "platform/PageGeometry.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,14 +29,15 @@ BedloadGraphs::Host GraphsHost(const std::vector<const TQbSite *> &sites)
     return host;
 }
 
-}   // namespace
+} // namespace
 
 const QColor TQbA_DataPrevFrm::ZinggPointColor(0, 128, 0);
 
 TQbA_DataPrevFrm::TQbA_DataPrevFrm(std::vector<const TQbSite *> sites, SeriesStyles &styles, int siteIndex,
                                    QWidget *parent)
     : BedloadPreview(SiftwellProfile(), BedloadPolicy::Siftwell(), styles, GraphsHost(sites), parent),
-      DataPages(std::move(sites)), SiteIndex(siteIndex)
+      DataPages(std::move(sites)),
+      SiteIndex(siteIndex)
 {
     PrintoutKind = SiteIndex >= 0 ? QStringLiteral("Data for current site") : QStringLiteral("Data for all sites");
     DataPages.DrawChart = [this](WinCanvas &c, const WinRect &square, int chartKind, const TQbSite &site) {

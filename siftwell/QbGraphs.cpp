@@ -4,15 +4,15 @@
 // restyle and copy them.
 #include "siftwell/QbMain.h"
 
-#include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/widgets/DataGrid.h"
-#include "common/controls/Hints.h"
-#include "siftwell/PageParts.h"
 #include "bedloadmodel/QbAConst.h"
-#include "common/controls/PageToolBar.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
 #include "bedloadmodel/widgets/QbGraphProps.h"
-#include "common/skins/SkinColors.h"
+#include "common/controls/Hints.h"
+#include "common/controls/PageToolBar.h"
 #include "common/controls/ToolbarIcons.h"
+#include "common/skins/SkinColors.h"
+#include "platform/widgets/DataGrid.h"
+#include "siftwell/PageParts.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -54,9 +54,9 @@ QWidget *TQbMainFrm::CreateGraphPage()
     QVBoxLayout *layout = pageLayout(graphs);
     GraphToolbar = new PageToolBar(graphs);
     FormatGraphBtn = addButton(GraphToolbar, 42, QStringLiteral("Format graph"),
-                                     QStringLiteral("Format graph|Change the colours and styles of the graph"));
+                               QStringLiteral("Format graph|Change the colours and styles of the graph"));
     CopyGraphBtn = addButton(GraphToolbar, 4, QStringLiteral("Copy graph"),
-                                   QStringLiteral("Copy graph|Copy the graph to the clipboard"));
+                             QStringLiteral("Copy graph|Copy the graph to the clipboard"));
     connect(FormatGraphBtn, &QAction::triggered, this, &TQbMainFrm::FormatGraphClick);
     connect(CopyGraphBtn, &QAction::triggered, Graphs, &BedloadGraphs::Copygraph1Click);
     GraphToolbar->addSeparator();
@@ -86,8 +86,9 @@ QWidget *TQbMainFrm::CreateSummaryPage()
     auto *summary = new QWidget(MainPC);
     QVBoxLayout *layout = pageLayout(summary);
     auto *toolbar = new PageToolBar(summary);
-    FormatSummaryBtn = addButton(toolbar, 42, QStringLiteral("Format summary graph"),
-                                       QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
+    FormatSummaryBtn = addButton(
+        toolbar, 42, QStringLiteral("Format summary graph"),
+        QStringLiteral("Format summary graph|Change the colours and styles of the summary graph"));
     connect(FormatSummaryBtn, &QAction::triggered, this, &TQbMainFrm::FormatSummaryGraphClick);
     SummaryCopyBtn = ToolbarButton(QStringLiteral("Copy"), 4, toolbar);
     applyHint(SummaryCopyBtn, QStringLiteral("Copy|Copy the summary graph or data"));

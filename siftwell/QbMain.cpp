@@ -1,31 +1,31 @@
 #include "siftwell/QbMain.h"
 
+#include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/widgets/SiteGridLook.h"
 #include "common/charts/ChartPanel.h"
-#include "platform/ClipboardService.h"
-#include "platform/widgets/DataGrid.h"
-#include "common/frame/DocumentPrompts.h"
-#include "common/info/FrameInfoHost.h"
-#include "common/info/HelpService.h"
 #include "common/controls/Hints.h"
-#include "common/frame/IdleHook.h"
-#include "common/info/InfoViewer.h"
-#include "platform/widgets/NumberValidator.h"
-#include "siftwell/PageParts.h"
 #include "common/controls/PageTabs.h"
 #include "common/controls/PageToolBar.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
+#include "common/frame/DocumentPrompts.h"
+#include "common/frame/IdleHook.h"
+#include "common/info/FrameInfoHost.h"
+#include "common/info/HelpService.h"
+#include "common/info/InfoViewer.h"
 #include "common/notes/NotesEditor.h"
 #include "common/notes/PhotoView.h"
-#include "platform/Prompter.h"
-#include "bedloadmodel/QbAConst.h"
-#include "siftwell/SieveMsg.h"
-#include "siftwell/SieveSize.h"
-#include "bedloadmodel/widgets/SiteGridLook.h"
-#include "common/controls/SiteListBox.h"
 #include "common/notes/SiteNotes.h"
 #include "common/skins/SkinSplitter.h"
-#include "common/controls/ToolbarIcons.h"
+#include "platform/ClipboardService.h"
+#include "platform/Prompter.h"
 #include "platform/WinColor.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/NumberValidator.h"
+#include "siftwell/PageParts.h"
+#include "siftwell/SieveMsg.h"
+#include "siftwell/SieveSize.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -101,7 +101,7 @@ TQbMainFrm::TQbMainFrm() : BedloadFrame(ProgramProfile::siftwell())
     siteCopyCommands_ << CopyData;
     CreateMainToolbar();
     QLabel *status = MakeEditStateLabel(this);
-    status->setText(QStringLiteral("Browse"));   // until start-up shows the state
+    status->setText(QStringLiteral("Browse")); // until start-up shows the state
     CreateSitesDock(status);
     CreatePages();
     setCentralWidget(CentralColumn(status));
@@ -133,13 +133,14 @@ CommandTable TQbMainFrm::Commands()
 
             // Available in every edit state.
             CommandRow::submenu({}, sieves),
-            CommandRow::command(sieves, QStringLiteral("Set sieve sizes")).calls([this] { SetSieves1Click(); }).into(&SetSieveSizes1),
+            CommandRow::command(sieves, QStringLiteral("Set sieve sizes"))
+                .calls([this] { SetSieves1Click(); })
+                .into(&SetSieveSizes1),
 
             CommandRow::submenu({}, graph),
             CommandRow::pending(graph, QStringLiteral("Format graph")).into(&FormatGraph1),
 
-            CommandRow::submenu({}, options),
-            CommandRow::frameEntry(options, SaveOnPostAction()),
+            CommandRow::submenu({}, options), CommandRow::frameEntry(options, SaveOnPostAction()),
 
             CommandRow::submenu({}, view),
             CommandRow::submenu(view, QStringLiteral("Information text background colour")).into(&Infocolour1),
@@ -174,11 +175,10 @@ void TQbMainFrm::CreateMainToolbar()
     PrintBtn->setMenu(PrintDropDown());
     PrintBtn->setPopupMode(QToolButton::InstantPopup);
     MainToolbar->addSeparator();
-    MakeSiteButtons<QToolButton>({&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn,
-                                  &MoveDownBtn, &RenumberBtn},
-                                 [&](const SiteCommandLook &look) {
-                                     return button(look.caption, look.image, look.siftwellHint);
-                                 });
+    MakeSiteButtons<QToolButton>(
+        {&NewSiteBtn, &EditSiteBtn, &SaveChangesBtn, &CancelEditBtn, &DeleteBtn, &MoveUpBtn, &MoveDownBtn,
+         &RenumberBtn},
+        [&](const SiteCommandLook &look) { return button(look.caption, look.image, look.siftwellHint); });
 }
 
 // The edit state on a line of its own above the pages, in view on every
@@ -202,9 +202,9 @@ void TQbMainFrm::CreateSitesDock(QLabel *status)
     SitesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto *list = new SiteListBox(SitesDock);
     SitesPage = new BedloadSitesPage(Study, *this, *this, list, status, this);
-    SitesPage->ConnectSiteButtons<QToolButton>({NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn,
-                                                MoveUpBtn, MoveDownBtn, RenumberBtn},
-                                               &QToolButton::clicked);
+    SitesPage->ConnectSiteButtons<QToolButton>(
+        {NewSiteBtn, EditSiteBtn, SaveChangesBtn, CancelEditBtn, DeleteBtn, MoveUpBtn, MoveDownBtn, RenumberBtn},
+        &QToolButton::clicked);
     SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
@@ -266,7 +266,8 @@ QWidget *TQbMainFrm::CreatePebblePage()
     QWidget *pebbles = page(MainPC);
     QVBoxLayout *layout = pageLayout(pebbles);
     auto *toolbar = new QToolBar(pebbles);
-    DeleteRowBtn = addButton(toolbar, 20, QStringLiteral("Delete row"), QStringLiteral("Delete row|Delete the selected pebble"));
+    DeleteRowBtn = addButton(toolbar, 20, QStringLiteral("Delete row"),
+                             QStringLiteral("Delete row|Delete the selected pebble"));
     DeleteRowBtn->setEnabled(false);
     connect(DeleteRowBtn, &QAction::triggered, this, &TQbMainFrm::DeletePebbleRow);
     layout->addWidget(toolbar);
@@ -435,7 +436,7 @@ void TQbMainFrm::setEditing(bool editing)
     const bool browsing = !editing;
     for (DataGrid *grid : {SieveGrid, ZingGrid}) {
         grid->setEditing(editing);
-        grid->viewport()->update();   // the worked-out columns grey while editing
+        grid->viewport()->update(); // the worked-out columns grey while editing
     }
     // The means, too, are those last posted until Save changes.
     for (QLabel *mean : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel})
@@ -516,7 +517,7 @@ void TQbMainFrm::storeOwnFields()
 {
     if (TQbSite *site = SelectedSite()) {
         StoreNotes(site);
-        site->SetPhoto(&Notes->SitePic);   // an empty holder keeps the site's photograph
+        site->SetPhoto(&Notes->SitePic); // an empty holder keeps the site's photograph
     }
 }
 
@@ -702,8 +703,8 @@ void TQbMainFrm::CopyGridText(const DataGrid *grid)
 
 void TQbMainFrm::ApplicationIdle()
 {
-    const SiteEntry::SiteButtonsEnabled enabled =
-        SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(), Study.Sites.count(), EditState, 0, 0);
+    const SiteEntry::SiteButtonsEnabled enabled = SiteEntry::IdleSiteButtons(SitesPage->SelectedIndex(),
+                                                                             Study.Sites.count(), EditState, 0, 0);
     EnableWhenChanged(EditSiteBtn, enabled.editSite);
     EnableWhenChanged(MoveUpBtn, enabled.moveUp);
     EnableWhenChanged(MoveDownBtn, enabled.moveDown);

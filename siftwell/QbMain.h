@@ -4,9 +4,9 @@
 // information text, the sieve and pebble grids, the site's graphs, its notes
 // and photograph, and the summary of all sites.
 #include "bedloadmodel/BedloadChartData.h"
-#include "bedloadmodel/widgets/BedloadFrame.h"
 #include "bedloadmodel/Qb_Objects.h"
 #include "bedloadmodel/SiteEntryRules.h"
+#include "bedloadmodel/widgets/BedloadFrame.h"
 
 #include <functional>
 #include <memory>
@@ -74,7 +74,7 @@ public:
     QLabel *MeanSizeLabel = nullptr;
     QLabel *MeanSphericityLabel = nullptr;
     QLabel *MeanFlatnessLabel = nullptr;
-    QLabel *LeftOutLabel = nullptr;   // under the pebble grid: pebbles the means leave out
+    QLabel *LeftOutLabel = nullptr; // under the pebble grid: pebbles the means leave out
     // Graphs page: the graph of the selected site, in the mode of the toggle
     // that is down (ChartDistribution at start).
     int ChartMode() const;
@@ -86,7 +86,7 @@ public:
     QAction *ZinggBtn = nullptr;
     ChartPanel *Chart = nullptr;
     // Notes page.
-    SiteNotes *Notes = nullptr;   // the notes editor, its toolbar and the photograph
+    SiteNotes *Notes = nullptr; // the notes editor, its toolbar and the photograph
     QToolBar *TextToolbar = nullptr;
     QAction *AddPhotoBtn = nullptr;
     QAction *DeletePhotoBtn = nullptr;
@@ -118,9 +118,9 @@ public:
     QToolButton *MoveDownBtn = nullptr;
     QToolButton *RenumberBtn = nullptr;
     // Menus; File and Help are the frame's.
-    QAction *Summary1 = nullptr;   // "Summary data", in the menu and the drop-down alike
-    QAction *Data1 = nullptr;      // "Data for current site"
-    QAction *Data2 = nullptr;      // "Data for all sites"
+    QAction *Summary1 = nullptr; // "Summary data", in the menu and the drop-down alike
+    QAction *Data1 = nullptr;    // "Data for current site"
+    QAction *Data2 = nullptr;    // "Data for all sites"
     QMenu *Edit1 = nullptr;
     QAction *CopyInfoText = nullptr;
     QMenu *Infocolour1 = nullptr;
@@ -225,9 +225,9 @@ private:
     PanPhis ResiduePan();
 
     IdleHook *idleHook_ = nullptr;
-    QString homePage_;   // found by the frame at start-up, shown after the empty site
+    QString homePage_; // found by the frame at start-up, shown after the empty site
     // The Edit menu's copies of site data that work so far; each is enabled
     // while a site is selected. The grids and graphs add theirs.
     QList<QAction *> siteCopyCommands_;
-    SiteEntry::SiteView shown_;   // what ShowSiteData wrote, with the values behind it
+    SiteEntry::SiteView shown_; // what ShowSiteData wrote, with the values behind it
 };

@@ -2,11 +2,11 @@
 // previews.
 #include "siftwell/QbMain.h"
 
-#include "bedloadmodel/widgets/BedloadGraphs.h"
 #include "bedloadmodel/PebbleData.h"
-#include "siftwell/QbA_DataPreview.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
 #include "bedloadmodel/widgets/QbS_DataPreview.h"
 #include "common/frame/UserInfo.h"
+#include "siftwell/QbA_DataPreview.h"
 
 #include <QAction>
 
@@ -15,10 +15,10 @@ namespace {
 bool HasPrintableData(const TQbSite &site)
 {
     return site.ZingCount() > 0 || site.HasSediment() || site.PhotoKind() != SitePhoto::KindNone
-           || !site.FNotes.isEmpty();
+        || !site.FNotes.isEmpty();
 }
 
-}   // namespace
+} // namespace
 
 // The File menu's "&Print..." submenu, which the toolbar's Print button drops
 // down too, so this serves as both menus' handler.

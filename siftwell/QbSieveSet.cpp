@@ -3,13 +3,13 @@
 // the current site or every site to it.
 #include "siftwell/QbMain.h"
 
-#include "platform/widgets/DataGrid.h"
-#include "platform/Prompter.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/SieveSetRules.h"
+#include "common/skins/SkinColors.h"
+#include "platform/Prompter.h"
+#include "platform/widgets/DataGrid.h"
 #include "siftwell/SieveMsg.h"
 #include "siftwell/SieveSize.h"
-#include "common/skins/SkinColors.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -85,7 +85,7 @@ bool TQbMainFrm::KeepsWeighedSediment(const TDefSieveArray &set, bool allSites, 
     return lost.empty()
         || CurrentPrompter().askWithDefault(MsgType::Confirmation, SieveSet::LostSedimentQuestion(lost),
                                             MsgButtons::YesNo, MsgAnswer::No)
-               == MsgAnswer::Yes;
+        == MsgAnswer::Yes;
 }
 
 // Only the sieve grid is shown again during an edit; the pebbles, notes,

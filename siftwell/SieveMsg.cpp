@@ -47,7 +47,8 @@ TSMsgFrm::TSMsgFrm(QWidget *owner) : QDialog(owner)
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     Label1 = TextLabel("Values for the empty weights of the \r\nsieves have not been set.", this);
     Label2 = TextLabel("You can set the values  now by clicking \r\nthe button below", this);
-    Label3 = TextLabel("Alternatively, you can do this at any time \r\nfrom the SIEVES menu at the top of the screen", this);
+    Label3 = TextLabel("Alternatively, you can do this at any time \r\nfrom the SIEVES menu at the top of the screen",
+                       this);
     auto *texts = new QVBoxLayout;
     for (QLabel *label : {Label1, Label2, Label3})
         texts->addWidget(label);

@@ -16,8 +16,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
-    QCheckBox *CheckBox1;   // "Don't show this message again"
-    QPushButton *SetBtn;    // "Set values": Accepted
+    QCheckBox *CheckBox1; // "Don't show this message again"
+    QPushButton *SetBtn;  // "Set values": Accepted
     QPushButton *CancelBtn;
 
     void CancelBtnClick(const QPushButton *sender);

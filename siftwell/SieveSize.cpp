@@ -1,10 +1,10 @@
 #include "siftwell/SieveSize.h"
 
-#include "siftwell/AddSize.h"
 #include "common/frame/CentreOnOwner.h"
+#include "platform/Prompter.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/NumberValidator.h"
-#include "platform/Prompter.h"
+#include "siftwell/AddSize.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,12 +20,12 @@ namespace {
 constexpr int ClientWidth = 495;
 constexpr int ClientHeight = 288;
 constexpr int GridWidth = 316;
-constexpr int ColumnWidths[] = {90, 80, 125};   // the weight's heading whole, no sideways scrolling
+constexpr int ColumnWidths[] = {90, 80, 125}; // the weight's heading whole, no sideways scrolling
 constexpr int HeadingHeight = 31;
 constexpr int RowHeight = 24;
 constexpr int ButtonWidth = 133;
 constexpr int ButtonHeight = 31;
-constexpr int ScreenReserve = 80;   // the dialog's frame, title bar and margins
+constexpr int ScreenReserve = 80; // the dialog's frame, title bar and margins
 
 } // namespace
 

@@ -23,11 +23,11 @@ public:
     TSieveSizeFrm(QWidget *owner, int siteCount, const TDefSieveArray &set);
 
     DataGrid *Grid;
-    QPushButton *AddBtn;        // "Add a new size"
-    QPushButton *DeleteBtn;     // "delete a size      "
-    QPushButton *ApplyBtn;      // "Apply to current site"
-    QPushButton *ApplyAllBtn;   // "Apply to all sites"
-    QPushButton *CancelBtn;     // "Cancel changes"
+    QPushButton *AddBtn;      // "Add a new size"
+    QPushButton *DeleteBtn;   // "delete a size      "
+    QPushButton *ApplyBtn;    // "Apply to current site"
+    QPushButton *ApplyAllBtn; // "Apply to all sites"
+    QPushButton *CancelBtn;   // "Cancel changes"
 
     // Shows the add dialog and answers its result; tests answer it themselves.
     std::function<int(TAddSizeFrm &)> ShowAddSize;
@@ -47,5 +47,5 @@ private:
     void TakeTypedWeights();
 
     TDefSieveArray table_;
-    std::vector<SieveSet::Row> shown_;   // what FillGrid wrote
+    std::vector<SieveSet::Row> shown_; // what FillGrid wrote
 };

@@ -2,28 +2,27 @@
 // What the two bedload main windows share of their frame: the study, the
 // site page and the file commands, with the frame's document callbacks that
 // run on them. Site is the program's own site type.
-#include "bedloadmodel/widgets/BedloadSitesPage.h"
 #include "bedloadmodel/BedloadStudy.h"
-#include "platform/widgets/DataGrid.h"
+#include "bedloadmodel/widgets/BedloadSitesPage.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProjectFileCommands.h"
 #include "common/info/FrameInfoHost.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/InformationPage.h"
-#include "common/frame/MainFrame.h"
-#include "common/frame/ProjectFileCommands.h"
 #include "common/skins/SkinColors.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <functional>
 #include <memory>
 
-template <class Site>
-class BedloadFrame : public MainFrame, public ProjectStudy, public BedloadSitesHost {
+template <class Site> class BedloadFrame : public MainFrame, public ProjectStudy, public BedloadSitesHost {
 public:
     using MainFrame::MainFrame;
 
     // The sites in list order, the default sieve set, the graphs' series
     // styles and the edit buffer, kept in the project file.
     BedloadStudyOf<Site> Study;
-    BedloadSitesPage *SitesPage = nullptr;   // the site list, its commands and the status label
+    BedloadSitesPage *SitesPage = nullptr; // the site list, its commands and the status label
     std::unique_ptr<ProjectFileCommands> FileCommands;
     InformationPage *InfoTab = nullptr;
 
@@ -41,22 +40,25 @@ protected:
         QAction **siteData;
         QAction **allSites;
         QAction **summary;
-        std::function<void(QAction *)> printData;   // the two data printouts
+        std::function<void(QAction *)> printData; // the two data printouts
         std::function<void(QAction *)> printSummary;
     };
     CommandTable BedloadFileMenuRows(const QString &informationText, const BedloadPrintouts &printouts,
                                      std::function<void()> fileShown, std::function<void()> printShown)
     {
-        return FileMenuRows(
-            {QStringLiteral("&Print..."), informationText,
-             {CommandRow::pending({}, QStringLiteral("Data for current site"))
-                  .callsWithItem(printouts.printData)
-                  .into(printouts.siteData),
-              CommandRow::pending({}, QStringLiteral("Data for all sites"))
-                  .callsWithItem(printouts.printData)
-                  .into(printouts.allSites),
-              CommandRow::pending({}, QStringLiteral("Summary data")).callsWithItem(printouts.printSummary).into(printouts.summary)},
-             std::move(fileShown), std::move(printShown)});
+        return FileMenuRows({QStringLiteral("&Print..."),
+                             informationText,
+                             {CommandRow::pending({}, QStringLiteral("Data for current site"))
+                                  .callsWithItem(printouts.printData)
+                                  .into(printouts.siteData),
+                              CommandRow::pending({}, QStringLiteral("Data for all sites"))
+                                  .callsWithItem(printouts.printData)
+                                  .into(printouts.allSites),
+                              CommandRow::pending({}, QStringLiteral("Summary data"))
+                                  .callsWithItem(printouts.printSummary)
+                                  .into(printouts.summary)},
+                             std::move(fileShown),
+                             std::move(printShown)});
     }
 
     void CreateEditBuffer() override { Study.EditBuffer = std::make_unique<Site>(); }
@@ -97,8 +99,7 @@ protected:
     }
 
     // Idle moments come often: a control is touched only when its state changes.
-    template <class Control>
-    static void EnableWhenChanged(Control *control, bool enabled)
+    template <class Control> static void EnableWhenChanged(Control *control, bool enabled)
     {
         if (control && control->isEnabled() != enabled)
             control->setEnabled(enabled);

@@ -1,16 +1,16 @@
 #include "bedloadmodel/widgets/BedloadGraphs.h"
 
-#include "platform/ClipboardService.h"
-#include "platform/widgets/DataGrid.h"
 #include "common/controls/Hints.h"
-#include "common/skins/SkinColors.h"
 #include "common/controls/ToolbarIcons.h"
+#include "common/skins/SkinColors.h"
+#include "platform/ClipboardService.h"
 #include "platform/WinColor.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFontMetrics>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -31,7 +31,7 @@ constexpr int SummaryFontPoints = 8;
 
 struct ToggleSpec {
     const char *text;
-    int image;   // in the 24-pixel toolbar list
+    int image; // in the 24-pixel toolbar list
     int mode;
 };
 
@@ -123,10 +123,9 @@ void BedloadGraphs::CreateSummary()
     SumChart->setAxisTitles(QStringLiteral("Distance downstream (km)"), SummaryAxisTitle(SummaryMean::Size));
     Series6 = SumChart->addLinePointSeries(QPen(Qt::black, 1), ChartPanel::MarkerStyle());
     if (policy_.greyLineUnderSummary) {
-        SumChart->addLayer(ChartPanel::Layer::OverChart,
-                           [this](QPainter &painter, const ChartPanel::Geometry &geometry) {
-                               SumChartAfterDraw(painter, geometry);
-                           });
+        SumChart->addLayer(
+            ChartPanel::Layer::OverChart,
+            [this](QPainter &painter, const ChartPanel::Geometry &geometry) { SumChartAfterDraw(painter, geometry); });
     }
 
     auto *parent = SumChart->parentWidget();
@@ -223,9 +222,7 @@ void BedloadGraphs::ApplyStyle(SeriesRole role)
         Series1->setPen(LinePen(style));
         Chart->setMarkerStyle(Series1, MarkerOf(style));
         break;
-    case SeriesRole::Zingg:
-        Chart->setMarkerStyle(Series5, MarkerOf(style));
-        break;
+    case SeriesRole::Zingg: Chart->setMarkerStyle(Series5, MarkerOf(style)); break;
     case SeriesRole::Summary:
         Series6->setPen(LinePen(style));
         SumChart->setMarkerStyle(Series6, MarkerOf(style));

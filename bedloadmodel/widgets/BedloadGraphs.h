@@ -29,24 +29,24 @@ class BedloadGraphs : public QObject {
 public:
     // What the graphs ask of their window.
     struct Host {
-        std::function<std::vector<const TQbBaseSite *>()> sites;   // in list order
-        std::function<const TQbBaseSite *()> selectedSite;         // nullptr for none
-        std::function<PanPhis()> pan;                               // Siftwell's residue (pan)
+        std::function<std::vector<const TQbBaseSite *>()> sites; // in list order
+        std::function<const TQbBaseSite *()> selectedSite;       // nullptr for none
+        std::function<PanPhis()> pan;                            // Siftwell's residue (pan)
     };
 
     BedloadGraphs(const BedloadPolicy &policy, SeriesStyles &styles, Host host, QWidget *parent);
 
     // Site chart.
     ChartPanel *Chart;
-    QLineSeries *Series1;      // cumulative line
-    QLineSeries *Series3;      // class line b/a = 2/3
-    QLineSeries *Series4;      // class line c/b = 2/3
-    QScatterSeries *Series5;   // Zingg points
+    QLineSeries *Series1;    // cumulative line
+    QLineSeries *Series3;    // class line b/a = 2/3
+    QLineSeries *Series4;    // class line c/b = 2/3
+    QScatterSeries *Series5; // Zingg points
     // Gravelon: "Bar chart" and "Cumulative graph"; Siftwell: "Distribution
     // graph", "Cumulative frequency graph" and "Zingg diagram". One group, the
     // first down at start.
     QList<QAction *> ModeToggles;
-    int ChartMode = ChartDistribution;   // Siftwell's mode
+    int ChartMode = ChartDistribution; // Siftwell's mode
 
     // Summary.
     ChartPanel *SumChart;
@@ -70,7 +70,7 @@ public:
 
     void SetSummaryAxisTitle();
     void FillSummary();
-    void FillSummaryGraph();   // the radio buttons
+    void FillSummaryGraph(); // the radio buttons
     void ClearSummaryGrid();
     void SumChartAfterDraw(QPainter &painter, const ChartPanel::Geometry &geometry) const;
 

@@ -1,8 +1,8 @@
 #include "bedloadmodel/widgets/BedloadPreview.h"
 
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/PageGeometry.h"
 #include "common/charts/PaperChart.h"
+#include "platform/PageGeometry.h"
 #include "platform/WinCanvas.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ namespace {
 // is laid out anew for its square on paper.
 constexpr int ChartLayout = 500;
 
-}   // namespace
+} // namespace
 
 const char *const BedloadPreview::PageHint = "Left click to zoom in; right click to zoom out.";
 

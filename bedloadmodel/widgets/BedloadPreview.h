@@ -43,8 +43,7 @@ private:
 };
 
 // Shows a preview modally, or hands it to the runner a test installed.
-template <class Preview>
-class ModalPreview {
+template <class Preview> class ModalPreview {
 public:
     using Runner = std::function<void(Preview &preview)>;
     static void install(Runner runner) { runner_() = std::move(runner); }

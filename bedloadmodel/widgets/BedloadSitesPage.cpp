@@ -1,11 +1,11 @@
 #include "bedloadmodel/widgets/BedloadSitesPage.h"
 
 #include "bedloadmodel/BedloadStudy.h"
-#include "platform/CellFault.h"
-#include "common/frame/DocumentPrompts.h"
-#include "platform/Prompter.h"
 #include "bedloadmodel/SiteEntryRules.h"
 #include "common/controls/SiteListBox.h"
+#include "common/frame/DocumentPrompts.h"
+#include "platform/CellFault.h"
+#include "platform/Prompter.h"
 
 #include <QLabel>
 

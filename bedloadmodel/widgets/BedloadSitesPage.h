@@ -76,8 +76,7 @@ struct SiteCommandLook {
 const std::array<SiteCommandLook, 8> &SiteCommandLooks();
 
 // Makes the eight site buttons, make(look) each, into buttons in toolbar order.
-template <class Button, class Make>
-void MakeSiteButtons(const std::array<Button **, 8> &buttons, Make make)
+template <class Button, class Make> void MakeSiteButtons(const std::array<Button **, 8> &buttons, Make make)
 {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         *buttons[i] = make(SiteCommandLooks()[i]);

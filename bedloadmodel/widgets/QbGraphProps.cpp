@@ -1,12 +1,12 @@
 #include "bedloadmodel/widgets/QbGraphProps.h"
 
-#include "common/controls/ColorPalette.h"
-#include "platform/widgets/DialogFlags.h"
-#include "platform/Numeric.h"
 #include "common/charts/PointMarker.h"
+#include "common/controls/ColorPalette.h"
 #include "common/controls/ToolbarIcons.h"
+#include "platform/Numeric.h"
 #include "platform/WinCanvas.h"
 #include "platform/WinColor.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,8 +35,8 @@ constexpr int ClientWidth = 333;
 constexpr int ClientHeight = 234;
 constexpr int ToolButtonWidth = 160;
 
-const QStringList StyleNames = {"Square", "Circle", "Triangle", "Down triangle",
-                                "Cross",  "Diagonal cross", "Star", "Diamond"};
+const QStringList StyleNames = {"Square", "Circle",         "Triangle", "Down triangle",
+                                "Cross",  "Diagonal cross", "Star",     "Diamond"};
 
 // A box that leaves its painting to the dialog.
 class PreviewBox : public QWidget {
@@ -131,8 +131,10 @@ TGPropFrm::TGPropFrm(const TGraphStyleRec &rec, QWidget *owner) : QDialog(owner,
         option.minimum = BarHsb->minimum();
         option.maximum = BarHsb->maximum();
         option.sliderPosition = p;
-        const QRect handle = BarHsb->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, BarHsb);
-        QToolTip::showText(BarHsb->mapToGlobal(QPoint(handle.center().x(), handle.top() - 24)), QString::number(p), BarHsb);
+        const QRect handle = BarHsb->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                                             BarHsb);
+        QToolTip::showText(BarHsb->mapToGlobal(QPoint(handle.center().x(), handle.top() - 24)), QString::number(p),
+                           BarHsb);
     });
     connect(OKBtn, &QToolButton::clicked, this, [this] { OkBtnClick(); });
     connect(CancelBtn, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -161,7 +163,8 @@ QWidget *TGPropFrm::BuildPointSheet()
 {
     auto *sheet = new QWidget;
     PointsGroup = new QGroupBox(QStringLiteral(" Points "), sheet);
-    PtPic = new PreviewBox(PointPreviewSize, [this](QWidget *box) { PtPicPaint(box); }, PointsGroup);
+    PtPic = new PreviewBox(
+        PointPreviewSize, [this](QWidget *box) { PtPicPaint(box); }, PointsGroup);
     StyleCombo = new QComboBox(PointsGroup);
     StyleCombo->addItems(StyleNames);
     PtPalette = ColourButton(PointsImage, PointsGroup);
@@ -198,7 +201,8 @@ QWidget *TGPropFrm::BuildBarSheet()
     BarHsb->setValue(MaxBarWidth);
     auto *widthLabel = new QLabel(QStringLiteral("Bar width"), sheet);
     widthLabel->setBuddy(BarHsb);
-    BarPic = new PreviewBox(BarPreviewSize, [this](QWidget *box) { BarPicPaint(box); }, sheet);
+    BarPic = new PreviewBox(
+        BarPreviewSize, [this](QWidget *box) { BarPicPaint(box); }, sheet);
 
     auto *controls = new QVBoxLayout;
     controls->addWidget(BarPalette, 0, Qt::AlignLeft);

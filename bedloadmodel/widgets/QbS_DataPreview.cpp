@@ -1,11 +1,11 @@
 #include "bedloadmodel/widgets/QbS_DataPreview.h"
 
+#include "bedloadmodel/Qb_Objects.h"
 #include "bedloadmodel/widgets/BedloadGraphs.h"
 #include "platform/Numeric.h"
 #include "platform/PageGeometry.h"
-#include "platform/widgets/PrinterService.h"
-#include "bedloadmodel/Qb_Objects.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,15 +51,18 @@ QList<QPointF> ToPoints(const std::vector<ChartPoint> &points)
 // through its own preview).
 constexpr int PanPhi = 5;
 
-}   // namespace
+} // namespace
 
 TQbS_DataPrevFrm::TQbS_DataPrevFrm(const BedloadPolicy &policy, SeriesStyles &styles,
                                    std::vector<const TQbBaseSite *> sites, int siteIndex, int kind, QWidget *parent)
-    : BedloadPreview(BedloadProfile(siteIndex < 0 || PagesFor(policy, sites, siteIndex, kind,
-                                                                PrinterService::instance().metrics())
-                                                             .size() > 1),
-                     policy, styles, GraphsHost(this), parent),
-      Kind(kind), SingleSite(siteIndex >= 0), sites_(std::move(sites)), siteIndex_(siteIndex)
+    : BedloadPreview(
+        BedloadProfile(siteIndex < 0
+                       || PagesFor(policy, sites, siteIndex, kind, PrinterService::instance().metrics()).size() > 1),
+        policy, styles, GraphsHost(this), parent),
+      Kind(kind),
+      SingleSite(siteIndex >= 0),
+      sites_(std::move(sites)),
+      siteIndex_(siteIndex)
 {
     setFont(QApplication::font());
     if (Kind != 0)

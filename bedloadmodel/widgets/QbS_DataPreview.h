@@ -6,8 +6,8 @@
 // means).
 // The page content comes from BedloadPrintPages; the graphs are drawn by a
 // hidden copy of the programs' own graphs, so they look as on screen.
-#include "bedloadmodel/widgets/BedloadPreview.h"
 #include "bedloadmodel/BedloadPrintPages.h"
+#include "bedloadmodel/widgets/BedloadPreview.h"
 
 #include <functional>
 #include <vector>

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int RowHeight = 20;
-constexpr int Padding = 4;   // the text's margin inside a cell or heading, each side
-const QString WidestValue = QStringLiteral("00.00");   // an empty column: a filled one keeps its widest cell
+constexpr int Padding = 4;                           // the text's margin inside a cell or heading, each side
+const QString WidestValue = QStringLiteral("00.00"); // an empty column: a filled one keeps its widest cell
 
 int widestWord(const QFontMetrics &metrics, const QString &text)
 {
@@ -28,7 +28,8 @@ int widestWord(const QFontMetrics &metrics, const QString &text)
 
 int wrappedHeight(const QFontMetrics &metrics, int width, const QString &text)
 {
-    return metrics.boundingRect(QRect(0, 0, std::max(1, width - 2 * Padding), 1000), Qt::AlignCenter | Qt::TextWordWrap, text)
+    return metrics
+        .boundingRect(QRect(0, 0, std::max(1, width - 2 * Padding), 1000), Qt::AlignCenter | Qt::TextWordWrap, text)
         .height();
 }
 
@@ -77,7 +78,7 @@ int leastWidth(const DataGrid &grid, int col, const QFontMetrics &heading, const
     int widest = std::max(cell.horizontalAdvance(WidestValue), widestWord(heading, grid.cells(col, 0)));
     for (int row = grid.firstDataRow(); row < grid.gridRowCount(); ++row)
         widest = std::max(widest, cell.horizontalAdvance(grid.cells(col, row)));
-    return widest + 2 * Padding + 1;   // the pixel a measured width may round away
+    return widest + 2 * Padding + 1; // the pixel a measured width may round away
 }
 
 } // namespace

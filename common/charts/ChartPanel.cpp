@@ -1,8 +1,8 @@
 #include "common/charts/ChartPanel.h"
 
-#include "platform/ClipboardService.h"
-#include "common/controls/Hints.h"
 #include "common/charts/PointMarker.h"
+#include "common/controls/Hints.h"
+#include "platform/ClipboardService.h"
 #include "platform/WinCanvas.h"
 
 #include <QGraphicsItem>
@@ -370,7 +370,7 @@ void ChartPanel::setMarkerStyle(QXYSeries *series, const MarkerStyle &marker)
         set = &marked_.emplace_back(MarkedSeries{series, marker, QImage()});
     set->marker = marker;
     set->image = MarkerImage(marker);
-    placeAxes();   // the margins make room for the largest shape
+    placeAxes(); // the margins make room for the largest shape
     refreshLayers();
 }
 
@@ -444,7 +444,7 @@ void ChartPanel::setWholeNumberLabels(LabelHook hook)
     axisX_->setLabelFormat(labelHook_ ? QStringLiteral(" ") : AxisLabelFormat);
     const AxisEnds &ends = endsX_;
     axisX_->setTickInterval(tickStep(Qt::Horizontal, ends.max - ends.min));
-    placeAxis(Qt::Horizontal);   // the margin stays within the new step
+    placeAxis(Qt::Horizontal); // the margin stays within the new step
     refreshLayers();
 }
 
@@ -455,8 +455,8 @@ void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geome
     painter.setFont(AxisFont());
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
-    constexpr int belowPlot = 6;   // the tick mark and the gap under it
-    const double step = WholeNumberStep(endsX_.max - endsX_.min);   // the axis's own, margins aside
+    constexpr int belowPlot = 6;                                  // the tick mark and the gap under it
+    const double step = WholeNumberStep(endsX_.max - endsX_.min); // the axis's own, margins aside
     for (double k = std::ceil(geometry.minX / step) * step; k <= geometry.maxX; k += step) {
         // + 0.0: a margin below 0 makes the first tick -0, labelled as 0.
         const QString text = labelHook_(QString::number(k + 0.0, 'g', 15));
@@ -464,8 +464,8 @@ void ChartPanel::paintWholeNumberLabels(QPainter &painter, const Geometry &geome
             continue;
         const double x = geometry.map({k, 0}).x();
         const int width = metrics.horizontalAdvance(text);
-        painter.drawText(QPointF(std::round(x - width / 2.0), geometry.plotArea.bottom() + belowPlot + metrics.ascent()),
-                         text);
+        painter.drawText(
+            QPointF(std::round(x - width / 2.0), geometry.plotArea.bottom() + belowPlot + metrics.ascent()), text);
     }
 }
 

@@ -40,8 +40,8 @@ public:
     ~ChartPanel() override;
 
     struct MarkerStyle {
-        int style = 0;   // a TPointStyle
-        int size = 3;    // pixels the shape reaches on each side of its point
+        int style = 0; // a TPointStyle
+        int size = 3;  // pixels the shape reaches on each side of its point
         QColor color;
     };
 
@@ -67,7 +67,7 @@ public:
     // or over the whole chart.
     struct Geometry {
         QRectF plotArea;
-        QRectF bounds;   // the whole chart
+        QRectF bounds; // the whole chart
         double minX = 0;
         double maxX = 1;
         double minY = 0;
@@ -138,7 +138,7 @@ private:
     void paintBars(QPainter &painter, const Geometry &geometry) const;
     void paintWholeNumberLabels(QPainter &painter, const Geometry &geometry) const;
     void addLayerItem(QChart *chart, Layer layer, const LayerPaint &paint) const;
-    void showFullRange();   // both axes from 0 to what fitAxes found
+    void showFullRange(); // both axes from 0 to what fitAxes found
 
     // Where an axis ends, and whether it is drawn with margins beyond them
     // (not in a zoom or a pan, which show what they chose).
@@ -146,7 +146,7 @@ private:
         double min = 0;
         double max = 1;
         bool margins = true;
-        std::pair<double, double> placed{0, 1};   // the range with its margins
+        std::pair<double, double> placed{0, 1}; // the range with its margins
         bool isPlaced(double low, double high) const
         {
             const double tolerance = 1e-9 * (placed.second - placed.first);
@@ -186,8 +186,8 @@ private:
     double fullY_ = 1;
     AxisEnds endsX_;
     AxisEnds endsY_;
-    bool placing_ = false;        // the range being set is the ends with their margins
-    bool placePending_ = false;   // the plot area changed: the margins follow
+    bool placing_ = false;      // the range being set is the ends with their margins
+    bool placePending_ = false; // the plot area changed: the margins follow
 };
 
 // The light-marker image of a point shape: (2 size + 1) pixels square with the

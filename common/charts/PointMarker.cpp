@@ -30,33 +30,19 @@ void PointMarker(WinCanvas &canvas, int style, int cx, int cy, int r, const QCol
     canvas.Brush = WinBrush{color, WinBrushStyle::Solid};
     const WinRect box(cx - r, cy - r, cx + r, cy + r);
     switch (style) {
-    case psSquare:
-        canvas.rectangle(box);
-        break;
-    case psCircle:
-        canvas.ellipse(box);
-        break;
-    case psTriangle:
-        canvas.polygon({{cx, box.Top}, {box.Left, box.Bottom}, {box.Right, box.Bottom}});
-        break;
-    case psDownTriangle:
-        canvas.polygon({{box.Left, box.Top}, {box.Right, box.Top}, {cx, box.Bottom}});
-        break;
-    case psCross:
-        Cross(canvas, box, cx, cy);
-        break;
-    case psDiagCross:
-        DiagonalCross(canvas, box);
-        break;
+    case psSquare: canvas.rectangle(box); break;
+    case psCircle: canvas.ellipse(box); break;
+    case psTriangle: canvas.polygon({{cx, box.Top}, {box.Left, box.Bottom}, {box.Right, box.Bottom}}); break;
+    case psDownTriangle: canvas.polygon({{box.Left, box.Top}, {box.Right, box.Top}, {cx, box.Bottom}}); break;
+    case psCross: Cross(canvas, box, cx, cy); break;
+    case psDiagCross: DiagonalCross(canvas, box); break;
     case psStar:
         // The star is lines only, no fill to carry the colour: its pen does.
         canvas.Pen.Color = color;
         Cross(canvas, box, cx, cy);
         DiagonalCross(canvas, box);
         break;
-    default:
-        canvas.polygon({{box.Left, cy}, {cx, box.Top}, {box.Right, cy}, {cx, box.Bottom}});
-        break;
+    default: canvas.polygon({{box.Left, cy}, {cx, box.Top}, {box.Right, cy}, {cx, box.Bottom}}); break;
     }
 }
 

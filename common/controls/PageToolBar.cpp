@@ -74,7 +74,7 @@ void PageToolBar::addOverflowEntry(QAction *action)
         if (toolButton && toolButton->defaultAction())
             command = toolButton->defaultAction();
         else if (!button)
-            return;   // a read-out: nothing to press
+            return; // a read-out: nothing to press
         else
             command = nullptr;
     }

@@ -43,8 +43,7 @@ void SiteListBox::setNames(const QStringList &names)
     selectIndex(std::min(selected, count() - 1));
 }
 
-QItemSelectionModel::SelectionFlags SiteListBox::selectionCommand(const QModelIndex &index,
-                                                                  const QEvent *event) const
+QItemSelectionModel::SelectionFlags SiteListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))

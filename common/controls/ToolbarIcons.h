@@ -7,8 +7,8 @@
 class QToolButton;
 class QWidget;
 
-QIcon ToolbarIcon24(int index);   // toolbars, tabs, dialog buttons
-QIcon ToolbarIcon16(int index);   // menu items
+QIcon ToolbarIcon24(int index); // toolbars, tabs, dialog buttons
+QIcon ToolbarIcon16(int index); // menu items
 
 // A button with a caption and, where the image list has it, image imageIndex
 // beside it.

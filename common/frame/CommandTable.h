@@ -26,27 +26,27 @@ class QMenu;
 
 struct CommandRow {
     enum Kind {
-        Command,     // a menu item
-        Menu,        // a menu or submenu
+        Command, // a menu item
+        Menu,    // a menu or submenu
         Separator,
-        FrameEntry   // an action or menu the frame owns (Exit, Re-open, Appearance ...)
+        FrameEntry // an action or menu the frame owns (Exit, Re-open, Appearance ...)
     };
 
     Kind kind = Command;
     QString place;
-    QString caption;             // a FrameEntry's caption, when given, retitles it
+    QString caption; // a FrameEntry's caption, when given, retitles it
     QKeySequence shortcut;
-    int menuImage = -1;          // index in the 16-pixel image list; -1 for none
-    int toolbarImage = -1;       // index in the 24-pixel image list; -1: on no toolbar
-    QString toolbarHint;         // "short|long" as applyHint takes it
+    int menuImage = -1;    // index in the 16-pixel image list; -1 for none
+    int toolbarImage = -1; // index in the 24-pixel image list; -1: on no toolbar
+    QString toolbarHint;   // "short|long" as applyHint takes it
     std::function<void(QAction *item)> handler;
     bool checkable = false;
     bool enabled = true;
-    QVariant tag;                // the item's data
-    QAction **item = nullptr;    // where the window keeps the item
-    QMenu **menu = nullptr;      // where the window keeps the menu
-    std::function<void()> aboutToShow;   // a menu's: runs as it opens
-    QAction *frameAction = nullptr;      // a FrameEntry's action (a menu's menuAction())
+    QVariant tag;                      // the item's data
+    QAction **item = nullptr;          // where the window keeps the item
+    QMenu **menu = nullptr;            // where the window keeps the menu
+    std::function<void()> aboutToShow; // a menu's: runs as it opens
+    QAction *frameAction = nullptr;    // a FrameEntry's action (a menu's menuAction())
 
     static CommandRow command(const QString &place, const QString &caption);
     // Disabled until connected (see Enabling above).

@@ -25,12 +25,9 @@ bool askToSave(DocumentState &document, DocumentCallbacks &window, const QString
 {
     const QString text = document.FileName + QStringLiteral(" has changed.") + QLatin1Char('\r') + question;
     switch (CurrentPrompter().ask(MsgType::Information, text, MsgButtons::YesNoCancel)) {
-    case MsgAnswer::Yes:
-        return postAndSave(document, window);
-    case MsgAnswer::No:
-        return true;
-    default:
-        return false;
+    case MsgAnswer::Yes: return postAndSave(document, window);
+    case MsgAnswer::No: return true;
+    default: return false;
     }
 }
 
@@ -60,7 +57,8 @@ bool CanCloseProgram(DocumentState &document, DocumentCallbacks &window)
 
 void AskEditMode(DocumentCallbacks &window)
 {
-    const QString text = QStringLiteral("You can only enter data in edit mode.\rWould you like to switch to edit mode now?");
+    const QString text = QStringLiteral(
+        "You can only enter data in edit mode.\rWould you like to switch to edit mode now?");
     if (CurrentPrompter().ask(MsgType::Information, text, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     if (window.siteCount() >= 1)

@@ -16,9 +16,9 @@ enum : uint8_t {
 };
 
 struct DocumentState {
-    QString FileName;        // full path of the project file; empty until opened or saved
+    QString FileName; // full path of the project file; empty until opened or saved
     uint8_t FileState = fsNewUnchanged;
-    uint8_t EditState = 0;   // 0 browsing; non-zero while a site edit is open
+    uint8_t EditState = 0; // 0 browsing; non-zero while a site edit is open
 
     bool IsChanged() const { return FileState == fsNewChanged || FileState == fsSavedChanged; }
     // Marks the document changed: new stays new, saved becomes saved-and-changed.
@@ -39,8 +39,8 @@ public:
     virtual bool saveFile() = 0;
     // The program's open routine for a project file.
     virtual void openNamedProject(const QString &fileName) = 0;
-    virtual void newSite() = 0;    // the New site command
-    virtual void editSite() = 0;   // the Edit site command, on the selected site
+    virtual void newSite() = 0;  // the New site command
+    virtual void editSite() = 0; // the Edit site command, on the selected site
     virtual int siteCount() const = 0;
 };
 

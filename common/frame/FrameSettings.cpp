@@ -1,9 +1,9 @@
 #include "common/frame/FrameSettings.h"
 
 #include "common/frame/ProgramProfile.h"
-#include "platform/SettingsStore.h"
-#include "common/skins/SkinManager.h"
 #include "common/info/ViewerDefaults.h"
+#include "common/skins/SkinManager.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -57,8 +57,8 @@ QByteArray bytesFromRect(const WinRect &r)
 
 } // namespace
 
-bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, ViewerDefaults &viewer,
-                  SkinManager &skins, const std::vector<WinRect> &availableAreas, FrameSettings &settings)
+bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, ViewerDefaults &viewer, SkinManager &skins,
+                  const std::vector<WinRect> &availableAreas, FrameSettings &settings)
 {
     // One text serves first as the font name, then as the skin name: the stored
     // colours are read only when it is not empty.

@@ -17,10 +17,10 @@ struct ProgramProfile;
 
 struct FrameSettings {
     TSkinColors ColorSet;
-    bool colorSetApplied = false;      // reading chose colours that are to be shown
-    std::optional<WinRect> position;   // reading: a stored position, on a screen; writing: the window's bounds
-    bool SaveOnPost = true;            // "Save file on update"
-    bool ShowTip = true;               // Siftwell's notice about unset sieve weights
+    bool colorSetApplied = false;    // reading chose colours that are to be shown
+    std::optional<WinRect> position; // reading: a stored position, on a screen; writing: the window's bounds
+    bool SaveOnPost = true;          // "Save file on update"
+    bool ShowTip = true;             // Siftwell's notice about unset sieve weights
     // The folders the file and photograph dialogs used last (the program's
     // own values); empty when none is stored.
     QString lastFolder;
@@ -31,8 +31,8 @@ struct FrameSettings {
 // used only when it is a real rectangle overlapping one of the screens'
 // available areas and no larger than it, and then moved inside that area.
 // True when a stored position was taken.
-bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, ViewerDefaults &viewer,
-                  SkinManager &skins, const std::vector<WinRect> &availableAreas, FrameSettings &settings);
+bool ReadSettings(const SettingsStore &store, const ProgramProfile &profile, ViewerDefaults &viewer, SkinManager &skins,
+                  const std::vector<WinRect> &availableAreas, FrameSettings &settings);
 // Writes them back; a store that cannot be written is passed over in silence.
 void WriteSettings(SettingsStore &store, const ProgramProfile &profile, const ViewerDefaults &viewer,
                    const SkinManager &skins, const FrameSettings &settings);

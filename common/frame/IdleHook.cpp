@@ -3,8 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QThread>
 
-IdleHook::IdleHook(QObject *owner, std::function<void()> handler)
-    : QObject(owner), handler_(std::move(handler))
+IdleHook::IdleHook(QObject *owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler))
 {
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(owner->thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &IdleHook::runOnce);

@@ -2,24 +2,24 @@
 
 #include "common/media/MediaLauncher.h"
 
-#include "common/frame/CentreOnOwner.h"
-#include "platform/ContentPaths.h"
-#include "common/frame/DialogFolders.h"
-#include "common/frame/FrameBounds.h"
-#include "platform/widgets/GuardedCommands.h"
-#include "platform/IniFile.h"
-#include "platform/widgets/PrinterService.h"
-#include "common/print/PrintoutName.h"
-#include "common/skins/ProgramSkins.h"
-#include "common/frame/RunMarker.h"
-#include "platform/SettingsStore.h"
-#include "common/frame/Splash.h"
 #include "common/controls/Hints.h"
 #include "common/controls/ToolbarIcons.h"
-#include "common/frame/uAbout.h"
+#include "common/frame/CentreOnOwner.h"
+#include "common/frame/DialogFolders.h"
+#include "common/frame/FrameBounds.h"
+#include "common/frame/RunMarker.h"
+#include "common/frame/Splash.h"
 #include "common/frame/UserNameUtils.h"
+#include "common/frame/uAbout.h"
 #include "common/info/ViewerDefaults.h"
+#include "common/print/PrintoutName.h"
+#include "common/skins/ProgramSkins.h"
+#include "platform/ContentPaths.h"
+#include "platform/IniFile.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowPlacement.h"
+#include "platform/widgets/GuardedCommands.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -141,9 +141,7 @@ void MainFrame::BuildMenus(const CommandTable &table)
             menus.insert(placeIn(row.place, row.caption), menu);
             break;
         }
-        case CommandRow::Separator:
-            parent->addSeparator();
-            break;
+        case CommandRow::Separator: parent->addSeparator(); break;
         case CommandRow::FrameEntry:
             if (QMenu *menu = row.frameAction->menu(); menu && !row.caption.isEmpty())
                 menu->setTitle(row.caption);
@@ -152,9 +150,7 @@ void MainFrame::BuildMenus(const CommandTable &table)
             else
                 menuBar()->addAction(row.frameAction);
             break;
-        case CommandRow::Command:
-            parent->addAction(CreateCommand(row));
-            break;
+        case CommandRow::Command: parent->addAction(CreateCommand(row)); break;
         }
     }
 }
@@ -215,33 +211,38 @@ CommandTable MainFrame::FileMenuRows(const FileMenuSpec &spec)
 {
     const QString file = QStringLiteral("File");
     const QString print = placeIn(file, spec.printTitle);
-    CommandTable rows{
-        CommandRow::submenu({}, file).into(&File1).onShow(spec.fileShown),
-        CommandRow::pending(file, QStringLiteral("&New")).picture(3).onToolbar(19, QStringLiteral("New|Start a new file")).into(&New1),
-        CommandRow::pending(file, QStringLiteral("&Open..."))
-            .picture(0)
-            .onToolbar(40, QStringLiteral("Open|Open an existing file"))
-            .keys(QKeySequence::Open)
-            .into(&Open1),
-        CommandRow::frameEntry(file, reopenMenu_),
-        CommandRow::pending(file, QStringLiteral("&Save"))
-            .picture(2)
-            .onToolbar(41, QStringLiteral("Save|Save the current file"))
-            .keys(QKeySequence::Save)
-            .into(&Save1),
-        CommandRow::pending(file, QStringLiteral("Save &As...")).into(&SaveAs1),
-        CommandRow::submenu(file, spec.printTitle)
-            .picture(1)
-            .onToolbar(16, QStringLiteral("Print|Print options"))
-            .into(&Print1)
-            .onShow(spec.printShown),
-        CommandRow::pending(print, spec.informationText).into(&PrintInfoText)};
+    CommandTable rows{CommandRow::submenu({}, file).into(&File1).onShow(spec.fileShown),
+                      CommandRow::pending(file, QStringLiteral("&New"))
+                          .picture(3)
+                          .onToolbar(19, QStringLiteral("New|Start a new file"))
+                          .into(&New1),
+                      CommandRow::pending(file, QStringLiteral("&Open..."))
+                          .picture(0)
+                          .onToolbar(40, QStringLiteral("Open|Open an existing file"))
+                          .keys(QKeySequence::Open)
+                          .into(&Open1),
+                      CommandRow::frameEntry(file, reopenMenu_),
+                      CommandRow::pending(file, QStringLiteral("&Save"))
+                          .picture(2)
+                          .onToolbar(41, QStringLiteral("Save|Save the current file"))
+                          .keys(QKeySequence::Save)
+                          .into(&Save1),
+                      CommandRow::pending(file, QStringLiteral("Save &As...")).into(&SaveAs1),
+                      CommandRow::submenu(file, spec.printTitle)
+                          .picture(1)
+                          .onToolbar(16, QStringLiteral("Print|Print options"))
+                          .into(&Print1)
+                          .onShow(spec.printShown),
+                      CommandRow::pending(print, spec.informationText).into(&PrintInfoText)};
     for (CommandRow printout : spec.printouts) {
         printout.place = print;
         rows.push_back(printout);
     }
-    append(rows, {CommandRow::command(file, QStringLiteral("P&rint Setup...")).calls([this] { PrintSetup1Click(); }).into(&PrintSetup1),
-                  CommandRow::separator(file), CommandRow::frameEntry(file, exitAction_)});
+    append(rows,
+           {CommandRow::command(file, QStringLiteral("P&rint Setup..."))
+                .calls([this] { PrintSetup1Click(); })
+                .into(&PrintSetup1),
+            CommandRow::separator(file), CommandRow::frameEntry(file, exitAction_)});
     return rows;
 }
 
@@ -419,8 +420,8 @@ bool MainFrame::ReadSettings()
     settings.ColorSet = ColorSet;
     settings.ShowTip = ShowTip;
     settings.SaveOnPost = SaveOnPostTicked();
-    const bool positionApplied =
-        ::ReadSettings(Settings(), profile_, CurrentViewerDefaults(), Skins(), availableAreas(), settings);
+    const bool positionApplied = ::ReadSettings(Settings(), profile_, CurrentViewerDefaults(), Skins(),
+                                                availableAreas(), settings);
     ColorSet = settings.ColorSet;
     if (settings.colorSetApplied)
         ApplyPanelColors(ColorSet);
@@ -467,10 +468,9 @@ bool MainFrame::SaveOnPostTicked() const
 void MainFrame::PlaceWindow()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const WindowPlacement placement = screen
-        ? ::placeWindow(screen->geometry().width(), screen->geometry().height(),
-                        WinRect::fromQRect(screen->availableGeometry()))
-        : WindowPlacement{true, {}};
+    const WindowPlacement placement = screen ? ::placeWindow(screen->geometry().width(), screen->geometry().height(),
+                                                             WinRect::fromQRect(screen->availableGeometry()))
+                                             : WindowPlacement{true, {}};
     if (placement.maximise)
         setWindowState(windowState() | Qt::WindowMaximized);
     else

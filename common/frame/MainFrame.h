@@ -94,8 +94,8 @@ public:
     void FormCreate(const QStringList &arguments);
 
     // Folders and switches (River.ini), colours and the printout name.
-    QString HtmlFolder;    // program folder + "HTML/", with its trailing separator
-    QString VideoFolder;   // program folder + "Video/"
+    QString HtmlFolder;  // program folder + "HTML/", with its trailing separator
+    QString VideoFolder; // program folder + "Video/"
     // The Open and Save As dialogs' folder, and the photograph dialog's
     // (Gaugeline and Siftwell): River.ini's data folder when it exists, else
     // the one used last, else the user's documents.
@@ -104,14 +104,14 @@ public:
     int32_t ClipsByShell = 0;
     TSkinColors ColorSet;
     QString UserName;
-    bool ShowTip = true;   // Siftwell's notice about unset sieve weights
+    bool ShowTip = true; // Siftwell's notice about unset sieve weights
 
     // Document (FileName, FileState, EditState and SetModified come from
     // DocumentState).
     // Caption by the profile's rule; name is the full file name or "untitled".
     void SetCaptionFileName(const QString &name);
-    bool CheckSaveChanges();   // before New, Open and a re-open entry: true = go on
-    bool CanCloseProgram();    // the close question: true = may end
+    bool CheckSaveChanges(); // before New, Open and a re-open entry: true = go on
+    bool CanCloseProgram();  // the close question: true = may end
     void AskEditMode();
     // The status line: the long hint of what the pointer is over.
     void ApplicationHint(const QString &hint);
@@ -146,7 +146,7 @@ public:
     bool ReadSettings();
     void WriteSettings();
     void ReadIniSettings();
-    bool SaveOnPostTicked() const;   // "Save file on update" is ticked
+    bool SaveOnPostTicked() const; // "Save file on update" is ticked
 
     // The frame's menu entries, for the program's menus.
     QAction *ExitAction() const { return exitAction_; }
@@ -172,11 +172,11 @@ public:
     // them; Open and Save carry the desktop's shortcuts. New, Open, Save and
     // Print show their pictures of the menu image list.
     struct FileMenuSpec {
-        QString printTitle;        // "&Print" or "&Print..."
-        QString informationText;   // the first printout's caption
-        CommandTable printouts;    // the others, in menu order; the frame places them
-        std::function<void()> fileShown;    // runs as the File menu opens, when given
-        std::function<void()> printShown;   // runs as the Print submenu opens, when given
+        QString printTitle;               // "&Print" or "&Print..."
+        QString informationText;          // the first printout's caption
+        CommandTable printouts;           // the others, in menu order; the frame places them
+        std::function<void()> fileShown;  // runs as the File menu opens, when given
+        std::function<void()> printShown; // runs as the Print submenu opens, when given
     };
     CommandTable FileMenuRows(const FileMenuSpec &spec);
     // The Help menu: Contents, Search for Help On... (both connected by the
@@ -202,7 +202,7 @@ public:
     using PictureHook = std::function<void(const QString &file, int number, bool seasonBar)>;
 
     // Window bounds are the outer frame, as Left, Top, Right, Bottom.
-    void PlaceWindow();   // by the placement rule on the primary screen
+    void PlaceWindow(); // by the placement rule on the primary screen
     void SetWindowBounds(const WinRect &bounds);
     WinRect WindowBounds() const;
 
@@ -284,5 +284,5 @@ private:
     QHash<const QAction *, ToolbarLook> toolbarLooks_;
     FrameBoundsKeeper *bounds_;
     bool shown_ = false;
-    FrameSettings storedFolders_;   // the folders the settings held at start
+    FrameSettings storedFolders_; // the folders the settings held at start
 };

@@ -1,10 +1,10 @@
 #include "common/frame/ProgramBlock.h"
 
-#include "platform/widgets/GuardedCommands.h"
+#include "common/controls/uDataMod.h"
 #include "common/frame/MainFrame.h"
 #include "common/frame/Splash.h"
 #include "common/frame/uAbout.h"
-#include "common/controls/uDataMod.h"
+#include "platform/widgets/GuardedCommands.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "common/frame/ProjectFileCommands.h"
 
-#include "platform/BinStream.h"
-#include "platform/widgets/GuardedCommands.h"
 #include "common/frame/MainFrame.h"
+#include "platform/BinStream.h"
 #include "platform/Prompter.h"
+#include "platform/widgets/GuardedCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,8 +32,7 @@ ProjectFileCommands::ProjectFileCommands(MainFrame &frame, ProjectStudy &study, 
     };
 }
 
-void ProjectFileCommands::ConnectCommands(QAction *newItem, QAction *openItem, QAction *saveItem,
-                                          QAction *saveAsItem)
+void ProjectFileCommands::ConnectCommands(QAction *newItem, QAction *openItem, QAction *saveItem, QAction *saveAsItem)
 {
     QObject::connect(newItem, &QAction::triggered, &frame_, [this] { New(); });
     QObject::connect(openItem, &QAction::triggered, &frame_, [this] { Open(); });

@@ -49,17 +49,17 @@ public:
 
 // The study's file format as the dialogs and the Save As naming rule see it.
 struct ProjectFileType {
-    QString extension;   // with its dot: ".ew"
-    QString filter;      // the dialogs' filter: "Eddyworks fiiles (*.ew)"
+    QString extension; // with its dot: ".ew"
+    QString filter;    // the dialogs' filter: "Eddyworks fiiles (*.ew)"
     // The bedload programs ask the save question before the Open dialog, put
     // the dialog's name on the re-open list even when it could not be read,
     // and move DataFolder only when a file opens. The flow programs show the
     // dialog first, list a file once it opened with sites, and Save As moves
     // DataFolder too.
     bool bedloadRules = false;
-    QString openTitle = {};   // the Open and Save As dialogs' captions; "" for the system's own
+    QString openTitle = {}; // the Open and Save As dialogs' captions; "" for the system's own
     QString saveTitle = {};
-    bool saveAsListsFile = false;   // Save As puts the file on the re-open list
+    bool saveAsListsFile = false; // Save As puts the file on the re-open list
 };
 
 class ProjectFileCommands {
@@ -87,11 +87,11 @@ public:
     // Reads and checks the whole file, then applies it; answers the number of
     // sites. Raises with nothing of the study changed.
     int LoadProjectFile(const QString &fileName);
-    void OpenProject(const QString &fileName);   // the Open command's question, load and show
+    void OpenProject(const QString &fileName); // the Open command's question, load and show
     void New();
     void Open();
-    bool Save();     // true only when the file was written
-    bool SaveAs();   // false also when cancelled
+    bool Save();   // true only when the file was written
+    bool SaveAs(); // false also when cancelled
     // The re-open entries (which ask and list the name themselves) and the
     // command-line file (where nothing can have changed yet).
     void OpenWithoutAsking(const QString &fileName);

@@ -1,9 +1,9 @@
 #include "common/frame/Splash.h"
 
-#include "platform/ContentPaths.h"
-#include "platform/widgets/MessageBoxPrompter.h"
 #include "common/frame/PaintAtOnce.h"
+#include "platform/ContentPaths.h"
 #include "platform/PictureFile.h"
+#include "platform/widgets/MessageBoxPrompter.h"
 
 #include <QCursor>
 #include <QGuiApplication>

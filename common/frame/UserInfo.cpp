@@ -1,11 +1,11 @@
 #include "common/frame/UserInfo.h"
 
+#include "common/controls/ToolbarIcons.h"
 #include "common/frame/CentreOnOwner.h"
-#include "platform/widgets/DialogFlags.h"
 #include "common/frame/MainFrame.h"
 #include "platform/Numeric.h"
-#include "common/controls/ToolbarIcons.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

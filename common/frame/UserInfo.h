@@ -19,8 +19,8 @@ public:
     explicit TTitleFrm(const QWidget *owner = nullptr);
 
     QLineEdit *NameEdit = nullptr;
-    QPushButton *CancelBtn = nullptr;   // "cancel"
-    QPushButton *OKBtn = nullptr;       // "apply"
+    QPushButton *CancelBtn = nullptr; // "cancel"
+    QPushButton *OKBtn = nullptr;     // "apply"
     QLabel *Label = nullptr;
 
     void TitleEditChange();

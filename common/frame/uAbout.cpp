@@ -1,8 +1,8 @@
 #include "common/frame/uAbout.h"
 
 #include "common/frame/CentreOnOwner.h"
-#include "platform/widgets/DialogFlags.h"
 #include "common/frame/Splash.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -82,8 +82,7 @@ QImage decorateAboutPicture(const QImage &picture)
 }
 
 TAboutFrm::TAboutFrm(QWidget *parent)
-    : QDialog(parent, DialogWindowFlags()),
-      openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
+    : QDialog(parent, DialogWindowFlags()), openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ClientWidth, ClientHeight);

@@ -1,8 +1,8 @@
 #include "common/info/FrameInfoHost.h"
 
+#include "common/frame/MainFrame.h"
 #include "common/info/HelpService.h"
 #include "common/info/InfoViewer.h"
-#include "common/frame/MainFrame.h"
 #include "common/print/uPrintPreview.h"
 
 #include <QAction>
@@ -11,8 +11,7 @@
 
 FrameInfoHost::FrameInfoHost(MainFrame &frame, const InfoPageProfile &profile)
     : frame_(frame), profile_(profile), help_(new HelpService(profile.helpBaseName, &frame))
-{
-}
+{}
 
 InformationPage *FrameInfoHost::CreatePage(QWidget *parent)
 {

@@ -1,15 +1,15 @@
 #include "common/info/HelpService.h"
 
-#include "platform/ContentPaths.h"
 #include "common/info/HelpWindow.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHelpEngine>
 #include <QHelpContentModel>
+#include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QKeyEvent>
 #include <QThread>
@@ -41,8 +41,7 @@ std::map<int, QString> ParsePopupTopics(const QByteArray &bytes)
 
 HelpService::HelpService(const QString &baseName, QWidget *window)
     : QObject(window), baseName_(baseName), window_(window)
-{
-}
+{}
 
 HelpService::~HelpService()
 {
@@ -189,16 +188,14 @@ bool HelpService::AsksForPopupText(QObject *watched, QEvent *event) const
     switch (event->type()) {
     case QEvent::QueryWhatsThis:
     case QEvent::WhatsThis:
-    case QEvent::EnterWhatsThisMode:
-        break;
+    case QEvent::EnterWhatsThisMode: break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::ShiftModifier)
             return false;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     const auto *control = qobject_cast<QWidget *>(watched);
     return control && control->window() == window_;

@@ -55,7 +55,8 @@ HelpWindow::HelpWindow(QHelpEngine &engine, const QString &program, QWidget *par
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    connect(contents, &QHelpContentWidget::linkActivated, topic_, [this](const QUrl &link) { topic_->setSource(link); });
+    connect(contents, &QHelpContentWidget::linkActivated, topic_,
+            [this](const QUrl &link) { topic_->setSource(link); });
     connect(contents, &QTreeView::clicked, this, &HelpWindow::showContentsEntry);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &document) { topic_->setSource(document.url); });

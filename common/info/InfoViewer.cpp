@@ -1,10 +1,10 @@
 #include "common/info/InfoViewer.h"
 
+#include "common/info/PictureResource.h"
 #include "platform/BinStream.h"
 #include "platform/ContentPaths.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureFile.h"
-#include "common/info/PictureResource.h"
 #include "platform/Prompter.h"
 #include "platform/WinColor.h"
 
@@ -17,7 +17,8 @@ namespace {
 
 constexpr qint64 PageSizeLimit = 4 * 1024 * 1024;
 
-const QString LinkStyle = QStringLiteral("a { color: blue; text-decoration: none; } pre { font-family: 'Courier New'; }");
+const QString LinkStyle = QStringLiteral(
+    "a { color: blue; text-decoration: none; } pre { font-family: 'Courier New'; }");
 
 // The pages' default font is not part of Debian; its free look-alike stands
 // in. The stored name stays the one chosen.
@@ -96,8 +97,8 @@ QImage InfoViewer::imageAt(const QPoint &position) const
     for (int step = 0; step < 2; ++step) {
         const QTextCharFormat format = cursor.charFormat();
         if (format.isImageFormat()) {
-            const QVariant resource =
-                document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            const QVariant resource = document()->resource(QTextDocument::ImageResource,
+                                                           QUrl(format.toImageFormat().name()));
             const QImage image = resource.value<QImage>();
             if (!image.isNull() && !IsMissingPictureMark(image))
                 return image;

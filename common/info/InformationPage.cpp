@@ -1,13 +1,13 @@
 #include "common/info/InformationPage.h"
 
-#include "platform/ClipboardService.h"
-#include "platform/ContentPaths.h"
 #include "common/controls/Hints.h"
-#include "platform/InfoHistory.h"
-#include "common/info/InfoViewer.h"
-#include "common/media/MediaLauncher.h"
 #include "common/controls/PageToolBar.h"
 #include "common/controls/ToolbarIcons.h"
+#include "common/info/InfoViewer.h"
+#include "common/media/MediaLauncher.h"
+#include "platform/ClipboardService.h"
+#include "platform/ContentPaths.h"
+#include "platform/InfoHistory.h"
 #include "platform/WinColor.h"
 
 #include <QFileInfo>
@@ -21,7 +21,7 @@ namespace {
 
 struct BackgroundChoice {
     const char *caption;
-    TColor colour;   // $BBGGRR
+    TColor colour; // $BBGGRR
 };
 
 constexpr BackgroundChoice White{"White", 0xFFFFFF};
@@ -92,7 +92,7 @@ void InformationPage::CreateToolBar()
     HTMLFontBtn->setPopupMode(QToolButton::InstantPopup);
     if (profile_.printButton) {
         HTMLPrintBtn = button(QStringLiteral("Print"), 16, QString());
-        HTMLPrintBtn->setEnabled(false);   // until the window connects its print command
+        HTMLPrintBtn->setEnabled(false); // until the window connects its print command
     }
     HTMLHelpBtn = button(QStringLiteral("Help"), 9, hints ? QStringLiteral("Help") : QString());
 
@@ -186,8 +186,7 @@ void InformationPage::ViewerHotSpotClick(const QString &target)
     context.riverPhotoLinks = profile_.riverPhotoLinks;
     const LinkRoute route = RouteLink(target, context);
     switch (route.kind) {
-    case LinkRoute::Refused:
-        return;
+    case LinkRoute::Refused: return;
     case LinkRoute::Picture:
         host_.mediaLauncher().showLinkedPicture(route.file);
         RefocusViewer();
@@ -196,12 +195,8 @@ void InformationPage::ViewerHotSpotClick(const QString &target)
         host_.mediaLauncher().playClip(route.file);
         Viewer->setFocus();
         return;
-    case LinkRoute::RiverPhoto:
-        host_.showRiverPicture(route.river);
-        return;
-    case LinkRoute::Page:
-        LoadFromLink(route, target);
-        return;
+    case LinkRoute::RiverPhoto: host_.showRiverPicture(route.river); return;
+    case LinkRoute::Page: LoadFromLink(route, target); return;
     }
 }
 

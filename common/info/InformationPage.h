@@ -45,7 +45,7 @@ public:
     QToolButton *BackBtn = nullptr;
     QToolButton *HTMLCopyBtn = nullptr;
     QToolButton *HTMLFontBtn = nullptr;
-    QToolButton *HTMLPrintBtn = nullptr;   // flow programs only
+    QToolButton *HTMLPrintBtn = nullptr; // flow programs only
     QToolButton *HTMLHelpBtn = nullptr;
     QMenu *FontMenu = nullptr;
     QAction *n10Pt = nullptr;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int ScreenPpi = 96;
-constexpr int LineReach = 5;   // a press this far from a line misses it
+constexpr int LineReach = 5; // a press this far from a line misses it
 
 } // namespace
 

@@ -4,10 +4,10 @@
 #include "platform/BinStream.h"
 #include "platform/ClipboardService.h"
 #include "platform/ContentPaths.h"
-#include "platform/widgets/DialogFlags.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
 #include "platform/WholeFile.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -96,7 +96,7 @@ void TBigPicFrm::ShowImage(const QImage &image, bool showSeasons)
 QString TBigPicFrm::SeasonFileName(bool winter) const
 {
     return PictureFolder + (winter ? QStringLiteral("WRiver_") : QStringLiteral("River_"))
-           + QString::number(RiverNumber) + QStringLiteral(".jpg");
+        + QString::number(RiverNumber) + QStringLiteral(".jpg");
 }
 
 void TBigPicFrm::SummerBtnClick()

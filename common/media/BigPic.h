@@ -29,8 +29,8 @@ public:
     QMenu *PicMenu = nullptr;
     QAction *Copypicture1 = nullptr;
 
-    int32_t RiverNumber = 0;   // of the photograph shown
-    QString PictureFolder;     // the program's HTML/images/, with its separator
+    int32_t RiverNumber = 0; // of the photograph shown
+    QString PictureFolder;   // the program's HTML/images/, with its separator
 
     // Shows or hides the season bar and loads the picture with a window to
     // fit; a missing file leaves the designed size and no picture.

@@ -19,10 +19,10 @@ public:
     virtual QWidget *display() = 0;
     // Opens the clip to loop until close(), and plays it.
     virtual void open(const QString &fileName) = 0;
-    virtual void play() = 0;    // from the current position
+    virtual void play() = 0; // from the current position
     virtual void pause() = 0;
-    virtual void rewind() = 0;  // to the start, then play
-    virtual void close() = 0;   // stops and lets go of the file
+    virtual void rewind() = 0; // to the start, then play
+    virtual void close() = 0;  // stops and lets go of the file
 
 signals:
     void naturalSizeKnown(QSize size);

@@ -30,8 +30,9 @@ public:
         });
         // The sink tells of a new size while it holds its own lock, so it is
         // asked for the size only once it has let go.
-        connect(video_->videoSink(), &QVideoSink::videoSizeChanged, this,
-                [this] { reportSize(video_->videoSink()->videoSize()); }, Qt::QueuedConnection);
+        connect(
+            video_->videoSink(), &QVideoSink::videoSizeChanged, this,
+            [this] { reportSize(video_->videoSink()->videoSize()); }, Qt::QueuedConnection);
     }
 
     QWidget *display() override { return video_; }

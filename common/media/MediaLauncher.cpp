@@ -1,9 +1,9 @@
 #include "common/media/MediaLauncher.h"
 
-#include "common/media/BigPic.h"
 #include "common/frame/ProgramProfile.h"
-#include "platform/Prompter.h"
+#include "common/media/BigPic.h"
 #include "common/media/Video.h"
+#include "platform/Prompter.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -16,8 +16,7 @@ MediaLauncher::MediaLauncher(const ProgramProfile &profile, QWidget *window, std
       profile_(profile),
       window_(window),
       clipsByShell_(std::move(clipsByShell))
-{
-}
+{}
 
 void MediaLauncher::showRiverPicture(const QString &fileName, int number)
 {

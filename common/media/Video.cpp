@@ -1,8 +1,8 @@
 #include "common/media/Video.h"
 
 #include "common/frame/CentreOnOwner.h"
-#include "common/media/ClipPlayer.h"
 #include "common/frame/PaintAtOnce.h"
+#include "common/media/ClipPlayer.h"
 #include "platform/VideoZoom.h"
 
 #include "platform/BinStream.h"
@@ -82,8 +82,10 @@ void TVideoFrm::BuildToolPanel()
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(1);
     QStyle *s = style();
-    PlayBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Play"), QStringLiteral("play"));
-    StopBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPause), QStringLiteral("Stop"), QStringLiteral("stop "));
+    PlayBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Play"),
+                         QStringLiteral("play"));
+    StopBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaPause), QStringLiteral("Stop"),
+                         QStringLiteral("stop "));
     RewindBtn = flatButton(ToolPnl, s->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Rewind"),
                            QStringLiteral("rewind"));
     ZoomBtn = flatButton(ToolPnl, QIcon(), QStringLiteral("Zoom"), QStringLiteral("Zoom"));

@@ -46,9 +46,9 @@ public:
     QToolButton *RewindBtn = nullptr;
     QToolButton *ZoomBtn = nullptr;
     QToolButton *CloseBtn = nullptr;
-    QLabel *MessageLabel = nullptr;   // "Unable to open file"
+    QLabel *MessageLabel = nullptr; // "Unable to open file"
 
-    QSize NaturalSize() const { return natural_; }   // empty until the player reports it
+    QSize NaturalSize() const { return natural_; } // empty until the player reports it
 
     void PlayBtnClick(QToolButton *sender);
     void CloseBtnClick();
@@ -73,7 +73,7 @@ private:
     void SetDisplaySize(QSize display);
     void SetPlaying(bool playing);
 
-    ClipPlayer *player_ = nullptr;   // until the clip is opened, a player handed in or none
+    ClipPlayer *player_ = nullptr; // until the clip is opened, a player handed in or none
     QWidget *owner_;
     QString fileName_;
     QSize natural_;

@@ -10,7 +10,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-
 namespace {
 
 // The user's own lists are small; anything larger is not one of them.
@@ -30,7 +29,7 @@ QStringList linesOf(const QString &fileName)
         lines.removeAll(QString());
         return lines;
     } catch (const EFileFormat &) {
-        return {};   // an unreadable list is as good as none
+        return {}; // an unreadable list is as good as none
     }
 }
 

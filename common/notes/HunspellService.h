@@ -40,5 +40,5 @@ private:
     QStringList customWords_;
     QSet<QString> ignored_;
     QHash<QString, QString> learned_;
-    QStringList learnedOrder_;   // the learning file's order, kept when it is written
+    QStringList learnedOrder_; // the learning file's order, kept when it is written
 };

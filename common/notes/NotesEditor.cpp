@@ -106,7 +106,7 @@ void NotesEditor::addSpellingItems(QMenu &menu, const QPoint &position)
             cursor.setPosition(wordStart);
             cursor.setPosition(wordStart + length, QTextCursor::KeepAnchor);
             if (cursor.selectedText() != word)
-                return;   // the text changed while the menu was open
+                return; // the text changed while the menu was open
             cursor.insertText(suggestion);
             service_->learn(word, suggestion);
         });

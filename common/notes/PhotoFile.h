@@ -9,7 +9,7 @@
 struct PhotoFile {
     SitePhoto photo;
     QImage picture;
-    QString error;   // the message to show when the file is refused; then nothing else is set
+    QString error; // the message to show when the file is refused; then nothing else is set
 };
 
 PhotoFile ReadPhotoFile(const QString &fileName);

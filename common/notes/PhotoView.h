@@ -23,5 +23,5 @@ protected:
 private:
     Qt::TransformationMode resampling_;
     QImage picture_;
-    QImage scaled_;   // the picture at the view's size, made once per size
+    QImage scaled_; // the picture at the view's size, made once per size
 };

@@ -1,16 +1,16 @@
 #include "common/notes/SiteNotes.h"
 
 #include "common/controls/Hints.h"
+#include "common/controls/PageToolBar.h"
+#include "common/controls/ToolbarIcons.h"
 #include "common/notes/HunspellService.h"
 #include "common/notes/NotesEditor.h"
-#include "common/controls/PageToolBar.h"
 #include "common/notes/PhotoFile.h"
 #include "common/notes/PhotoView.h"
-#include "platform/Prompter.h"
-#include "platform/RtfCodec.h"
 #include "common/notes/SpellHighlighter.h"
 #include "common/notes/SpellSetup.h"
-#include "common/controls/ToolbarIcons.h"
+#include "platform/Prompter.h"
+#include "platform/RtfCodec.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -212,15 +212,16 @@ void SiteNotes::CreateToolbar(QWidget *parent)
     UndoBtn = AddButton(QStringLiteral("Undo"), QStringLiteral("Undo the last action"), UndoImage, false);
     // The editor handles these keys itself; the buttons show them.
     const std::pair<QAction *, QKeySequence> keys[] = {{CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_C)},
-                                                      {CutBtn, QKeySequence(Qt::CTRL | Qt::Key_X)},
-                                                      {PasteBtn, QKeySequence(Qt::CTRL | Qt::Key_V)},
-                                                      {UndoBtn, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+                                                       {CutBtn, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                                                       {PasteBtn, QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                                       {UndoBtn, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
     for (const auto &[button, key] : keys) {
         button->setShortcut(key);
         button->setShortcutContext(Qt::WidgetShortcut);
     }
     TextToolbar->addSeparator();
-    FontBtn = AddButton(QStringLiteral("Font"), QStringLiteral("Font|Choose the font of the selected text"), FontImage, false);
+    FontBtn = AddButton(QStringLiteral("Font"), QStringLiteral("Font|Choose the font of the selected text"), FontImage,
+                        false);
     TextColourBtn = AddButton(QStringLiteral("Text colour"),
                               QStringLiteral("Text colour|Choose the colour of the selected text"), TextColourImage,
                               false);
@@ -242,7 +243,8 @@ void SiteNotes::CreateToolbar(QWidget *parent)
     TextToolbar->addSeparator();
     BulletBtn = AddButton(QStringLiteral("Bullets"), QStringLiteral("Bullets"), BulletImage, true);
     IndentBtn = AddButton(QStringLiteral("Indent"), QStringLiteral("Indent|Indent the first line"), IndentImage, false);
-    OutdentBtn = AddButton(QStringLiteral("Outdent"), QStringLiteral("Outdent|Outdent the first line"), OutdentImage, false);
+    OutdentBtn = AddButton(QStringLiteral("Outdent"), QStringLiteral("Outdent|Outdent the first line"), OutdentImage,
+                           false);
 
     connect(CopyBtn, &QAction::triggered, this, &SiteNotes::EditCopyCmdExecute);
     connect(CutBtn, &QAction::triggered, this, &SiteNotes::EditCutCmdExecute);
@@ -268,7 +270,7 @@ void SiteNotes::SetupSpelling()
 
 void SiteNotes::SetupSpelling(const SpellPlaces &places, Loading loading)
 {
-    WaitForSpelling();   // an earlier load never replaces this one
+    WaitForSpelling(); // an earlier load never replaces this one
     const SpellFiles files = SetupSpellFiles(profile_.dictionaries, places);
     if (loading == Loading::Now) {
         SetSpellService(std::make_unique<HunspellService>(files));
@@ -278,7 +280,8 @@ void SiteNotes::SetupSpelling(const SpellPlaces &places, Loading loading)
     // destructor joins the worker first, so the call never outlives this.
     loader_ = std::thread([this, files] {
         auto loaded = std::make_shared<std::unique_ptr<SpellService>>(std::make_unique<HunspellService>(files));
-        QMetaObject::invokeMethod(this, [this, loaded] { SetSpellService(std::move(*loaded)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, loaded] { SetSpellService(std::move(*loaded)); }, Qt::QueuedConnection);
     });
 }
 
@@ -450,8 +453,7 @@ void SiteNotes::EditFontCmdExecute()
 {
     if (fields_.Updating)
         return;
-    const QFont initial =
-        dialogFont(Editor->currentCharFormat().font().resolve(Editor->document()->defaultFont()));
+    const QFont initial = dialogFont(Editor->currentCharFormat().font().resolve(Editor->document()->defaultFont()));
     if (const std::optional<QFont> chosen = FontDialog(Editor->window(), initial))
         CurrentTextAttributes(fontChanges(initial, *chosen));
     EditorSelectionChange();
@@ -463,8 +465,8 @@ void SiteNotes::TextColourBtnClick()
     if (fields_.Updating)
         return;
     const QBrush foreground = Editor->currentCharFormat().foreground();
-    const QColor initial =
-        foreground.style() == Qt::NoBrush ? Editor->palette().color(QPalette::Text) : foreground.color();
+    const QColor initial = foreground.style() == Qt::NoBrush ? Editor->palette().color(QPalette::Text)
+                                                             : foreground.color();
     if (const std::optional<QColor> chosen = ColourDialog(Editor->window(), initial)) {
         QTextCharFormat change;
         change.setForeground(*chosen);

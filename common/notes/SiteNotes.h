@@ -65,7 +65,7 @@ public:
     QAction *IndentBtn = nullptr;
     QAction *OutdentBtn = nullptr;
     // The photograph.
-    SitePhoto SitePic;   // as added or shown; the site receives it on posting
+    SitePhoto SitePic; // as added or shown; the site receives it on posting
     PhotoView *Image32 = nullptr;
     QLabel *PicSizeLabel = nullptr;
     QAction *AddPicBtn = nullptr;
@@ -111,9 +111,9 @@ public:
     void BoldBtnClick();
     void ItalicBtnClick();
     void UnderLineBtnClick();
-    void LeftAlignBtnClick(QAction *button);   // the left, centre and right buttons
+    void LeftAlignBtnClick(QAction *button); // the left, centre and right buttons
     void BulletBtnClick();
-    void IndentBtnClick(QAction *button);      // the indent and outdent buttons
+    void IndentBtnClick(QAction *button); // the indent and outdent buttons
     void AddPicBtnClick();
     void DeletePicBtnClick();
 

@@ -66,7 +66,8 @@ void SpellHighlighter::documentChanged(int position, int removed, int added)
     Q_UNUSED(removed)
     if (rechecking_)
         return;
-    const bool restartsWord = typingAt_ >= 0 && document()->findBlock(typingAt_) != document()->findBlock(position + added);
+    const bool restartsWord = typingAt_ >= 0
+        && document()->findBlock(typingAt_) != document()->findBlock(position + added);
     if (restartsWord)
         typingPaused();
     typingAt_ = position + added;

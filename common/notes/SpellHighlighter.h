@@ -33,6 +33,6 @@ private:
 
     SpellService *service_ = nullptr;
     QTimer *pause_ = nullptr;
-    int typingAt_ = -1;   // document position of the last edit while typing goes on
+    int typingAt_ = -1; // document position of the last edit while typing goes on
     bool rechecking_ = false;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct SpellPlaces {
-    QStringList dictionaryFolders;   // searched in order
+    QStringList dictionaryFolders; // searched in order
     QString documentsFolder;
     QString loginName;
 };
@@ -17,7 +17,7 @@ struct SpellPlaces {
 struct SpellFiles {
     // The .aff and .dic file of each dictionary found, in the order asked.
     std::vector<std::pair<QString, QString>> dictionaries;
-    QString customDictionary;   // empty when the documents folder is unknown
+    QString customDictionary; // empty when the documents folder is unknown
     QString learningFile;
 };
 

@@ -4,7 +4,8 @@ namespace {
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QChar(0x2019) || c.category() == QChar::Mark_NonSpacing;
+    return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QChar(0x2019)
+        || c.category() == QChar::Mark_NonSpacing;
 }
 
 bool isApostrophe(QChar c)

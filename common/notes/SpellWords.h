@@ -7,7 +7,7 @@
 #include <vector>
 
 struct SpellWord {
-    int start = 0;    // in the paragraph's text
+    int start = 0; // in the paragraph's text
     int length = 0;
 };
 

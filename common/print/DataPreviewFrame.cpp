@@ -1,11 +1,11 @@
 #include "common/print/DataPreviewFrame.h"
 
-#include "common/frame/FrameBounds.h"
-#include "platform/Numeric.h"
-#include "platform/widgets/PrinterService.h"
-#include "common/print/PrintoutName.h"
 #include "common/controls/ToolbarIcons.h"
+#include "common/frame/FrameBounds.h"
+#include "common/print/PrintoutName.h"
+#include "platform/Numeric.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QAction>
 #include <QEvent>
@@ -64,7 +64,8 @@ void SetTitleAsker(TitleAsker asker)
 }
 
 DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *parent)
-    : QDialog(parent), metrics_([] { return PrinterService::instance().metrics(); }),
+    : QDialog(parent),
+      metrics_([] { return PrinterService::instance().metrics(); }),
       bounds_(new FrameBoundsKeeper(*this))
 {
     setWindowTitle(QStringLiteral("Print preview"));
@@ -285,11 +286,10 @@ void DataPreviewFrame::PrintBtnClick()
     const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (choice) {
         const WinRect page = PrinterPageRect();
-        service.printSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                            SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
-                            [this, page](QPainter &, WinCanvas &canvas, int sheet) {
-                                source_->DrawPage(canvas, page, true, sheet);
-                            });
+        service.printSheets(
+            source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+            SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
+            [this, page](QPainter &, WinCanvas &canvas, int sheet) { source_->DrawPage(canvas, page, true, sheet); });
     }
     // The dialog may have changed the printer or its paper.
     PageRect = ScreenPageRect(Metrics(), source_->Landscape());

@@ -29,9 +29,9 @@ class WinCanvas;
 class PageSource {
 public:
     virtual ~PageSource() = default;
-    virtual int PageCount() = 0;   // at least 1
+    virtual int PageCount() = 0; // at least 1
     virtual int FirstPage() { return 1; }
-    virtual bool Landscape() const = 0;   // the pages' orientation on paper
+    virtual bool Landscape() const = 0; // the pages' orientation on paper
     // Draws page (1-based) into R, the page rectangle in printer pixels of the
     // page's orientation. Printing is false for the preview.
     virtual void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) = 0;
@@ -53,7 +53,7 @@ struct PreviewProfile {
     int titleImage = 44;
     int zoomImage = 15;
     int printImage = 16;
-    int fontHeight = -11;          // arial 8 point at the screen's resolution
+    int fontHeight = -11; // arial 8 point at the screen's resolution
     bool pageSelector = true;
 };
 
@@ -65,8 +65,7 @@ void SetTitleAsker(TitleAsker asker);
 // How a print command shows its preview: modally, unless a test has
 // installed a runner of its own for that kind of preview (an empty function
 // restores exec).
-template <class Preview>
-class PreviewShow {
+template <class Preview> class PreviewShow {
 public:
     using Runner = std::function<void(Preview &preview)>;
     static void install(Runner runner) { installed() = std::move(runner); }
@@ -115,7 +114,7 @@ public:
     QLabel *PageLabel = nullptr;
     QScrollArea *SB = nullptr;
     QWidget *PagePnl = nullptr;
-    WinRect PageRect;   // the paper at screen size in the source's orientation
+    WinRect PageRect; // the paper at screen size in the source's orientation
 
     // The pages; a derived preview passes itself once it is constructed.
     // Sets the page selector to the source's pages.
@@ -137,7 +136,7 @@ public:
 
     void SBResize();
     void ZoomBtnClick();
-    void SpeedButton1Click();   // "Title"
+    void SpeedButton1Click(); // "Title"
     void PrintBtnClick();
     void PageUpDnValueChanged();
     void CloseBtnClick();

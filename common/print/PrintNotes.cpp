@@ -87,8 +87,7 @@ void PrintNotesPiece(WinCanvas &canvas, const QByteArray &notes, const WinRect &
         painter.translate(0, -piece.top);
         // Lines touching the piece's edges belong to the pieces before and
         // after it: the clip stays a unit inside, so they are not drawn twice.
-        document->drawContents(&painter,
-                               QRectF(0, piece.top + 1, document->textWidth(), piece.bottom - piece.top - 2));
+        document->drawContents(&painter, QRectF(0, piece.top + 1, document->textWidth(), piece.bottom - piece.top - 2));
         painter.restore();
     });
 }

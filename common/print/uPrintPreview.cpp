@@ -1,12 +1,12 @@
 #include "common/print/uPrintPreview.h"
 
+#include "common/controls/ToolbarIcons.h"
 #include "common/frame/CentreOnOwner.h"
 #include "common/frame/FrameBounds.h"
-#include "common/info/InfoViewer.h"
 #include "common/frame/MainFrame.h"
-#include "platform/widgets/PrinterService.h"
+#include "common/info/InfoViewer.h"
 #include "common/print/PrintoutName.h"
-#include "common/controls/ToolbarIcons.h"
+#include "platform/widgets/PrinterService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +35,8 @@ PrintPreviewRunner &installedRunner()
 
 bool samePaper(const PrinterMetrics &a, const PrinterMetrics &b)
 {
-    return a.PaperWidth == b.PaperWidth && a.PaperHeight == b.PaperHeight && a.PpiX == b.PpiX
-        && a.PpiY == b.PpiY && a.OffX == b.OffX && a.OffY == b.OffY;
+    return a.PaperWidth == b.PaperWidth && a.PaperHeight == b.PaperHeight && a.PpiX == b.PpiX && a.PpiY == b.PpiY
+        && a.OffX == b.OffX && a.OffY == b.OffY;
 }
 
 } // namespace
@@ -131,8 +131,7 @@ void TPrntPrevFrm::PaginateDocument()
     PrinterService &service = PrinterService::instance();
     const PrinterMetrics paper = service.metrics();
     pager_ = std::make_unique<DocumentPager>(
-        *viewer_.document(), [this](const QUrl &name) { return viewer_.resolveImage(name); }, service.printer(),
-        paper);
+        *viewer_.document(), [this](const QUrl &name) { return viewer_.resolveImage(name); }, service.printer(), paper);
     PrintBtn->setEnabled(pager_->pageCount() > 0);
 }
 

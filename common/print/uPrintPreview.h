@@ -6,8 +6,8 @@
 //
 // Pages are drawn by the DocumentPager for both screen and paper, so the
 // preview shows exactly what the printer gets, at its place on the paper.
-#include "common/print/DocumentPager.h"
 #include "common/frame/FrameBounds.h"
+#include "common/print/DocumentPager.h"
 
 #include <QDialog>
 
@@ -41,10 +41,10 @@ public:
     QLabel *CurPageLabel = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *PagePanel = nullptr;
-    QWidget *PB = nullptr;   // the paint box that fills the page panel
+    QWidget *PB = nullptr; // the paint box that fills the page panel
 
-    int CurPage = 0;     // the page shown, from 0
-    bool Zoom = false;   // fitted to the width instead of the height
+    int CurPage = 0;   // the page shown, from 0
+    bool Zoom = false; // fitted to the width instead of the height
 
     int PageCount() const;
     // The layout shown; null once the preview has closed.

@@ -12,16 +12,16 @@ namespace {
 // The chrome of each drawn skin, by skin index (0, "Default", is the
 // platform's own and has no row).
 struct SkinChrome {
-    QRgb window;     // window, toolbars and buttons
-    QRgb menuBar;    // the menu bar, the status line and the unselected tabs
-    QRgb splitter;   // splitter handles, lines and the highlighted menu entry
+    QRgb window;   // window, toolbars and buttons
+    QRgb menuBar;  // the menu bar, the status line and the unselected tabs
+    QRgb splitter; // splitter handles, lines and the highlighted menu entry
 };
 
 constexpr SkinChrome kChrome[] = {
     {},
-    {qRgb(221, 236, 254), qRgb(195, 218, 249), qRgb(158, 190, 245)},   // Office 2003
-    {qRgb(213, 228, 242), qRgb(191, 219, 255), qRgb(173, 209, 255)},   // Office 2007 Blue
-    {qRgb(232, 232, 232), qRgb(214, 214, 214), qRgb(190, 190, 190)},   // Leopard
+    {qRgb(221, 236, 254), qRgb(195, 218, 249), qRgb(158, 190, 245)}, // Office 2003
+    {qRgb(213, 228, 242), qRgb(191, 219, 255), qRgb(173, 209, 255)}, // Office 2007 Blue
+    {qRgb(232, 232, 232), qRgb(214, 214, 214), qRgb(190, 190, 190)}, // Leopard
 };
 static_assert(std::size(kChrome) == 4, "a chrome row for each skin index");
 
@@ -46,10 +46,8 @@ ProgramSkins &ProgramSkins::instance()
     return skins;
 }
 
-ProgramSkins::ProgramSkins()
-    : platformStyle_(QApplication::style()->name()), platformPalette_(QApplication::palette())
-{
-}
+ProgramSkins::ProgramSkins() : platformStyle_(QApplication::style()->name()), platformPalette_(QApplication::palette())
+{}
 
 QColor ProgramSkins::splitterColor() const
 {

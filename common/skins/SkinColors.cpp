@@ -25,14 +25,10 @@ TSkinColors TSkinColors::fromBytes(const QByteArray &bytes)
 TSkinColors GetSkinColors(int index)
 {
     switch (index) {
-    case 1:
-        return {0xFEECDD, 0, 0x96D3FF, 0xF6F6F6};
-    case 2:
-        return {0xEEDCCC, 0, 0x4CD7FF, 0xFEF6F1};
-    case 3:
-        return {0xEAE4DD, 0, 0xF5BA82, 0xEAE4DD};
-    default:
-        return {clBtnFace, clHighlightText, clHighlight, clBtnFace};
+    case 1: return {0xFEECDD, 0, 0x96D3FF, 0xF6F6F6};
+    case 2: return {0xEEDCCC, 0, 0x4CD7FF, 0xFEF6F1};
+    case 3: return {0xEAE4DD, 0, 0xF5BA82, 0xEAE4DD};
+    default: return {clBtnFace, clHighlightText, clHighlight, clBtnFace};
     }
 }
 
@@ -44,17 +40,16 @@ QColor SkinColorToQColor(TColor color)
     // System colours mean the platform's, whichever skin is drawn now.
     const QPalette &system = ProgramSkins::instance().platformPalette();
     switch (value & 0xFFu) {
-    case 5:   // window
+    case 5: // window
         return system.color(QPalette::Base);
-    case 8:   // window text
+    case 8: // window text
         return system.color(QPalette::Text);
-    case 13:   // highlight
+    case 13: // highlight
         return system.color(QPalette::Highlight);
-    case 14:   // highlight text
+    case 14: // highlight text
         return system.color(QPalette::HighlightedText);
-    case 15:   // button face
+    case 15: // button face
         return system.color(QPalette::Button);
-    default:
-        return system.color(QPalette::Window);
+    default: return system.color(QPalette::Window);
     }
 }

@@ -17,13 +17,13 @@ constexpr TColor clHighlight = static_cast<TColor>(0xFF00000Du);
 constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000Eu);
 
 struct TSkinColors {
-    TColor HeadingColor = 0;        // background of the grid headings
-    TColor SelectedFontColor = 0;   // text of the selected grid cells
-    TColor SelectedColor = 0;       // background of the selected grid cells
-    TColor BackgroundColor = 0;     // the chart panels
+    TColor HeadingColor = 0;      // background of the grid headings
+    TColor SelectedFontColor = 0; // text of the selected grid cells
+    TColor SelectedColor = 0;     // background of the selected grid cells
+    TColor BackgroundColor = 0;   // the chart panels
 
     QByteArray toBytes() const;
-    static TSkinColors fromBytes(const QByteArray &bytes);   // 16 bytes
+    static TSkinColors fromBytes(const QByteArray &bytes); // 16 bytes
 
     friend bool operator==(const TSkinColors &a, const TSkinColors &b)
     {

@@ -32,7 +32,8 @@ private:
         const QPoint centre = rect().center();
         for (int i = -(Dots / 2); i <= Dots / 2; ++i) {
             const QPoint step = orientation() == Qt::Horizontal ? QPoint(0, i * Gap) : QPoint(i * Gap, 0);
-            painter.fillRect(QRect(centre + step - QPoint(Dot / 2, Dot / 2), QSize(Dot, Dot)), palette().color(QPalette::Dark));
+            painter.fillRect(QRect(centre + step - QPoint(Dot / 2, Dot / 2), QSize(Dot, Dot)),
+                             palette().color(QPalette::Dark));
         }
     }
 };

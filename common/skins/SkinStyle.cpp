@@ -23,10 +23,8 @@ bool isVertical(QTabBar::Shape shape)
     case QTabBar::RoundedWest:
     case QTabBar::RoundedEast:
     case QTabBar::TriangularWest:
-    case QTabBar::TriangularEast:
-        return true;
-    default:
-        return false;
+    case QTabBar::TriangularEast: return true;
+    default: return false;
     }
 }
 
@@ -48,16 +46,12 @@ QLine edgeTowardsThePage(const QRect &rect, QTabBar::Shape shape)
 {
     switch (shape) {
     case QTabBar::RoundedSouth:
-    case QTabBar::TriangularSouth:
-        return {rect.topLeft(), rect.topRight()};
+    case QTabBar::TriangularSouth: return {rect.topLeft(), rect.topRight()};
     case QTabBar::RoundedWest:
-    case QTabBar::TriangularWest:
-        return {rect.topRight(), rect.bottomRight()};
+    case QTabBar::TriangularWest: return {rect.topRight(), rect.bottomRight()};
     case QTabBar::RoundedEast:
-    case QTabBar::TriangularEast:
-        return {rect.topLeft(), rect.bottomLeft()};
-    default:
-        return bottomRow(rect);
+    case QTabBar::TriangularEast: return {rect.topLeft(), rect.bottomLeft()};
+    default: return bottomRow(rect);
     }
 }
 
@@ -73,8 +67,7 @@ void drawLine(QPainter *painter, const QLine &line, const QColor &color)
 
 SkinStyle::SkinStyle(const Chrome &chrome)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), chrome_(chrome)
-{
-}
+{}
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
@@ -86,19 +79,11 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         return;
     }
     case PE_FrameMenu:
-    case PE_FrameTabWidget:
-        qDrawPlainRect(painter, option->rect, chrome_.line, 1);
-        return;
-    case PE_PanelMenuBar:
-        return;   // the menu bar's items and empty area draw all of it
-    case PE_PanelToolBar:
-        painter->fillRect(option->rect, chrome_.window);
-        return;
-    case PE_IndicatorDockWidgetResizeHandle:
-        painter->fillRect(option->rect, chrome_.line);
-        return;
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    case PE_FrameTabWidget: qDrawPlainRect(painter, option->rect, chrome_.line, 1); return;
+    case PE_PanelMenuBar: return; // the menu bar's items and empty area draw all of it
+    case PE_PanelToolBar: painter->fillRect(option->rect, chrome_.window); return;
+    case PE_IndicatorDockWidgetResizeHandle: painter->fillRect(option->rect, chrome_.line); return;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -110,9 +95,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
         painter->fillRect(option->rect, chrome_.bar);
         drawLine(painter, bottomRow(option->rect), chrome_.line);
         return;
-    case CE_MenuBarItem:
-        drawMenuBarItem(option, painter, widget);
-        return;
+    case CE_MenuBarItem: drawMenuBarItem(option, painter, widget); return;
     case CE_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
             QStyleOptionMenuItem highlighted = *item;
@@ -122,12 +105,8 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
             return;
         }
         break;
-    case CE_ToolBar:
-        painter->fillRect(option->rect, chrome_.window);
-        return;
-    case CE_TabBarTabShape:
-        drawTabShape(option, painter);
-        return;
+    case CE_ToolBar: painter->fillRect(option->rect, chrome_.window); return;
+    case CE_TabBarTabShape: drawTabShape(option, painter); return;
     case CE_TabBarTabLabel:
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
             QStyleOptionTab inside = *tab;
@@ -136,11 +115,8 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
             return;
         }
         break;
-    case CE_Splitter:
-        painter->fillRect(option->rect, chrome_.line);
-        return;
-    default:
-        break;
+    case CE_Splitter: painter->fillRect(option->rect, chrome_.line); return;
+    default: break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
@@ -189,10 +165,8 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
             return withGap.grownBy(tabFrame(tab->shape));
         }
         break;
-    case CT_MenuBarItem:
-        return contentsSize + QSize(2 * MenuBarItemPaddingAcross, 2 * MenuBarItemPaddingAlong);
-    default:
-        break;
+    case CT_MenuBarItem: return contentsSize + QSize(2 * MenuBarItemPaddingAcross, 2 * MenuBarItemPaddingAlong);
+    default: break;
     }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
@@ -201,17 +175,13 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
 {
     switch (metric) {
     case PM_TabBarTabHSpace:
-    case PM_TabBarTabVSpace:
-        return 0;   // the tab's padding and border stand in for these
+    case PM_TabBarTabVSpace: return 0; // the tab's padding and border stand in for these
     case PM_TabBarTabShiftHorizontal:
     case PM_TabBarTabShiftVertical:
     case PM_TabBarBaseOverlap:
-    case PM_ToolBarFrameWidth:
-        return 0;
-    case PM_MenuPanelWidth:
-        return 1;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_ToolBarFrameWidth: return 0;
+    case PM_MenuPanelWidth: return 1;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 

@@ -12,9 +12,9 @@ class SkinStyle : public QProxyStyle {
 
 public:
     struct Chrome {
-        QColor window;   // window, toolbars, menus and the selected tab
-        QColor bar;      // the menu bar, the status line and the unselected tabs
-        QColor line;     // borders, splitters and the highlighted menu entry
+        QColor window; // window, toolbars, menus and the selected tab
+        QColor bar;    // the menu bar, the status line and the unselected tabs
+        QColor line;   // borders, splitters and the highlighted menu entry
     };
 
     explicit SkinStyle(const Chrome &chrome);

@@ -3,9 +3,9 @@
 // programs: the stored picture is decoded as the photo view decodes it, turned
 // into a device-independent bitmap and drawn from that bitmap, fitted into a
 // box with its aspect ratio kept.
-#include "platform/photoprint/PrnDib.h"
 #include "platform/SitePhoto.h"
 #include "platform/WinRect.h"
+#include "platform/photoprint/PrnDib.h"
 
 #include <QImage>
 #include <QSize>

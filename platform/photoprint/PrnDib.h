@@ -14,10 +14,10 @@
 class QIODevice;
 
 struct Dib {
-    QByteArray Header;   // exactly as in the file, a negative height included
+    QByteArray Header; // exactly as in the file, a negative height included
     QByteArray Bits;
     int32_t Width = 0;
-    int32_t Height = 0;   // always positive
+    int32_t Height = 0; // always positive
 
     bool isEmpty() const { return Header.isEmpty() && Bits.isEmpty(); }
 };

@@ -8,7 +8,7 @@
 namespace {
 
 const QVector3D kWorldUp(0, 1, 0);
-constexpr double kPoleMargin = 1;   // degrees short of straight above or below
+constexpr double kPoleMargin = 1; // degrees short of straight above or below
 
 } // namespace
 
@@ -42,8 +42,8 @@ void SceneCamera::moveAroundTarget(float pitchDegrees, float turnDegrees)
     if (length == 0)
         return;
     const double limit = 90 - kPoleMargin;
-    const double elevation = std::clamp(qRadiansToDegrees(std::asin(std::clamp(v.y() / length, -1.0, 1.0))) + pitchDegrees,
-                                        -limit, limit);
+    const double elevation = std::clamp(
+        qRadiansToDegrees(std::asin(std::clamp(v.y() / length, -1.0, 1.0))) + pitchDegrees, -limit, limit);
     const double azimuth = qRadiansToDegrees(std::atan2(double(v.x()), double(v.z()))) + turnDegrees;
     const double e = qDegreesToRadians(elevation), a = qDegreesToRadians(azimuth);
     setOffsetFromTarget(QVector3D(float(length * std::cos(e) * std::sin(a)), float(length * std::sin(e)),

@@ -40,7 +40,7 @@ public:
     int count() const { return static_cast<int>(materials_.size()); }
     SceneMaterial &at(int index) { return materials_.at(index); }
     const SceneMaterial &at(int index) const { return materials_.at(index); }
-    int indexOf(const QString &name) const;   // -1 when there is none
+    int indexOf(const QString &name) const; // -1 when there is none
 
 private:
     std::deque<SceneMaterial> materials_;

@@ -1,8 +1,8 @@
 #include "platform/scene3d/SceneMesh.h"
 
 #include "platform/BinStream.h"
-#include "platform/scene3d/SceneGL.h"
 #include "platform/WholeFile.h"
+#include "platform/scene3d/SceneGL.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -34,7 +34,7 @@ void Append(SceneMesh &out, const aiMesh &mesh)
     for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
         const aiFace &face = mesh.mFaces[f];
         if (face.mNumIndices != 3)
-            continue;   // points and lines left by triangulation
+            continue; // points and lines left by triangulation
         for (unsigned k = 0; k < 3; ++k)
             out.indices.push_back(base + face.mIndices[k]);
     }
@@ -71,8 +71,9 @@ SceneMesh ReadSceneMesh(const QByteArray &bytes, const QString &format)
     // From memory, so that the importer opens no file of its own.
     Assimp::Importer importer;
     const aiScene *scene = importer.ReadFileFromMemory(bytes.constData(), static_cast<size_t>(bytes.size()),
-        aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals,
-        format.toLower().toLatin1().constData());
+                                                       aiProcess_Triangulate | aiProcess_JoinIdenticalVertices
+                                                           | aiProcess_GenSmoothNormals,
+                                                       format.toLower().toLatin1().constData());
     if (!scene)
         throw ESceneLoad(importer.GetErrorString());
     SceneMesh mesh;

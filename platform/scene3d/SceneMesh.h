@@ -20,9 +20,9 @@ struct SceneMesh {
     std::vector<QVector3D> positions;
     std::vector<QVector3D> normals;
     std::vector<QVector2D> uvs;
-    std::vector<uint32_t> indices;   // three per triangle
-    QVector3D min, max;              // bounding box of the centred vertices
-    float radius = 0;                // bounding sphere about the centre
+    std::vector<uint32_t> indices; // three per triangle
+    QVector3D min, max;            // bounding box of the centred vertices
+    float radius = 0;              // bounding sphere about the centre
 
     bool empty() const { return positions.empty() || indices.empty(); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }

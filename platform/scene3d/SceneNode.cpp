@@ -46,10 +46,7 @@ QMatrix4x4 SceneNode::rotationMatrix() const
         return QMatrix4x4();
     x.normalize();
     const QVector3D y = QVector3D::crossProduct(z, x);
-    return QMatrix4x4(x.x(), y.x(), z.x(), 0,
-                      x.y(), y.y(), z.y(), 0,
-                      x.z(), y.z(), z.z(), 0,
-                      0, 0, 0, 1);
+    return QMatrix4x4(x.x(), y.x(), z.x(), 0, x.y(), y.y(), z.y(), 0, x.z(), y.z(), z.z(), 0, 0, 0, 0, 1);
 }
 
 QMatrix4x4 SceneNode::localMatrix() const
@@ -76,16 +73,34 @@ void SceneBox::buildList(SceneGL &gl)
     const float x = width / 2, y = height / 2, z = depth / 2;
     gl.begin(ScenePrimitive::Quads);
     gl.normal(0, 0, 1);
-    gl.vertex(-x, -y, z); gl.vertex(x, -y, z); gl.vertex(x, y, z); gl.vertex(-x, y, z);
+    gl.vertex(-x, -y, z);
+    gl.vertex(x, -y, z);
+    gl.vertex(x, y, z);
+    gl.vertex(-x, y, z);
     gl.normal(0, 0, -1);
-    gl.vertex(-x, -y, -z); gl.vertex(-x, y, -z); gl.vertex(x, y, -z); gl.vertex(x, -y, -z);
+    gl.vertex(-x, -y, -z);
+    gl.vertex(-x, y, -z);
+    gl.vertex(x, y, -z);
+    gl.vertex(x, -y, -z);
     gl.normal(0, 1, 0);
-    gl.vertex(-x, y, -z); gl.vertex(-x, y, z); gl.vertex(x, y, z); gl.vertex(x, y, -z);
+    gl.vertex(-x, y, -z);
+    gl.vertex(-x, y, z);
+    gl.vertex(x, y, z);
+    gl.vertex(x, y, -z);
     gl.normal(0, -1, 0);
-    gl.vertex(-x, -y, -z); gl.vertex(x, -y, -z); gl.vertex(x, -y, z); gl.vertex(-x, -y, z);
+    gl.vertex(-x, -y, -z);
+    gl.vertex(x, -y, -z);
+    gl.vertex(x, -y, z);
+    gl.vertex(-x, -y, z);
     gl.normal(1, 0, 0);
-    gl.vertex(x, -y, -z); gl.vertex(x, y, -z); gl.vertex(x, y, z); gl.vertex(x, -y, z);
+    gl.vertex(x, -y, -z);
+    gl.vertex(x, y, -z);
+    gl.vertex(x, y, z);
+    gl.vertex(x, -y, z);
     gl.normal(-1, 0, 0);
-    gl.vertex(-x, -y, -z); gl.vertex(-x, -y, z); gl.vertex(-x, y, z); gl.vertex(-x, y, -z);
+    gl.vertex(-x, -y, -z);
+    gl.vertex(-x, -y, z);
+    gl.vertex(-x, y, z);
+    gl.vertex(-x, y, -z);
     gl.end();
 }

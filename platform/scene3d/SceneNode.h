@@ -20,8 +20,7 @@ public:
     SceneNode(const SceneNode &) = delete;
     SceneNode &operator=(const SceneNode &) = delete;
 
-    template <class T, class... Args>
-    T *add(Args &&...args)
+    template <class T, class... Args> T *add(Args &&...args)
     {
         auto node = std::make_unique<T>(std::forward<Args>(args)...);
         T *raw = node.get();
@@ -95,5 +94,5 @@ public:
     QVector4D diffuse{1, 1, 1, 1};
     QVector4D specular{0, 0, 0, 1};
     float constantAttenuation = 1;
-    QVector3D towardsLight{0, 0, 1};   // parallel lights
+    QVector3D towardsLight{0, 0, 1}; // parallel lights
 };

@@ -54,14 +54,10 @@ private:
     static GLenum modeOf(ScenePrimitive primitive)
     {
         switch (primitive) {
-        case ScenePrimitive::Lines:
-            return GL_LINES;
-        case ScenePrimitive::TriangleFan:
-            return GL_TRIANGLE_FAN;
-        case ScenePrimitive::TriangleStrip:
-            return GL_TRIANGLE_STRIP;
-        case ScenePrimitive::Quads:
-            return GL_QUADS;
+        case ScenePrimitive::Lines: return GL_LINES;
+        case ScenePrimitive::TriangleFan: return GL_TRIANGLE_FAN;
+        case ScenePrimitive::TriangleStrip: return GL_TRIANGLE_STRIP;
+        case ScenePrimitive::Quads: return GL_QUADS;
         }
         return GL_POINTS;
     }
@@ -82,12 +78,9 @@ void SetLight(GLenum light, GLenum which, const QVector4D &c)
 QOpenGLTexture::Filter FilterOf(SceneMinFilter filter)
 {
     switch (filter) {
-    case SceneMinFilter::Linear:
-        return QOpenGLTexture::Linear;
-    case SceneMinFilter::LinearMipmapNearest:
-        return QOpenGLTexture::LinearMipMapNearest;
-    case SceneMinFilter::LinearMipmapLinear:
-        return QOpenGLTexture::LinearMipMapLinear;
+    case SceneMinFilter::Linear: return QOpenGLTexture::Linear;
+    case SceneMinFilter::LinearMipmapNearest: return QOpenGLTexture::LinearMipMapNearest;
+    case SceneMinFilter::LinearMipmapLinear: return QOpenGLTexture::LinearMipMapLinear;
     }
     return QOpenGLTexture::Linear;
 }
@@ -97,8 +90,8 @@ QOpenGLTexture::Filter FilterOf(SceneMinFilter filter)
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::render(SceneNode &root, const SceneCamera &camera, const SceneMaterialLibrary &materials,
-                           int width, int height, float horizontalFieldOfView)
+void SceneRenderer::render(SceneNode &root, const SceneCamera &camera, const SceneMaterialLibrary &materials, int width,
+                           int height, float horizontalFieldOfView)
 {
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);

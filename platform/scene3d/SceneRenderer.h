@@ -20,8 +20,8 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    void render(SceneNode &root, const SceneCamera &camera, const SceneMaterialLibrary &materials,
-                int width, int height, float horizontalFieldOfView);
+    void render(SceneNode &root, const SceneCamera &camera, const SceneMaterialLibrary &materials, int width,
+                int height, float horizontalFieldOfView);
     // Frees the GPU textures; the GL context must be current.
     void release();
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -247,7 +247,7 @@ private:
     DataGrid *grid_;
 };
 
-constexpr int ResizeGrip = 3;   // pixels either side of a column line
+constexpr int ResizeGrip = 3; // pixels either side of a column line
 
 } // namespace
 
@@ -443,7 +443,7 @@ void DataGrid::setEditing(bool editing)
         commitOpenEditor();
     editing_ = editing;
     setEditTriggers(editing ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::DoubleClicked
+                            | QAbstractItemView::DoubleClicked
                             : QAbstractItemView::NoEditTriggers);
 }
 
@@ -452,7 +452,7 @@ void DataGrid::commitOpenEditor()
     if (state() != QAbstractItemView::EditingState)
         return;
     for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>()) {
-        if (editor->isHidden())   // closed, waiting to be deleted
+        if (editor->isHidden()) // closed, waiting to be deleted
             continue;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -662,8 +662,7 @@ bool DataGrid::viewportEvent(QEvent *event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QTableView::viewportEvent(event);
 }

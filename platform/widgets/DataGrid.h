@@ -33,7 +33,7 @@ public:
     struct CellInfo {
         int col;
         int row;
-        bool fixed;   // in a fixed row or column
+        bool fixed; // in a fixed row or column
         QString text;
     };
     // Paints one cell completely, background included.
@@ -142,10 +142,10 @@ private:
     QModelIndex editableEnd(int dataRow, int step) const;
     // The next cell that takes typing, row by row, from current; current when none.
     QModelIndex nextEditable(const QModelIndex &current, int step) const;
-    int columnEdgeNear(QPoint pos) const;   // column whose right edge is at pos, or -1
+    int columnEdgeNear(QPoint pos) const; // column whose right edge is at pos, or -1
     friend class DataGridCells;
     Qt::ItemFlags flagsFor(int col, int row) const;
-    void setGroupColor(QPalette::ColorRole role, const QColor &color);   // active and inactive
+    void setGroupColor(QPalette::ColorRole role, const QColor &color); // active and inactive
 
     DataGridCells *cells_;
 

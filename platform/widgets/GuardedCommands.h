@@ -16,8 +16,7 @@ public:
 
 // Runs a command; an exception from it is shown instead of propagated. For
 // slots and callbacks that do not pass through QApplication::notify.
-template <typename F>
-void Guarded(F &&command)
+template <typename F> void Guarded(F &&command)
 {
     try {
         std::forward<F>(command)();

@@ -11,16 +11,11 @@ namespace {
 QMessageBox::Icon iconOf(MsgType type)
 {
     switch (type) {
-    case MsgType::Information:
-        return QMessageBox::Information;
-    case MsgType::Confirmation:
-        return QMessageBox::Question;
-    case MsgType::Error:
-        return QMessageBox::Critical;
-    case MsgType::Warning:
-        return QMessageBox::Warning;
-    case MsgType::Plain:
-        return QMessageBox::NoIcon;
+    case MsgType::Information: return QMessageBox::Information;
+    case MsgType::Confirmation: return QMessageBox::Question;
+    case MsgType::Error: return QMessageBox::Critical;
+    case MsgType::Warning: return QMessageBox::Warning;
+    case MsgType::Plain: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -28,14 +23,10 @@ QMessageBox::Icon iconOf(MsgType type)
 QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok:
-        return QMessageBox::Ok;
-    case MsgButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -43,42 +34,30 @@ QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
 MsgAnswer answerOf(int button, MsgButtons buttons)
 {
     switch (button) {
-    case QMessageBox::Ok:
-        return MsgAnswer::Ok;
-    case QMessageBox::Yes:
-        return MsgAnswer::Yes;
-    case QMessageBox::No:
-        return MsgAnswer::No;
-    case QMessageBox::Cancel:
-        return MsgAnswer::Cancel;
-    default:
-        return EscapeAnswer(buttons);
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return EscapeAnswer(buttons);
     }
 }
 
 QMessageBox::StandardButton escapeButtonOf(MsgButtons buttons)
 {
     switch (EscapeAnswer(buttons)) {
-    case MsgAnswer::Ok:
-        return QMessageBox::Ok;
-    case MsgAnswer::No:
-        return QMessageBox::No;
-    default:
-        return QMessageBox::Cancel;
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::No: return QMessageBox::No;
+    default: return QMessageBox::Cancel;
     }
 }
 
 QMessageBox::StandardButton buttonOf(MsgAnswer answer)
 {
     switch (answer) {
-    case MsgAnswer::Ok:
-        return QMessageBox::Ok;
-    case MsgAnswer::Yes:
-        return QMessageBox::Yes;
-    case MsgAnswer::No:
-        return QMessageBox::No;
-    case MsgAnswer::Cancel:
-        return QMessageBox::Cancel;
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
     }
     return QMessageBox::NoButton;
 }
@@ -87,11 +66,9 @@ MsgAnswer firstButtonOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::Ok:
-    case MsgButtons::OkCancel:
-        return MsgAnswer::Ok;
+    case MsgButtons::OkCancel: return MsgAnswer::Ok;
     case MsgButtons::YesNo:
-    case MsgButtons::YesNoCancel:
-        return MsgAnswer::Yes;
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
     }
     return MsgAnswer::Ok;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double LargestMargin = 100;   // millimetres
+constexpr double LargestMargin = 100; // millimetres
 
 const QPageSize::PageSizeId Papers[] = {QPageSize::A4, QPageSize::A5, QPageSize::A3, QPageSize::Letter,
                                         QPageSize::Legal};
@@ -38,7 +38,8 @@ PrintSetupDialog::PrintSetupDialog(const QPrinter &printer, const QMarginsF &mar
         PrinterBox->addItem(name, name);
     PrinterBox->addItem(pdfEntry(), QString());
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
-    PrinterBox->setCurrentIndex(toPdf ? PrinterBox->count() - 1 : std::max(0, PrinterBox->findData(printer.printerName())));
+    PrinterBox->setCurrentIndex(toPdf ? PrinterBox->count() - 1
+                                      : std::max(0, PrinterBox->findData(printer.printerName())));
 
     PaperBox = new QComboBox(this);
     const QPageSize current = printer.pageLayout().pageSize();

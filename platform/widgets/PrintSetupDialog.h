@@ -23,8 +23,8 @@ public:
     // The PDF file's entry in PrinterBox.
     static QString pdfEntry();
 
-    QComboBox *PrinterBox = nullptr;   // item data: the queue's name, empty for the PDF file
-    QComboBox *PaperBox = nullptr;     // item data: QPageSize::PageSizeId
+    QComboBox *PrinterBox = nullptr; // item data: the queue's name, empty for the PDF file
+    QComboBox *PaperBox = nullptr;   // item data: QPageSize::PageSizeId
     QComboBox *OrientationBox = nullptr;
     QDoubleSpinBox *LeftMargin = nullptr;
     QDoubleSpinBox *TopMargin = nullptr;

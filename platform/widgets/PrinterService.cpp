@@ -1,16 +1,16 @@
 #include "platform/widgets/PrinterService.h"
 
-#include "platform/widgets/PrintSetupDialog.h"
 #include "platform/Prompter.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrintSetupDialog.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 

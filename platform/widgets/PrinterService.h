@@ -34,9 +34,9 @@ struct PrintRequest {
     int maxPage = 1;
     int fromPage = 1;
     int toPage = 1;
-    bool allowRange = false;         // a typed page range
-    bool allowCurrentPage = false;   // just the page shown
-    int currentPage = 1;             // the page shown, for the current-page choice
+    bool allowRange = false;       // a typed page range
+    bool allowCurrentPage = false; // just the page shown
+    int currentPage = 1;           // the page shown, for the current-page choice
 };
 
 // What the user chose: the pages resolved to first..last, with copies.
@@ -121,7 +121,7 @@ private:
     void reportFailure(const QString &reason);
 
     std::unique_ptr<QPrinter> printer_;
-    std::optional<QMarginsF> chosenMargins_;   // millimetres, from Print Setup
+    std::optional<QMarginsF> chosenMargins_; // millimetres, from Print Setup
     bool busy_ = false;
 };
 

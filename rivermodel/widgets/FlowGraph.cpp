@@ -1,15 +1,15 @@
 #include "rivermodel/widgets/FlowGraph.h"
 
 #include "common/charts/ChartPanel.h"
-#include "rivermodel/CurveFit.h"
-#include "rivermodel/GeogConst.h"
-#include "rivermodel/widgets/GraphProps.h"
 #include "common/controls/Hints.h"
+#include "common/controls/ToolbarIcons.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompter.h"
-#include "common/controls/ToolbarIcons.h"
-#include "rivermodel/SiteList.h"
 #include "platform/WinColor.h"
+#include "rivermodel/CurveFit.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/SiteList.h"
+#include "rivermodel/widgets/GraphProps.h"
 
 #include <QAction>
 #include <QEvent>
@@ -231,8 +231,8 @@ void StatGridDrawCell(QPainter &painter, const QRect &rect, const DataGrid::Cell
         const QPalette palette;
         qDrawShadePanel(&painter, rect, palette, false, 1);
         const QRect textRect = rect.adjusted(2, 0, -2, 0);
-        const int flags =
-            cell.row == 0 ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignCenter | Qt::TextSingleLine;
+        const int flags = cell.row == 0 ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap
+                                        : Qt::AlignCenter | Qt::TextSingleLine;
         painter.drawText(textRect, flags, cell.text);
         return;
     }

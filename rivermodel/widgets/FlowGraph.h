@@ -5,11 +5,11 @@
 // ChartArea (the chart with the correlation under it) and StatGrid on its
 // pages, puts the two actions into its menus and toolbar, and answers the
 // FlowGraphHost questions.
-#include "rivermodel/CalcOptions.h"
+#include "common/skins/SkinColors.h"
 #include "platform/widgets/DataGrid.h"
+#include "rivermodel/CalcOptions.h"
 #include "rivermodel/FlowGraphData.h"
 #include "rivermodel/GraphOptions.h"
-#include "common/skins/SkinColors.h"
 
 #include <QColor>
 #include <QObject>
@@ -46,9 +46,9 @@ public:
     QWidget *ChartArea;
     ChartPanel *Chart;
     DataGrid *StatGrid;
-    QLabel *CorrLabel;   // in ChartArea, under the chart
-    QAction *GraphOptionsAction;   // "Graph options"
-    QAction *CopyGraphAction;      // "Copy graph"
+    QLabel *CorrLabel;           // in ChartArea, under the chart
+    QAction *GraphOptionsAction; // "Graph options"
+    QAction *CopyGraphAction;    // "Copy graph"
 
     // The graph page's toolbar: "Graph options" and "Copy graph".
     void AddToToolbar(QToolBar *toolbar);
@@ -57,7 +57,7 @@ public:
     // reported, leaves no curve and no correlation, and the statistics still
     // follow the sites.
     void DrawGraph(const TGraphOptions &Options);
-    void DrawGraph();   // with the window's graph options
+    void DrawGraph(); // with the window's graph options
     // Fits and draws the curve; raises EMathError when the fit fails.
     void DrawBestFit(int32_t Terms);
     void ShowStatistics();
@@ -71,8 +71,8 @@ public:
     void Graphtype1Click();
     void acCopyGraphExecute();
 
-    QScatterSeries *Series1;   // the sites' points
-    QLineSeries *Series2;      // the best-fit curve
+    QScatterSeries *Series1; // the sites' points
+    QLineSeries *Series2;    // the best-fit curve
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,7 +84,7 @@ private:
 
     FlowGraphHost &host_;
     TGraphPoints points_;
-    TFlowStatistics stats_;   // what the statistics grid shows
+    TFlowStatistics stats_; // what the statistics grid shows
     QColor headingColor_;
 };
 

@@ -1,9 +1,9 @@
 #include "rivermodel/widgets/FlowResultsPreview.h"
 
 #include "common/charts/ChartPanel.h"
+#include "common/charts/PaperChart.h"
 #include "platform/widgets/DataGrid.h"
 #include "rivermodel/widgets/FlowGraph.h"
-#include "common/charts/PaperChart.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,7 +25,10 @@ StatGridSnapshot SnapshotOf(const DataGrid &grid)
 
 FlowResultsPreview::FlowResultsPreview(FlowGraphHost &host, const FlowGraph &graph, uint8_t kind, int32_t siteIndex,
                                        QWidget *parent)
-    : DataPreviewFrame(PreviewProfile(), parent), Kind(kind), SiteIndex(siteIndex), host_(host),
+    : DataPreviewFrame(PreviewProfile(), parent),
+      Kind(kind),
+      SiteIndex(siteIndex),
+      host_(host),
       statGrid_(SnapshotOf(*graph.StatGrid))
 {
     if (Kind == SummaryKind)
@@ -72,12 +75,9 @@ int FlowResultsPreview::PageCount()
     PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
     const FlowPrintout out = printout();
     switch (Kind) {
-    case SummaryKind:
-        return SummaryPageCount(out.Sites->count(), ColumnsPerPage(canvas, out));
-    case GraphKind:
-        return GraphPageCount(canvas, out);
-    default:
-        return sitePageCount(canvas);
+    case SummaryKind: return SummaryPageCount(out.Sites->count(), ColumnsPerPage(canvas, out));
+    case GraphKind: return GraphPageCount(canvas, out);
+    default: return sitePageCount(canvas);
     }
 }
 
@@ -94,14 +94,8 @@ bool FlowResultsPreview::Landscape() const
 void FlowResultsPreview::DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
 {
     switch (Kind) {
-    case SummaryKind:
-        DrawSummaryPage(canvas, printout(), R, Printing, page);
-        break;
-    case GraphKind:
-        DrawGraphPage(canvas, printout(), R, Printing, page);
-        break;
-    default:
-        drawSitePage(canvas, R, Printing, page);
-        break;
+    case SummaryKind: DrawSummaryPage(canvas, printout(), R, Printing, page); break;
+    case GraphKind: DrawGraphPage(canvas, printout(), R, Printing, page); break;
+    default: drawSitePage(canvas, R, Printing, page); break;
     }
 }

@@ -38,11 +38,18 @@ protected:
     // The options of area and perimeter: the host's unless a program keeps a copy.
     virtual TCalcOptions calcOptions() const;
     // The site-data kinds (2, 3); the base has none.
-    virtual int sitePageCount(WinCanvas &canvas) { Q_UNUSED(canvas) return 1; }
+    virtual int sitePageCount(WinCanvas &canvas)
+    {
+        Q_UNUSED(canvas)
+        return 1;
+    }
     virtual int siteFirstPage() { return 1; }
     virtual void drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing, int page)
     {
-        Q_UNUSED(canvas) Q_UNUSED(R) Q_UNUSED(Printing) Q_UNUSED(page)
+        Q_UNUSED(canvas)
+        Q_UNUSED(R)
+        Q_UNUSED(Printing)
+        Q_UNUSED(page)
     }
     FlowGraphHost &host_;
 

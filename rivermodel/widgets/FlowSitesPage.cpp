@@ -3,18 +3,18 @@
 #include "common/frame/DocumentPrompts.h"
 #include "rivermodel/FlowStudy.h"
 
+#include "common/controls/PageToolBar.h"
+#include "common/controls/SiteListBox.h"
+#include "common/controls/ToolbarIcons.h"
+#include "common/media/PictureHost.h"
+#include "common/skins/SkinColors.h"
 #include "platform/ClipboardService.h"
 #include "platform/NumberFormat.h"
-#include "platform/widgets/NumberValidator.h"
 #include "platform/Numeric.h"
-#include "common/controls/PageToolBar.h"
-#include "common/media/PictureHost.h"
 #include "platform/Prompter.h"
-#include "rivermodel/SiteList.h"
-#include "common/controls/SiteListBox.h"
-#include "common/skins/SkinColors.h"
-#include "common/controls/ToolbarIcons.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/NumberValidator.h"
+#include "rivermodel/SiteList.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -32,11 +32,11 @@
 namespace {
 
 constexpr int ValueColumnWidth = 60;
-constexpr int SeparatorColumn = 2;   // the narrow column between profile and times
+constexpr int SeparatorColumn = 2; // the narrow column between profile and times
 constexpr int SeparatorWidth = 14;
 constexpr int TimeColumn = SiteGrids::TimeColumn;
 constexpr int VelocityColumn = 4;
-constexpr int FirstComputedRow = 4;   // results rows 5..10 are computed, in cells() rows 4..9
+constexpr int FirstComputedRow = 4; // results rows 5..10 are computed, in cells() rows 4..9
 
 // Every site is drawn at one scale, the largest the river reaches.
 constexpr float DiagramMaxWidth = 4;
@@ -165,7 +165,8 @@ void FlowSitesPage::WrapToolBar()
     for (QToolBar *row : {SitesTBar, SitesTBar2}) {
         row->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         row->setIconSize(QSize(16, 16));
-        row->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 0px; } QToolButton { padding: 0px 1px; }"));
+        row->setStyleSheet(
+            QStringLiteral("QToolBar { padding: 0px; spacing: 0px; } QToolButton { padding: 0px 1px; }"));
     }
     auto *pageLayout = static_cast<QBoxLayout *>(layout());
     pageLayout->insertWidget(pageLayout->indexOf(SitesTBar) + 1, SitesTBar2);
@@ -203,9 +204,8 @@ void FlowSitesPage::CreateGrids()
     Grid->setReadOnlyColumn(VelocityColumn);
     for (int col : {0, 1, TimeColumn})
         Grid->setColumnValidator(col, validator);
-    Grid->setCellColorHook([](int col, int) {
-        return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white);
-    });
+    Grid->setCellColorHook(
+        [](int col, int) { return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white); });
     connect(Grid, &DataGrid::characterTypedWhileBrowsing, this, &FlowSitesPage::GridKeyPress);
     connect(Grid, &DataGrid::columnResized, this, &FlowSitesPage::GridColResized);
 }
@@ -410,12 +410,8 @@ void FlowSitesPage::ShowEditStatus(uint8_t state)
 {
     const int index = SelectedIndex();
     switch (state) {
-    case 2:
-        StatusLabel->setText(QStringLiteral("Editing data for new site"));
-        break;
-    case 1:
-        StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(index + 1));
-        break;
+    case 2: StatusLabel->setText(QStringLiteral("Editing data for new site")); break;
+    case 1: StatusLabel->setText(QStringLiteral("Editing data for site %1").arg(index + 1)); break;
     default:
         StatusLabel->setText(index >= 0 ? QStringLiteral("Browsing data for site %1").arg(index + 1) : QString());
         break;
@@ -632,7 +628,7 @@ void FlowSitesPage::LayoutGrids(int rightWidth)
 // columnWidth wide, with the header's padding.
 int FlowSitesPage::TallestHeading(int columnWidth) const
 {
-    constexpr int Padding = 4;   // the text's margins inside its section
+    constexpr int Padding = 4; // the text's margins inside its section
     const QFontMetrics metrics(Grid->horizontalHeader()->font());
     int tallest = 0;
     for (const QString &heading : SiteGrids::DataHeadings()) {

@@ -62,7 +62,9 @@ public:
     // the post whole, the page having shown where and why (RefusePost).
     virtual bool checkOwnFields(TRiverSite &posted, const SiteGrids::Texts &typed)
     {
-        Q_UNUSED(posted) Q_UNUSED(typed) return true;
+        Q_UNUSED(posted)
+        Q_UNUSED(typed)
+        return true;
     }
     // Brings the Results page to the front, to show a cell a refused post
     // points at.
@@ -91,7 +93,7 @@ public:
     FlowSitesPage(FlowStudy &study, DocumentState &document, FlowSitesHost &host, QWidget *parent);
 
     QToolBar *SitesTBar;
-    QToolBar *SitesTBar2 = nullptr;   // the second row of a wrapped toolbar
+    QToolBar *SitesTBar2 = nullptr; // the second row of a wrapped toolbar
     QAction *NewSectionBtn;
     QAction *EditSectionBtn;
     QAction *PostBtn;
@@ -102,7 +104,7 @@ public:
     QAction *RenumberBtn;
     QLabel *StatusLabel;
     SiteListBox *SectionLB;
-    DataGrid *RGrid;   // 2 x 10, no heading: captions, values
+    DataGrid *RGrid; // 2 x 10, no heading: captions, values
     // 5 x 20 under a heading row (more for a site with more points or times):
     // profile, separator, times, velocities.
     DataGrid *Grid;
@@ -197,5 +199,5 @@ private:
     FlowStudy &study_;
     DocumentState &document_;
     FlowSitesHost &host_;
-    SiteGrids::Shown shown_;   // what the grids were last filled with
+    SiteGrids::Shown shown_; // what the grids were last filled with
 };

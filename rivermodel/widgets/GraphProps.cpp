@@ -1,12 +1,12 @@
 #include "rivermodel/widgets/GraphProps.h"
 
-#include "common/controls/ColorPalette.h"
-#include "platform/widgets/DialogFlags.h"
-#include "rivermodel/GeogConst.h"
 #include "common/charts/PointMarker.h"
+#include "common/controls/ColorPalette.h"
 #include "common/controls/ToolbarIcons.h"
 #include "platform/WinCanvas.h"
 #include "platform/WinColor.h"
+#include "platform/widgets/DialogFlags.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,8 +32,8 @@ namespace {
 constexpr int PreviewSize = 30;
 constexpr int SwatchSize = 20;
 
-const QStringList StyleNames = {"Square", "Circle", "Triangle", "Down triangle",
-                                "Cross",  "Diagonal cross", "Star", "Diamond"};
+const QStringList StyleNames = {"Square", "Circle",         "Triangle", "Down triangle",
+                                "Cross",  "Diagonal cross", "Star",     "Diamond"};
 
 // The preview paint box, drawn through the canvas so that it shows the point
 // exactly as the chart draws it.
@@ -65,7 +65,8 @@ int QuantityButton(uint8_t quantity)
 
 } // namespace
 
-TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(owner, DialogWindowFlags()), options_(options)
+TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner)
+    : QDialog(owner, DialogWindowFlags()), options_(options)
 {
     setWindowTitle(QStringLiteral("Graph options"));
 
@@ -81,8 +82,7 @@ TGPropFrm::TGPropFrm(const TGraphOptions &options, QWidget *owner) : QDialog(own
     connect(XButtons, &QButtonGroup::idClicked, this, [this] { XRGClick(); });
     connect(YButtons, &QButtonGroup::idClicked, this, [this] { XRGClick(); });
     connect(StyleCombo, qOverload<int>(&QComboBox::activated), this, [this](int i) { StyleComboClick(i); });
-    connect(PtSizeUpDn, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int v) { PtSizeUpDnValueChanged(v); });
+    connect(PtSizeUpDn, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { PtSizeUpDnValueChanged(v); });
     connect(ColorPal, &TColorPalette::colorChanged, this, [this](const QColor &c) { ColorPalChange(c); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { OkBtnClick(); });
     connect(CancelBtn, &QToolButton::clicked, this, &QDialog::reject);

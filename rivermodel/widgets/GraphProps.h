@@ -38,7 +38,7 @@ public:
     QLabel *SillyLabel;
     QGroupBox *XRG;
     QGroupBox *YRG;
-    QButtonGroup *XButtons;   // the quantity numbers of XRG's radio buttons
+    QButtonGroup *XButtons; // the quantity numbers of XRG's radio buttons
     QButtonGroup *YButtons;
     QLineEdit *TitleEdit;
     QComboBox *StyleCombo;

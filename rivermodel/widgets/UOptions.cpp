@@ -1,9 +1,9 @@
 #include "rivermodel/widgets/UOptions.h"
 
-#include "platform/widgets/DialogFlags.h"
-#include "rivermodel/RiverSections.h"
 #include "common/controls/ToolbarIcons.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/DialogFlags.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -102,8 +102,8 @@ std::unique_ptr<TOptionFrm> TOptionFrm::Create(const TCalcOptions &options, int3
 QWidget *TOptionFrm::BuildDistanceTab()
 {
     auto *page = new QWidget;
-    IntervalChk = new QCheckBox(
-        QStringLiteral("Auto calculate equally spaced intervals across the width of the river"), page);
+    IntervalChk = new QCheckBox(QStringLiteral("Auto calculate equally spaced intervals across the width of the river"),
+                                page);
     IntervalChk->setChecked(true);
     UpDown = new QSpinBox(page);
     UpDown->setRange(3, 10);
@@ -130,8 +130,8 @@ QWidget *TOptionFrm::BuildDistanceTab()
     return page;
 }
 
-QWidget *TOptionFrm::BuildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second,
-                                    QLabel *&image, const QString &firstText, const QString &secondText)
+QWidget *TOptionFrm::BuildChoiceTab(QButtonGroup *&group, QRadioButton *&first, QRadioButton *&second, QLabel *&image,
+                                    const QString &firstText, const QString &secondText)
 {
     auto *page = new QWidget;
     auto *box = new QGroupBox(page);
@@ -247,8 +247,8 @@ void TOptionFrm::CancelBtnClick(bool apply)
 
 void TOptionFrm::PaintVerticals(WinCanvas &canvas) const
 {
-    static const std::vector<QPoint> bed{{0, 15},  {20, 15}, {27, 27},  {37, 30},  {42, 32},  {57, 38},
-                                         {66, 32}, {79, 35}, {86, 40},  {97, 37},  {108, 28}, {124, 24},
+    static const std::vector<QPoint> bed{{0, 15},   {20, 15},  {27, 27},  {37, 30}, {42, 32},  {57, 38},
+                                         {66, 32},  {79, 35},  {86, 40},  {97, 37}, {108, 28}, {124, 24},
                                          {131, 15}, {150, 15}, {150, 50}, {0, 50}};
     canvas.Brush.Style = WinBrushStyle::Solid;
     canvas.Brush.Color = WaterColour;

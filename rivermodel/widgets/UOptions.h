@@ -24,8 +24,7 @@ class TOptionFrm : public QDialog {
     Q_OBJECT
 public:
     TOptionFrm(const TCalcOptions &options, int32_t intervals, QWidget *owner = nullptr);
-    static std::unique_ptr<TOptionFrm> Create(const TCalcOptions &options, int32_t intervals,
-                                              QWidget *owner = nullptr);
+    static std::unique_ptr<TOptionFrm> Create(const TCalcOptions &options, int32_t intervals, QWidget *owner = nullptr);
 
     // The working copy that "Apply" hands back.
     const TCalcOptions &Options() const { return options_; }

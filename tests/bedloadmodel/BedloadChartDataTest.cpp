@@ -26,15 +26,15 @@ TEST(SiteChartPoints, ByMode)
     const std::vector<ChartPoint> cumulative = SiteChartPoints(&site, ChartCumulative);
     ASSERT_EQ(cumulative.size(), 11u);
     EXPECT_EQ(cumulative[2].y, site.GetSieve(2).CumPercent);
-    EXPECT_EQ(cumulative.back().x, 5.0f);   // the residue at its own phi
+    EXPECT_EQ(cumulative.back().x, 5.0f); // the residue at its own phi
     EXPECT_NEAR(cumulative.back().y, 100, 1e-4);
 
     const TQbSimSite pebbles = PebbleSite(1, {Pebble30246, {10, 0, 0}, {0, 5, 2}});
     const std::vector<ChartPoint> zingg = SiteChartPoints(&pebbles, ChartZingg);
     ASSERT_EQ(zingg.size(), 3u);
     EXPECT_EQ(zingg[0], (ChartPoint{0.25f, 0.8f}));
-    EXPECT_EQ(zingg[1], (ChartPoint{0, 0}));        // b = 0: no division
-    EXPECT_EQ(zingg[2], (ChartPoint{0.4f, 0}));     // a = 0
+    EXPECT_EQ(zingg[1], (ChartPoint{0, 0}));    // b = 0: no division
+    EXPECT_EQ(zingg[2], (ChartPoint{0.4f, 0})); // a = 0
     EXPECT_TRUE(SiteChartPoints(&site, ChartZingg).empty());
     EXPECT_TRUE(SiteChartPoints(nullptr, ChartDistribution).empty());
 }
@@ -173,7 +173,7 @@ TEST(Summary, SiftwellHasNoRowsUntilASiteHasPebbles)
     ASSERT_EQ(some.rows.size(), 3u);
     EXPECT_EQ(Texts(some.rows[1]), QStringList({"2", "6.00", "20.00", "0.54", "450.00"}));
     EXPECT_EQ(Texts(some.rows[2]), QStringList({"3", "8.00", "", "", ""}));
-    EXPECT_EQ(some.points, (std::vector<ChartPoint>{{6, b.MeanSize()}}));   // beyond 3 km too
+    EXPECT_EQ(some.points, (std::vector<ChartPoint>{{6, b.MeanSize()}})); // beyond 3 km too
 }
 
 TEST(Summary, AxisTitles)

@@ -1,7 +1,7 @@
 #include "bedloadmodel/BedloadPrintPages.h"
 #include "platform/PageGeometry.h"
-#include "tests/bedloadmodel/SiteFixtures.h"
 #include "platform/WinCanvas.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ std::vector<const TQbBaseSite *> Pointers(const std::vector<TQbSimSite> &sites)
     return list;
 }
 
-}   // namespace
+} // namespace
 
 TEST(PrintTables, ZinggSquareShrinksWithTheTable)
 {
@@ -104,11 +104,7 @@ TEST(PrintTables, SieveRowsOfTheFiveKilometreStack)
         int row;
         QStringList expected;
     } cases[] = {
-        {9, {"0.063", "4"}},
-        {10, {"Residue", ">4"}},
-        {3, {"893.00", "43.51"}},
-        {10, {"100.00"}},
-        {0, {"32.000", "-5"}},
+        {9, {"0.063", "4"}}, {10, {"Residue", ">4"}}, {3, {"893.00", "43.51"}}, {10, {"100.00"}}, {0, {"32.000", "-5"}},
     };
     for (const auto &k : cases) {
         c.clear();
@@ -116,7 +112,8 @@ TEST(PrintTables, SieveRowsOfTheFiveKilometreStack)
         const QStringList texts = TextList(c);
         EXPECT_EQ(texts.size(), 7) << k.row;
         for (const QString &t : k.expected)
-            EXPECT_TRUE(texts.contains(t)) << k.row << " " << t.toStdString() << " in " << texts.join('|').toStdString();
+            EXPECT_TRUE(texts.contains(t))
+                << k.row << " " << t.toStdString() << " in " << texts.join('|').toStdString();
         for (const Text &t : Texts(c))
             EXPECT_EQ(t.y, 2050);
         EXPECT_EQ(LineXs(c), (std::vector<int>{1008, 1596, 2184, 2772, 3360, 3948}));
@@ -218,7 +215,7 @@ TEST(PrintPages, SiteDataPageLists)
                                         }()};
     const auto list = Pointers(sites);
     using K = BedloadPageKind;
-    const std::vector<BedloadPage> all{{0, K::Pebble, 0, 10}, {1, K::Pebble, 0, 30}, {1, K::Pebble, 30, 1},
+    const std::vector<BedloadPage> all{{0, K::Pebble, 0, 10}, {1, K::Pebble, 0, 30},  {1, K::Pebble, 30, 1},
                                        {2, K::Pebble, 0, 30}, {2, K::Pebble, 30, 51}, {2, K::Pebble, 81, 19},
                                        {3, K::Empty, 0, 0},   {4, K::Sieve, 0, 11}};
     EXPECT_EQ(SiteDataPages(list, -1, A4P, Ppi, 26), all);
@@ -229,7 +226,7 @@ TEST(PrintPages, SiteDataPageLists)
 TEST(PrintPages, SmallPaperKeepsTheZinggSquareAnInch)
 {
     const std::vector<TQbSimSite> sites{SamePebbles(30)};
-    const WinRect small(60, 60, 1400, 2400);   // about 2 by 4 inches at 600 ppi
+    const WinRect small(60, 60, 1400, 2400); // about 2 by 4 inches at 600 ppi
     const auto pages = SiteDataPages(Pointers(sites), -1, small, Ppi, 26);
     ASSERT_GT(pages.size(), 1u);
     EXPECT_GE(GetZinggGraphRect(WinRect(60, 86, 1400, 2400), Ppi, pages[0].rowCount).width(), Ppi);
@@ -240,7 +237,10 @@ TEST(PrintPages, SummaryPageCounts)
     const struct {
         int rows;
         std::vector<RowRange> ranges;
-    } cases[] = {{32, {{0, 32}}}, {33, {{0, 32}, {32, 1}}}, {45, {{0, 32}, {32, 13}}}, {200, {{0, 32}, {32, 51}, {83, 51}, {134, 51}, {185, 15}}}};
+    } cases[] = {{32, {{0, 32}}},
+                 {33, {{0, 32}, {32, 1}}},
+                 {45, {{0, 32}, {32, 13}}},
+                 {200, {{0, 32}, {32, 51}, {83, 51}, {134, 51}, {185, 15}}}};
     for (const auto &k : cases) {
         const auto pages = SummaryPages(k.rows, A4P, Ppi, 26);
         ASSERT_EQ(pages.size(), k.ranges.size()) << k.rows;
@@ -323,7 +323,9 @@ TEST(PrintPages, SievePageDrawsBothGraphsSideBySide)
     RecordingCanvas c(Ppi, Ppi);
     std::vector<std::pair<int, WinRect>> charts;
     DrawSiteDataPage(c, Pointers(sites), {0, BedloadPageKind::Sieve, 0, 11}, A4P, Ppi, 5,
-                     [&](WinCanvas &, const WinRect &g, int kind, int) { charts.push_back({kind, g}); });
+                     [&](WinCanvas &, const WinRect &g, int kind, int) {
+                         charts.push_back({kind, g});
+                     });
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(charts[0], std::make_pair(1, WinRect(420, 570, 2480, 2630)));
     EXPECT_EQ(charts[1], std::make_pair(4, WinRect(2480, 570, 4540, 2630)));

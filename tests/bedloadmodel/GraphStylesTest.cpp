@@ -1,5 +1,5 @@
-#include "platform/BinStream.h"
 #include "bedloadmodel/GraphStyles.h"
+#include "platform/BinStream.h"
 #include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,26 @@ namespace {
 // Style, Size, PointColor, SeriesColor, Kind.
 using Rec = TGraphStyleRec;
 
-const QByteArray GravelonInitialBlock = QByteArray::fromHex(
-    "00000000" "64000000" "00000000" "ffff8000" "01000000"
-    "01000000" "04000000" "00000000" "00000000" "04000000"
-    "00000000" "04000000" "ff000000" "00000000" "08000000"
-    "01000000" "04000000" "00000000" "00000000" "04000000");
+const QByteArray GravelonInitialBlock = QByteArray::fromHex("00000000"
+                                                            "64000000"
+                                                            "00000000"
+                                                            "ffff8000"
+                                                            "01000000"
+                                                            "01000000"
+                                                            "04000000"
+                                                            "00000000"
+                                                            "00000000"
+                                                            "04000000"
+                                                            "00000000"
+                                                            "04000000"
+                                                            "ff000000"
+                                                            "00000000"
+                                                            "08000000"
+                                                            "01000000"
+                                                            "04000000"
+                                                            "00000000"
+                                                            "00000000"
+                                                            "04000000");
 
 QByteArray Block(const SeriesStyles &styles, BedloadProgram program)
 {
@@ -46,12 +61,21 @@ auto Fields(const TGraphStyleRec &r)
 TEST(GraphStyleRec, FieldsSitAtTheirOffsetsWithZeroPads)
 {
     const QByteArray bytes = RecordBytes(Rec{6, -2, 0x00123456, 0x80ABCDEF, 4});
-    EXPECT_EQ(bytes.toHex(), QByteArray("06000000" "feffffff" "56341200" "efcdab80" "04000000"));
+    EXPECT_EQ(bytes.toHex(),
+              QByteArray("06000000"
+                         "feffffff"
+                         "56341200"
+                         "efcdab80"
+                         "04000000"));
 }
 
 TEST(GraphStyleRec, PadsAreIgnoredWhenRead)
 {
-    BinReader reader(QByteArray::fromHex("07aabbcc" "05000000" "00ff0000" "ff000000" "08ddeeff"));
+    BinReader reader(QByteArray::fromHex("07aabbcc"
+                                         "05000000"
+                                         "00ff0000"
+                                         "ff000000"
+                                         "08ddeeff"));
     const TGraphStyleRec rec = ReadGraphStyleRec(reader);
     EXPECT_EQ(Fields(rec), Fields(Rec{7, 5, 0x00FF00, 0xFF, 8}));
     EXPECT_TRUE(reader.atEnd());
@@ -130,9 +154,21 @@ TEST(SeriesStyles, ASiftwellBlockInAnyOrderStylesEachSeriesByItsKind)
     styles.ApplyGraphStyles(ReadGraphStyles(reader, BedloadProgram::Siftwell), BedloadProgram::Siftwell);
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(Block(styles, BedloadProgram::Siftwell).toHex(),
-              QByteArray("00000000" "32000000" "00000000" "ff000000" "01000000"
-                         "02000000" "05000000" "00000000" "0000ff00" "04000000"
-                         "07000000" "06000000" "00ff0000" "00000000" "08000000"));
+              QByteArray("00000000"
+                         "32000000"
+                         "00000000"
+                         "ff000000"
+                         "01000000"
+                         "02000000"
+                         "05000000"
+                         "00000000"
+                         "0000ff00"
+                         "04000000"
+                         "07000000"
+                         "06000000"
+                         "00ff0000"
+                         "00000000"
+                         "08000000"));
 }
 
 TEST(SeriesStyles, GravelonsFourthRecordStylesTheSummaryLineWhateverItsKind)
@@ -149,7 +185,8 @@ TEST(SeriesStyles, GravelonsFourthRecordStylesTheSummaryLineWhateverItsKind)
 
 TEST(SeriesStyles, SizesFromFilesAreHeldToTheDialogsRanges)
 {
-    const std::pair<int32_t, int32_t> points[] = {{-5, 2}, {0, 2}, {1, 2}, {2, 2}, {10, 10}, {11, 10}, {0x7FFFFFFF, 10}};
+    const std::pair<int32_t, int32_t> points[] = {{-5, 2},  {0, 2},   {1, 2},          {2, 2},
+                                                  {10, 10}, {11, 10}, {0x7FFFFFFF, 10}};
     for (auto [size, expected] : points) {
         SeriesStyles styles;
         styles.ApplyGraphStyle(Rec{0, size, 0, 0, 4});
@@ -193,7 +230,7 @@ TEST(FormatGraphKind, ChoosesTheRecordOfTheGraphShown)
         {BedloadProgram::Siftwell, {false, true, false}, 1},
         {BedloadProgram::Siftwell, {false, false, true}, 4},
         {BedloadProgram::Siftwell, {false, false, false}, 8},
-        {BedloadProgram::Siftwell, {true, true, false}, 1},   // Siftwell has no hidden toggles
+        {BedloadProgram::Siftwell, {true, true, false}, 1}, // Siftwell has no hidden toggles
         {BedloadProgram::Gravelon, {true, true, false}, 8},
         {BedloadProgram::Gravelon, {false, true, false}, 1},
         {BedloadProgram::Gravelon, {false, false, true}, 4},

@@ -1,6 +1,6 @@
 #include "bedloadmodel/PebbleData.h"
-#include "tests/bedloadmodel/SiteFixtures.h"
 #include "platform/SiteListOf.h"
+#include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ TEST(PhiToMm, ExtremePhiGivesInfinityOrZero)
     EXPECT_EQ(PhiToMm(std::numeric_limits<int32_t>::min()), std::numeric_limits<float>::infinity());
     EXPECT_EQ(PhiToMm(std::numeric_limits<int32_t>::max()), 0.0f);
     EXPECT_EQ(PhiToMm(-128), std::numeric_limits<float>::infinity());
-    EXPECT_EQ(PhiToMm(149), std::ldexp(1.0f, -149));   // the smallest denormal survives
+    EXPECT_EQ(PhiToMm(149), std::ldexp(1.0f, -149)); // the smallest denormal survives
 }
 
 TEST(EmptySieveWeight, GravelonSieves)
@@ -26,8 +26,8 @@ TEST(EmptySieveWeight, GravelonSieves)
     const struct {
         int32_t phi;
         float grams;
-    } cases[] = {{-6, 490.5f}, {-5, 480}, {-4, 476.5f}, {-3, 488}, {-2, 458}, {-1, 441.5f}, {0, 391},
-                 {1, 341}, {2, 303.5f}, {3, 294}, {4, 287.5f}, {5, 268.5f}, {-7, 268.5f}, {100, 268.5f}};
+    } cases[] = {{-6, 490.5f}, {-5, 480},   {-4, 476.5f}, {-3, 488},   {-2, 458},   {-1, 441.5f}, {0, 391},
+                 {1, 341},     {2, 303.5f}, {3, 294},     {4, 287.5f}, {5, 268.5f}, {-7, 268.5f}, {100, 268.5f}};
     for (const auto &c : cases)
         EXPECT_EQ(EmptySieveWeight(c.phi), c.grams) << "phi " << c.phi;
 }
@@ -45,7 +45,7 @@ TEST(DefSieves, StartupSetIsPhiMinusFourToFiveUnweighted)
 TEST(DefSieves, WeightsCountAsSetFromOneTenThousandthOfAGram)
 {
     const struct {
-        float weight;   // of phi 0; the other nine weigh 250 g
+        float weight; // of phi 0; the other nine weigh 250 g
         bool set;
     } cases[] = {{250, true}, {0, false}, {0.00009f, false}, {-0.00005f, false}, {0.0002f, true}};
     for (const auto &c : cases) {

@@ -1,5 +1,5 @@
-#include "platform/EBadFile.h"
 #include "bedloadmodel/QbaProject.h"
+#include "platform/EBadFile.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "platform/EBadFile.h"
 #include "bedloadmodel/QbsProject.h"
+#include "platform/EBadFile.h"
 
 #include <QFile>
 
@@ -57,7 +57,7 @@ TEST(QbsProject, PebblesReadsItsValuesAndWritesBackTheSameBytes)
     EXPECT_EQ(site.GetRockInfo(1).Model, 16);
     EXPECT_EQ(site.GetRockInfo(1).AxisA, 2);
     EXPECT_EQ(site.GetRockInfo(0).ScaleY, 0.4f);
-    EXPECT_EQ(site.StreamBytes(), bytes.size() - 88);   // after the magic, the styles and N
+    EXPECT_EQ(site.StreamBytes(), bytes.size() - 88); // after the magic, the styles and N
 
     EXPECT_EQ(writeQbsProject(project, styles.TakeRecords(BedloadProgram::Gravelon)).toHex(), bytes.toHex());
 }
@@ -69,15 +69,15 @@ TEST(QbsProject, TheOlderLayoutKeepsTheCurrentStylesAndIsWrittenInTheCurrentOne)
     EXPECT_EQ(project.magic, QbsOlderMagic);
     EXPECT_TRUE(project.styles.empty());
     ASSERT_EQ(project.sites.size(), 1u);
-    EXPECT_EQ(project.sites[0].GetSieve(3).Percent, 40.0f);   // as stored, never recomputed
+    EXPECT_EQ(project.sites[0].GetSieve(3).Percent, 40.0f); // as stored, never recomputed
     EXPECT_EQ(project.sites[0].GetSieve(10).CumPercent, 100.0f);
 
     const QByteArray written = writeQbsProject(project, SeriesStyles().TakeRecords(BedloadProgram::Gravelon));
     ASSERT_EQ(written.size(), 324);
     EXPECT_EQ(written.left(4).toHex(), QByteArray("24300a00"));
     EXPECT_EQ(written.mid(4, 80), Fixture("empty.qbs").mid(4, 80));
-    EXPECT_EQ(written.mid(84).toHex(), bytes.mid(4).toHex());   // N and the identical site stream
-    EXPECT_EQ(project.sites[0].StreamBytes(), 236);               // what the writer sizes its buffer by
+    EXPECT_EQ(written.mid(84).toHex(), bytes.mid(4).toHex()); // N and the identical site stream
+    EXPECT_EQ(project.sites[0].StreamBytes(), 236);           // what the writer sizes its buffer by
 
     // A stored value that the weights would not give is kept.
     QByteArray edited = bytes;

@@ -1,5 +1,5 @@
-#include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/SieveSetRules.h"
+#include "bedloadmodel/QbAConst.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(SieveSetRules, AddingASizeRefusesAPhiThatExistsAndKeepsTheSetSorted)
     EXPECT_EQ(SieveSet::AddSize(set, 6, 250, QStringLiteral("6")), QString());
     EXPECT_EQ(Phis(set), (std::vector<int32_t>{-1, 3, 5, 6}));
     const std::vector<SieveSet::Row> rows = SieveSet::RowsOf(set, English);
-    EXPECT_EQ(rows[2].mm, "0.031");   // phi 5 is a sieve now; 6 the residue
+    EXPECT_EQ(rows[2].mm, "0.031"); // phi 5 is a sieve now; 6 the residue
     EXPECT_EQ(rows[3].mm, "Residue");
 
     // A set of one entry, phi 5, and phi 2 added: 2 is a sieve in mm.
@@ -93,14 +93,14 @@ TEST(SieveSetRules, AddingASizeKeepsPhiWhereMillimetresAreFinite)
 TEST(SieveSetRules, SedimentLostNamesTheSitesAndTheirGrams)
 {
     const TDefSieveArray old = Set({{2, 300}, {3, 290}, {4, 280}, {5, 270}});
-    TQbSite weighed;   // 4.3 g on phi 4, 15.3 g on phi 3
+    TQbSite weighed; // 4.3 g on phi 4, 15.3 g on phi 3
     weighed.InitSieves(old);
     weighed.SetFullWeight(1, 305.3f);
     weighed.SetFullWeight(2, 284.3f);
     weighed.SetFullWeight(3, 290);
     TQbSite unweighed;
     unweighed.InitSieves(old);
-    TQbSite emptyOn4;   // weighed, nothing on phi 4
+    TQbSite emptyOn4; // weighed, nothing on phi 4
     emptyOn4.InitSieves(old);
     emptyOn4.SetFullWeight(2, 280);
     const std::vector<SieveSet::NamedSite> sites = {
@@ -190,10 +190,10 @@ TEST(SieveSetRules, TypedWeightsAreTakenWhereTheyParse)
     std::vector<SieveSet::RowTexts> texts = Texts(shown);
     texts[1].weight = QStringLiteral("340.5");
     texts[2].weight = QStringLiteral("x");
-    texts.push_back({QStringLiteral("9"), QStringLiteral("1")});   // beyond the set
+    texts.push_back({QStringLiteral("9"), QStringLiteral("1")}); // beyond the set
     SieveSet::TakeTypedWeights(set, texts, shown, English);
     EXPECT_EQ(set.size(), 3u);
-    EXPECT_EQ(set[0].EmptyWeight, 391.125f);   // "391.13" as shown keeps its exact value
+    EXPECT_EQ(set[0].EmptyWeight, 391.125f); // "391.13" as shown keeps its exact value
     EXPECT_EQ(set[1].EmptyWeight, 340.5f);
     EXPECT_EQ(set[2].EmptyWeight, 303.0f);
 }

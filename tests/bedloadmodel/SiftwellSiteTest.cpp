@@ -1,6 +1,6 @@
-#include "platform/BinStream.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/BinStream.h"
 
 #include <QFile>
 
@@ -48,15 +48,26 @@ TQbSite GoldenSite()
     return site;
 }
 
-const QByteArray GoldenStream = QByteArray::fromHex(
-    "02000000"
-    "04000000" "00002041" "00004041" "0000c842" "0000c842"
-    "05000000" "0000a041" "0000a041" "00000000" "0000c842"
-    "01000000" "00007042" "00002042" "0000a041"
-    "00"
-    "00002040"
-    "02000000" "4e59"
-    "00000000");
+const QByteArray GoldenStream = QByteArray::fromHex("02000000"
+                                                    "04000000"
+                                                    "00002041"
+                                                    "00004041"
+                                                    "0000c842"
+                                                    "0000c842"
+                                                    "05000000"
+                                                    "0000a041"
+                                                    "0000a041"
+                                                    "00000000"
+                                                    "0000c842"
+                                                    "01000000"
+                                                    "00007042"
+                                                    "00002042"
+                                                    "0000a041"
+                                                    "00"
+                                                    "00002040"
+                                                    "02000000"
+                                                    "4e59"
+                                                    "00000000");
 
 void ExpectSameSite(const TQbSite &a, const TQbSite &b)
 {
@@ -245,12 +256,17 @@ TEST_F(SiftwellSite, DamagedStreamsAreRefusedAndLeaveTheSiteAsItWas)
     }
 
     // Counts that would allocate far beyond the input.
-    QByteArray hugePhoto = GoldenStream.left(60) + QByteArray::fromHex("01" "f0ffff7f") + QByteArray(16, 'x');
+    QByteArray hugePhoto = GoldenStream.left(60)
+        + QByteArray::fromHex("01"
+                              "f0ffff7f")
+        + QByteArray(16, 'x');
     expectRefused(hugePhoto, QStringLiteral("photo size"));
     QByteArray negativeNotes = GoldenStream;
     negativeNotes.replace(71, 4, QByteArray::fromHex("ffffffff"));
     expectRefused(negativeNotes, QStringLiteral("notes length -1"));
-    QByteArray noSieves = QByteArray::fromHex("00000000" "00000000") + GoldenStream.mid(60);
+    QByteArray noSieves = QByteArray::fromHex("00000000"
+                                              "00000000")
+        + GoldenStream.mid(60);
     expectRefused(noSieves, QStringLiteral("no sieves"));
 }
 

@@ -1,7 +1,7 @@
 #include "bedloadmodel/SiteEntryRules.h"
 
-#include "platform/BinStream.h"
 #include "bedloadmodel/GravelonDistance.h"
+#include "platform/BinStream.h"
 
 #include "tests/bedloadmodel/SiteFixtures.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 const QLocale german(QLocale::German, QLocale::Germany);
-constexpr int PhiZeroRow = 5;   // phi -5 .. 5
+constexpr int PhiZeroRow = 5; // phi -5 .. 5
 
 // A sieve site beyond 3 km with Gravelon's stack, nothing weighed.
 TQbSimSite sieveSite()
@@ -54,7 +54,7 @@ TEST(PebbleEntry, ChecksTheThreeAxesInTheUsersNotation)
         const char *a, *b, *c;
         const QLocale &locale;
         AxesRead read;
-        int axis;   // the box at fault, 0 for a
+        int axis; // the box at fault, 0 for a
         QString message;
     };
     const Case cases[] = {
@@ -95,7 +95,7 @@ TEST(SievePost, StoresTypedWeightsAndEmptyCellsAsSievesWithoutSediment)
     const TQbSimSite site = sieveSite();
     const SievePost post = postAsShownWith(site, {{PhiZeroRow, "391"}, {0, "500"}});
     ASSERT_TRUE(post.site) << post.refusal->fault.message.toStdString();
-    EXPECT_EQ(post.site->GetSieve(PhiZeroRow).FullWeight, 391.0f);   // 391 empty: no sediment
+    EXPECT_EQ(post.site->GetSieve(PhiZeroRow).FullWeight, 391.0f); // 391 empty: no sediment
     EXPECT_EQ(post.site->GetSieve(1).FullWeight, post.site->GetSieve(1).EmptyWeight);
     EXPECT_EQ(post.site->GetSieve(0).FullWeight, 500.0f);
     EXPECT_FLOAT_EQ(post.site->TotalSediment(), 20.0f);
@@ -111,7 +111,7 @@ TEST(SievePost, ARefusedPostChangesNothing)
     const QString lighter = "Row 6, full weight: 390 is less than the empty weight (391.00). " + FullWeightMessage;
     const Case cases[] = {
         {{{PhiZeroRow, "390"}}, lighter},
-        {{{0, "500"}, {PhiZeroRow, "390"}}, lighter},   // an earlier row held a new weight
+        {{{0, "500"}, {PhiZeroRow, "390"}}, lighter}, // an earlier row held a new weight
         {{{0, "500"}, {PhiZeroRow, "."}}, "Row 6, full weight: \".\" is not a number. " + NonNumericMessage},
     };
     for (const Case &c : cases) {
@@ -181,7 +181,7 @@ TEST(GridTexts, SieveRowsOfTheStack)
     EXPECT_EQ(rows[10].texts[1], ">4");
     const std::array<QString, SieveColumns> weighed = {"1,000", "0", "391,00", "401,00", "10,00", "100,00", "100,00"};
     EXPECT_EQ(rows[PhiZeroRow].texts, weighed);
-    EXPECT_EQ(rows[0].texts[FullWeightColumn], "");   // not weighed
+    EXPECT_EQ(rows[0].texts[FullWeightColumn], ""); // not weighed
 
     QStringList empties;
     for (const SieveRowView &row : EmptyStackRows(-5, 5, english)) {
@@ -220,19 +220,19 @@ TEST(Sites, IdleEnablingOfTheSiteButtons)
         int32_t selected, count;
         uint8_t editState;
         int32_t pebbleRow, zings;
-        SiteButtonsEnabled expected;   // editSite, moveUp, moveDown, deleteSite, deletePebble
+        SiteButtonsEnabled expected; // editSite, moveUp, moveDown, deleteSite, deletePebble
     };
     const Case cases[] = {
         {-1, 0, 0, 0, 0, {false, false, false, false, false}},
-        {-1, 3, 0, 0, 0, {false, false, false, false, false}},   // sites, none highlighted
+        {-1, 3, 0, 0, 0, {false, false, false, false, false}}, // sites, none highlighted
         {0, 3, 0, 1, 2, {true, false, true, true, false}},
         {1, 3, 0, 1, 2, {true, true, true, true, false}},
         {2, 3, 0, 1, 2, {true, true, false, true, false}},
         {1, 3, 1, 1, 2, {false, false, false, false, true}},
         {1, 3, 3, 2, 2, {false, false, false, false, true}},
-        {1, 3, 1, 3, 2, {false, false, false, false, false}},   // beyond the last pebble
-        {1, 3, 1, 0, 2, {false, false, false, false, false}},   // the heading row
-        {-1, 3, 1, 1, 2, {false, false, false, false, false}},  // no site selected
+        {1, 3, 1, 3, 2, {false, false, false, false, false}},  // beyond the last pebble
+        {1, 3, 1, 0, 2, {false, false, false, false, false}},  // the heading row
+        {-1, 3, 1, 1, 2, {false, false, false, false, false}}, // no site selected
     };
     for (const Case &c : cases) {
         const SiteButtonsEnabled got = IdleSiteButtons(c.selected, c.count, c.editState, c.pebbleRow, c.zings);

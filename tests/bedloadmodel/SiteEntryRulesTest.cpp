@@ -1,6 +1,6 @@
-#include "platform/BinStream.h"
-#include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/SiteEntryRules.h"
+#include "bedloadmodel/QbAConst.h"
+#include "platform/BinStream.h"
 
 #include "tests/bedloadmodel/SiteFixtures.h"
 
@@ -45,8 +45,7 @@ protected:
     static QStringList Row(const ZingRowTexts &row) { return QStringList(row.begin(), row.end()); }
 
     // Posts texts edited by edit from what the site shows.
-    template <typename Edit>
-    static PostResult Post(const TQbSite &site, Edit edit, const QLocale &locale = English)
+    template <typename Edit> static PostResult Post(const TQbSite &site, Edit edit, const QLocale &locale = English)
     {
         const SiteView view = ViewOfSite(&site, Defaults, locale);
         EntryTexts typed = TextsOf(view);
@@ -112,7 +111,7 @@ TEST_F(SiteEntryRules, NothingTypedPostsTheSameBytes)
 TEST_F(SiteEntryRules, RefusedPostsNameTheirCellAndChangeNothing)
 {
     TQbSite site = StudySite();
-    site.AddZing({10, 0, 0});   // from a file: kept while left as shown
+    site.AddZing({10, 0, 0}); // from a file: kept while left as shown
     const QByteArray before = SiteBytes(site);
     const QString order = QStringLiteral("You must have a >= b and b >= c");
     const struct {
@@ -138,24 +137,36 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirCellAndChangeNothing)
          },
          MsgType::Error, SieveCells, 4, FullWeightColumn,
          "Row 5, full weight: \"1x\" is not a number. " + NonNumericMessage},
-        {"c above b", [](EntryTexts &t) { t.axes[2] = {"50", "35.5", "41.0"}; }, MsgType::Information, PebbleCells,
-         2, FirstAxisColumn + 2, "Pebble 3: c (41.0) is larger than b (35.5). " + order + "."},
+        {"c above b",
+         [](EntryTexts &t) {
+             t.axes[2] = {"50", "35.5", "41.0"};
+         },
+         MsgType::Information, PebbleCells, 2, FirstAxisColumn + 2,
+         "Pebble 3: c (41.0) is larger than b (35.5). " + order + "."},
         {"b above a", [](EntryTexts &t) { t.axes[1][1] = "31"; }, MsgType::Information, PebbleCells, 1,
          FirstAxisColumn + 1, "Pebble 2: b (31) is larger than a (30.00). " + order + "."},
         {"one axis cleared", [](EntryTexts &t) { t.axes[1][1].clear(); }, MsgType::Error, PebbleCells, 1,
          FirstAxisColumn + 1, "Pebble 2, b-axis: is empty. " + AxesMissingMessage},
-        {"a row begun", [](EntryTexts &t) { t.axes[4][0] = "12"; }, MsgType::Error, PebbleCells, 4,
-         FirstAxisColumn + 1, "Pebble 5, b-axis: is empty. " + AxesMissingMessage},
+        {"a row begun", [](EntryTexts &t) { t.axes[4][0] = "12"; }, MsgType::Error, PebbleCells, 4, FirstAxisColumn + 1,
+         "Pebble 5, b-axis: is empty. " + AxesMissingMessage},
         {"letters", [](EntryTexts &t) { t.axes[0][0] = "x"; }, MsgType::Error, PebbleCells, 0, FirstAxisColumn,
          "Pebble 1, a-axis: \"x\" is not a number. " + NonNumericMessage},
         {"group separator", [](EntryTexts &t) { t.axes[0][0] = "1,5"; }, MsgType::Error, PebbleCells, 0,
          FirstAxisColumn, "Pebble 1, a-axis: \"1,5\" is not a number. " + NonNumericMessage},
-        {"negative axis", [](EntryTexts &t) { t.axes[3] = {"91", "60", "-33"}; }, MsgType::Error, PebbleCells, 3,
-         FirstAxisColumn + 2, "Pebble 4, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
-        {"zero axis typed", [](EntryTexts &t) { t.axes[3] = {"0", "0", "0"}; }, MsgType::Error, PebbleCells, 3,
-         FirstAxisColumn, "Pebble 4, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
-        {"zero axis retyped in a stored pebble", [](EntryTexts &t) { t.axes[2][1] = "0"; }, MsgType::Error,
-         PebbleCells, 2, FirstAxisColumn + 1, "Pebble 3, b-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+        {"negative axis",
+         [](EntryTexts &t) {
+             t.axes[3] = {"91", "60", "-33"};
+         },
+         MsgType::Error, PebbleCells, 3, FirstAxisColumn + 2,
+         "Pebble 4, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
+        {"zero axis typed",
+         [](EntryTexts &t) {
+             t.axes[3] = {"0", "0", "0"};
+         },
+         MsgType::Error, PebbleCells, 3, FirstAxisColumn,
+         "Pebble 4, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+        {"zero axis retyped in a stored pebble", [](EntryTexts &t) { t.axes[2][1] = "0"; }, MsgType::Error, PebbleCells,
+         2, FirstAxisColumn + 1, "Pebble 3, b-axis: 0 is not above 0. " + AxisNotPositiveMessage},
         {"empty distance", [](EntryTexts &t) { t.distance.clear(); }, MsgType::Error, DistanceBox, 0, 0,
          "Distance downstream: is empty"},
         {"malformed distance", [](EntryTexts &t) { t.distance = "2.5.1"; }, MsgType::Error, DistanceBox, 0, 0,
@@ -242,7 +253,12 @@ TEST_F(SiteEntryRules, NumbersFollowTheLocale)
     const QLocale german(QLocale::German, QLocale::Germany);
     const TQbSite site = StudySite();
     EXPECT_EQ(ViewOfSite(&site, Defaults, german).sieves[3][3], "110,00");
-    const PostResult result = Post(site, [](EntryTexts &t) { t.axes[2] = {"1,5", "1", "0,5"}; }, german);
+    const PostResult result = Post(
+        site,
+        [](EntryTexts &t) {
+            t.axes[2] = {"1,5", "1", "0,5"};
+        },
+        german);
     ASSERT_TRUE(result.site);
     EXPECT_EQ(result.site->GetZing(2).A, 1.5f);
 }

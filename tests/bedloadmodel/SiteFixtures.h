@@ -1,7 +1,7 @@
 #pragma once
 // Sites that several record and chart tests share.
-#include "platform/BinStream.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/BinStream.h"
 
 #include <initializer_list>
 

@@ -15,9 +15,14 @@ TEST(ShapeIndex, Table)
         float sphericity;
         float flatness;
     } cases[] = {
-        {{60, 40, 20}, 0.605707f, 250}, {{30, 24, 6}, 0.542884f, 450}, {{40, 40, 40}, 1, 100},
-        {{100, 50, 10}, 0.368403f, 750}, {{60, 30, 25}, 0.592816f, 180}, {{0, 0, 0}, -1, -1},
-        {{10, 5, 0}, 0, -1}, {{5, 3, -2}, -1, -1},
+        {{60, 40, 20}, 0.605707f, 250},
+        {{30, 24, 6}, 0.542884f, 450},
+        {{40, 40, 40}, 1, 100},
+        {{100, 50, 10}, 0.368403f, 750},
+        {{60, 30, 25}, 0.592816f, 180},
+        {{0, 0, 0}, -1, -1},
+        {{10, 5, 0}, 0, -1},
+        {{5, 3, -2}, -1, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.zing.A << "/" << c.zing.B << "/" << c.zing.C);
@@ -54,7 +59,8 @@ TEST(PebbleMeans, LeaveOutPebblesWithAnAxisNotAbove0)
                 site.AddZing(z);
         for (const TZingRec &z : c.extra)
             site.AddZing(z);
-        SCOPED_TRACE(testing::Message() << site.ZingCount() << " pebbles, last c " << site.GetZing(site.ZingCount() - 1).C);
+        SCOPED_TRACE(testing::Message() << site.ZingCount() << " pebbles, last c "
+                                        << site.GetZing(site.ZingCount() - 1).C);
         EXPECT_FLOAT_EQ(site.MeanSize(), c.size);
         EXPECT_NEAR(site.MeanSphericity(), c.sphericity, 1e-6);
         EXPECT_FLOAT_EQ(site.MeanFlatness(), c.flatness);
@@ -78,7 +84,7 @@ TEST(PanLabel, NamesTheFinestSieveLeft)
         int32_t named;
     } cases[] = {
         {{-2, -1, 0, 1, 2, 3, 4, 5}, 4},
-        {{-2, -1, 0, 1, 2, 3, 5}, 3},   // phi 4 removed
+        {{-2, -1, 0, 1, 2, 3, 5}, 3}, // phi 4 removed
         {{-2, 0, 9}, 0},
         {{5}, 4},
         {{}, 0},
@@ -143,9 +149,9 @@ TEST(Percentages, NoSedimentGivesZeros)
     tiny.InitSieves(0, 1);
     tiny.SetFullWeight(0, 391.0f);
     tiny.SetFullWeight(1, 341.0f);
-    tiny.SetFullWeight(0, 391.0001f);   // 391.0001 is stored as 391.00009, total below 1e-4
+    tiny.SetFullWeight(0, 391.0001f); // 391.0001 is stored as 391.00009, total below 1e-4
 
-    TQbSimSite stale = Stack5km();      // percentages from a real total, then all unweighed
+    TQbSimSite stale = Stack5km(); // percentages from a real total, then all unweighed
     for (int i = 0; i < 11; ++i)
         stale.SetFullWeight(i, -1);
 
@@ -156,7 +162,7 @@ TEST(Percentages, NoSedimentGivesZeros)
         }
     }
 
-    tiny.SetFullWeight(0, 391.0002f);   // just above the threshold: shares again
+    tiny.SetFullWeight(0, 391.0002f); // just above the threshold: shares again
     EXPECT_EQ(tiny.GetSieve(0).Percent, 100.0f);
 }
 

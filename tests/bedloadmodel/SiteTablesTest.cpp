@@ -1,6 +1,6 @@
 // Index rules of the site tables and copying between sites.
-#include "platform/BinStream.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/BinStream.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +57,22 @@ TEST(SiteTables, IndexRulesOutsideTheTables)
     const struct {
         const char *name;
         Edit apply;
-        std::function<void(TQbSimSite &)> append;   // empty: the site stays as it was
+        std::function<void(TQbSimSite &)> append; // empty: the site stays as it was
     } writes[] = {
         {"SetFullWeight", [](TQbSimSite &s, int i) { s.SetFullWeight(i, 999); }, {}},
-        {"SetZing", [](TQbSimSite &s, int i) { s.SetZing(i, {7, 6, 5}); },
-         [](TQbSimSite &s) { s.AddZing({7, 6, 5}); }},
+        {"SetZing",
+         [](TQbSimSite &s, int i) {
+             s.SetZing(i, {7, 6, 5});
+         },
+         [](TQbSimSite &s) {
+             s.AddZing({7, 6, 5});
+         }},
         {"DeleteZing", [](TQbSimSite &s, int i) { s.DeleteZing(i); }, {}},
         {"SetRockInfo", [](TQbSimSite &s, int i) { s.SetRockInfo(i, Rock(9)); },
          [](TQbSimSite &s) { s.AddRockInfo(Rock(9)); }},
     };
     const TQbSimSite original = SampleSite();
-    for (int index : {-1, 3, 8}) {   // every table has 3 rows
+    for (int index : {-1, 3, 8}) { // every table has 3 rows
         SCOPED_TRACE(testing::Message() << "index " << index);
 
         const TSieveRec sieve = original.GetSieve(index);

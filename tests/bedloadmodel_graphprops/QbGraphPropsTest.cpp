@@ -1,5 +1,5 @@
-#include "common/controls/ColorPalette.h"
 #include "bedloadmodel/widgets/QbGraphProps.h"
+#include "common/controls/ColorPalette.h"
 #include "platform/WinCanvas.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ private slots:
         points.show();
         QCOMPARE(points.Sheets->currentWidget(), points.PointSheet);
         QVERIFY(!points.LineGroup->isVisible());
-        QCOMPARE(points.StyleCombo->currentIndex(), -1);   // style 9 is beyond the list
+        QCOMPARE(points.StyleCombo->currentIndex(), -1); // style 9 is beyond the list
     }
 
     void everyControlChangesOnlyTheDialogsRecord()
@@ -115,7 +115,7 @@ private slots:
         }
         QCOMPARE(swatch.pixelColor(1, 1), QColor(255, 128, 0));
         QCOMPARE(swatch.pixelColor(22, 22), QColor(255, 128, 0));
-        QCOMPARE(line.ButtonImage(0), glyph);   // the point button keeps its picture
+        QCOMPARE(line.ButtonImage(0), glyph); // the point button keeps its picture
     }
 
     void thePointPreviewShowsTheRecord()
@@ -123,9 +123,9 @@ private slots:
         TGPropFrm points(Rec{0, 10, 0x0000FF, 0, 8});
         points.show();
         const QImage image = points.PtPic->grab().toImage();
-        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));     // the outline
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black)); // the outline
         QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::black));     // the square's corner
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::black)); // the square's corner
         QCOMPARE(image.pixelColor(15, 15), QColor(255, 0, 0));
     }
 

@@ -1,19 +1,19 @@
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/ClipboardService.h"
-#include "platform/widgets/DataGrid.h"
 #include "bedloadmodel/Qb_Objects.h"
 #include "common/skins/SkinColors.h"
+#include "platform/ClipboardService.h"
+#include "platform/widgets/DataGrid.h"
 #include "tests/bedloadmodel/SiteFixtures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QLocale>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -62,10 +62,7 @@ struct Fixture {
         graphs->FillSiteChart(&sites[index], mode);
     }
 
-    QPoint onScreen(ChartPanel *chart, QPointF value) const
-    {
-        return chart->mapFromScene(chart->scenePosition(value));
-    }
+    QPoint onScreen(ChartPanel *chart, QPointF value) const { return chart->mapFromScene(chart->scenePosition(value)); }
 };
 
 QImage Grab(ChartPanel *chart)
@@ -89,8 +86,8 @@ std::pair<int, int> RunOf(const QImage &image, int x, int y, QColor color)
 // The class of a pebble by its own ratios, boundaries at 2/3.
 QString ZinggClass(const TZingRec &z)
 {
-    const bool wide = z.C / z.B > 2.0 / 3.0;   // c/b
-    const bool tall = z.B / z.A > 2.0 / 3.0;   // b/a
+    const bool wide = z.C / z.B > 2.0 / 3.0; // c/b
+    const bool tall = z.B / z.A > 2.0 / 3.0; // b/a
     if (tall)
         return wide ? QStringLiteral("SPHERE") : QStringLiteral("DISC");
     return wide ? QStringLiteral("ROD") : QStringLiteral("BLADE");
@@ -151,7 +148,7 @@ private slots:
         f.sites.push_back(PebbleSite(1, {{12, 10, 10.0f / 3}}));
         f.show(0, ChartZingg);
         BedloadGraphs &g = *f.graphs;
-        Grab(g.Chart);   // lays the chart out
+        Grab(g.Chart); // lays the chart out
         const QRectF plot = g.Chart->chart()->plotArea();
         QImage wordsOnly(g.Chart->size(), QImage::Format_RGB32);
         wordsOnly.fill(Qt::black);
@@ -159,8 +156,8 @@ private slots:
         g.Series5BeforeDrawValues(painter, ChartPanel::Geometry{plot, g.Chart->chart()->rect(), 0, 1, 0, 1});
         painter.end();
         const QPoint at = f.onScreen(g.Chart, g.Series5->at(0));
-        QCOMPARE(wordsOnly.pixelColor(at.x() - 6, at.y()), QColor(Qt::white));   // inside the word's box
-        QCOMPARE(Grab(g.Chart).pixelColor(at), QColor(255, 0, 0));               // the point on top
+        QCOMPARE(wordsOnly.pixelColor(at.x() - 6, at.y()), QColor(Qt::white)); // inside the word's box
+        QCOMPARE(Grab(g.Chart).pixelColor(at), QColor(255, 0, 0));             // the point on top
     }
 
     void aSieveSiteShowsBarsOrTheCumulativeCurve()
@@ -211,15 +208,16 @@ private slots:
         QCOMPARE(image.pixelColor(centre), QColor(255, 0, 0));
         const auto [first, last] = RunOf(image, centre.x(), centre.y(), QColor(255, 0, 0));
         const double slot = f.onScreen(g.Chart, {-1, 10}).x() - centre.x();
-        QVERIFY2(std::abs((last - first + 3) - slot / 2) <= 2, qPrintable(QString("%1 of %2").arg(last - first + 3).arg(slot)));
+        QVERIFY2(std::abs((last - first + 3) - slot / 2) <= 2,
+                 qPrintable(QString("%1 of %2").arg(last - first + 3).arg(slot)));
 
         f.show(1, ChartZingg);
         f.styles.ApplyGraphStyle(TGraphStyleRec{7, 6, 0x00FF00, 0, 8});
         image = Grab(g.Chart);
         const QPoint at = f.onScreen(g.Chart, g.Series5->at(0));
         QCOMPARE(image.pixelColor(at), QColor(0, 255, 0));
-        QCOMPARE(image.pixelColor(at + QPoint(4, 0)), QColor(0, 255, 0));    // a diamond reaching 6 each side
-        QVERIFY(image.pixelColor(at + QPoint(5, 5)) != QColor(0, 255, 0));   // but not into its corners
+        QCOMPARE(image.pixelColor(at + QPoint(4, 0)), QColor(0, 255, 0));  // a diamond reaching 6 each side
+        QVERIFY(image.pixelColor(at + QPoint(5, 5)) != QColor(0, 255, 0)); // but not into its corners
         QVERIFY(image.pixelColor(at + QPoint(8, 0)) != QColor(0, 255, 0));
     }
 

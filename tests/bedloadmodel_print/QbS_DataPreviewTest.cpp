@@ -1,16 +1,16 @@
-#include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "bedloadmodel/GraphStyles.h"
-#include "tests/common_print/PdfProbe.h"
-#include "tests/common_print/PageRange.h"
-#include "platform/widgets/PrinterService.h"
 #include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "bedloadmodel/GraphStyles.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "platform/widgets/PrinterService.h"
 #include "tests/bedloadmodel/SiteFixtures.h"
+#include "tests/common_print/PageRange.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QAction>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,8 +127,8 @@ private slots:
         const QString pdf = print(preview, PageRange(1, 3, 2, collate));
         QStringList printed;
         for (int page = 1; page <= PdfProbe::pageCount(pdf); ++page) {
-            const QRegularExpressionMatch match
-                = QRegularExpression(QStringLiteral("Data for site (\\d+)")).match(PdfProbe::text(pdf, page));
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("Data for site (\\d+)")).match(PdfProbe::text(pdf, page));
             printed << match.captured(1);
         }
         QCOMPARE(printed, order);
@@ -145,8 +145,8 @@ private slots:
         QStringList samples;
         for (int page = 1; page <= 2; ++page) {
             for (const QString &line : PdfProbe::text(pdf, page).split('\n')) {
-                const QRegularExpressionMatch match
-                    = QRegularExpression(QStringLiteral("^\\s*(\\d+)\\s+60\\s+40\\s+20\\b")).match(line);
+                const QRegularExpressionMatch match =
+                    QRegularExpression(QStringLiteral("^\\s*(\\d+)\\s+60\\s+40\\s+20\\b")).match(line);
                 if (match.hasMatch())
                     samples << match.captured(1);
             }
@@ -173,7 +173,7 @@ private slots:
     {
         SeriesStyles styles;
         TGraphStyleRec cumulative = styles.TakeRecord(4);
-        cumulative.SeriesColor = 0x0000FF;   // red, as Windows colours store it
+        cumulative.SeriesColor = 0x0000FF; // red, as Windows colours store it
         styles.ApplyGraphStyle(cumulative);
         const std::vector<TQbSimSite> sites = TwoSiteStudy();
         TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles, Pointers(sites), -1, 0);
@@ -233,8 +233,8 @@ private slots:
         QStringList numbers;
         for (int page = 1; page <= 2; ++page) {
             for (const QString &line : PdfProbe::text(pdf, page).split('\n')) {
-                const QRegularExpressionMatch match
-                    = QRegularExpression(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\.\\d\\d\\s+40\\.00")).match(line);
+                const QRegularExpressionMatch match =
+                    QRegularExpression(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\.\\d\\d\\s+40\\.00")).match(line);
                 if (match.hasMatch())
                     numbers << match.captured(1);
             }

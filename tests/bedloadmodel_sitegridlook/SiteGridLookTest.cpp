@@ -1,6 +1,6 @@
-#include "platform/widgets/DataGrid.h"
-#include "bedloadmodel/SiteEntryRules.h"
 #include "bedloadmodel/widgets/SiteGridLook.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -69,7 +69,8 @@ private slots:
         for (int col = 0; col < grid.columnCount(); ++col) {
             const QString text = grid.cells(col, 0);
             const int room = grid.columnWidth(col) - 8;
-            const QRect wrapped = heading.boundingRect(QRect(0, 0, room, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QRect wrapped = heading.boundingRect(QRect(0, 0, room, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                                       text);
             QVERIFY2(wrapped.width() <= room && wrapped.height() <= grid.gridRowHeight(0), qPrintable(text));
             for (int row = 1; row < grid.gridRowCount(); ++row)
                 QVERIFY2(cells.horizontalAdvance(grid.cells(col, row)) <= room, qPrintable(grid.cells(col, row)));

@@ -4,17 +4,17 @@
 #include "bedloadmodel/widgets/BedloadSitesPage.h"
 #include "bedloadmodel/BedloadStudy.h"
 
-#include "platform/CellFault.h"
 #include "bedloadmodel/SiteEntryRules.h"
+#include "platform/CellFault.h"
 
+#include "common/controls/SiteListBox.h"
 #include "common/frame/DocumentPrompts.h"
 #include "platform/Prompter.h"
-#include "common/controls/SiteListBox.h"
 
 #include <QLabel>
 
-#include <functional>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -22,7 +22,7 @@ class FakeHost : public BedloadSitesHost {
 public:
     explicit FakeHost(bool anyMoveMarksChanged) : anyMove_(anyMoveMarksChanged) {}
     int shown = 0;
-    QStringList calls;   // what the edit commands asked, in order
+    QStringList calls; // what the edit commands asked, in order
     bool newSiteConfirmed = true;
     bool gridsPost = true;
     std::function<void()> append;
@@ -62,8 +62,7 @@ private:
 };
 
 // Three sites named as a study opened from a file names them.
-template <class Site>
-struct Fixture {
+template <class Site> struct Fixture {
     BedloadStudyOf<Site> study;
     DocumentState document;
     FakeHost host;
@@ -110,8 +109,7 @@ struct Fixture {
 class BedloadSitesPageTest : public QObject {
     Q_OBJECT
 
-    template <class Site>
-    void runMoves(bool siftwell)
+    template <class Site> void runMoves(bool siftwell)
     {
         Fixture<Site> f(siftwell);
         f.page.SelectSite(2);
@@ -143,8 +141,7 @@ class BedloadSitesPageTest : public QObject {
         QCOMPARE(f.document.FileState, siftwell ? uint8_t(fsSavedChanged) : uint8_t(fsSavedUnchanged));
     }
 
-    template <class Site>
-    void runDeletes()
+    template <class Site> void runDeletes()
     {
         Fixture<Site> f(false);
         f.page.SelectSite(1);
@@ -163,7 +160,7 @@ class BedloadSitesPageTest : public QObject {
         }
         QCOMPARE(f.order(), QList<int>({10, 30}));
         QCOMPARE(f.names(), QStringList({"Site 1", "Site 2"}));
-        QCOMPARE(f.page.SelectedIndex(), 0);   // the site above
+        QCOMPARE(f.page.SelectedIndex(), 0); // the site above
         QCOMPARE(f.host.shown, 1);
         QCOMPARE(f.document.FileState, uint8_t(fsNewChanged));
 
@@ -183,8 +180,7 @@ class BedloadSitesPageTest : public QObject {
         QVERIFY(prompter.asked().empty());
     }
 
-    template <class Site>
-    void runStatus()
+    template <class Site> void runStatus()
     {
         Fixture<Site> f(false);
         f.page.SelectSite(1);
@@ -194,14 +190,13 @@ class BedloadSitesPageTest : public QObject {
         QCOMPARE(f.status.text(), QStringLiteral("Editing data for site 2"));
         f.page.ShowEditStatus(2);
         QCOMPARE(f.status.text(), QStringLiteral("Editing data for new site"));
-        f.page.SelectSite(7);   // beyond the list: none
+        f.page.SelectSite(7); // beyond the list: none
         QCOMPARE(f.page.SelectedIndex(), -1);
         f.page.ShowEditStatus(0);
         QCOMPARE(f.status.text(), QString());
     }
 
-    template <class Site>
-    void runEdits()
+    template <class Site> void runEdits()
     {
         Fixture<Site> f(false);
 

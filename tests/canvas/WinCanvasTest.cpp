@@ -96,11 +96,11 @@ TEST(PainterCanvas, LinesLeaveOutTheirEndPixel)
 {
     const QImage image = paint(12, 12, [](WinCanvas &c) {
         c.moveTo(1, 1);
-        c.lineTo(8, 1);   // horizontal
+        c.lineTo(8, 1); // horizontal
         c.moveTo(1, 3);
-        c.lineTo(1, 9);   // vertical
+        c.lineTo(1, 9); // vertical
         c.moveTo(4, 4);
-        c.lineTo(10, 10);   // diagonal
+        c.lineTo(10, 10); // diagonal
         c.polyline({QPoint(3, 11), QPoint(9, 11)});
     });
     EXPECT_TRUE(inked(image, 7, 1));
@@ -179,7 +179,7 @@ TEST(PainterCanvas, TextAtEscapement900ReadsUpwardFromItsCorner)
     EXPECT_LE(ink.right(), 20 + height);
     EXPECT_GE(ink.top(), 100 - width);
     EXPECT_LE(ink.bottom(), 100);
-    EXPECT_GT(ink.height(), ink.width());   // upright text would be wider than high
+    EXPECT_GT(ink.height(), ink.width()); // upright text would be wider than high
 }
 
 TEST(WinFontHeight, NegativeIsPixelSizePositiveIsCellHeight)
@@ -195,7 +195,7 @@ TEST(WinFontHeight, NegativeIsPixelSizePositiveIsCellHeight)
         });
     }
 
-    font.Height = 0;   // the default: 8 points at the canvas's resolution
+    font.Height = 0; // the default: 8 points at the canvas's resolution
     EXPECT_EQ(QFontForWinFont(font, 96).pixelSize(), 11);
     EXPECT_EQ(QFontForWinFont(font, 600).pixelSize(), 67);
 }
@@ -244,7 +244,7 @@ const QRgb Yellow = qRgb(255, 255, 128);
 
 struct PieCase {
     const char *name;
-    QPoint start, end;   // relative to the centre
+    QPoint start, end; // relative to the centre
     bool upperRight, upperLeft, lowerLeft, lowerRight;
 };
 
@@ -284,12 +284,12 @@ TEST(PainterCanvas, PieOutlineRunsAlongBothRadialsAndTheArc)
         canvas.pie(WinRect(10, 10, 51, 51), QPoint(30, 51), QPoint(51, 31));
     });
     const QRgb black = qRgb(0, 0, 0);
-    EXPECT_EQ(image.pixel(30, 40), black);   // the downward radial
-    EXPECT_EQ(image.pixel(40, 30), black);   // the radial to the right
-    EXPECT_EQ(image.pixel(30, 49), black);   // the arc near its ends
+    EXPECT_EQ(image.pixel(30, 40), black); // the downward radial
+    EXPECT_EQ(image.pixel(40, 30), black); // the radial to the right
+    EXPECT_EQ(image.pixel(30, 49), black); // the arc near its ends
     EXPECT_EQ(image.pixel(49, 31), black);
     EXPECT_EQ(image.pixel(40, 40), Yellow);
-    EXPECT_EQ(image.pixel(40, 28), White);   // above the end radial
+    EXPECT_EQ(image.pixel(40, 28), White); // above the end radial
 }
 
 TEST(PainterCanvas, EllipseClipHoldsUntilRemoved)
@@ -299,16 +299,16 @@ TEST(PainterCanvas, EllipseClipHoldsUntilRemoved)
         canvas.Brush.Color = Qt::red;
         canvas.fillRect(WinRect(0, 0, 40, 40));
         canvas.moveTo(0, 1);
-        canvas.lineTo(40, 1);   // crosses the clip only in its middle
+        canvas.lineTo(40, 1); // crosses the clip only in its middle
         canvas.removeClip();
         canvas.Brush.Color = Qt::blue;
         canvas.fillRect(WinRect(38, 38, 40, 40));
     });
     EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(1, 1), White);       // outside the ellipse
+    EXPECT_EQ(image.pixel(1, 1), White); // outside the ellipse
     EXPECT_EQ(image.pixel(20, 1), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(20, 39), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(39, 39), qRgb(0, 0, 255));   // drawn after the clip was removed
+    EXPECT_EQ(image.pixel(39, 39), qRgb(0, 0, 255)); // drawn after the clip was removed
 }
 
 TEST(PainterCanvas, WidePenLinesAreThatManyPixelsAcross)
@@ -382,7 +382,7 @@ TEST(PainterCanvas, XorPenFlipsColourBitsAndUndoesItself)
                     ++changed;
                     EXPECT_TRUE(x == 3 || y == 8) << x << "," << y;
                 }
-        EXPECT_EQ(changed, 12 + 12 - 2) << format;   // the crossing pixel is flipped twice
+        EXPECT_EQ(changed, 12 + 12 - 2) << format; // the crossing pixel is flipped twice
         crosshair();
         EXPECT_EQ(picture, before) << format;
     }
@@ -415,7 +415,7 @@ TEST(PainterCanvas, EmbeddedPictureIsClippedToItsRectangle)
             painter.fillRect(QRect(0, 0, 20, 20), Qt::blue);
         });
         c.Brush.Color = Qt::red;
-        c.fillRect(WinRect(0, 0, 2, 2));   // the clip is gone afterwards
+        c.fillRect(WinRect(0, 0, 2, 2)); // the clip is gone afterwards
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 255));

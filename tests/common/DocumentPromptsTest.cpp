@@ -39,7 +39,7 @@ struct Row {
     const char *name;
     uint8_t fileState;
     uint8_t editState;
-    std::optional<MsgAnswer> answer;   // nothing: no question expected
+    std::optional<MsgAnswer> answer; // nothing: no question expected
     bool postSucceeds;
     bool saveSucceeds;
     bool expected;
@@ -99,7 +99,7 @@ TEST(DocumentPrompts, EscapeNeverLosesWork)
     EXPECT_FALSE(CheckSaveChanges(changed, window));
     EXPECT_FALSE(CanCloseProgram(changed, window));
     DocumentState clean{QString(), fsSavedUnchanged, 0};
-    EXPECT_FALSE(CanCloseProgram(clean, window));   // "Exit program": Esc is No
+    EXPECT_FALSE(CanCloseProgram(clean, window)); // "Exit program": Esc is No
     AskEditMode(window);
     EXPECT_TRUE(window.calls.isEmpty());
     EXPECT_EQ(changed.EditState, 1);
@@ -118,15 +118,78 @@ TEST(DocumentPrompts, CanCloseProgram)
         QString text;
         QStringList calls;
     };
-    const QString changed = QStringLiteral(" has changed.\r") + kClosing;   // a new document has no name
+    const QString changed = QStringLiteral(" has changed.\r") + kClosing; // a new document has no name
     const CloseRow rows[] = {
-        {"clean: Exit program, Yes", 2, 0, MsgAnswer::Yes, true, true, MsgType::Confirmation, MsgButtons::YesNo, "Exit program", {}},
-        {"clean: Exit program, No", 0, 0, MsgAnswer::No, true, false, MsgType::Confirmation, MsgButtons::YesNo, "Exit program", {}},
-        {"changed, Yes", 1, 0, MsgAnswer::Yes, true, true, MsgType::Information, MsgButtons::YesNoCancel, changed, {"save"}},
-        {"changed, Yes, Save As cancelled", 1, 0, MsgAnswer::Yes, false, false, MsgType::Information, MsgButtons::YesNoCancel, changed, {"save"}},
-        {"changed, No closes without saving", 1, 0, MsgAnswer::No, true, true, MsgType::Information, MsgButtons::YesNoCancel, changed, {}},
-        {"changed, Cancel", 1, 0, MsgAnswer::Cancel, true, false, MsgType::Information, MsgButtons::YesNoCancel, changed, {}},
-        {"open edit, Yes posts and saves", 0, 2, MsgAnswer::Yes, true, true, MsgType::Information, MsgButtons::YesNoCancel, changed, {"post", "save"}},
+        {"clean: Exit program, Yes",
+         2,
+         0,
+         MsgAnswer::Yes,
+         true,
+         true,
+         MsgType::Confirmation,
+         MsgButtons::YesNo,
+         "Exit program",
+         {}},
+        {"clean: Exit program, No",
+         0,
+         0,
+         MsgAnswer::No,
+         true,
+         false,
+         MsgType::Confirmation,
+         MsgButtons::YesNo,
+         "Exit program",
+         {}},
+        {"changed, Yes",
+         1,
+         0,
+         MsgAnswer::Yes,
+         true,
+         true,
+         MsgType::Information,
+         MsgButtons::YesNoCancel,
+         changed,
+         {"save"}},
+        {"changed, Yes, Save As cancelled",
+         1,
+         0,
+         MsgAnswer::Yes,
+         false,
+         false,
+         MsgType::Information,
+         MsgButtons::YesNoCancel,
+         changed,
+         {"save"}},
+        {"changed, No closes without saving",
+         1,
+         0,
+         MsgAnswer::No,
+         true,
+         true,
+         MsgType::Information,
+         MsgButtons::YesNoCancel,
+         changed,
+         {}},
+        {"changed, Cancel",
+         1,
+         0,
+         MsgAnswer::Cancel,
+         true,
+         false,
+         MsgType::Information,
+         MsgButtons::YesNoCancel,
+         changed,
+         {}},
+        {"open edit, Yes posts and saves",
+         0,
+         2,
+         MsgAnswer::Yes,
+         true,
+         true,
+         MsgType::Information,
+         MsgButtons::YesNoCancel,
+         changed,
+         {"post", "save"}},
     };
     for (const CloseRow &row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,9 +2,9 @@
 
 #include "common/frame/ProgramProfile.h"
 #include "common/frame/RecentFiles.h"
-#include "platform/SettingsStore.h"
-#include "common/skins/SkinManager.h"
 #include "common/info/ViewerDefaults.h"
+#include "common/skins/SkinManager.h"
+#include "platform/SettingsStore.h"
 
 #include <QFile>
 #include <QSettings>
@@ -58,10 +58,26 @@ TEST(FrameSettings, SkinAndColorsByTable)
     const TSkinColors other = TSkinColors::fromBytes(QByteArray::fromHex(kOtherColors.toLatin1()));
     const TSkinColors untouched{7, 7, 7, 7};
     const Case cases[] = {
-        {"skin empty, colours present: neither read", {{"Skin", ""}, {"Colors", kOtherColors}}, "Default", false, untouched},
-        {"skin missing, colours present: blue, then the stored colours", {{"Colors", kOtherColors}}, "Office 2007 Blue", true, other},
-        {"skin missing, font name empty: colours not read", {{"Fontname", ""}, {"Colors", kOtherColors}}, "Office 2007 Blue", true, GetSkinColors(2)},
-        {"unknown skin keeps the current one, colours still read", {{"Skin", "Aqua"}, {"Colors", kOtherColors}}, "Default", true, other},
+        {"skin empty, colours present: neither read",
+         {{"Skin", ""}, {"Colors", kOtherColors}},
+         "Default",
+         false,
+         untouched},
+        {"skin missing, colours present: blue, then the stored colours",
+         {{"Colors", kOtherColors}},
+         "Office 2007 Blue",
+         true,
+         other},
+        {"skin missing, font name empty: colours not read",
+         {{"Fontname", ""}, {"Colors", kOtherColors}},
+         "Office 2007 Blue",
+         true,
+         GetSkinColors(2)},
+        {"unknown skin keeps the current one, colours still read",
+         {{"Skin", "Aqua"}, {"Colors", kOtherColors}},
+         "Default",
+         true,
+         other},
         {"known skin in other case, no colours: set not applied", {{"Skin", "leopard"}}, "Leopard", false, untouched},
         {"unparsable colours read as absent", {{"Skin", "Leopard"}, {"Colors", "ccdcee"}}, "Leopard", false, untouched},
     };
@@ -90,7 +106,7 @@ TEST(FrameSettings, PositionIsUsedOnlyWhenItFitsAScreen)
     };
     const Case cases[] = {
         {"on screen", "0a000000000000009a06000010040000", WinRect(10, 0, 1690, 1040)},
-        {"partly on screen", "9cffffff9cffffff6400000064000000", WinRect(0, 0, 200, 200)},   // (-100,-100,100,100)
+        {"partly on screen", "9cffffff9cffffff6400000064000000", WinRect(0, 0, 200, 200)}, // (-100,-100,100,100)
         {"off every screen", "88130000000000007017000038040000", std::nullopt},            // Left 5000
         {"higher than the work area", "f0000000000000009006000038040000", std::nullopt},   // 240,0,1680,1080
         {"the largest integers", "0000000000000000ffffff7fffffff7f", std::nullopt},
@@ -111,13 +127,13 @@ TEST(FrameSettings, ProgramValuesAndShowTip)
 {
     MemorySettingsStore store;
     store.writeBool("Gravelon/SaveOnPost", false);
-    store.setText("Siftwell/SaveOnPost", "x");   // unparsable: the default stays
+    store.setText("Siftwell/SaveOnPost", "x"); // unparsable: the default stays
     store.writeBool("ShowTip", false);
     EXPECT_FALSE(Reading(store, ProgramProfile::gravelon()).settings.SaveOnPost);
     EXPECT_TRUE(Reading(store, ProgramProfile::eddyworks()).settings.SaveOnPost);
     const Reading siftwell(store, ProgramProfile::siftwell());
     EXPECT_TRUE(siftwell.settings.SaveOnPost);
-    EXPECT_FALSE(siftwell.settings.ShowTip);   // read without any stored position
+    EXPECT_FALSE(siftwell.settings.ShowTip); // read without any stored position
     EXPECT_TRUE(Reading(store, ProgramProfile::gravelon()).settings.ShowTip);
 }
 
@@ -142,7 +158,8 @@ TEST(FrameSettings, ViewerValuesAreReadAndWrittenBack)
     for (const char *key : {"Fontname", "FontSize", "HTMLColor", "Skin", "Colors"})
         EXPECT_EQ(out.readString(key), store.readString(key)) << key;
     EXPECT_EQ(out.readString("position"), QString("f0000000000000009006000038040000"));
-    EXPECT_EQ(out.keys(), QStringList({"Colors", "FontSize", "Fontname", "Gravelon/SaveOnPost", "HTMLColor", "Skin", "position"}));
+    EXPECT_EQ(out.keys(),
+              QStringList({"Colors", "FontSize", "Fontname", "Gravelon/SaveOnPost", "HTMLColor", "Skin", "position"}));
 }
 
 TEST(FrameSettings, FirstStartWritesTheSettingsFileText)
@@ -164,9 +181,9 @@ TEST(FrameSettings, FirstStartWritesTheSettingsFileText)
     QFile file(dir.filePath("Harwick/Tidemark.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const char *line : {"Fontname=Comic Sans MS", "FontSize=14", "HTMLColor=16777215", "Skin=Office 2007 Blue",
-                             "Colors=ccdcee0000000000ffd74c00f1f6fe00", "position=f0000000000000009006000038040000",
-                             "SaveOnPost=1"})
+    for (const char *line :
+         {"Fontname=Comic Sans MS", "FontSize=14", "HTMLColor=16777215", "Skin=Office 2007 Blue",
+          "Colors=ccdcee0000000000ffd74c00f1f6fe00", "position=f0000000000000009006000038040000", "SaveOnPost=1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
     // A name with "," or ";" is quoted whole, in UTF-8, and no list separator splits it.
     EXPECT_TRUE(text.contains("[Gravelon]\nMRU\\1=\"" + name + "\"\nSaveOnPost=1\n")) << text.toStdString();

@@ -9,8 +9,8 @@ TEST(RecentFiles, LoadsWithTheFirstValueOnTop)
     MemorySettingsStore store;
     store.writeString("Eddyworks/MRU/1", "/data/A.ew");
     store.writeString("Eddyworks/MRU/2", "/data/B.ew");
-    store.writeString("Eddyworks/MRU/4", "");          // empty values are skipped
-    store.writeString("Gaugeline/MRU/3", "/data/G.gn");   // another program's list
+    store.writeString("Eddyworks/MRU/4", "");           // empty values are skipped
+    store.writeString("Gaugeline/MRU/3", "/data/G.gn"); // another program's list
     RecentFiles list;
     list.add("/stale.ew");
     list.load(store, "Eddyworks");

@@ -1,8 +1,8 @@
 // The splash window, the About box and the version text they show.
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DialogFlags.h"
 #include "common/frame/Splash.h"
 #include "common/frame/uAbout.h"
+#include "platform/ContentPaths.h"
+#include "platform/widgets/DialogFlags.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -72,10 +72,14 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("text");
-        QTest::newRow("three parts, as CMake gives them") << "1.0.0" << "1.0.0.0";
-        QTest::newRow("four parts") << "2.0.0.90" << "2.0.0.90";
-        QTest::newRow("parts wider than a word keep their low word") << "65537.1" << "1.1.0.0";
-        QTest::newRow("none set") << "" << "";
+        QTest::newRow("three parts, as CMake gives them") << "1.0.0"
+                                                          << "1.0.0.0";
+        QTest::newRow("four parts") << "2.0.0.90"
+                                    << "2.0.0.90";
+        QTest::newRow("parts wider than a word keep their low word") << "65537.1"
+                                                                     << "1.1.0.0";
+        QTest::newRow("none set") << ""
+                                  << "";
     }
     void fileVersionOfTheRunningProgram()
     {
@@ -146,8 +150,9 @@ private slots:
         QCOMPARE(splash.size(), window);
         QCOMPARE(splash.Pic->pixmap().isNull(), !picture.isValid());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(splash.pos(), QPoint(screen.x() + (screen.width() - window.width()) / 2,
-                                      screen.y() + (screen.height() - window.height()) / 2));
+        QCOMPARE(splash.pos(),
+                 QPoint(screen.x() + (screen.width() - window.width()) / 2,
+                        screen.y() + (screen.height() - window.height()) / 2));
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
@@ -166,7 +171,7 @@ private slots:
         const ProgramFolder folder(QSize(400, 300));
         TAboutFrm about;
         QCOMPARE(about.windowTitle(), QString("About"));
-        QCOMPARE(about.windowFlags(), DialogWindowFlags());   // a title and a close button
+        QCOMPARE(about.windowFlags(), DialogWindowFlags()); // a title and a close button
         QCOMPARE(about.size(), QSize(499, 399));
         const QImage shown = about.Pic->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(400, 300));

@@ -89,7 +89,8 @@ private slots:
         int at = 0;
         for (int size : {24, 16})
             for (int index = -1; index <= (size == 24 ? TDataMod::Buttons24Count : TDataMod::Buttons16Count); ++index)
-                QVERIFY2(pictures(size, index) == read[at++], qPrintable(QString("%1-pixel picture %2").arg(size).arg(index)));
+                QVERIFY2(pictures(size, index) == read[at++],
+                         qPrintable(QString("%1-pixel picture %2").arg(size).arg(index)));
     }
 };
 

@@ -73,7 +73,7 @@ private slots:
         if (wholeNumbers)
             chart.setWholeNumberLabels([](const QString &label) { return label; });
         QScatterSeries *points = chart.addPointSeries({});
-        points->append(1, 1);   // the previous range: 0 to 1
+        points->append(1, 1); // the previous range: 0 to 1
         chart.fitAxes();
         drawn(chart);
 
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(points->count(), values.size());
         line->replace({{NaN, 1}, {1, 3}, {3, Inf}, {3, 1}});
         chart.fitAxes();
-        QCOMPARE(chart.axisEnds(Qt::Horizontal).second, 5.0);   // the tick beyond the largest finite value
+        QCOMPARE(chart.axisEnds(Qt::Horizontal).second, 5.0); // the tick beyond the largest finite value
         QCOMPARE(chart.axisEnds(Qt::Vertical).second, 5.0);
 
         const QImage image = drawn(chart);
@@ -259,7 +259,7 @@ private slots:
         points->replace(many);
         chart.fitAxes();
         drawn(chart);
-        QVERIFY(chart.scene()->items().size() < before + 50);   // new tick labels at most
+        QVERIFY(chart.scene()->items().size() < before + 50); // new tick labels at most
     }
 };
 

@@ -1,8 +1,8 @@
 // The shared File commands on a toy format: "TOY", a count byte, then that
 // many value bytes. A scripted prompter answers the questions and the dialogs
 // answer from the test.
-#include "common/frame/MainFrame.h"
 #include "common/frame/ProjectFileCommands.h"
+#include "common/frame/MainFrame.h"
 
 #include "platform/BinStream.h"
 #include "platform/Prompter.h"
@@ -108,20 +108,22 @@ void ProjectFileCommandsTest::savedStudyOpensAgain()
     w.values = "abc";
     w.FileState = fsNewChanged;
     w.nextSaveName = dir.filePath(QStringLiteral("study"));
-    QVERIFY(w.commands.Save());   // a new study goes through Save As
+    QVERIFY(w.commands.Save()); // a new study goes through Save As
 
     const QString path = dir.filePath(QStringLiteral("study.toy"));
-    QCOMPARE(readFile(path), QByteArray("TOY\x03" "abc"));
+    QCOMPARE(readFile(path),
+             QByteArray("TOY\x03"
+                        "abc"));
     QCOMPARE(w.FileName, path);
     QCOMPARE(w.FileState, fsSavedUnchanged);
     QCOMPARE(w.DataFolder, dir.path());
     QCOMPARE(w.windowTitle(), QStringLiteral("Gaugeline - ") + path);
-    QVERIFY(w.RecentFileList().names().isEmpty());   // Save As lists nothing
+    QVERIFY(w.RecentFileList().names().isEmpty()); // Save As lists nothing
 
     w.values = "zz";
     w.FileState = fsSavedChanged;
     w.commands.FileDialogs.openFileName = [path](const QString &) { return path; };
-    prompter.push(MsgAnswer::No);   // the "has changed" question: do not save
+    prompter.push(MsgAnswer::No); // the "has changed" question: do not save
     w.commands.Open();
     QCOMPARE(w.values, QByteArray("abc"));
     QCOMPARE(w.calls, QStringList({"stop", "apply", "show"}));
@@ -134,11 +136,16 @@ void ProjectFileCommandsTest::saveAsForcesTheExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("none") << "survey" << "survey.toy";
-    QTest::newRow("other") << "survey.txt" << "survey.toy";
-    QTest::newRow("upper case kept") << "SURVEY.TOY" << "SURVEY.TOY";
-    QTest::newRow("last suffix only") << "a.b.txt" << "a.b.toy";
-    QTest::newRow("dotted folder") << "dir.x/plain" << "dir.x/plain.toy";
+    QTest::newRow("none") << "survey"
+                          << "survey.toy";
+    QTest::newRow("other") << "survey.txt"
+                           << "survey.toy";
+    QTest::newRow("upper case kept") << "SURVEY.TOY"
+                                     << "SURVEY.TOY";
+    QTest::newRow("last suffix only") << "a.b.txt"
+                                      << "a.b.toy";
+    QTest::newRow("dotted folder") << "dir.x/plain"
+                                   << "dir.x/plain.toy";
 }
 
 void ProjectFileCommandsTest::saveAsForcesTheExtension()
@@ -211,7 +218,7 @@ void ProjectFileCommandsTest::aFullDiskStopsTheSaveAndTheNewThatAskedForIt()
     w.FileState = fsSavedChanged;
     w.SetCaptionFileName(path);
     const QString caption = w.windowTitle();
-    ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok});   // save first: yes; the error box
+    ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok}); // save first: yes; the error box
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -228,7 +235,7 @@ void ProjectFileCommandsTest::aFullDiskStopsTheSaveAndTheNewThatAskedForIt()
     QCOMPARE(w.FileState, fsSavedChanged);
     QCOMPARE(w.FileName, path);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.values, QByteArray(200, 'v'));   // New stopped
+    QCOMPARE(w.values, QByteArray(200, 'v')); // New stopped
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.toy"});
 }
 
@@ -237,7 +244,9 @@ void ProjectFileCommandsTest::refusedFilesLeaveTheOpenStudy_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("line");
     QTest::newRow("foreign") << QByteArray("XYZ\x01a") << "This is not a valid river data file";
-    QTest::newRow("short") << QByteArray("TOY\x05" "ab") << "The file is incomplete or damaged";
+    QTest::newRow("short") << QByteArray("TOY\x05"
+                                         "ab")
+                           << "The file is incomplete or damaged";
     QTest::newRow("missing") << QByteArray() << QString();
 }
 
@@ -262,7 +271,7 @@ void ProjectFileCommandsTest::refusedFilesLeaveTheOpenStudy()
     QCOMPARE(w.FileName, dir.filePath(QStringLiteral("open.toy")));
     QCOMPARE(w.FileState, fsSavedChanged);
     QCOMPARE(w.windowTitle(), caption);
-    QVERIFY(w.calls.isEmpty());   // neither stopped, applied nor redrawn
+    QVERIFY(w.calls.isEmpty()); // neither stopped, applied nor redrawn
     QCOMPARE(prompter.texts().size(), 1);
     QVERIFY(prompter.texts().front().startsWith(bad + "\r"));
     if (!line.isEmpty())
@@ -291,11 +300,11 @@ void ProjectFileCommandsTest::cancelledSaveStopsTheOpen()
     QTemporaryDir dir;
     const QString other = dir.filePath(QStringLiteral("other.toy"));
     writeFile(other, "TOY\x01q");
-    ScriptedPrompter prompter({MsgAnswer::Yes});   // save the changes first
+    ScriptedPrompter prompter({MsgAnswer::Yes}); // save the changes first
     ToyWindow w;
     w.values = "mine";
     w.FileState = fsNewChanged;
-    w.nextSaveName.clear();   // ... but Save As is cancelled
+    w.nextSaveName.clear(); // ... but Save As is cancelled
     w.commands.FileDialogs.openFileName = [other](const QString &) { return other; };
     w.commands.Open();
     QCOMPARE(w.values, QByteArray("mine"));

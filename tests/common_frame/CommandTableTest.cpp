@@ -40,16 +40,20 @@ private slots:
         int shown = 0;
         const auto pick = [&picked](QAction *item) { picked << item; };
         const QString tools = QStringLiteral("Tools");
-        frame.BuildMenus({CommandRow::submenu({}, QStringLiteral("View")).into(&view).onShow([&shown] { ++shown; }),
-                          CommandRow::submenu({}, tools),
-                          CommandRow::command(QStringLiteral("View"), QStringLiteral("Plan")).tagged(0).callsWithItem(pick).into(&plan),
-                          CommandRow::command(QStringLiteral("View"), QStringLiteral("Section")).tagged(1).callsWithItem(pick),
-                          CommandRow::separator(QStringLiteral("View")),
-                          CommandRow::submenu(QStringLiteral("View"), QStringLiteral("Colour")).into(&colours),
-                          CommandRow::command(tools, QStringLiteral("Copy")).keys(QKeySequence::Copy).picture(4).into(&copy),
-                          CommandRow::pending(tools, QStringLiteral("Later")).into(&later),
-                          CommandRow::frameEntry(tools, frame.SaveOnPostAction()),
-                          CommandRow::frameEntry({}, frame.AppearanceMenu(), QStringLiteral("&Appearance"))});
+        frame.BuildMenus(
+            {CommandRow::submenu({}, QStringLiteral("View")).into(&view).onShow([&shown] { ++shown; }),
+             CommandRow::submenu({}, tools),
+             CommandRow::command(QStringLiteral("View"), QStringLiteral("Plan"))
+                 .tagged(0)
+                 .callsWithItem(pick)
+                 .into(&plan),
+             CommandRow::command(QStringLiteral("View"), QStringLiteral("Section")).tagged(1).callsWithItem(pick),
+             CommandRow::separator(QStringLiteral("View")),
+             CommandRow::submenu(QStringLiteral("View"), QStringLiteral("Colour")).into(&colours),
+             CommandRow::command(tools, QStringLiteral("Copy")).keys(QKeySequence::Copy).picture(4).into(&copy),
+             CommandRow::pending(tools, QStringLiteral("Later")).into(&later),
+             CommandRow::frameEntry(tools, frame.SaveOnPostAction()),
+             CommandRow::frameEntry({}, frame.AppearanceMenu(), QStringLiteral("&Appearance"))});
 
         QCOMPARE(texts(frame.menuBar()->actions()), QStringList({"View", "Tools", "&Appearance"}));
         QCOMPARE(texts(view->actions()), QStringList({"Plan", "Section", "-", "Colour"}));
@@ -81,9 +85,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  frame.BuildMenus({CommandRow::command(QStringLiteral("Edit"), QStringLiteral("Copy")),
                                                    CommandRow::submenu({}, QStringLiteral("Edit"))}));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 frame.BuildMenus({CommandRow::submenu({}, QStringLiteral("File")),
-                                                   CommandRow::command(QStringLiteral("File>Print"), QStringLiteral("Notes"))}));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            frame.BuildMenus({CommandRow::submenu({}, QStringLiteral("File")),
+                              CommandRow::command(QStringLiteral("File>Print"), QStringLiteral("Notes"))}));
     }
 
     // The shared File and Help menus: the printouts go into the Print
@@ -92,7 +97,8 @@ private slots:
     {
         MainFrame frame(ProgramProfile::gravelon());
         int printShown = 0;
-        CommandTable table = frame.FileMenuRows({QStringLiteral("&Print..."), QStringLiteral("Information text"),
+        CommandTable table = frame.FileMenuRows({QStringLiteral("&Print..."),
+                                                 QStringLiteral("Information text"),
                                                  {CommandRow::pending({}, QStringLiteral("Summary data"))},
                                                  {},
                                                  [&printShown] { ++printShown; }});
@@ -100,8 +106,8 @@ private slots:
         frame.BuildMenus(table);
 
         QCOMPARE(texts(frame.File1->actions()),
-                 QStringList({"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...", "P&rint Setup...", "-",
-                              "E&xit"}));
+                 QStringList({"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...", "P&rint Setup...",
+                              "-", "E&xit"}));
         QCOMPARE(texts(frame.Print1->actions()), QStringList({"Information text", "Summary data"}));
         QCOMPARE(frame.Print1->actions().first(), frame.PrintInfoText);
         emit frame.Print1->aboutToShow();

@@ -1,10 +1,10 @@
-#include "platform/ContentPaths.h"
-#include "common/frame/DialogFolders.h"
-#include "common/controls/Hints.h"
 #include "common/frame/MainFrame.h"
+#include "common/controls/Hints.h"
+#include "common/frame/DialogFolders.h"
+#include "common/frame/Splash.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
-#include "common/frame/Splash.h"
 #include "platform/WindowPlacement.h"
 
 #include <QAction>
@@ -88,10 +88,14 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("untitled");
         QTest::addColumn<QString>("named");
-        QTest::newRow("Eddyworks") << 0 << "Eddyworks - untitled" << "Eddyworks - /d/a.ew";
-        QTest::newRow("Gaugeline") << 1 << "Gaugeline - untitled" << "Gaugeline - /d/a.ew";
-        QTest::newRow("Gravelon") << 2 << "Gravelon - [untitled]" << "Gravelon - [/d/a.ew]";
-        QTest::newRow("Siftwell") << 3 << "Siftwell - untitled" << "Siftwell - /d/a.ew";
+        QTest::newRow("Eddyworks") << 0 << "Eddyworks - untitled"
+                                   << "Eddyworks - /d/a.ew";
+        QTest::newRow("Gaugeline") << 1 << "Gaugeline - untitled"
+                                   << "Gaugeline - /d/a.ew";
+        QTest::newRow("Gravelon") << 2 << "Gravelon - [untitled]"
+                                  << "Gravelon - [/d/a.ew]";
+        QTest::newRow("Siftwell") << 3 << "Siftwell - untitled"
+                                  << "Siftwell - /d/a.ew";
     }
     void captionsFollowTheProfile()
     {
@@ -333,12 +337,12 @@ private slots:
         TestFrame eddyworks(ProgramProfile::eddyworks());
         eddyworks.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         eddyworks.FormCreate({"eddyworks", programFolder_->filePath("missing.ew"), "x"});
-        eddyworks.FormCreate({"eddyworks", programFolder_->path()});   // a folder is no file
+        eddyworks.FormCreate({"eddyworks", programFolder_->path()}); // a folder is no file
         QCOMPARE(eddyworks.calls, QStringList());
 
         const QString file = programFolder_->filePath("a.qbs");
         writeFile(file, "x");
-        TestFrame gravelon(ProgramProfile::gravelon());   // opens no command-line file
+        TestFrame gravelon(ProgramProfile::gravelon()); // opens no command-line file
         gravelon.UseSettingsStore(std::make_unique<MemorySettingsStore>());
         gravelon.FormCreate({"gravelon", file});
         QCOMPARE(gravelon.calls, QStringList());
@@ -354,7 +358,7 @@ private slots:
         QCOMPARE(frame.HtmlFolder, programFolder_->filePath("html") + "/");
         QCOMPARE(frame.VideoFolder, programFolder_->filePath("Video") + "/");
         QCOMPARE(frame.homePage, programFolder_->filePath("html/qba_index.htm"));
-        QCOMPARE(frame.DataFolder, UsersDocumentsFolder());   // no River.ini
+        QCOMPARE(frame.DataFolder, UsersDocumentsFolder()); // no River.ini
         QCOMPARE(frame.ClipsByShell, 0);
     }
 
@@ -362,15 +366,27 @@ private slots:
     // one used last, else the user's documents; never the program's folder.
     void dialogsStartFolder_data()
     {
-        QTest::addColumn<QString>("ini");        // River.ini's dir: "", "set" or "gone"
-        QTest::addColumn<QString>("stored");     // the stored folders: "", "set" or "gone"
-        QTest::addColumn<QString>("expected");   // "ini", "stored" or "documents"
-        QTest::newRow("nothing set") << "" << "" << "documents";
-        QTest::newRow("River.ini only") << "set" << "" << "ini";
-        QTest::newRow("River.ini wins over the last used") << "set" << "set" << "ini";
-        QTest::newRow("last used") << "" << "set" << "stored";
-        QTest::newRow("River.ini's folder gone") << "gone" << "set" << "stored";
-        QTest::newRow("both gone") << "gone" << "gone" << "documents";
+        QTest::addColumn<QString>("ini");      // River.ini's dir: "", "set" or "gone"
+        QTest::addColumn<QString>("stored");   // the stored folders: "", "set" or "gone"
+        QTest::addColumn<QString>("expected"); // "ini", "stored" or "documents"
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "documents";
+        QTest::newRow("River.ini only") << "set"
+                                        << ""
+                                        << "ini";
+        QTest::newRow("River.ini wins over the last used") << "set"
+                                                           << "set"
+                                                           << "ini";
+        QTest::newRow("last used") << ""
+                                   << "set"
+                                   << "stored";
+        QTest::newRow("River.ini's folder gone") << "gone"
+                                                 << "set"
+                                                 << "stored";
+        QTest::newRow("both gone") << "gone"
+                                   << "gone"
+                                   << "documents";
     }
     void dialogsStartFolder()
     {
@@ -423,8 +439,8 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("largest integers") << QByteArray::fromHex("0000000000000000ffffff7fffffff7f") << true << QRect();
         QTest::newRow("100000 square") << QByteArray::fromHex("0000000000000000a0860100a0860100") << true << QRect();
-        QTest::newRow("hanging over the top left") << QByteArray::fromHex("9cffffff9cffffff2c0100002c010000") << false
-                                                   << QRect(0, 0, 400, 400);
+        QTest::newRow("hanging over the top left")
+            << QByteArray::fromHex("9cffffff9cffffff2c0100002c010000") << false << QRect(0, 0, 400, 400);
     }
 
     void storedPositionsLargerThanTheScreenOrOffItAreMadeToFit()
@@ -449,14 +465,14 @@ private slots:
         const WinRect written = frame.WindowBounds();
         QByteArray bytes;
         for (const int32_t v : {written.Left, written.Top, written.Right, written.Bottom})
-            bytes.append(reinterpret_cast<const char *>(&v), 4);   // little-endian on every machine we build for
+            bytes.append(reinterpret_cast<const char *>(&v), 4); // little-endian on every machine we build for
         QCOMPARE(store->readBinary("position"), std::optional<QByteArray>(bytes));
     }
 
     void storedPositionIsAppliedElseThePlacementRule()
     {
         auto owned = std::make_unique<MemorySettingsStore>();
-        owned->writeBinary("position", QByteArray::fromHex("0a000000140000005e01000004010000"));   // 10,20,350,260
+        owned->writeBinary("position", QByteArray::fromHex("0a000000140000005e01000004010000")); // 10,20,350,260
         TestFrame stored(ProgramProfile::gravelon());
         stored.UseSettingsStore(std::move(owned));
         stored.FormCreate({"gravelon"});

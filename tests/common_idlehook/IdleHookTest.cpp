@@ -29,7 +29,7 @@ private slots:
         hook = new IdleHook(&owner, [&] {
             ++depth;
             deepest = std::max(deepest, depth);
-            if (depth < 3) {   // without the guard this would nest without end
+            if (depth < 3) { // without the guard this would nest without end
                 QEventLoop nested;
                 QTimer::singleShot(5, &nested, &QEventLoop::quit);
                 nested.exec();

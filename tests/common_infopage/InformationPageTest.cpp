@@ -2,32 +2,32 @@
 // clicked links, where links lead, the history buttons, the font and
 // background menus, Copy enabling, the picture popup and help without a
 // collection.
+#include "common/info/InformationPage.h"
+#include "common/frame/ProgramProfile.h"
 #include "common/info/HelpService.h"
-#include "platform/InfoHistory.h"
 #include "common/info/InfoPageProfile.h"
 #include "common/info/InfoViewer.h"
-#include "common/info/InformationPage.h"
 #include "common/media/MediaLauncher.h"
-#include "common/frame/ProgramProfile.h"
 #include "platform/ContentPaths.h"
+#include "platform/InfoHistory.h"
 #include "platform/Prompter.h"
 #include "platform/WholeFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
-#include <QSignalSpy>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <memory>
@@ -118,8 +118,8 @@ struct Fixture {
     QString writePage(const QString &name, const QString &body) const
     {
         return folder.write(QStringLiteral("HTML/") + name,
-                            (QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body +
-                             QStringLiteral("</body></html>"))
+                            (QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body
+                             + QStringLiteral("</body></html>"))
                                 .toUtf8());
     }
     // The viewport point in the middle of the first character of text.
@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(f.host->synced, QStringList{QStringLiteral("EW_WIDTH.HTM")});
 
         // Refused links do nothing at all.
-        for (const QString &refused : {QStringLiteral("$..\\..\\x.jpg"), QStringLiteral("\u00A3../../bin/sh"),
-                                       QStringLiteral("../x.htm")})
+        for (const QString &refused :
+             {QStringLiteral("$..\\..\\x.jpg"), QStringLiteral("\u00A3../../bin/sh"), QStringLiteral("../x.htm")})
             f.page->ViewerHotSpotClick(refused);
         QCOMPARE(f.page->CurrentFile(), second);
         QCOMPARE(f.host->shownDialogs.size(), 1);
@@ -227,7 +227,7 @@ private slots:
     void historyButtonsFollowThePages_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<bool>("homeOnHomePage");   // Home enabled while the home page shows
+        QTest::addColumn<bool>("homeOnHomePage"); // Home enabled while the home page shows
         QTest::newRow("Eddyworks") << "Eddyworks" << false;
         QTest::newRow("Gaugeline") << "Gaugeline" << true;
         QTest::newRow("Gravelon") << "Gravelon" << false;
@@ -249,15 +249,15 @@ private slots:
         };
         // Siftwell starts from the upper-cased name of the same file.
         const QString start = program == QLatin1String("Siftwell") ? f.folder.html() + QStringLiteral("QbA_Index.htm")
-                                                                    : f.page->HomeFile();
+                                                                   : f.page->HomeFile();
         f.page->LoadPage(start);
         idle();
         struct State {
             bool back, forward, home;
         };
         const auto check = [&](State s, int line) {
-            if (f.page->BackBtn->isEnabled() != s.back || f.page->FwdBtn->isEnabled() != s.forward ||
-                f.page->IndexBtn->isEnabled() != s.home)
+            if (f.page->BackBtn->isEnabled() != s.back || f.page->FwdBtn->isEnabled() != s.forward
+                || f.page->IndexBtn->isEnabled() != s.home)
                 QFAIL(qPrintable(QStringLiteral("buttons differ at line %1").arg(line)));
         };
         check({false, false, homeOnHomePage}, __LINE__);
@@ -282,7 +282,7 @@ private slots:
     void fontMenuChecksTheDefaultSize_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<int>("checked");   // index of the one checked item
+        QTest::addColumn<int>("checked"); // index of the one checked item
         QTest::newRow("10") << 10 << 0;
         QTest::newRow("12") << 12 << 1;
         QTest::newRow("14") << 14 << 2;
@@ -339,7 +339,7 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("checked");   // empty: none
+        QTest::addColumn<QString>("checked"); // empty: none
         QTest::newRow("white") << "Eddyworks" << 0xFFFFFF << "White";
         QTest::newRow("pale yellow") << "Gravelon" << 0xE0FFFF << "Pale yellow";
         QTest::newRow("pale blue, Gaugeline's order") << "Gaugeline" << 0xFFEAD9 << "Pale blue";
@@ -355,8 +355,8 @@ private slots:
         QMenu menu;
         f.page->FillBackgroundMenu(&menu);
         const QStringList order = program == QLatin1String("Gaugeline")
-                                      ? QStringList{"White", "Pale blue", "Pale yellow"}
-                                      : QStringList{"White", "Pale yellow", "Pale blue"};
+            ? QStringList{"White", "Pale blue", "Pale yellow"}
+            : QStringList{"White", "Pale yellow", "Pale blue"};
         QStringList captions;
         for (QAction *item : menu.actions())
             captions << item->text();
@@ -372,7 +372,7 @@ private slots:
         Fixture f(InfoPageProfile::eddyworks());
         QMenu menu;
         f.page->FillBackgroundMenu(&menu);
-        menu.actions()[2]->trigger();   // Pale blue
+        menu.actions()[2]->trigger(); // Pale blue
         ViewerDefaults &defaults = *f.page->Viewer;
         QCOMPARE(defaults.defaultBackground(), TColor(0xFFEAD9));
         QCOMPARE(f.page->Viewer->viewport()->palette().color(QPalette::Base), QColor(0xD9, 0xEA, 0xFF));
@@ -455,9 +455,10 @@ private slots:
         QVERIFY(QDir(html).mkpath(QStringLiteral("images/Folder.png")));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), html + QStringLiteral("Zero.htm")));
         picture(30, 20, Qt::green).save(html + QStringLiteral("images/Sample.png"));
-        const QString page = f.writePage(QStringLiteral("a.htm"),
-                                         QStringLiteral("<p><img src=\"images/Pipe.png\"><img src=\"images/Folder.png\">"
-                                                        "<img src=\"images/Sample.png\"></p>"));
+        const QString page = f.writePage(
+            QStringLiteral("a.htm"),
+            QStringLiteral("<p><img src=\"images/Pipe.png\"><img src=\"images/Folder.png\">"
+                           "<img src=\"images/Sample.png\"></p>"));
         // Shown, so that its pictures are laid out, from the HTML folder as
         // the working folder: a name the viewer refuses must not then be
         // read relative to it by the text layout, which would wait on the pipe.

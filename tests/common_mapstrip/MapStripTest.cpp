@@ -72,8 +72,7 @@ private slots:
         QTest::newRow("small 3.10 km") << 420 << 80 << 124 << 3.1 << " Distance downstream 3.10 km " << 0 << 2 * half;
         QTest::newRow("middle") << 520 << 100 << 250 << 5.0 << " Distance downstream 5.00 km " << 250 - half
                                 << 250 + half;
-        QTest::newRow("end") << 520 << 100 << 500 << 10.0 << " Distance downstream 10.00 km " << 520 - 2 * wide
-                             << 520;
+        QTest::newRow("end") << 520 << 100 << 500 << 10.0 << " Distance downstream 10.00 km " << 520 - 2 * wide << 520;
     }
     void labelBoxFollowsTheMarkerAndStaysOnTheMap()
     {
@@ -89,7 +88,7 @@ private slots:
         RecordingCanvas canvas;
         DrawMapStrip(canvas, QImage(), width, height, position, MapLabelText(km));
         const auto boxes = canvas.callsOf(RecordingCanvas::Op::Rectangle);
-        QCOMPARE(boxes.size(), size_t(2));   // the label box, then the frame
+        QCOMPARE(boxes.size(), size_t(2)); // the label box, then the frame
         const WinRect box = boxes[0].rect;
         QCOMPARE(box.Left, left);
         QCOMPARE(box.Right, right);
@@ -103,15 +102,16 @@ private slots:
         const auto texts = canvas.callsOf(RecordingCanvas::Op::TextOut);
         QCOMPARE(texts.size(), size_t(1));
         QCOMPARE(texts[0].text, text);
-        QCOMPARE(texts[0].points[0], QPoint((left + right) / 2 - text.size() * RecordingCanvas::CharWidth / 2,
-                                            box.Top + 1));
+        QCOMPARE(texts[0].points[0],
+                 QPoint((left + right) / 2 - text.size() * RecordingCanvas::CharWidth / 2, box.Top + 1));
         QVERIFY(texts[0].brush.isClear());
         QCOMPARE(texts[0].font.Height, -13);
 
         const auto marker = canvas.callsOf(RecordingCanvas::Op::Polygon);
         QCOMPARE(marker.size(), size_t(1));
         const int h = height / 2;
-        QCOMPARE(marker[0].points, (std::vector<QPoint>{{position, h}, {position - 5, h + 10}, {position + 5, h + 10}}));
+        QCOMPARE(marker[0].points,
+                 (std::vector<QPoint>{{position, h}, {position - 5, h + 10}, {position + 5, h + 10}}));
         QCOMPARE(marker[0].brush.Color, QColor(Qt::red));
         QCOMPARE(marker[0].pen.Color, QColor(Qt::black));
     }
@@ -126,9 +126,9 @@ private slots:
         QCOMPARE(image.size(), QSize(520, 100));
         QCOMPARE(pixel(image, 0, 0), QColor(0x80, 0x80, 0x80));
         QCOMPARE(pixel(image, 519, 99), QColor(0x80, 0x80, 0x80));
-        QCOMPARE(pixel(image, 250, 50), QColor(Qt::black));   // the marker's apex, outlined
+        QCOMPARE(pixel(image, 250, 50), QColor(Qt::black)); // the marker's apex, outlined
         QCOMPARE(pixel(image, 250, 57), QColor(Qt::red));
-        QCOMPARE(pixel(image, 250, 62), QColor(Qt::black));   // the label box's top edge
+        QCOMPARE(pixel(image, 250, 62), QColor(Qt::black)); // the label box's top edge
     }
 
     void thePointerTurnsToAHandOverALine()

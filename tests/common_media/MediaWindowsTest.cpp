@@ -1,13 +1,13 @@
 // The picture window, the video window with a scripted player, and the
 // launcher's rules per program, on the offscreen platform.
+#include "common/frame/ProgramProfile.h"
 #include "common/media/BigPic.h"
 #include "common/media/ClipPlayer.h"
-#include "platform/ContentPaths.h"
 #include "common/media/MediaLauncher.h"
-#include "common/frame/ProgramProfile.h"
-#include "platform/Prompter.h"
-#include "platform/PictureFile.h"
 #include "common/media/Video.h"
+#include "platform/ContentPaths.h"
+#include "platform/PictureFile.h"
+#include "platform/Prompter.h"
 #include "platform/WholeFile.h"
 
 #include <QClipboard>
@@ -18,9 +18,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -351,7 +351,8 @@ void MediaWindowsTest::videoWindowCentresOnItsOwnerOnceTheSizeIsKnown()
     second->show();
     other->tellSize({480, 360});
     QVERIFY2(screen.contains(second->frameGeometry()),
-             qPrintable(QString("%1,%2 %3x%4").arg(second->x()).arg(second->y()).arg(second->width()).arg(second->height())));
+             qPrintable(
+                 QString("%1,%2 %3x%4").arg(second->x()).arg(second->y()).arg(second->width()).arg(second->height())));
 }
 
 void MediaWindowsTest::clipsGoToTheShellOnlyWhenTheyAreMedia()

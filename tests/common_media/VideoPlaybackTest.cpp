@@ -78,12 +78,14 @@ void VideoPlaybackTest::floatPlaysLoopsAndZooms()
     QVERIFY(player);
     qint64 highest = 0;
     bool cameRound = false;
-    (void)QTest::qWaitFor([&] {
-        const qint64 at = player->position();
-        cameRound = cameRound || (highest > 3000 && at < highest - 2000);
-        highest = std::max(highest, at);
-        return cameRound;
-    }, 9000);
+    (void)QTest::qWaitFor(
+        [&] {
+            const qint64 at = player->position();
+            cameRound = cameRound || (highest > 3000 && at < highest - 2000);
+            highest = std::max(highest, at);
+            return cameRound;
+        },
+        9000);
     QVERIFY(cameRound);
 
     const QRect screen = form->screen()->geometry();

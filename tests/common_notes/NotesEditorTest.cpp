@@ -1,34 +1,34 @@
-#include "common/notes/HunspellService.h"
 #include "common/notes/NotesEditor.h"
+#include "common/notes/HunspellService.h"
 #include "common/notes/PhotoFile.h"
 #include "common/notes/PhotoView.h"
-#include "platform/Prompter.h"
-#include "platform/RtfCodec.h"
-#include "platform/RtfReader.h"
 #include "common/notes/SiteNotes.h"
 #include "common/notes/SpellHighlighter.h"
 #include "common/notes/SpellSetup.h"
 #include "common/notes/SpellWords.h"
+#include "platform/Prompter.h"
+#include "platform/RtfCodec.h"
+#include "platform/RtfReader.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextList>
+#include <QTimer>
 #include <QToolBar>
 
 #include <set>
@@ -86,7 +86,8 @@ struct Window {
     explicit Window(const NotesProfile &profile = NotesProfile::siftwell())
         : notes(profile, {Updating, FirstIndent, IndentStep, PhotoFolder}, &widget)
     {
-        auto fake = std::make_unique<FakeSpellService>(std::set<QString>{QStringLiteral("colour"), QStringLiteral("the")});
+        auto fake = std::make_unique<FakeSpellService>(
+            std::set<QString>{QStringLiteral("colour"), QStringLiteral("the")});
         spell = fake.get();
         notes.SetSpellService(std::move(fake));
         notes.Editor->resize(400, 300);
@@ -170,12 +171,18 @@ void NotesEditorTest::toolbarFollowsTheSelection_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("button");
-    QTest::addRow("bold") << "<p>a <b>word</b></p>" << "Bold";
-    QTest::addRow("italic") << "<p>a <i>word</i></p>" << "Italic";
-    QTest::addRow("underline") << "<p>a <u>word</u></p>" << "Underline";
-    QTest::addRow("bullet") << "<ul><li>a word</li></ul>" << "Bullets";
-    QTest::addRow("centre") << "<p align=center>a word</p>" << "Centre";
-    QTest::addRow("right") << "<p align=right>a word</p>" << "Align right";
+    QTest::addRow("bold") << "<p>a <b>word</b></p>"
+                          << "Bold";
+    QTest::addRow("italic") << "<p>a <i>word</i></p>"
+                            << "Italic";
+    QTest::addRow("underline") << "<p>a <u>word</u></p>"
+                               << "Underline";
+    QTest::addRow("bullet") << "<ul><li>a word</li></ul>"
+                            << "Bullets";
+    QTest::addRow("centre") << "<p align=center>a word</p>"
+                            << "Centre";
+    QTest::addRow("right") << "<p align=right>a word</p>"
+                           << "Align right";
 }
 
 void NotesEditorTest::toolbarFollowsTheSelection()
@@ -254,7 +261,7 @@ void NotesEditorTest::bulletsAreAddedAndTakenAway()
     Window w;
     NotesEditor *editor = w.notes.Editor;
     editor->setPlainText(QStringLiteral("first\nsecond\nthird"));
-    w.select(0, 8);   // the first two paragraphs
+    w.select(0, 8); // the first two paragraphs
     w.notes.BulletBtn->trigger();
     QTextDocument *document = editor->document();
     QVERIFY(document->findBlockByNumber(0).textList());
@@ -316,8 +323,8 @@ void NotesEditorTest::emptyEditorStoresNoBytes()
 void NotesEditorTest::storedNotesComeBackTheSame()
 {
     Window w;
-    w.notes.Editor->setHtml(QStringLiteral(
-        "<p>a <b>bold</b> word</p><ul><li>one</li><li>two</li></ul><p align=center>centred colr</p>"));
+    w.notes.Editor->setHtml(
+        QStringLiteral("<p>a <b>bold</b> word</p><ul><li>one</li><li>two</li></ul><p align=center>centred colr</p>"));
     TestSite site;
     w.notes.StoreNotes(site);
     QVERIFY(site.Notes.startsWith("{\\rtf1"));
@@ -357,8 +364,8 @@ void NotesEditorTest::marksNeverReachTheStoredNotes()
     TestSite site;
     site.Notes = "{\\rtf1 the colr of the colour}";
     w.notes.LoadNotes(&site);
-    QVERIFY(marked(w.notes.Editor, 0, 5));    // "colr"
-    QVERIFY(!marked(w.notes.Editor, 0, 1));   // "the"
+    QVERIFY(marked(w.notes.Editor, 0, 5));  // "colr"
+    QVERIFY(!marked(w.notes.Editor, 0, 1)); // "the"
     TestSite stored;
     w.notes.StoreNotes(stored);
     Window unchecked;
@@ -378,7 +385,7 @@ void NotesEditorTest::wordBeingTypedIsCheckedAfterAPause()
     w.widget.show();
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("the colr"));
-    QVERIFY(!marked(editor, 0, 6));   // still being typed
+    QVERIFY(!marked(editor, 0, 6)); // still being typed
     QTRY_VERIFY_WITH_TIMEOUT(marked(editor, 0, 6), 3000);
     QVERIFY(!marked(editor, 0, 1));
     // A space ends the word; the typed word is not marked before the pause.
@@ -412,14 +419,14 @@ void NotesEditorTest::contextMenuOffersSuggestionsAddAndIgnore()
     for (QAction *action : menu->actions())
         texts << action->text();
     QCOMPARE(texts.mid(0, 4), QStringList({"colour", "", "Add to dictionary", "Ignore all"}));
-    QVERIFY(texts.size() > 6);   // the editor's own items follow
+    QVERIFY(texts.size() > 6); // the editor's own items follow
     item(*menu, QStringLiteral("colour"))->trigger();
     QCOMPARE(editor->toPlainText(), QStringLiteral("colour the wrod"));
     QCOMPARE(w.spell->learned.size(), size_t(1));
     QCOMPARE(w.spell->learned[0], std::make_pair(QStringLiteral("colr"), QStringLiteral("colour")));
     QVERIFY(editor->document()->isUndoAvailable());
 
-    QVERIFY(!item(*menuAt(8), QStringLiteral("Add to dictionary")));   // "the" is not marked
+    QVERIFY(!item(*menuAt(8), QStringLiteral("Add to dictionary"))); // "the" is not marked
     item(*menuAt(13), QStringLiteral("Add to dictionary"))->trigger();
     QVERIFY(w.spell->isCorrect(QStringLiteral("wrod")));
     QVERIFY(!marked(editor, 0, 13));
@@ -441,7 +448,7 @@ void NotesEditorTest::pastingTakesTextButNoPictures()
     QMimeData image;
     image.setImageData(solid(4, 4, Qt::red));
     QVERIFY(!editor->canInsertFromMimeData(&image));
-    auto *rich = new QMimeData;   // the clipboard owns it
+    auto *rich = new QMimeData; // the clipboard owns it
     rich->setHtml(QStringLiteral("<p><b>bold</b><img src=\"data:image/png;base64,iVBORw0KGgo=\">after</p>"));
     rich->setText(QStringLiteral("boldafter"));
     QApplication::clipboard()->setMimeData(rich);
@@ -496,8 +503,8 @@ void NotesEditorTest::hunspellDictionaries()
     QFETCH(QStringList, accepted);
     QFETCH(QStringList, refused);
     QTemporaryDir documents;
-    const SpellFiles files =
-        SetupSpellFiles(dictionaries, {{QStringLiteral("/usr/share/hunspell")}, documents.path(), QStringLiteral("ann")});
+    const SpellFiles files = SetupSpellFiles(
+        dictionaries, {{QStringLiteral("/usr/share/hunspell")}, documents.path(), QStringLiteral("ann")});
     QCOMPARE(files.dictionaries.size(), size_t(dictionaries.size()));
     HunspellService service(files);
     QVERIFY(service.isActive());
@@ -537,7 +544,7 @@ void NotesEditorTest::customWordsAndLearnedReplacementsLast()
     QCOMPARE(fileBytes(files.learningFile), QByteArray("colr\tcollar\n"));
     HunspellService reloaded(files);
     QVERIFY(reloaded.isCorrect(QStringLiteral("Tidemarkish")));
-    QVERIFY(!reloaded.isCorrect(QStringLiteral("xyzzy")));   // ignored for one run only
+    QVERIFY(!reloaded.isCorrect(QStringLiteral("xyzzy"))); // ignored for one run only
     QCOMPARE(reloaded.suggestions(QStringLiteral("colr")).value(0), QStringLiteral("collar"));
     QCOMPARE(reloaded.suggestions(QStringLiteral("colr")).count(QStringLiteral("collar")), 1);
 }
@@ -564,12 +571,18 @@ void NotesEditorTest::loginNameBecomesOneSafeFileNamePart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("part");
-    QTest::addRow("plain") << "ann" << "ann";
-    QTest::addRow("separator") << "a/b" << "a_b";
-    QTest::addRow("backslash") << "a\\b" << "a_b";
-    QTest::addRow("parent") << ".." << "__";
-    QTest::addRow("hidden") << ".ann" << "_ann";
-    QTest::addRow("empty") << "" << "user";
+    QTest::addRow("plain") << "ann"
+                           << "ann";
+    QTest::addRow("separator") << "a/b"
+                               << "a_b";
+    QTest::addRow("backslash") << "a\\b"
+                               << "a_b";
+    QTest::addRow("parent") << ".."
+                            << "__";
+    QTest::addRow("hidden") << ".ann"
+                            << "_ann";
+    QTest::addRow("empty") << ""
+                           << "user";
     QTest::addRow("control") << QStringLiteral("a\nb\tc") << "a_b_c";
     QTest::addRow("greek") << QStringLiteral("Ω") << QStringLiteral("Ω");
     QTest::addRow("long") << QString(300, QLatin1Char('a')) << QString(64, QLatin1Char('a'));
@@ -637,7 +650,7 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
     w.notes.ShowPhoto(&site);
     QCOMPARE(w.notes.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
 
-    answer = QString();   // Cancel
+    answer = QString(); // Cancel
     w.notes.AddPicBtn->trigger();
     QCOMPARE(askedFolder, QStringLiteral("/start"));
     QVERIFY(w.notes.SitePic.isEmpty());
@@ -658,7 +671,7 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
     QCOMPARE(w.notes.SitePic.bytes(), fileBytes(jpeg));
     QCOMPARE(w.notes.Image32->picture().size(), QSize(640, 480));
     QCOMPARE(w.PhotoFolder, folder.path());
-    QVERIFY(site.Photo.isEmpty());   // the site receives it when the edit is posted
+    QVERIFY(site.Photo.isEmpty()); // the site receives it when the edit is posted
 
     site.Photo = w.notes.SitePic;
     w.notes.DeletePicBtn->trigger();
@@ -710,7 +723,7 @@ void NotesEditorTest::fontDialogAppliesAndReturnsFocus()
         return font;
     };
     w.notes.FontBtn->trigger();
-    QCOMPARE(QFontInfo(asked).pixelSize(), 13);   // Siftwell's editor font, in points for the dialog
+    QCOMPARE(QFontInfo(asked).pixelSize(), 13); // Siftwell's editor font, in points for the dialog
     const RtfDocument stored = RtfReader::read(RtfCodec::write(*editor->document()));
     QCOMPARE(stored.paragraphs[0].runs[0].format.family, QStringLiteral("Liberation Serif"));
     QCOMPARE(stored.paragraphs[0].runs[0].format.halfPoints, 40);
@@ -752,7 +765,7 @@ void NotesEditorTest::fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChang
         shownBold = dialog->currentFont().bold();
         if (makeItalic) {
             QFont italic = dialog->currentFont();
-            italic.setStyleName(QString());   // else the style's name wins over the flag
+            italic.setStyleName(QString()); // else the style's name wins over the flag
             italic.setItalic(true);
             dialog->setCurrentFont(italic);
         }
@@ -798,7 +811,7 @@ void NotesEditorTest::textColourComesBackAfterSaveAndReopen()
     w.notes.ColourDialog = nullptr;
     reopened.notes.ColourDialog = [&](QWidget *, const QColor &initial) -> std::optional<QColor> {
         asked = initial;
-        return std::nullopt;   // Cancel changes nothing
+        return std::nullopt; // Cancel changes nothing
     };
     reopened.notes.TextColourBtn->trigger();
     QCOMPARE(asked, QColor(0xC0, 0x10, 0x20));

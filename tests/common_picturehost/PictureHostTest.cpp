@@ -68,7 +68,7 @@ void PictureHostTest::repaintingNeverDrawsThePictureAgain()
     const QImage overlaid = host.image().convertToFormat(QImage::Format_RGB32);
     host.repaint();
     QCOMPARE(shown(host), overlaid);
-    river.Redraw();   // the next presented picture replaces the overlay
+    river.Redraw(); // the next presented picture replaces the overlay
     QVERIFY(shown(host) != overlaid);
 }
 

@@ -14,7 +14,7 @@ using Op = RecordingCanvas::Op;
 
 struct Primitive {
     Op op;
-    std::vector<QPoint> points;   // LineTo: from, to; Polygon: corners; rectangles: top-left, bottom-right
+    std::vector<QPoint> points; // LineTo: from, to; Polygon: corners; rectangles: top-left, bottom-right
 };
 
 // Each style at (15, 15) with reach 10: the box (5, 5, 25, 25) of the 30-pixel preview.
@@ -22,7 +22,7 @@ struct StyleCase {
     const char *name;
     int style;
     std::vector<Primitive> primitives;
-    QColor pen = Qt::black;   // the star, lines only, draws in the point's colour
+    QColor pen = Qt::black; // the star, lines only, draws in the point's colour
 };
 
 const Primitive CrossV{Op::LineTo, {{15, 5}, {15, 25}}};
@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"Cross", psCross, {CrossV, CrossH}},
                       StyleCase{"DiagonalCross", psDiagCross, {DiagDown, DiagUp}},
                       StyleCase{"Star", psStar, {CrossV, CrossH, DiagDown, DiagUp}, Qt::red},
-                      StyleCase{"Diamond", psDiamond, {Diamond}},
-                      StyleCase{"AnyOtherIsDiamond", 9, {Diamond}},
+                      StyleCase{"Diamond", psDiamond, {Diamond}}, StyleCase{"AnyOtherIsDiamond", 9, {Diamond}},
                       StyleCase{"NegativeIsDiamond", -1, {Diamond}}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -1,11 +1,11 @@
-#include "tests/platform/A4Metrics.h"
 #include "common/print/DataPreviewFrame.h"
-#include "tests/common_print/PdfProbe.h"
-#include "tests/common_print/PrintScript.h"
-#include "platform/widgets/PrinterService.h"
 #include "common/print/PrintoutName.h"
 #include "platform/Prompter.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrinterService.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/common_print/PrintScript.h"
+#include "tests/platform/A4Metrics.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,9 @@ namespace {
 // Pages that say which they are, with the title and the printing flag.
 class NumberedPages : public PageSource {
 public:
-    NumberedPages(DataPreviewFrame &frame, int pages, bool landscape) : frame_(frame), pages_(pages), landscape_(landscape) {}
+    NumberedPages(DataPreviewFrame &frame, int pages, bool landscape)
+        : frame_(frame), pages_(pages), landscape_(landscape)
+    {}
     int PageCount() override { return pages_; }
     int FirstPage() override { return first; }
     bool Landscape() const override { return landscape_; }
@@ -33,7 +35,8 @@ public:
         canvas.Font.Height = -MulDivSafe(canvas.ppiY());
         if (!frame_.Title.isEmpty())
             canvas.textOut(R.Left + 400, R.Top + 400, frame_.Title);
-        canvas.textOut(R.Left + 400, R.Top + 800, QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
+        canvas.textOut(R.Left + 400, R.Top + 800,
+                       QStringLiteral("Sheet %1 %2").arg(page).arg(Printing ? "paper" : "screen"));
     }
     static int MulDivSafe(int ppi) { return ppi / 6; }
 
@@ -208,17 +211,18 @@ private slots:
         frame.SetPageSource(&pages);
         PrinterService::instance().usePdfFile(folder_.filePath(QStringLiteral("earlier.pdf")));
         QString offered;
-        ScriptedPrintDialog dialog;   // cancels
+        ScriptedPrintDialog dialog; // cancels
         dialog.onPrinter = [&offered](QPrinter &printer) { offered = printer.outputFileName(); };
         struct Case {
             QString study;
             QString kind;
             QString file;
         };
-        for (const Case &c : {Case{"/fieldwork/River Wey.gn", "Data for sites", "River Wey - Data for sites.pdf"},
-                              Case{"/fieldwork/River Wey.gn", "Summary of results", "River Wey - Summary of results.pdf"},
-                              Case{"untitled", "Graph and statistics", "untitled - Graph and statistics.pdf"},
-                              Case{"/x/a.gn", "Graph: 1/2", "a - Graph_ 1_2.pdf"}}) {
+        for (const Case &c :
+             {Case{"/fieldwork/River Wey.gn", "Data for sites", "River Wey - Data for sites.pdf"},
+              Case{"/fieldwork/River Wey.gn", "Summary of results", "River Wey - Summary of results.pdf"},
+              Case{"untitled", "Graph and statistics", "untitled - Graph and statistics.pdf"},
+              Case{"/x/a.gn", "Graph: 1/2", "a - Graph_ 1_2.pdf"}}) {
             SetPrintoutStudy(c.study);
             frame.PrintoutKind = c.kind;
             frame.PrintBtn->trigger();
@@ -235,7 +239,7 @@ private slots:
         NumberedPages pages(frame, 1, false);
         frame.SetPageSource(&pages);
         nextPdf();
-        ScriptedPrintDialog dialog;   // cancels
+        ScriptedPrintDialog dialog; // cancels
         frame.PrintBtn->trigger();
         QCOMPARE(dialog.requests().size(), size_t(1));
         QVERIFY(!dialog.requests()[0].allowRange && !dialog.requests()[0].allowCurrentPage);

@@ -1,10 +1,10 @@
-#include "common/print/DocumentPager.h"
 #include "common/info/InfoViewer.h"
-#include "tests/common_print/PdfProbe.h"
 #include "common/info/PictureResource.h"
-#include "platform/widgets/PrinterService.h"
-#include "platform/Prompter.h"
+#include "common/print/DocumentPager.h"
 #include "common/print/uPrintPreview.h"
+#include "platform/Prompter.h"
+#include "platform/widgets/PrinterService.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -33,14 +33,14 @@ const QString Heading = QStringLiteral("Sediment on the river bed");
 // paragraph, and a picture whose link spells its file name in another case.
 QString threePageHtml()
 {
-    return QStringLiteral(
-        "<html><body><h1>%1</h1>"
-        "<table bgcolor=\"#ffff80\" border=\"1\"><tr><td bgcolor=\"#80c0ff\">Sieve</td><td>Weight</td></tr></table>"
-        "<p><a href=\"Other.htm\">Section one</a></p>"
-        "<p style=\"page-break-before: always\"><font color=\"#ff0000\">Section two</font></p>"
-        "<p style=\"page-break-before: always\">Section three</p>"
-        "<p><img src=\"images/pebble.png\"></p>"
-        "</body></html>")
+    return QStringLiteral("<html><body><h1>%1</h1>"
+                          "<table bgcolor=\"#ffff80\" border=\"1\"><tr><td "
+                          "bgcolor=\"#80c0ff\">Sieve</td><td>Weight</td></tr></table>"
+                          "<p><a href=\"Other.htm\">Section one</a></p>"
+                          "<p style=\"page-break-before: always\"><font color=\"#ff0000\">Section two</font></p>"
+                          "<p style=\"page-break-before: always\">Section three</p>"
+                          "<p><img src=\"images/pebble.png\"></p>"
+                          "</body></html>")
         .arg(Heading);
 }
 
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(preview->CurPageLabel->text(), QStringLiteral("Page 3 of 3"));
         QVERIFY(!preview->NextPageBtn->isEnabled());
         QVERIFY(preview->PrevPageBtn->isEnabled());
-        preview->NextPageBtnClick();   // already at the last page
+        preview->NextPageBtnClick(); // already at the last page
         QCOMPARE(preview->CurPage, 2);
         preview->PrevPageBtn->trigger();
         QCOMPARE(preview->CurPageLabel->text(), QStringLiteral("Page 2 of 3"));
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(preview->Zoom);
         const QSize zoomed = preview->PagePanel->size();
         QCOMPARE(zoomed.width(), client.width() - 20);
-        QVERIFY(zoomed.height() > client.height());   // the box scrolls down the page
+        QVERIFY(zoomed.height() > client.height()); // the box scrolls down the page
         QCOMPARE(preview->PB->size(), zoomed);
 
         // Something of the page is drawn: the heading's ink is dark.
@@ -186,8 +186,9 @@ private slots:
     void thePagerCopiesThePageForPaper()
     {
         const PrinterMetrics paper = service().metrics();
-        DocumentPager pager(*viewer_->document(), [this](const QUrl &name) { return viewer_->resolveImage(name); },
-                            service().printer(), paper);
+        DocumentPager pager(
+            *viewer_->document(), [this](const QUrl &name) { return viewer_->resolveImage(name); }, service().printer(),
+            paper);
         QCOMPARE(pager.pageCount(), 3);
         const QTextDocument &copy = pager.document();
         // 2 cm from the paper's edge at the printer's resolution.
@@ -363,8 +364,11 @@ private slots:
         QVERIFY(blue.save(folder_.filePath(QStringLiteral("Beside.png"))));
         QVERIFY(QFile::link(away, html_ + QStringLiteral("Images/Linked.png")));
         QVERIFY(mkfifo(QFile::encodeName(html_ + QStringLiteral("Images/Pipe.png")).constData(), 0600) == 0);
-        const QStringList outsideNames{away, QUrl::fromLocalFile(away).toString(), QStringLiteral("../Beside.png"),
-                                       QStringLiteral("images/../../Beside.png"), QStringLiteral("Images/Linked.png"),
+        const QStringList outsideNames{away,
+                                       QUrl::fromLocalFile(away).toString(),
+                                       QStringLiteral("../Beside.png"),
+                                       QStringLiteral("images/../../Beside.png"),
+                                       QStringLiteral("Images/Linked.png"),
                                        QStringLiteral("Images/Pipe.png")};
         QString html = QStringLiteral("<html><body><p>Pictures</p>");
         for (const QString &name : outsideNames)
@@ -387,10 +391,11 @@ private slots:
                 greenPixels += p == qRgb(90, 140, 60);
             }
         QCOMPARE(bluePixels, 0);
-        QCOMPARE(greenPixels, 120 * 80);   // the picture inside the folder is shown
+        QCOMPARE(greenPixels, 120 * 80); // the picture inside the folder is shown
 
-        DocumentPager pager(*viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); },
-                            service().printer(), service().metrics());
+        DocumentPager pager(
+            *viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); }, service().printer(),
+            service().metrics());
         QStringList printed, marked;
         for (QTextBlock block = pager.document().begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -20,23 +20,24 @@ inline QString run(const QString &tool, const QStringList &arguments)
 
 inline int pageCount(const QString &pdf)
 {
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // "portrait" or "landscape" for a 1-based page, from its size in points.
 inline QString orientation(const QString &pdf, int page)
 {
-    const QString info = run(QStringLiteral("pdfinfo"),
-                             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf});
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    const QString info = run(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     if (!match.hasMatch())
         return QString();
     return match.captured(1).toDouble() > match.captured(2).toDouble() ? QStringLiteral("landscape")
-                                                                        : QStringLiteral("portrait");
+                                                                       : QStringLiteral("portrait");
 }
 
 // The text of one 1-based page, or of all pages for page 0.
@@ -52,7 +53,8 @@ inline QString text(const QString &pdf, int page = 0)
 // The rows of "pdfimages -list" after its two heading lines.
 inline QStringList images(const QString &pdf)
 {
-    QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+    QStringList lines =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
     return lines.mid(2);
 }
 
@@ -60,13 +62,13 @@ inline QStringList images(const QString &pdf)
 // first word on a 1-based page that reads word; (-1, -1) when there is none.
 inline QPointF wordCorner(const QString &pdf, int page, const QString &word)
 {
-    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                                          QStringLiteral("-l"), QString::number(page), pdf,
-                                                          QStringLiteral("-")});
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>")
-                             + QRegularExpression::escape(word) + QStringLiteral("<"))
-              .match(boxes);
+    const QString boxes = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch match = QRegularExpression(
+                                              QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>")
+                                              + QRegularExpression::escape(word) + QStringLiteral("<"))
+                                              .match(boxes);
     return match.hasMatch() ? QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QPointF(-1, -1);
 }
 

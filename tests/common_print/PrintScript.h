@@ -2,8 +2,8 @@
 // What print tests answer the print dialog with, which pages went on paper
 // in what order, and the previews a print command opens.
 #include "common/print/DataPreviewFrame.h"
-#include "tests/common_print/PdfProbe.h"
 #include "platform/widgets/PrinterService.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -37,8 +37,7 @@ inline QStringList SheetsIn(const QString &pdf, const QString &marker)
 
 // Runs a print command and hands the preview it opens to look in place of
 // showing it; answers whether a preview opened.
-template <class Preview>
-bool OpensPreview(QAction *command, const std::function<void(Preview &)> &look)
+template <class Preview> bool OpensPreview(QAction *command, const std::function<void(Preview &)> &look)
 {
     bool opened = false;
     PreviewShow<Preview>::install([&](Preview &preview) {

@@ -1,11 +1,11 @@
 #include "common/frame/MainFrame.h"
-#include "tests/common_print/PdfProbe.h"
-#include "platform/widgets/PrinterService.h"
-#include "platform/widgets/PrintSetupDialog.h"
-#include "platform/Prompter.h"
 #include "common/frame/UserInfo.h"
 #include "common/frame/UserNameUtils.h"
+#include "platform/Prompter.h"
 #include "platform/WinCanvas.h"
+#include "platform/widgets/PrintSetupDialog.h"
+#include "platform/widgets/PrinterService.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -149,13 +149,14 @@ private slots:
         QList<int> drawn;
         bool busyInside = false;
         ScriptedPrompter prompter;
-        const bool ok = service().printSheets(QPageLayout::Landscape, {1, 2, 1}, [&](QPainter &, WinCanvas &canvas, int page) {
-            drawn << page;
-            canvas.textOut(100, 100, QStringLiteral("Sheet of page %1").arg(page));
-            busyInside = service().busy();
-            // A second job while this one runs is refused with the busy message.
-            QVERIFY(!service().printSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &, int) {}));
-        });
+        const bool ok = service().printSheets(
+            QPageLayout::Landscape, {1, 2, 1}, [&](QPainter &, WinCanvas &canvas, int page) {
+                drawn << page;
+                canvas.textOut(100, 100, QStringLiteral("Sheet of page %1").arg(page));
+                busyInside = service().busy();
+                // A second job while this one runs is refused with the busy message.
+                QVERIFY(!service().printSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &, int) {}));
+            });
         QVERIFY(ok);
         QVERIFY(busyInside);
         QCOMPARE(drawn, QList<int>({1, 2, 1}));
@@ -191,7 +192,9 @@ private slots:
         QCOMPARE(m.PpiY, 600);
         QCOMPARE(m.OffX, 0);
         QCOMPARE(m.W, m.PaperWidth);
-        QVERIFY2(qAbs(m.PaperWidth - 4960) <= 3, qPrintable(QString::number(m.PaperWidth) + " x " + QString::number(m.PaperHeight) + " at " + QString::number(m.PpiX)));
+        QVERIFY2(qAbs(m.PaperWidth - 4960) <= 3,
+                 qPrintable(QString::number(m.PaperWidth) + " x " + QString::number(m.PaperHeight) + " at "
+                            + QString::number(m.PpiX)));
         QVERIFY(qAbs(m.PaperHeight - 7016) <= 3);
         QVERIFY(!m.Landscape);
     }
@@ -206,9 +209,9 @@ private slots:
             const QString pdf = folder_.filePath(name);
             service().usePdfFile(pdf);
             ScriptedPrompter prompter;
-            const bool printed = service().printSheets(QPageLayout::Portrait, {1}, [](QPainter &, WinCanvas &canvas, int) {
-                canvas.textOut(0, 0, QStringLiteral("MARK"));
-            });
+            const bool printed = service().printSheets(
+                QPageLayout::Portrait, {1},
+                [](QPainter &, WinCanvas &canvas, int) { canvas.textOut(0, 0, QStringLiteral("MARK")); });
             return printed ? PdfProbe::wordCorner(pdf, 1, QStringLiteral("MARK")) : QPointF(-1, -1);
         };
         const QPointF before = printMark(QStringLiteral("before.pdf"));
@@ -230,7 +233,8 @@ private slots:
         constexpr double PointsPerMm = 72 / 25.4;
         setUp(40, 30, true);
         const PrinterMetrics m = service().metrics();
-        QVERIFY2(qAbs(m.OffX - qRound(40 * 600 / 25.4)) <= 5, qPrintable(QString("%1 %2 %3").arg(m.OffX).arg(m.PpiX).arg(m.W)));
+        QVERIFY2(qAbs(m.OffX - qRound(40 * 600 / 25.4)) <= 5,
+                 qPrintable(QString("%1 %2 %3").arg(m.OffX).arg(m.PpiX).arg(m.W)));
         QVERIFY(qAbs(m.OffY - qRound(30 * 600 / 25.4)) <= 5);
         for (const QString &name : {QStringLiteral("after.pdf"), QStringLiteral("again.pdf")}) {
             const QPointF after = printMark(name);

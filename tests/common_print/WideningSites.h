@@ -4,8 +4,7 @@
 // one float time of 10 + i seconds over 10 m. Each program's site type.
 #include <vector>
 
-template <class Site>
-std::vector<Site> WideningSites(int count)
+template <class Site> std::vector<Site> WideningSites(int count)
 {
     std::vector<Site> sites(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

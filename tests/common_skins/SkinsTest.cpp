@@ -1,23 +1,23 @@
 #include "common/frame/MainFrame.h"
 #include "common/skins/ProgramSkins.h"
-#include "platform/SettingsStore.h"
 #include "common/skins/SkinColors.h"
 #include "common/skins/SkinSplitter.h"
 #include "common/skins/SkinStyle.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolBar>
-#include <QMenu>
-#include <QStandardPaths>
-#include <QStyle>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -166,8 +166,8 @@ private slots:
         QTest::addColumn<QColor>("line");
         QTest::newRow("Office 2003") << "Office 2003" << QColor(221, 236, 254) << QColor(195, 218, 249)
                                      << QColor(158, 190, 245);
-        QTest::newRow("Office 2007 Blue") << "Office 2007 Blue" << QColor(213, 228, 242) << QColor(191, 219, 255)
-                                          << QColor(173, 209, 255);
+        QTest::newRow("Office 2007 Blue")
+            << "Office 2007 Blue" << QColor(213, 228, 242) << QColor(191, 219, 255) << QColor(173, 209, 255);
         QTest::newRow("Leopard") << "Leopard" << QColor(232, 232, 232) << QColor(214, 214, 214)
                                  << QColor(190, 190, 190);
     }

@@ -22,11 +22,12 @@ QStringList riverPictureNames()
 {
     QStringList names{"HTML\\Images\\Map520.png", "HTML\\Images\\Map420.png"};
     for (int km = 0; km <= 10; ++km)
-        names << QStringLiteral("HTML\\images\\River_%1.jpg").arg(km) << QStringLiteral("HTML\\images\\WRiver_%1.jpg").arg(km);
+        names << QStringLiteral("HTML\\images\\River_%1.jpg").arg(km)
+              << QStringLiteral("HTML\\images\\WRiver_%1.jpg").arg(km);
     return names;
 }
 
-const QStringList EddyworksPages{"Ew_Index.htm", "Ew_Plan.htm", "Ew_Velocity.htm",
+const QStringList EddyworksPages{"Ew_Index.htm", "Ew_Plan.htm",     "Ew_Velocity.htm",
                                  "Ew_Width.htm", "Ew_XSection.htm", "Ew_LongXS.htm"};
 
 TEST(ContentNames, EveryNameTheProgramsOpenResolves)
@@ -81,8 +82,8 @@ Page readPage(const char *program, const QString &name)
 
 struct ProgramPages {
     const char *program;
-    QStringList pages;   // the home page first
-    bool pagesLinkPictures;   // every page has a "$" link
+    QStringList pages;      // the home page first
+    bool pagesLinkPictures; // every page has a "$" link
 };
 
 const ProgramPages AllPages[] = {
@@ -184,9 +185,8 @@ TEST(InformationPages, ClipsAndPhotographsWhereTheTopicNeedsThem)
 // sentence must be about real rivers, and the float page says both.
 TEST(InformationPages, EddyworksPagesDoNotSayRepeatedRunsDiffer)
 {
-    const QRegularExpression runsDiffer(
-        R"((no two runs|runs? (are|is|be) (slower|faster)|runs? (differ|vary)))",
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression runsDiffer(R"((no two runs|runs? (are|is|be) (slower|faster)|runs? (differ|vary)))",
+                                        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression aboutRealRivers(R"((in the field|real river))", QRegularExpression::CaseInsensitiveOption);
     for (const QString &name : EddyworksPages) {
         QString body = readPage("Eddyworks", name).text;
@@ -214,7 +214,8 @@ TEST(InformationPages, NoFolderHoldsNamesThatDifferOnlyInCase)
         for (const char *folder : {"HTML", "HTML/images", "Video"}) {
             QStringList seen;
             for (const QString &name : QDir(programFolder(program.program) + "/" + folder).entryList(QDir::Files)) {
-                EXPECT_FALSE(seen.contains(name.toLower())) << program.program << "/" << folder << "/" << qPrintable(name);
+                EXPECT_FALSE(seen.contains(name.toLower()))
+                    << program.program << "/" << folder << "/" << qPrintable(name);
                 seen << name.toLower();
             }
         }

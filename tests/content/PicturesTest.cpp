@@ -48,9 +48,9 @@ bool isWater(QRgb pixel)
 }
 
 struct PictureSet {
-    const char *program;   // program folder
-    const char *set;       // the generator's name for its pictures
-    QStringList figures;   // the information pages' figures beside the river pictures
+    const char *program; // program folder
+    const char *set;     // the generator's name for its pictures
+    QStringList figures; // the information pages' figures beside the river pictures
 };
 
 void PrintTo(const PictureSet &set, std::ostream *out)

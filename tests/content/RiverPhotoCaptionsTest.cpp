@@ -61,7 +61,7 @@ TEST(RiverPhotoCaptions, EveryTrackPositionOpensThePhotographOfItsNearestKilomet
 {
     std::map<QString, int> captions;
     const QDir images(imagesFolder());
-    for (const int maximum : {500, 400}) {   // the large and the small layout's track
+    for (const int maximum : {500, 400}) { // the large and the small layout's track
         for (int position = 0; position <= maximum; ++position) {
             const LinkContext context{QStringLiteral("unused"), QString(), true, position, maximum};
             const int number = RouteLink(QStringLiteral("*"), context).river;

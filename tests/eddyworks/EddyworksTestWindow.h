@@ -3,8 +3,8 @@
 // settings kept in memory, on a 1280-pixel screen, saving on post off.
 #include "eddyworks/GeogMain.h"
 
-#include "platform/ContentPaths.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <memory>

@@ -5,24 +5,24 @@
 #include "common/info/InfoViewer.h"
 #include "common/info/InformationPage.h"
 
-#include "platform/BinStream.h"
 #include "common/charts/ChartPanel.h"
-#include "rivermodel/GeogConst.h"
-#include "rivermodel/widgets/GraphProps.h"
-#include "platform/ContentPaths.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
 #include "common/info/MapStrip.h"
-#include "platform/Numeric.h"
 #include "common/media/PictureHost.h"
 #include "common/skins/ProgramSkins.h"
-#include "platform/RandomSource.h"
-#include "common/frame/ScreenWidth.h"
-#include "common/controls/SiteListBox.h"
+#include "platform/BinStream.h"
+#include "platform/ContentPaths.h"
+#include "platform/Numeric.h"
 #include "platform/Prompter.h"
+#include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/widgets/GraphProps.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -99,7 +99,8 @@ QMetaObject::Connection answerGraphOptions(std::function<void(rivermodel::TGProp
         auto *dialog = qobject_cast<rivermodel::TGPropFrm *>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible() && !dialog->property("answered").toBool()) {
             dialog->setProperty("answered", true);
-            QMetaObject::invokeMethod(dialog, [dialog, answer] { answer(*dialog); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                dialog, [dialog, answer] { answer(*dialog); }, Qt::QueuedConnection);
         }
     });
 }
@@ -323,7 +324,7 @@ private slots:
         const int boxWidth = last - first + 1;
         QVERIFY(boxWidth > 100);
         if (position == 0)
-            QCOMPARE(first, 1);   // x = 0 lies under the frame
+            QCOMPARE(first, 1); // x = 0 lies under the frame
         else if (position == width - 20)
             QCOMPARE(last, width - 2);
         else
@@ -341,7 +342,7 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("photograph");   // -1: none asked for
+        QTest::addColumn<int>("photograph"); // -1: none asked for
         const int left = Qt::LeftButton;
         const int right = Qt::RightButton;
         QTest::newRow("4 right of line 3") << 154 << left << left << 3;
@@ -492,7 +493,7 @@ private slots:
     void pageLinksSyncTheView_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("view");   // -1: stays as it was
+        QTest::addColumn<int>("view"); // -1: stays as it was
         QTest::newRow("plan") << "EW_PLAN.HTM" << 0;
         QTest::newRow("velocity") << "EW_VELOCITY.HTM" << 0;
         QTest::newRow("cross-section") << "EW_XSECTION.HTM" << 1;
@@ -583,7 +584,7 @@ private slots:
         w.RightPC->setCurrentWidget(w.StatsTab);
         QCOMPARE(w.FileState, uint8_t(fsNewUnchanged));
         const QMetaObject::Connection answering = answerGraphOptions([](rivermodel::TGPropFrm &dialog) {
-            dialog.YButtons->button(7)->click();   // width
+            dialog.YButtons->button(7)->click(); // width
             dialog.OKBtn->click();
         });
         w.GraphOptions1->trigger();
@@ -606,7 +607,7 @@ private slots:
         const auto s = start(LargeScreen);
         TGMainFrm &w = *s->window;
         const std::pair<float, float> sites[] = {{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f},
-                                                 {4.5f, 0.61f}, {6, 0.70f},   {8, 0.78f}};
+                                                 {4.5f, 0.61f}, {6, 0.70f},    {8, 0.78f}};
         for (const auto &[km, width] : sites) {
             auto site = std::make_unique<TRiverSite>();
             site->DistanceDownstream = km;

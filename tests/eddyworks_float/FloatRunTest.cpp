@@ -4,11 +4,11 @@
 // the user would.
 #include "eddyworks/GeogMain.h"
 
+#include "common/frame/ScreenWidth.h"
+#include "common/media/PictureHost.h"
 #include "platform/ContentPaths.h"
 #include "platform/NumberFormat.h"
-#include "common/media/PictureHost.h"
 #include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -132,9 +132,9 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<float>("velocity");
-        QTest::addColumn<float>("tickAt");     // float x at which Clock is ticked; 0: ticked before Start
-        QTest::addColumn<float>("untickAt");   // -1: never
-        QTest::addColumn<int>("stopAfter");    // steps before Stop; -1: to the end
+        QTest::addColumn<float>("tickAt");   // float x at which Clock is ticked; 0: ticked before Start
+        QTest::addColumn<float>("untickAt"); // -1: never
+        QTest::addColumn<int>("stopAfter");  // steps before Stop; -1: to the end
         QTest::addColumn<QString>("time");
         QTest::addColumn<float>("floatX");
         QTest::newRow("large, 1 m/s, 20 steps") << Large << 1.0f << 0.0f << -1.0f << 20 << "0.80" << 30.0f;
@@ -202,12 +202,12 @@ private slots:
     {
         const auto w = startWindow(Large);
         w->River->Velocity = 0.5f;
-        runFloat(*w, [&](int) { w->StopBtn->trigger(); });   // 10.5: still pixel 10
+        runFloat(*w, [&](int) { w->StopBtn->trigger(); }); // 10.5: still pixel 10
         QVERIFY(!w->ResetBtn->isEnabled());
         runFloat(*w, [&](int step) {
             if (step == 2)
                 w->StopBtn->trigger();
-        });   // from 10 again, to 11
+        }); // from 10 again, to 11
         QCOMPARE(w->River->FloatX, 11.0f);
         QVERIFY(w->ResetBtn->isEnabled());
     }
@@ -246,7 +246,7 @@ private slots:
                 itemTagged(w->Seasons1, 0)->trigger();
         });
         QCOMPARE(w->River->Season, 0);
-        QCOMPARE(w->River->FloatX, 103.0f);   // the run moves on from its own position
+        QCOMPARE(w->River->FloatX, 103.0f); // the run moves on from its own position
         QVERIFY(w->StartBtn->isEnabled());
         QVERIFY(w->RiverPosTB->isEnabled());
         QVERIFY(w->View1->menuAction()->isEnabled());
@@ -258,7 +258,7 @@ private slots:
         const auto w = startWindow(Large);
         w->River->Velocity = 1;
         w->EditState = 1;
-        w->RiverPosTB->setEnabled(false);   // as the edit leaves it
+        w->RiverPosTB->setEnabled(false); // as the edit leaves it
         runFloat(*w, [&](int) { w->StopBtn->trigger(); });
         QVERIFY(!w->RiverPosTB->isEnabled());
         QVERIFY(w->StartBtn->isEnabled());
@@ -269,7 +269,7 @@ private slots:
     {
         const auto w = startWindow(Large);
         w->River->Velocity = 1;
-        ScriptedPrompter prompter({MsgAnswer::Yes});   // "Exit program"
+        ScriptedPrompter prompter({MsgAnswer::Yes}); // "Exit program"
         bool closed = false;
         runFloat(*w, [&](int step) {
             if (step == 3)
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(w->River->Zoom, 2);
         wheel(pic, 15);
         QCOMPARE(w->River->Zoom, 3);
-        wheel(pic, 0, 120);   // sideways
+        wheel(pic, 0, 120); // sideways
         QCOMPARE(w->River->Zoom, 3);
         w->River->SetZoom(10);
         wheel(pic, 120);
@@ -450,8 +450,9 @@ private slots:
         showCrossSection(*w);
         hover(pic, QPoint(60, 10));
         QVERIFY(!pic->testAttribute(Qt::WA_SetCursor));
-        QCOMPARE(w->HintLabel()->text(), QStringLiteral("Drag the left mouse button to show a marker. Drag the right "
-                                                          "button to  pan. Mouse wheel to zoom."));
+        QCOMPARE(w->HintLabel()->text(),
+                 QStringLiteral("Drag the left mouse button to show a marker. Drag the right "
+                                "button to  pan. Mouse wheel to zoom."));
         press(pic, QPoint(60, 10));
         QCOMPARE(w->DragIndex, 4);
         release(pic, QPoint(60, 10));

@@ -2,8 +2,8 @@
 // The flow graph page on paper: the statistics table's heading repeats the
 // graph's quantities, so the chart is there when its axis titles stand above
 // the table (whose first heading is "Site").
-#include "tests/common_print/PdfProbe.h"
 #include "common/charts/ChartPanel.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QAbstractAxis>
 #include <QtCharts/QChart>

@@ -1,16 +1,16 @@
-#include "tests/eddyworks/EddyworksTestWindow.h"
-#include "tests/eddyworks_print/ChartAboveTable.h"
-#include "platform/ContentPaths.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
+#include "common/frame/UserInfo.h"
 #include "eddyworks/DataPreview.h"
+#include "eddyworks/GeogMain.h"
+#include "platform/ContentPaths.h"
+#include "platform/SettingsStore.h"
+#include "platform/WinCanvas.h"
+#include "platform/widgets/PrinterService.h"
 #include "rivermodel/widgets/FlowGraph.h"
 #include "rivermodel/widgets/FlowSitesPage.h"
-#include "eddyworks/GeogMain.h"
-#include "platform/widgets/PrinterService.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
-#include "common/controls/SiteListBox.h"
-#include "common/frame/UserInfo.h"
-#include "platform/WinCanvas.h"
+#include "tests/eddyworks/EddyworksTestWindow.h"
+#include "tests/eddyworks_print/ChartAboveTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -172,7 +172,8 @@ private slots:
         w->OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/eddyworks/golden.ew"));
         w->SitesPage->SectionLB->selectIndex(-1);
         emit w->Print1->aboutToShow();
-        for (QAction *item : {w->Summaryofresults1, w->Graphandstatistics1, w->Dataforcurrentsite1, w->Dataforallsites1})
+        for (QAction *item :
+             {w->Summaryofresults1, w->Graphandstatistics1, w->Dataforcurrentsite1, w->Dataforallsites1})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
 
         w->SitesPage->SectionLB->selectIndex(0);

@@ -5,15 +5,15 @@
 #include "common/controls/SiteListBox.h"
 #include "rivermodel/widgets/FlowSitesPage.h"
 
-#include "platform/BinStream.h"
 #include "common/charts/ChartPanel.h"
-#include "rivermodel/CalcOptions.h"
-#include "platform/ContentPaths.h"
-#include "rivermodel/GeogConst.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/Prompter.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/BinStream.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
+#include "rivermodel/CalcOptions.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +24,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <QtCharts/QScatterSeries>
+#include <QtEndian>
 
 #include <cstring>
 #include <limits>
@@ -116,7 +116,7 @@ void ProjectTest::newStudySavedHoldsTheRiverAndFirstGraphOptions()
     auto w = startWindow();
     w->New1Click();
     answerSaveAs(*w, dir.filePath(QStringLiteral("fresh")));
-    QVERIFY(w->Save1Click());   // a new study goes through Save As
+    QVERIFY(w->Save1Click()); // a new study goes through Save As
 
     const QString path = dir.filePath(QStringLiteral("fresh.ew"));
     const QByteArray bytes = readFile(path);
@@ -190,17 +190,17 @@ void ProjectTest::refusedFilesLeaveTheOpenStudy()
         ScriptedPrompter quiet;
         w->OpenProject(golden);
     }
-    w->River->SetSeason(2);   // a change of the study since it was opened
+    w->River->SetSeason(2); // a change of the study since it was opened
     w->SetModified();
     // An unposted new site is dropped before the file is read, so it cannot
     // stay behind in the study when the file is refused.
     {
-        ScriptedPrompter yes({MsgAnswer::Yes});   // a new site where Site 1 lies
+        ScriptedPrompter yes({MsgAnswer::Yes}); // a new site where Site 1 lies
         w->newSite();
     }
     QCOMPARE(w->Study.Sites.count(), 2);
 
-    ScriptedPrompter prompter({MsgAnswer::No});   // do not save the changes
+    ScriptedPrompter prompter({MsgAnswer::No}); // do not save the changes
     w->FileCommands->FileDialogs.openFileName = [bad](const QString &) { return bad; };
     w->Open1Click();
     QCOMPARE(prompter.asked().size(), std::size_t(2));
@@ -227,11 +227,16 @@ void ProjectTest::saveAsForcesTheExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("none") << "trip" << "trip.ew";
-    QTest::newRow("mixed case") << "TRIP.Ew" << "TRIP.Ew";
-    QTest::newRow("other") << "trip.txt" << "trip.ew";
-    QTest::newRow("last of two") << "a.tar.gz" << "a.tar.ew";
-    QTest::newRow("number") << "Trip 1.5" << "Trip 1.ew";
+    QTest::newRow("none") << "trip"
+                          << "trip.ew";
+    QTest::newRow("mixed case") << "TRIP.Ew"
+                                << "TRIP.Ew";
+    QTest::newRow("other") << "trip.txt"
+                           << "trip.ew";
+    QTest::newRow("last of two") << "a.tar.gz"
+                                 << "a.tar.ew";
+    QTest::newRow("number") << "Trip 1.5"
+                            << "Trip 1.ew";
 }
 
 void ProjectTest::saveAsForcesTheExtension()
@@ -358,7 +363,7 @@ void ProjectTest::commandLineOpensTheStudy()
     QCOMPARE(w->Study.Sites.count(), 1);
     QCOMPARE(w->SitesPage->SelectedIndex(), 0);
     QCOMPARE(w->RightPC->currentWidget(), w->GridTab);
-    QCOMPARE(w->Study.GraphOptions.ShowLines, uint8_t(1));   // the file's, not the first settings
+    QCOMPARE(w->Study.GraphOptions.ShowLines, uint8_t(1)); // the file's, not the first settings
     QCOMPARE(w->Flow->Series1->count(), 1);
     QCOMPARE(w->RecentFileList().names(), QStringList());
 
@@ -394,7 +399,7 @@ void ProjectTest::newDuringAnUnpostedSiteLeavesAnEmptyStudy()
         w->OpenProject(copyFixture(dir, QStringLiteral("golden.ew")));
     }
     {
-        ScriptedPrompter yes({MsgAnswer::Yes});   // a new site where Site 1 lies
+        ScriptedPrompter yes({MsgAnswer::Yes}); // a new site where Site 1 lies
         w->newSite();
     }
     QCOMPARE(w->EditState, uint8_t(2));
@@ -454,7 +459,7 @@ QTEST_MAIN(ProjectTest)
 void ProjectTest::nonFiniteValuesAreDrawnCopiedAndSavedBack()
 {
     const QByteArray golden = readFile(Fixtures + QStringLiteral("golden.ew"));
-    const int firstSingle = 57;   // after the site's point count at 53
+    const int firstSingle = 57; // after the site's point count at 53
     const int singles = (golden.size() - firstSingle) / 4;
     QCOMPARE(firstSingle + 4 * singles, golden.size());
     QTemporaryDir dir;
@@ -464,12 +469,12 @@ void ProjectTest::nonFiniteValuesAreDrawnCopiedAndSavedBack()
     w->show();
     for (int field = 0; field < singles; ++field) {
         if (firstSingle + 4 * field == 81)
-            continue;   // the float-time count between the points and the times
+            continue; // the float-time count between the points and the times
         for (const float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                   -std::numeric_limits<float>::infinity()}) {
             const QString label = QStringLiteral("offset %1, %2").arg(firstSingle + 4 * field).arg(double(value));
             QByteArray bytes = golden;
-            std::memcpy(bytes.data() + firstSingle + 4 * field, &value, 4);   // little-endian machines only
+            std::memcpy(bytes.data() + firstSingle + 4 * field, &value, 4); // little-endian machines only
             const QString path = dir.filePath(QStringLiteral("odd.ew"));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,9 +1,9 @@
-#include "tests/platform/A4Metrics.h"
-#include "tests/platform/RecordedText.h"
-#include "rivermodel/EwProject.h"
-#include "rivermodel/GeogConst.h"
 #include "eddyworks/SiteDataPages.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/EwProject.h"
+#include "rivermodel/GeogConst.h"
+#include "tests/platform/A4Metrics.h"
+#include "tests/platform/RecordedText.h"
 
 #include <QFile>
 
@@ -239,8 +239,7 @@ TEST(EddyworksSitePages, GoldenSiteTableGeometryAndValues)
     EXPECT_EQ(Texts(t.rightValues), (QStringList{"0.15", "0.567", "0.189", "3.00"}));
     const QStringList leftCaptions{ParameterCaption(0), ParameterCaption(7), ParameterCaption(4), ParameterCaption(1),
                                    ParameterCaption(8)};
-    const QStringList rightCaptions{ParameterCaption(2), ParameterCaption(3), ParameterCaption(5),
-                                    ParameterCaption(6)};
+    const QStringList rightCaptions{ParameterCaption(2), ParameterCaption(3), ParameterCaption(5), ParameterCaption(6)};
     EXPECT_EQ(Texts(t.leftLabels), leftCaptions);
     EXPECT_EQ(Texts(t.rightLabels), rightCaptions);
     for (const auto *half : {&t.leftLabels, &t.leftValues, &t.rightLabels, &t.rightValues})

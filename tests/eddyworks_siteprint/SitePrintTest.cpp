@@ -1,17 +1,17 @@
 // Eddyworks' "Data for current site" and "Data for all sites" from the File
 // menu to paper: the items follow the selection, the previews open with their
 // pages and title, and printing to PDF gives the pages, copies and values.
-#include "tests/eddyworks/EddyworksTestWindow.h"
+#include "common/controls/SiteListBox.h"
 #include "eddyworks/DataPreview.h"
+#include "platform/WholeFile.h"
+#include "platform/widgets/PrinterService.h"
 #include "rivermodel/EwProject.h"
-#include "rivermodel/widgets/FlowSitesPage.h"
 #include "rivermodel/GeogConst.h"
+#include "rivermodel/widgets/FlowSitesPage.h"
 #include "tests/common_print/PdfProbe.h"
 #include "tests/common_print/PrintScript.h"
-#include "platform/widgets/PrinterService.h"
-#include "common/controls/SiteListBox.h"
-#include "platform/WholeFile.h"
 #include "tests/common_print/WideningSites.h"
+#include "tests/eddyworks/EddyworksTestWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -135,8 +135,7 @@ private slots:
             for (int page : {1, 2}) {
                 QCOMPARE(PdfProbe::orientation(pdf, page), QStringLiteral("portrait"));
                 // The name is the last line of the sheet, at its foot.
-                QCOMPARE(PdfProbe::text(pdf, page).trimmed().split('\n').last().trimmed(),
-                         QStringLiteral("jsmith"));
+                QCOMPARE(PdfProbe::text(pdf, page).trimmed().split('\n').last().trimmed(), QStringLiteral("jsmith"));
             }
         });
     }

@@ -1,18 +1,18 @@
 #include "eddyworks/GeogMain.h"
 
-#include "rivermodel/SiteGrids.h"
 #include "common/controls/SiteListBox.h"
+#include "rivermodel/SiteGrids.h"
 #include "rivermodel/widgets/FlowSitesPage.h"
 
+#include "common/frame/ScreenWidth.h"
+#include "common/media/PictureHost.h"
 #include "platform/BinStream.h"
 #include "platform/ContentPaths.h"
-#include "rivermodel/widgets/FlowGraph.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
-#include "common/media/PictureHost.h"
 #include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
 #include "platform/SettingsStore.h"
+#include "rivermodel/widgets/FlowGraph.h"
 #include "rivermodel/widgets/UOptions.h"
 
 #include <QAction>
@@ -125,7 +125,7 @@ void typeInto(DataGrid *grid, int col, int row, const QString &text)
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();   // Return commits and closes the cell through a queued call
+    QApplication::processEvents(); // Return commits and closes the cell through a queued call
 }
 
 } // namespace
@@ -152,8 +152,8 @@ private slots:
         useGoldenOptions(*w);
         addSite(*w, goldenSite());
         const FlowSitesPage &p = *w->SitesPage;
-        QCOMPARE(column(p.RGrid, 1, 0, 9), QStringList({"2.5", "2.00", "10.00", "3.00", "0.57", "0.17", "0.3333",
-                                                       "0.1889", "2.24", "0.15"}));
+        QCOMPARE(column(p.RGrid, 1, 0, 9),
+                 QStringList({"2.5", "2.00", "10.00", "3.00", "0.57", "0.17", "0.3333", "0.1889", "2.24", "0.15"}));
         QCOMPARE(column(p.Grid, 0, 1, 4), QStringList({"0.00", "1.00", "2.00", ""}));
         QCOMPARE(column(p.Grid, 1, 1, 4), QStringList({"0.00", "0.50", "0.00", ""}));
         QCOMPARE(column(p.Grid, 3, 1, 3), QStringList({"10.00", "20.00", ""}));
@@ -187,14 +187,14 @@ private slots:
     {
         // The width of a new site is the river's.
         const float RiverWidth = -2.0f;
-        QTest::addColumn<QString>("before");        // steps to the starting state
-        QTest::addColumn<int>("selection");         // selected before the steps, -1 none
+        QTest::addColumn<QString>("before"); // steps to the starting state
+        QTest::addColumn<int>("selection");  // selected before the steps, -1 none
         QTest::addColumn<QString>("event");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("listEnabled");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("sites");
-        QTest::addColumn<float>("siteWidth");       // width of the selected site afterwards
+        QTest::addColumn<float>("siteWidth"); // width of the selected site afterwards
         QTest::addColumn<QString>("buttons");
 
         QTest::newRow("browse, new") << "" << 1 << "new" << 2 << false << "Editing data for new site" << 3 << RiverWidth
@@ -202,18 +202,18 @@ private slots:
         QTest::newRow("browse, edit") << "" << 1 << "edit" << 1 << false << "Editing data for site 2" << 2 << 3.0f
                                       << "00110000";
         // With nothing selected no command that acts on a site is offered.
-        QTest::newRow("browse, edit, none selected") << "" << -1 << "edit" << 0 << true << "" << 2 << -1.0f
-                                                     << "10000001";
+        QTest::newRow("browse, edit, none selected")
+            << "" << -1 << "edit" << 0 << true << "" << 2 << -1.0f << "10000001";
         QTest::newRow("edit, post") << "edit" << 1 << "post" << 0 << true << "Browsing data for site 2" << 2 << 3.5f
                                     << "11001101";
-        QTest::newRow("edit, cancel") << "edit" << 1 << "cancel" << 0 << true << "Browsing data for site 2" << 2
-                                      << 3.0f << "11001101";
+        QTest::newRow("edit, cancel") << "edit" << 1 << "cancel" << 0 << true << "Browsing data for site 2" << 2 << 3.0f
+                                      << "11001101";
         QTest::newRow("new, post") << "new" << 1 << "post" << 0 << true << "Browsing data for site 3" << 3 << 3.5f
                                    << "11001101";
         QTest::newRow("new, cancel") << "new" << 1 << "cancel" << 0 << true << "Browsing data for site 2" << 2 << 3.0f
                                      << "11001101";
-        QTest::newRow("browse, post does nothing") << "" << 0 << "post" << 0 << true << "Browsing data for site 1" << 2
-                                                   << 2.0f << "11001011";
+        QTest::newRow("browse, post does nothing")
+            << "" << 0 << "post" << 0 << true << "Browsing data for site 1" << 2 << 2.0f << "11001011";
     }
 
     void editStateTable()
@@ -236,7 +236,7 @@ private slots:
         second->DistanceDownstream = 5;
         addSite(*w, std::move(first));
         addSite(*w, std::move(second));
-        w->RiverPosTB->setValue(400);   // 8 km: away from both sites
+        w->RiverPosTB->setValue(400); // 8 km: away from both sites
         p.SelectSite(selection);
         w->ShowEditStatus(0);
 
@@ -253,7 +253,7 @@ private slots:
         };
         run(before);
         if (w->EditState != 0)
-            p.RGrid->setCell(1, 1, QStringLiteral("3.5"));   // typed while editing
+            p.RGrid->setCell(1, 1, QStringLiteral("3.5")); // typed while editing
         if (w->EditState == 2)
             p.Grid->setCell(1, 1, QStringLiteral("0.2"));
         run(event);
@@ -277,12 +277,16 @@ private slots:
     void postingTable_data()
     {
         QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("depth");   // of the middle point
+        QTest::addColumn<QString>("depth"); // of the middle point
         QTest::addColumn<bool>("warned");
-        QTest::newRow("4.4 and 1.4") << "4.4" << "1.4" << false;
-        QTest::newRow("4.5 passes, halves to even") << "4.5" << "0.5" << false;
-        QTest::newRow("4.6 wide") << "4.6" << "0.5" << true;
-        QTest::newRow("1.5 deep") << "2" << "1.5" << true;
+        QTest::newRow("4.4 and 1.4") << "4.4"
+                                     << "1.4" << false;
+        QTest::newRow("4.5 passes, halves to even") << "4.5"
+                                                    << "0.5" << false;
+        QTest::newRow("4.6 wide") << "4.6"
+                                  << "0.5" << true;
+        QTest::newRow("1.5 deep") << "2"
+                                  << "1.5" << true;
     }
 
     void postingTable()
@@ -303,8 +307,9 @@ private slots:
         QCOMPARE(w->Study.Sites.site(0).GetPoint(1).Y, depth.toFloat());
         QCOMPARE(prompter.asked().size(), std::size_t(warned ? 1 : 0));
         if (warned) {
-            QCOMPARE(prompter.asked()[0].text, QStringLiteral("Check your data.\rThe maximum width is about 4m "
-                                                               "and\rthe maximum depth is about 1m."));
+            QCOMPARE(prompter.asked()[0].text,
+                     QStringLiteral("Check your data.\rThe maximum width is about 4m "
+                                    "and\rthe maximum depth is about 1m."));
             QCOMPARE(prompter.asked()[0].type, MsgType::Information);
         }
         QVERIFY(w->IsChanged());
@@ -318,8 +323,8 @@ private slots:
         site->Times = {10, 20, 30};
         addSite(*w, std::move(site));
         p.EditSection1Execute();
-        p.Grid->setCell(3, 1, QString());             // first time cleared
-        p.Grid->setCell(0, 5, QString());             // a depth alone
+        p.Grid->setCell(3, 1, QString()); // first time cleared
+        p.Grid->setCell(0, 5, QString()); // a depth alone
         p.Grid->setCell(1, 5, QStringLiteral("0.3"));
         p.Grid->setCell(0, 6, QStringLiteral("1.5")); // a distance alone
         p.UpdateEdit1Execute();
@@ -339,18 +344,22 @@ private slots:
     // Results page to the front and selects the cell it names.
     void refusedCellRefusesThePostWhole_data()
     {
-        QTest::addColumn<bool>("results");   // the results grid, else the data grid
+        QTest::addColumn<bool>("results"); // the results grid, else the data grid
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString tooShort = QStringLiteral(" is too short. A float time must be at least 0.01 seconds.");
-        QTest::newRow("time") << false << 3 << 2 << "." << "Row 2, time: \".\" is not a number";
+        QTest::newRow("time") << false << 3 << 2 << "."
+                              << "Row 2, time: \".\" is not a number";
         QTest::newRow("profile distance") << false << 0 << 3 << "."
                                           << "Row 3, distance from bank: \".\" is not a number";
-        QTest::newRow("profile depth") << false << 1 << 1 << "." << "Row 1, depth: \".\" is not a number";
-        QTest::newRow("time of 0") << false << 3 << 2 << "0" << "Row 2, time: \"0\"" + tooShort;
-        QTest::newRow("time under a hundredth") << false << 3 << 1 << "0.004" << "Row 1, time: \"0.004\"" + tooShort;
+        QTest::newRow("profile depth") << false << 1 << 1 << "."
+                                       << "Row 1, depth: \".\" is not a number";
+        QTest::newRow("time of 0") << false << 3 << 2 << "0"
+                                   << "Row 2, time: \"0\"" + tooShort;
+        QTest::newRow("time under a hundredth") << false << 3 << 1 << "0.004"
+                                                << "Row 1, time: \"0.004\"" + tooShort;
         QTest::newRow("marker distance") << true << 1 << 2 << "."
                                          << "Distance between markers: \".\" is not a number";
     }
@@ -368,7 +377,7 @@ private slots:
         const QByteArray before = streamOf(w->Study.Sites.site(0));
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.EditSection1Execute();
-        p.RGrid->setCell(1, 0, QStringLiteral("7.5"));   // read before the bad cell
+        p.RGrid->setCell(1, 0, QStringLiteral("7.5")); // read before the bad cell
         DataGrid *grid = results ? p.RGrid : p.Grid;
         grid->setCell(col, row, text);
         w->RightPC->setCurrentWidget(w->HTMLTab);
@@ -455,13 +464,14 @@ private slots:
         QFETCH(bool, asked);
         const auto w = startWindow();
         addSite(*w, goldenSite());
-        w->RiverPosTB->setValue(200);   // 4.00 km
+        w->RiverPosTB->setValue(200); // 4.00 km
         w->Study.Sites.site(0).DistanceDownstream = 4.0f - metres / 1000.0f;
         ScriptedPrompter prompter({MsgAnswer::No});
         w->SitesPage->NewSection1Execute();
         if (asked) {
-            QCOMPARE(prompter.texts(), QStringList({"You already have data for Site 1 at 4.0 km downstream.\r"
-                                                    "Do you want to continue?"}));
+            QCOMPARE(prompter.texts(),
+                     QStringList({"You already have data for Site 1 at 4.0 km downstream.\r"
+                                  "Do you want to continue?"}));
             QCOMPARE(prompter.asked()[0].buttons, MsgButtons::YesNo);
             QCOMPARE(int(w->EditState), 0);
             QCOMPARE(w->Study.Sites.count(), 1);
@@ -539,7 +549,7 @@ private slots:
         QTest::keyClick(p.Grid, Qt::Key_7);
         QCOMPARE(prompter.texts(),
                  QStringList({"You can only enter data in edit mode.\rWould you like to switch to edit mode now?"}));
-        QCOMPARE(int(w->EditState), 2);   // an empty list starts a new site
+        QCOMPARE(int(w->EditState), 2); // an empty list starts a new site
         QVERIFY(p.Grid->isEditing());
         // The key that asked is typed into the cell, not lost.
         p.Grid->commitOpenEditor();
@@ -617,12 +627,12 @@ private slots:
         QCOMPARE(p.SelectedIndex(), 0);
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 2"));
         QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
-        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));   // follows the moved site
+        QCOMPARE(p.StatusLabel->text(), QStringLiteral("Browsing data for site 1")); // follows the moved site
         QVERIFY(w->IsChanged());
         p.RenumberBtn->trigger();
         QCOMPARE(p.SectionLB->item(0)->text(), QStringLiteral("Site 1"));
         QCOMPARE(p.SectionLB->item(1)->text(), QStringLiteral("Site 2"));
-        p.MoveUpBtnClick(p.MoveUpBtn);   // at the top already: nothing moves
+        p.MoveUpBtnClick(p.MoveUpBtn); // at the top already: nothing moves
         QCOMPARE(w->Study.Sites.site(0).DistanceDownstream, 2.0f);
     }
 
@@ -670,7 +680,7 @@ private slots:
         w->RightPC->setCurrentWidget(w->GridTab);
         p.EditSection1Execute();
         typeInto(p.Grid, 1, 2, QStringLiteral("1,5"));
-        typeInto(p.Grid, 3, 1, QStringLiteral("12.5"));   // the point is refused as it is typed
+        typeInto(p.Grid, 3, 1, QStringLiteral("12.5")); // the point is refused as it is typed
         ScriptedPrompter prompter({MsgAnswer::Ok});
         p.UpdateEdit1Execute();
         QCOMPARE(w->Study.Sites.site(0).GetPoint(1).Y, 1.5f);
@@ -687,7 +697,7 @@ private slots:
         const QString text = mime->text();
         QVERIFY(!text.contains(QLatin1Char('\n')));
         const QStringList lines = text.split(QLatin1Char('\r'));
-        QCOMPARE(lines.size(), 33);   // 32 lines, each ended by CR
+        QCOMPARE(lines.size(), 33); // 32 lines, each ended by CR
         QCOMPARE(lines[0], QStringLiteral(" Distance downstream (km)\t2.5"));
         QCOMPARE(lines[9], QStringLiteral(" Hydraulic radius\t0.15"));
         QCOMPARE(lines[10], QString());
@@ -780,14 +790,14 @@ private slots:
         QCOMPARE(column(p.Grid, 1, 1, 3), QStringList({"0.11", "0.50", "0.22"}));
         QCOMPARE(column(p.Grid, 3, 1, 2), QStringList({"10.00", "40"}));
         const QStringList computed = column(p.RGrid, 1, 4, 9);
-        QCOMPARE(column(p.Grid, 4, 2, 2), QStringList{"0.25"});   // 10 m in 40 s
-        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.0f);      // nothing stored yet
+        QCOMPARE(column(p.Grid, 4, 2, 2), QStringList{"0.25"}); // 10 m in 40 s
+        QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.0f);     // nothing stored yet
 
         p.PostBtn->trigger();
         QCOMPARE(w->Study.Sites.site(0).Points[0].Y, 0.11f);
         QCOMPARE(w->Study.Sites.site(0).Points[2].Y, 0.22f);
         QCOMPARE(w->Study.Sites.site(0).Times[1], 40.0f);
-        QCOMPARE(column(p.RGrid, 1, 4, 9), computed);   // what the edit showed is what was stored
+        QCOMPARE(column(p.RGrid, 1, 4, 9), computed); // what the edit showed is what was stored
     }
 
     // With TIDEMARK_SHOT_DIR set, the Results page after a new site was typed

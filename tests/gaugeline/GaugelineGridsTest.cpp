@@ -4,19 +4,19 @@
 #include "gaugeline/DataMain.h"
 #include "tests/gaugeline/GaugelineTestWindow.h"
 
+#include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
+#include "common/media/PictureHost.h"
 #include "platform/ContentPaths.h"
 #include "platform/Cp1252.h"
+#include "platform/Numeric.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/WinCanvas.h"
 #include "platform/widgets/DataGrid.h"
 #include "rivermodel/GnProject.h"
 #include "rivermodel/widgets/GraphProps.h"
-#include "platform/Numeric.h"
-#include "common/media/PictureHost.h"
-#include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
-#include "common/controls/SiteListBox.h"
 #include "rivermodel/widgets/UOptions.h"
-#include "platform/WinCanvas.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -24,14 +24,13 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
-#include <QMimeData>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 
@@ -42,7 +41,7 @@ namespace {
 
 // The grids' texts: rows as (distance, depth) pairs, then times.
 struct Typed {
-    QStringList results;   // rows 1..4: distance downstream, width, markers, gradient
+    QStringList results; // rows 1..4: distance downstream, width, markers, gradient
     QList<QPair<QString, QString>> profile;
     QStringList times;
 };
@@ -101,34 +100,31 @@ private slots:
     void postChecksWidthAndDepth_data()
     {
         QTest::addColumn<QStringList>("results");
-        QTest::addColumn<QStringList>("depths");     // at 0, 2 and 3.5 m
-        QTest::addColumn<QList<int>>("answers");     // MsgAnswer values, in order
+        QTest::addColumn<QStringList>("depths"); // at 0, 2 and 3.5 m
+        QTest::addColumn<QList<int>>("answers"); // MsgAnswer values, in order
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("posted");
-        QTest::addColumn<QString>("shown");         // the cell last gone to: "width" or "depth"
+        QTest::addColumn<QString>("shown"); // the cell last gone to: "width" or "depth"
         const QStringList normal = {"0", "0.5", "0"};
         const int yes = int(MsgAnswer::Yes);
         const int no = int(MsgAnswer::No);
         const int ok = int(MsgAnswer::Ok);
-        QTest::newRow("narrower than the profile") << QStringList{"1.5", "3"} << normal << QList<int>{ok}
-                                                   << QStringList{WidthMessage} << false << "width";
-        QTest::newRow("as wide as the profile") << QStringList{"1.5", "3.5"} << normal << QList<int>{}
-                                                << QStringList{} << true << "";
+        QTest::newRow("narrower than the profile")
+            << QStringList{"1.5", "3"} << normal << QList<int>{ok} << QStringList{WidthMessage} << false << "width";
+        QTest::newRow("as wide as the profile")
+            << QStringList{"1.5", "3.5"} << normal << QList<int>{} << QStringList{} << true << "";
         QTest::newRow("deeper than 5 m, No") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                             << QList<int>{no} << QStringList{DeepQuestion("5.01")} << false
-                                             << "depth";
+                                             << QList<int>{no} << QStringList{DeepQuestion("5.01")} << false << "depth";
         QTest::newRow("deeper than 5 m, Yes") << QStringList{"1.5", "4"} << QStringList{"0", "5.01", "0"}
-                                              << QList<int>{yes} << QStringList{DeepQuestion("5.01")} << true
-                                              << "";
+                                              << QList<int>{yes} << QStringList{DeepQuestion("5.01")} << true << "";
         QTest::newRow("a depth that is not a number")
             << QStringList{"1.5", "4"} << QStringList{"0", ".", "0"} << QList<int>{ok}
             << QStringList{"Row 2, depth: \".\" is not a number"} << false << "depth";
         QTest::newRow("exactly 5 m") << QStringList{"1.5", "4"} << QStringList{"0", "5", "0"} << QList<int>{}
                                      << QStringList{} << true << "";
-        QTest::newRow("deep and narrow, Yes") << QStringList{"1.5", "3"} << QStringList{"0", "6", "0"}
-                                              << QList<int>{yes, ok}
-                                              << QStringList{DeepQuestion("6.00"), WidthMessage} << false
-                                              << "width";
+        QTest::newRow("deep and narrow, Yes")
+            << QStringList{"1.5", "3"} << QStringList{"0", "6", "0"} << QList<int>{yes, ok}
+            << QStringList{DeepQuestion("6.00"), WidthMessage} << false << "width";
     }
 
     void postChecksWidthAndDepth()
@@ -185,7 +181,7 @@ private slots:
         QCOMPARE(w->EditState, uint8_t(0));
         QCOMPARE(w->ExSite(0).Width, 4.0f);
         QCOMPARE(w->SitesPage->RGrid->cells(1, 1), QStringLiteral("4.00"));
-        QCOMPARE(prompter.unexpected(), 0);   // no "Check your data" as in Eddyworks
+        QCOMPARE(prompter.unexpected(), 0); // no "Check your data" as in Eddyworks
     }
 
     // A file whose options fill in new sites does not make Gaugeline fill them.
@@ -218,8 +214,8 @@ private slots:
         QCOMPARE(int(w->EditState), 1);
         const QStringList typed = {p.Grid->cells(1, 1), p.Grid->cells(1, 3), p.Grid->cells(3, 2)};
         QCOMPARE(typed, QStringList({"0.11", "0.22", "40"}));
-        QCOMPARE(p.Grid->cells(4, 2), QStringLiteral("0.25"));   // 10 m in 40 s
-        QVERIFY(p.RGrid->cells(1, 6) != area);                   // the area of what was typed
+        QCOMPARE(p.Grid->cells(4, 2), QStringLiteral("0.25")); // 10 m in 40 s
+        QVERIFY(p.RGrid->cells(1, 6) != area);                 // the area of what was typed
         const QString typedArea = p.RGrid->cells(1, 6);
 
         p.UpdateEdit1Execute();
@@ -289,7 +285,7 @@ private slots:
         const QImage before = w->SitesPage->SectionPic->surface().image();
         w->SitesPage->NewSection1Execute();
         QCOMPARE(w->SitesPage->Grid->currentRow(), 0);
-        QVERIFY(w->SitesPage->SectionPic->surface().image() != before);   // not the former site's section
+        QVERIFY(w->SitesPage->SectionPic->surface().image() != before); // not the former site's section
         QVERIFY(w->SitesPage->RGrid->cells(1, 0).isEmpty());
         QVERIFY(w->SitesPage->RGrid->cells(1, 1).isEmpty());
         QVERIFY(w->SitesPage->Grid->cells(0, 1).isEmpty());
@@ -362,7 +358,7 @@ private slots:
         QCOMPARE(grid->columnWidth(1), column);
         QCOMPARE(grid->columnWidth(3), column);
         QCOMPARE(grid->columnWidth(4), metrics.horizontalAdvance(QStringLiteral("Velocity (m/s)m")));
-        QCOMPARE(grid->gridRowHeight(0), MulDiv(h, 5, 2));   // rounded as MulDiv rounds
+        QCOMPARE(grid->gridRowHeight(0), MulDiv(h, 5, 2)); // rounded as MulDiv rounds
         QCOMPARE(grid->gridRowHeight(1), MulDiv(h, 5, 4));
         QCOMPARE(results->gridRowHeight(0), MulDiv(h, 5, 4));
         QCOMPARE(results->columnWidth(0), metrics.horizontalAdvance(QStringLiteral(" Distance between markers (m)m")));
@@ -395,11 +391,11 @@ private slots:
         float width = 0;
         float depth = 0;
         w->GetDrawingScale(width, depth);
-        QCOMPARE(width, 4.0f);   // no site selected
+        QCOMPARE(width, 4.0f); // no site selected
         QCOMPARE(depth, 1.0f);
         addFixture(*w, {{"1", "2", "10", "1"}, {{"0", "0"}, {"1", "0.4"}, {"2", "0"}}, {"10"}});
         addFixture(*w, {{"2", "6", "10", "1"}, {{"0", "0"}, {"3", "0.8"}, {"6", "0"}}, {"10"}});
-        w->ExSite(1).Width = std::numeric_limits<float>::quiet_NaN();   // as a damaged file may hold
+        w->ExSite(1).Width = std::numeric_limits<float>::quiet_NaN(); // as a damaged file may hold
         w->ExSite(0).Width = 6;
         w->GetDrawingScale(width, depth);
         QCOMPARE(width, 6.0f);
@@ -417,9 +413,9 @@ private slots:
         }
         QVERIFY(sixMetres);
         QVERIFY(edge.size() >= 8);
-        const std::vector<QColor> colours = {QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white,
-                                             QColor(64, 64, 64),    QColor(64, 64, 64),    QColor(212, 208, 200),
-                                             QColor(212, 208, 200)};
+        const std::vector<QColor> colours = {
+            QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white, QColor(64, 64, 64), QColor(64, 64, 64),
+            QColor(212, 208, 200), QColor(212, 208, 200)};
         for (std::size_t i = 0; i < 8; ++i)
             QCOMPARE(edge[edge.size() - 8 + i].Color, colours[i]);
     }
@@ -428,7 +424,7 @@ private slots:
     {
         ScriptedPrompter prompter;
         const auto w = startWindow();
-        w->CopyData1->trigger();   // no site: captions, headings and empty rows
+        w->CopyData1->trigger(); // no site: captions, headings and empty rows
         QString empty;
         for (const QString &caption : SiteGrids::ResultCaptions())
             empty += caption + "\t\r";
@@ -450,7 +446,8 @@ private slots:
         QCOMPARE(lines[6], QStringLiteral(" Cross-section area (m\u00B2)\t0.6667"));
         QCOMPARE(lines[10], QString());
         QCOMPARE(lines[11], QString());
-        QCOMPARE(lines[12], QStringLiteral("Distance from bank (m)\tDepth (m)\t\tTime between markers (s)\tVelocity (m/s)"));
+        QCOMPARE(lines[12],
+                 QStringLiteral("Distance from bank (m)\tDepth (m)\t\tTime between markers (s)\tVelocity (m/s)"));
         QCOMPARE(lines[13], QStringLiteral("0.00\t0.00\t\t10.00"));
         QCOMPARE(lines[14], QStringLiteral("2.00\t0.50\t\t20.00"));
         QCOMPARE(lines[15], QStringLiteral("4.00\t0.00\t\t"));

@@ -5,10 +5,10 @@
 
 #include "common/notes/NotesEditor.h"
 #include "common/notes/PhotoView.h"
+#include "common/notes/SiteNotes.h"
 #include "platform/Prompter.h"
 #include "platform/RtfCodec.h"
 #include "platform/RtfReader.h"
-#include "common/notes/SiteNotes.h"
 
 #include <QAction>
 #include <QFile>

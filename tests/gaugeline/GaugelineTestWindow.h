@@ -4,8 +4,8 @@
 // that work on the window share it.
 #include "gaugeline/DataMain.h"
 
-#include "platform/ContentPaths.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <memory>

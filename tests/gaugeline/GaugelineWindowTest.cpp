@@ -4,17 +4,17 @@
 #include "tests/gaugeline/GaugelineTestWindow.h"
 
 #include "common/charts/ChartPanel.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
+#include "common/info/InformationPage.h"
+#include "common/media/PictureHost.h"
 #include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/WinCanvas.h"
 #include "platform/widgets/DataGrid.h"
 #include "rivermodel/widgets/GraphProps.h"
-#include "common/info/InformationPage.h"
-#include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
-#include "common/controls/SiteListBox.h"
-#include "common/media/PictureHost.h"
 #include "rivermodel/widgets/UOptions.h"
-#include "platform/WinCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +40,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -89,7 +89,6 @@ QString copyFixture(const QTemporaryDir &dir, const QString &name)
     return path;
 }
 
-
 // golden.gn opened, with a change to its first site not saved yet.
 QString openChangedGolden(TDataMainFrm &w, const QTemporaryDir &dir)
 {
@@ -107,13 +106,21 @@ public:
     QStringList calls;
 
 protected:
-    void BeforeReadSettings() override { TDataMainFrm::BeforeReadSettings(); calls << "settings defaults"; }
+    void BeforeReadSettings() override
+    {
+        TDataMainFrm::BeforeReadSettings();
+        calls << "settings defaults";
+    }
     void LayOutForScreen() override
     {
         calls << QStringLiteral("layout, y quantity %1").arg(GraphOptions.YQuantity);
         TDataMainFrm::LayOutForScreen();
     }
-    void CreateEditBuffer() override { TDataMainFrm::CreateEditBuffer(); calls << "edit buffer"; }
+    void CreateEditBuffer() override
+    {
+        TDataMainFrm::CreateEditBuffer();
+        calls << "edit buffer";
+    }
     void BeforeCommandLine() override
     {
         TDataMainFrm::BeforeCommandLine();
@@ -223,7 +230,7 @@ private slots:
             QCOMPARE(w->PageControl->currentIndex(), page);
             QCOMPARE(visibleToolbars(*w), QStringList{toolbars[page]});
         }
-        w->GraphsPageBtn->click();   // already down: nothing changes
+        w->GraphsPageBtn->click(); // already down: nothing changes
         QVERIFY(w->GraphsPageBtn->isChecked());
         QCOMPARE(w->PageControl->currentIndex(), 2);
     }
@@ -258,7 +265,8 @@ private slots:
                     dialog->setProperty("answered", true);
                     ++opened;
                     toolbarsUnderTheDialog = visibleToolbars(*window);
-                    QMetaObject::invokeMethod(dialog, [dialog] { dialog->CancelBtn->click(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog] { dialog->CancelBtn->click(); }, Qt::QueuedConnection);
                 }
             });
         w->show();
@@ -267,7 +275,7 @@ private slots:
         w->ShowPage(2);
         QObject::disconnect(answering);
         QCOMPARE(opened, 1);
-        QCOMPARE(toolbarsUnderTheDialog, QStringList{"graph"});   // the page's own toolbar is already there
+        QCOMPARE(toolbarsUnderTheDialog, QStringList{"graph"}); // the page's own toolbar is already there
         QVERIFY(!w->GraphDialogPending);
     }
 
@@ -301,7 +309,7 @@ private slots:
         w->GridRefEdit->setText(QStringLiteral("changed"));
         w->SitesPage->UpdateEdit1Execute();
         QCOMPARE(w->ExSite(0).GridRef, QByteArray("changed"));
-        QVERIFY(w->ExSite(0).Notes.startsWith("{\\rtf1"));   // the notes as the editor writes them
+        QVERIFY(w->ExSite(0).Notes.startsWith("{\\rtf1")); // the notes as the editor writes them
         w->SitesPage->EditSection1Execute();
         w->GridRefEdit->setText(QStringLiteral("dropped"));
         w->SitesPage->CancelEdit1Execute();
@@ -327,7 +335,7 @@ private slots:
         }
         ScriptedPrompter prompter({MsgAnswer::Yes});
         QTest::keyClick(w->NotesEditor, Qt::Key_A);
-        QCOMPARE(w->EditState, uint8_t(2));   // no site yet: a new one
+        QCOMPARE(w->EditState, uint8_t(2)); // no site yet: a new one
         QCOMPARE(w->Study.Sites.count(), 1);
     }
 
@@ -344,7 +352,7 @@ private slots:
         const QString browsing2 = QStringLiteral("Browsing data for site 2");
         const std::vector<EditStep> steps = {
             {"new", {}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
-            {"cancel", {}, 0, none, -1, "", fsNewUnchanged, 0},   // Cancel on a first new site
+            {"cancel", {}, 0, none, -1, "", fsNewUnchanged, 0}, // Cancel on a first new site
             {"new", {}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
             {"post refused", {MsgAnswer::Ok}, 2, one, 0, "Editing data for new site", fsNewUnchanged, 1},
             {"post", {}, 0, one, 0, browsing1, fsNewChanged, 1},
@@ -360,22 +368,22 @@ private slots:
             {"renumber", {}, 0, two, 0, browsing1, fsSavedChanged, 2},
             {"select 0", {}, 0, two, 0, browsing1, fsSavedChanged, 2},
             {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
-            {"up", {}, 0, two, 0, browsing1, fsSavedChanged, 2},   // nothing moved, still changed
+            {"up", {}, 0, two, 0, browsing1, fsSavedChanged, 2}, // nothing moved, still changed
             {"saved", {}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"delete", {MsgAnswer::Cancel}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"delete", {esc}, 0, two, 0, browsing1, fsSavedUnchanged, 2},
             {"down", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 1", {}, 0, {"Site 2", "Site 1"}, 1, browsing2, fsSavedChanged, 2},
             {"select 0", {}, 0, {"Site 2", "Site 1"}, 0, browsing1, fsSavedChanged, 2},
-            {"delete", {MsgAnswer::Ok}, 0, one, 0, browsing1, fsSavedChanged, 1},   // the first: the next is chosen
+            {"delete", {MsgAnswer::Ok}, 0, one, 0, browsing1, fsSavedChanged, 1}, // the first: the next is chosen
             {"select 0", {}, 0, one, 0, browsing1, fsSavedChanged, 1},
-            {"delete", {MsgAnswer::Ok}, 0, none, -1, "", fsSavedChanged, 0},   // the only site
+            {"delete", {MsgAnswer::Ok}, 0, none, -1, "", fsSavedChanged, 0}, // the only site
         };
         for (const EditStep &step : steps) {
             const QByteArray where = QByteArray("after ") + step.command;
             ScriptedPrompter prompter(step.answers);
             runCommand(*w, QString::fromLatin1(step.command));
-            w->SetEditMode(w->EditState != 0);   // the idle hook's refresh
+            w->SetEditMode(w->EditState != 0); // the idle hook's refresh
             QCOMPARE(prompter.unexpected(), 0);
             QVERIFY2(prompter.asked().size() == step.answers.size(), where);
             QVERIFY2(w->EditState == step.state, where);
@@ -392,14 +400,22 @@ private slots:
             const bool browsing = step.state == 0;
             const int n = step.names.size();
             const bool chosen = browsing && step.selected >= 0;
-            QVERIFY2((step.selected >= 0) == (n > 0), where);   // a site is chosen while the list holds any
+            QVERIFY2((step.selected >= 0) == (n > 0), where); // a site is chosen while the list holds any
             FlowSitesPage &p = *w->SitesPage;
             const std::vector<std::pair<QAction *, bool>> table = {
-                {w->New1, browsing}, {w->NewBtn, browsing}, {w->Open1, browsing}, {w->OpenBtn, browsing},
-                {w->SaveAs1, browsing}, {w->SaveBtn, browsing},
+                {w->New1, browsing},
+                {w->NewBtn, browsing},
+                {w->Open1, browsing},
+                {w->OpenBtn, browsing},
+                {w->SaveAs1, browsing},
+                {w->SaveBtn, browsing},
                 {w->Save1, browsing && step.fileState != fsSavedUnchanged},
-                {p.NewSectionBtn, browsing}, {p.EditSectionBtn, chosen}, {p.PostBtn, !browsing},
-                {p.CancelEditBtn, !browsing}, {p.DeleteBtn, chosen}, {p.RenumberBtn, browsing && n > 0},
+                {p.NewSectionBtn, browsing},
+                {p.EditSectionBtn, chosen},
+                {p.PostBtn, !browsing},
+                {p.CancelEditBtn, !browsing},
+                {p.DeleteBtn, chosen},
+                {p.RenumberBtn, browsing && n > 0},
                 {p.MoveUpBtn, chosen && step.selected > 0},
                 {p.MoveDnBtn, chosen && step.selected < n - 1},
             };
@@ -411,7 +427,7 @@ private slots:
                 QVERIFY2(edit->isReadOnly() == browsing, where);
             QVERIFY2(w->NotesEditor->isReadOnly() == browsing, where);
             QVERIFY2(w->NotesTBar->isHidden() == browsing && w->NotesPanel->isHidden() == !browsing, where);
-            QVERIFY2(w->ReopenMenu()->isEnabled(), where);   // the re-open list stays enabled while editing
+            QVERIFY2(w->ReopenMenu()->isEnabled(), where); // the re-open list stays enabled while editing
         }
     }
 
@@ -441,11 +457,12 @@ private slots:
         auto store = std::make_unique<MemorySettingsStore>();
         MemorySettingsStore &settings = *store;
         w.UseSettingsStore(std::move(store));
-        ScriptedPrompter prompter({MsgAnswer::Yes});   // "Exit program"
+        ScriptedPrompter prompter({MsgAnswer::Yes}); // "Exit program"
         w.FormCreate({QStringLiteral("gaugeline"), golden});
-        QCOMPARE(w.calls, QStringList({"settings defaults", "layout, y quantity 3", "edit buffer",
-                                       "before command line, status ''", "after command line, indent 0, 2 sites",
-                                       "help, page 0"}));
+        QCOMPARE(
+            w.calls,
+            QStringList({"settings defaults", "layout, y quantity 3", "edit buffer", "before command line, status ''",
+                         "after command line, indent 0, 2 sites", "help, page 0"}));
         QCOMPARE(w.IndentStep, 32);
 
         w.AddRecentFile(golden);
@@ -583,7 +600,7 @@ private slots:
         QVERIFY(prompter.texts().last().contains(QStringLiteral("No space left on device")));
         QCOMPARE(readFile(golden), readFile(Fixtures + "golden.gn"));
         QCOMPARE(w->FileState, fsSavedChanged);
-        QCOMPARE(w->Study.Sites.count(), 2);   // New stopped
+        QCOMPARE(w->Study.Sites.count(), 2); // New stopped
         QCOMPARE(w->FileName, golden);
     }
 

@@ -1,12 +1,12 @@
 // Gaugeline's print commands: the File > Print items follow the selection and
 // the edit state, the toolbars' items are always there, and each opens the
 // results preview of its kind on the work area, after the name dialog.
-#include "tests/eddyworks_print/ChartAboveTable.h"
-#include "tests/gaugeline/GaugelineTestWindow.h"
-#include "platform/widgets/PrinterService.h"
-#include "gaugeline/DataPP.h"
 #include "common/controls/SiteListBox.h"
 #include "common/frame/UserInfo.h"
+#include "gaugeline/DataPP.h"
+#include "platform/widgets/PrinterService.h"
+#include "tests/eddyworks_print/ChartAboveTable.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ private slots:
         for (const Case c : {Case{w->PrintResults1, 0}, Case{w->PrintResults2, 0}, Case{w->PrintGraph1, 1},
                              Case{w->PrintGraphBtn, 1}}) {
             opened_.reset();
-            emit w->Print1->aboutToShow();   // the menu's items are enabled as it opens
+            emit w->Print1->aboutToShow(); // the menu's items are enabled as it opens
             c.item->trigger();
             QVERIFY2(opened_, qPrintable(c.item->text()));
             QCOMPARE(opened_->kind, c.kind);

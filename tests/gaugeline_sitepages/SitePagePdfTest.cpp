@@ -1,9 +1,9 @@
 // A site page printed to PDF and read back with poppler's tools: what went on
 // paper, with the installed fonts.
-#include "rivermodel/ExRiverSite.h"
-#include "tests/common_print/PdfProbe.h"
 #include "gaugeline/SitePages.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
+#include "tests/common_print/PdfProbe.h"
 
 #include <QFile>
 #include <QImage>
@@ -38,12 +38,13 @@ public:
 
 struct Word {
     QString text;
-    double xMin, yMin, xMax, yMax;   // points
+    double xMin, yMin, xMax, yMax; // points
 };
 
 std::vector<Word> Words(const QString &pdf)
 {
-    const QString html = PdfProbe::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = PdfProbe::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<Word> words;
@@ -61,8 +62,9 @@ constexpr int SheetDpi = 100;
 // photograph (the water and the text are pale or grey).
 QRect PhotoOnSheet(const QString &pdf, const QString &stem)
 {
-    PdfProbe::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(SheetDpi), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, stem});
+    PdfProbe::run(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(SheetDpi), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, stem});
     const QImage sheet(stem + QStringLiteral(".png"));
     QRect found;
     for (int y = 0; y < sheet.height(); ++y)

@@ -1,9 +1,9 @@
-#include "tests/platform/A4Metrics.h"
-#include "tests/platform/RecordedText.h"
-#include "rivermodel/ExRiverSite.h"
-#include "rivermodel/GeogConst.h"
 #include "gaugeline/SitePages.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/ExRiverSite.h"
+#include "rivermodel/GeogConst.h"
+#include "tests/platform/A4Metrics.h"
+#include "tests/platform/RecordedText.h"
 
 #include <QFile>
 
@@ -40,7 +40,7 @@ std::unique_ptr<TExRiverSite> Site(float width, float depth)
     site->Points = {{0, 0}, {width / 2, depth}, {width, 0}};
     site->GridRef = "SK 123 456";
     site->CameraDirection = "Upstream";
-    site->FlowDirection = "S\xe9";   // Windows-1252 e acute
+    site->FlowDirection = "S\xe9"; // Windows-1252 e acute
     return site;
 }
 
@@ -48,7 +48,8 @@ struct Study {
     SiteList sites;
     TExRiverSite &add(std::unique_ptr<TExRiverSite> site)
     {
-        return static_cast<TExRiverSite &>(sites.append(QStringLiteral("Site %1").arg(sites.count() + 1), std::move(site)));
+        return static_cast<TExRiverSite &>(
+            sites.append(QStringLiteral("Site %1").arg(sites.count() + 1), std::move(site)));
     }
 };
 
@@ -89,7 +90,8 @@ TEST(SitePages, DataBoxRowsValuesAndOutline)
         }
         const auto outlines = canvas.callsOf(Op::Rectangle);
         ASSERT_EQ(outlines.size(), 1u);
-        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 121, B.Top + 261)) << (shown ? "site" : "no site");
+        EXPECT_EQ(outlines[0].rect, WinRect(B.Left, B.Top, valueX + Ppi + 121, B.Top + 261))
+            << (shown ? "site" : "no site");
         EXPECT_EQ(T, WinRect(B.Left, B.Top, valueX + Ppi + 120, B.Top + 260));
     }
 
@@ -152,7 +154,7 @@ TEST(SitePages, PhotographBesideTheBoxAndNotesBelowIt)
 
     const auto rectangles = canvas.callsOf(Op::Rectangle);
     ASSERT_GE(rectangles.size(), 3u);
-    const WinRect outline = rectangles[rectangles.size() - 2].rect;   // the data box
+    const WinRect outline = rectangles[rectangles.size() - 2].rect; // the data box
     const WinRect T(outline.Left, outline.Top, outline.Right - 1, outline.Bottom - 1);
     const auto photos = Embedded(canvas, "photo");
     ASSERT_EQ(photos.size(), 1u);

@@ -2,15 +2,15 @@
 // paper: one page per site, opening at the selected site's page, with the
 // photograph beside the data box; a photograph that cannot be converted is
 // left out and a study without sites prints its one page.
-#include "tests/gaugeline/GaugelineTestWindow.h"
+#include "common/controls/SiteListBox.h"
 #include "gaugeline/DataPP.h"
+#include "platform/WholeFile.h"
+#include "platform/widgets/PrinterService.h"
 #include "rivermodel/GnProject.h"
 #include "tests/common_print/PdfProbe.h"
 #include "tests/common_print/PrintScript.h"
-#include "platform/widgets/PrinterService.h"
-#include "common/controls/SiteListBox.h"
-#include "platform/WholeFile.h"
 #include "tests/common_print/WideningSites.h"
+#include "tests/gaugeline/GaugelineTestWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,9 +123,8 @@ private slots:
         QVERIFY(opened);
 
         w->SitesPage->SectionLB->selectIndex(-1);
-        QVERIFY(OpensPreview<FlowResultsPreview>(w->PrintSite2, [](FlowResultsPreview &preview) {
-            QCOMPARE(preview.CurrentPage(), 1);
-        }));
+        QVERIFY(OpensPreview<FlowResultsPreview>(
+            w->PrintSite2, [](FlowResultsPreview &preview) { QCOMPARE(preview.CurrentPage(), 1); }));
     }
 
     void studyWithoutSitesPrintsItsOnePage()

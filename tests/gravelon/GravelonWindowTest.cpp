@@ -1,19 +1,19 @@
 #include "Gravelon/BedLoad.h"
-#include "platform/ContentPaths.h"
+#include "Gravelon/PebbleView.h"
 #include "bedloadmodel/GravelonDistance.h"
+#include "bedloadmodel/RockDraw.h"
+#include "common/frame/ScreenWidth.h"
 #include "common/info/HelpWindow.h"
 #include "common/info/InformationPage.h"
 #include "common/info/MapStrip.h"
-#include "platform/Numeric.h"
-#include "Gravelon/PebbleView.h"
 #include "common/media/PictureHost.h"
+#include "platform/ContentPaths.h"
+#include "platform/Numeric.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/RockDraw.h"
-#include "platform/scene3d/widgets/SceneViewer.h"
-#include "common/frame/ScreenWidth.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
+#include "platform/scene3d/widgets/SceneViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,9 +114,9 @@ private slots:
         // The marker at x = 0 and the label box from x = 0.
         const QImage &map = w.MapPic->image();
         QCOMPARE(pixel(map, 1, 57), QColor(Qt::red));
-        QCOMPARE(pixel(map, 1, 62), QColor(Qt::black));   // the box's top edge
+        QCOMPARE(pixel(map, 1, 62), QColor(Qt::black)); // the box's top edge
         QCOMPARE(pixel(map, 2, 70), QColor(Qt::white));
-        QCOMPARE(pixel(map, 0, 70), QColor(0x80, 0x80, 0x80));   // the frame over the box's left edge
+        QCOMPARE(pixel(map, 0, 70), QColor(0x80, 0x80, 0x80)); // the frame over the box's left edge
     }
 
     void theThreeDViewIsMadeOnlyAfterTheWindowIsShown()
@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<QSize>("map");
         QTest::addColumn<int>("trackMax");
         QTest::addColumn<QSize>("sieveBox");
-        QTest::addColumn<int>("stackWidth");   // 60 pixels times the simulation's scale
+        QTest::addColumn<int>("stackWidth"); // 60 pixels times the simulation's scale
         QTest::newRow("large") << 801 << 540 << QSize(520, 100) << 500 << QSize(520, 500) << 90;
         QTest::newRow("small") << SmallScreen << 430 << QSize(420, 80) << 400 << QSize(412, 328) << 60;
     }
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(w.LeftMainPanel->minimumWidth(), panel);
         QCOMPARE(w.LeftMainPanel->maximumWidth(), panel);
         QCOMPARE(w.MapPic->size(), map);
-        QCOMPARE(w.MapPic->picture().size(), map);   // Map520.png or Map420.png
+        QCOMPARE(w.MapPic->picture().size(), map); // Map520.png or Map420.png
         QCOMPARE(w.MapPic->image().size(), map);
         QCOMPARE(w.RiverHsb->maximum(), trackMax);
         QCOMPARE(w.SivPic->size(), sieveBox);
@@ -287,7 +287,8 @@ private slots:
         }
         QCOMPARE(s->pictures.size(), size_t(1));
         const PictureCall &call = s->pictures[0];
-        QCOMPARE(call.file, QDir(builtProgramFolder()).filePath(QStringLiteral("HTML/images/River_%1.jpg").arg(number)));
+        QCOMPARE(call.file,
+                 QDir(builtProgramFolder()).filePath(QStringLiteral("HTML/images/River_%1.jpg").arg(number)));
         QCOMPARE(call.number, number);
         QVERIFY(call.seasonBar);
     }
@@ -298,7 +299,8 @@ private slots:
     {
         QTest::addColumn<QString>("stands");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "nothing" << "No such file or directory";
+        QTest::newRow("missing") << "nothing"
+                                 << "No such file or directory";
         QTest::newRow("pipe") << "pipe" << NotRegularFileLine();
         QTest::newRow("folder") << "folder" << NotRegularFileLine();
         QTest::newRow("link out") << "link" << QString();
@@ -322,7 +324,8 @@ private slots:
         const auto s = start(LargeScreen, folder.path());
         ScriptedPrompter prompter({MsgAnswer::Ok});
         s->window->ShowRiverPicture(7);
-        QCOMPARE(prompter.texts(), reason.isEmpty() ? QStringList() : QStringList{photograph + QLatin1Char('\r') + reason});
+        QCOMPARE(prompter.texts(),
+                 reason.isEmpty() ? QStringList() : QStringList{photograph + QLatin1Char('\r') + reason});
         QCOMPARE(s->pictures.size(), size_t(0));
     }
 
@@ -361,7 +364,7 @@ private slots:
         QCOMPARE(map.size(), QSize(420, 80));
         QCOMPARE(pixel(map, 419, 0), QColor(0x80, 0x80, 0x80));
         QCOMPARE(pixel(map, 1, 47), QColor(Qt::red));
-        QCOMPARE(pixel(map, 1, 52), QColor(Qt::black));   // the label box from x = 0
+        QCOMPARE(pixel(map, 1, 52), QColor(Qt::black)); // the label box from x = 0
     }
 
     void reopenIsEnabledExactlyWithAnEntry()
@@ -390,8 +393,9 @@ private slots:
         for (QAction *item : w.File1->actions())
             if (!item->isSeparator())
                 file << item->text();
-        QCOMPARE(file, (QStringList{"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...",
-                                    "P&rint Setup...", "E&xit"}));
+        QCOMPARE(file,
+                 (QStringList{"&New", "&Open...", "Re-open", "&Save", "Save &As...", "&Print...", "P&rint Setup...",
+                              "E&xit"}));
         for (QAction *item : {w.New1, w.Open1, w.Save1, w.SaveAs1, w.PrintSetup1})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         for (QAction *item : {w.PrintInfoText})

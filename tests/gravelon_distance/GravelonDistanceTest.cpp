@@ -1,7 +1,7 @@
 #include "bedloadmodel/GravelonDistance.h"
+#include "bedloadmodel/SiteEntryRules.h"
 #include "platform/NumberFormat.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/SiteEntryRules.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(GravelonDistance, KmToPositionRoundsTheSingleProductHalvesToEven)
         int32_t position;
     };
     const Case cases[] = {
-        {1.5f, 500, 75}, {1.5f, 400, 60}, {0.25f, 500, 12}, {0.75f, 500, 38}, {0.0625f, 400, 2},
+        {1.5f, 500, 75},  {1.5f, 400, 60},  {0.25f, 500, 12},  {0.75f, 500, 38}, {0.0625f, 400, 2},
         {3.1f, 400, 124}, {3.1f, 500, 155}, {10.0f, 500, 500}, {0.0f, 400, 0},
     };
     for (const Case &c : cases)

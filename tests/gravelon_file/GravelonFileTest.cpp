@@ -3,12 +3,12 @@
 #include "Gravelon/BedLoad.h"
 
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
 #include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QFile>
@@ -95,7 +95,10 @@ struct Snapshot {
     QString caption;
 
     explicit Snapshot(const TGravelonFrm &w)
-        : names(w.Study.Sites.names()), styles(w.Study.projectBytes().left(84)), fileName(w.FileName), fileState(w.FileState),
+        : names(w.Study.Sites.names()),
+          styles(w.Study.projectBytes().left(84)),
+          fileName(w.FileName),
+          fileState(w.FileState),
           caption(w.windowTitle())
     {
         for (int i = 0; i < w.Study.Sites.count(); ++i)
@@ -168,8 +171,8 @@ private slots:
     {
         QByteArray bytes = contents(fixture("older-sieves.qbs"));
         QCOMPARE(bytes.size(), 244);
-        const float percent = 39.0f;   // the phi -2 row's stored 40
-        const int phiMinus2Percent = 8 + 4 + 3 * 20 + 12;   // magic, N, S, three rows, then Percent
+        const float percent = 39.0f;                      // the phi -2 row's stored 40
+        const int phiMinus2Percent = 8 + 4 + 3 * 20 + 12; // magic, N, S, three rows, then Percent
         memcpy(bytes.data() + phiMinus2Percent, &percent, 4);
         QTemporaryDir dir;
         const QString path = putFile(dir, "older.qbs", bytes);
@@ -183,7 +186,8 @@ private slots:
         QCOMPARE(w.DataPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.SimPC->currentWidget(), w.SivSimTab);
         QCOMPARE(w.DSDistanceLabel->text(), QStringLiteral("5.00"));
-        QCOMPARE(gridRow(*w.SieveGrid, 4, " | "), QStringLiteral("4.000 | -2 | 458.00 | 858.00 | 400.00 | 39.00 | 46.00"));
+        QCOMPARE(gridRow(*w.SieveGrid, 4, " | "),
+                 QStringLiteral("4.000 | -2 | 458.00 | 858.00 | 400.00 | 39.00 | 46.00"));
         QCOMPARE(gridRow(*w.SieveGrid, 11, " | "),
                  QStringLiteral("Residue | >4 | 268.50 | 278.50 | 10.00 | 1.00 | 100.00"));
         QCOMPARE(w.Study.projectBytes().left(84), stylesBefore);
@@ -194,7 +198,7 @@ private slots:
         QCOMPARE(saved.size(), 324);
         QCOMPARE(saved.left(84), stylesBefore);
         QCOMPARE(saved.mid(84), bytes.mid(4));
-        QCOMPARE(w.DataFolder, dir.path());   // moved by the open, not by Save As
+        QCOMPARE(w.DataFolder, dir.path()); // moved by the open, not by Save As
     }
 
     void refusedFilesChangeNothing_data()
@@ -208,9 +212,10 @@ private slots:
         QTest::newRow("3 bytes") << pebbles.left(3) << "This is not a valid river project file";
         QTest::newRow("in the styles") << pebbles.left(40) << "The file is incomplete or damaged";
         QTest::newRow("in a site") << pebbles.left(191) << "The file is incomplete or damaged";
-        QTest::newRow("site count bomb") << contents(fixture("site-count-bomb.qbs")) << "The file is incomplete or damaged";
-        QTest::newRow("sieve count bomb") << contents(fixture("sieve-count-bomb.qbs"))
+        QTest::newRow("site count bomb") << contents(fixture("site-count-bomb.qbs"))
                                          << "The file is incomplete or damaged";
+        QTest::newRow("sieve count bomb")
+            << contents(fixture("sieve-count-bomb.qbs")) << "The file is incomplete or damaged";
         QTest::newRow("negative count") << negative << "The file is incomplete or damaged";
         QTest::newRow("a device") << QByteArray() << "is not a regular file";
     }
@@ -230,7 +235,7 @@ private slots:
         const Snapshot before(w);
 
         s->openName = bad;
-        w.Open1->trigger();   // asks to save first: answered Ok, which is not Yes or No
+        w.Open1->trigger(); // asks to save first: answered Ok, which is not Yes or No
         QCOMPARE(Snapshot(w), before);
         QCOMPARE(prompter.texts().size(), 1);
 
@@ -242,7 +247,7 @@ private slots:
         QCOMPARE(prompter.texts().value(1), bad + "\r" + line);
         QCOMPARE(prompter.asked().back().type, MsgType::Error);
         QCOMPARE(Snapshot(w), unchanged);
-        QCOMPARE(w.RecentFileList().names().value(0), bad);   // listed, though it did not open
+        QCOMPARE(w.RecentFileList().names().value(0), bad); // listed, though it did not open
 
         // The study in the window is the previous file's, and saves back unchanged.
         w.Save1->trigger();
@@ -254,11 +259,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "study" << "study.qbs";
-        QTest::newRow("another extension") << "study.txt" << "study.qbs";
-        QTest::newRow("upper case kept") << "STUDY.QBS" << "STUDY.QBS";
-        QTest::newRow("last suffix only") << "a.tar.gz" << "a.tar.qbs";
-        QTest::newRow("a dotted name") << "Trip 1.5" << "Trip 1.qbs";
+        QTest::newRow("no extension") << "study"
+                                      << "study.qbs";
+        QTest::newRow("another extension") << "study.txt"
+                                           << "study.qbs";
+        QTest::newRow("upper case kept") << "STUDY.QBS"
+                                         << "STUDY.QBS";
+        QTest::newRow("last suffix only") << "a.tar.gz"
+                                          << "a.tar.qbs";
+        QTest::newRow("a dotted name") << "Trip 1.5"
+                                       << "Trip 1.qbs";
     }
     void saveAsNamesTheFileAndAsksBeforeReplacingAnother()
     {
@@ -272,7 +282,7 @@ private slots:
         s->saveName = dir.filePath(typed);
         QVERIFY(w.SaveAs1Click());
         QCOMPARE(w.FileName, dir.filePath(written));
-        QCOMPARE(contents(w.FileName), contents(fixture("empty.qbs")));   // a fresh start writes an empty study
+        QCOMPARE(contents(w.FileName), contents(fixture("empty.qbs"))); // a fresh start writes an empty study
         QCOMPARE(w.DataFolder, QStringLiteral("/srv/rivers"));
         QVERIFY(w.RecentFileList().names().isEmpty());
         QCOMPARE(prompter.unexpected(), 0);
@@ -302,7 +312,7 @@ private slots:
         QCOMPARE(w.Study.Sites.count(), 0);
         QCOMPARE(w.FileState, fsNewUnchanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Gravelon - [untitled]"));
-        QVERIFY(!w.Save1Click());   // the dialog is cancelled
+        QVERIFY(!w.Save1Click()); // the dialog is cancelled
         QCOMPARE(s->saveDialogs, 1);
         QCOMPARE(contents(path), contents(fixture("pebbles.qbs")));
         QCOMPARE(prompter.unexpected(), 0);
@@ -322,7 +332,7 @@ private slots:
             w.UpdateSiteBtn->trigger();
         }
         prompter.push(MsgAnswer::Ok);
-        w.DeleteSiteBtn->trigger();   // the third site
+        w.DeleteSiteBtn->trigger(); // the third site
         w.SitesPage->SiteLB->selectIndex(0);
         w.showSelectedSite();
         w.MoveDownBtn->trigger();
@@ -333,7 +343,7 @@ private slots:
         s->saveName = dir.filePath("two");
         QVERIFY(w.Save1Click());
 
-        prompter.push(MsgAnswer::No);   // the save question before New
+        prompter.push(MsgAnswer::No); // the save question before New
         w.New1->trigger();
         w.OpenProject(dir.filePath("two.qbs"));
         QCOMPARE(siteNames(w), QStringList({"Site 1", "Site 2"}));
@@ -354,20 +364,20 @@ private slots:
         const auto s = start();
         TGravelonFrm &w = *s->window;
         ScriptedPrompter prompter;
-        w.RiverHsb->setValue(121);   // a sieve site
+        w.RiverHsb->setValue(121); // a sieve site
         w.NewSiteBtn->trigger();
         QVERIFY(!w.Save1->isEnabled());
         QVERIFY(!w.SaveAs1->isEnabled());
         QVERIFY(w.New1->isEnabled());
         QVERIFY(w.Open1->isEnabled());
 
-        w.SieveGrid->setCell(3, 1, QStringLiteral("1"));   // lighter than the empty sieve
+        w.SieveGrid->setCell(3, 1, QStringLiteral("1")); // lighter than the empty sieve
         prompter.push(MsgAnswer::Yes);
         prompter.push(MsgAnswer::Ok);
         w.New1->trigger();
         QCOMPARE(w.Study.Sites.count(), 1);
         QCOMPARE(w.EditState, uint8_t(2));
-        QCOMPARE(prompter.texts().size(), 2);   // the question, then why the post was refused
+        QCOMPARE(prompter.texts().size(), 2); // the question, then why the post was refused
 
         w.CancelBtn->trigger();
         QVERIFY(w.Save1->isEnabled());

@@ -1,11 +1,11 @@
 #include "Gravelon/BedLoad.h"
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "common/controls/ColorPalette.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
 #include "bedloadmodel/widgets/QbGraphProps.h"
+#include "common/controls/ColorPalette.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,7 +111,7 @@ private slots:
     {
         const auto w = Start();
         BedloadGraphs &g = w->ReadyGraphs();
-        w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
+        w->RiverHsb->setValue(w->RiverHsb->maximum()); // 10 km: sieve mode
         QCOMPARE(g.Chart->chart()->title(), QStringLiteral("Distribution graph"));
         QVERIFY(g.ModeToggles[0]->isVisible());
         // The Graphs page with no site in sieve mode shows the cumulative graph.
@@ -129,7 +129,7 @@ private slots:
     {
         const auto w = Start();
         QVERIFY(!w->Graphs);
-        w->RiverHsb->setValue(w->RiverHsb->maximum());   // 10 km: sieve mode
+        w->RiverHsb->setValue(w->RiverHsb->maximum()); // 10 km: sieve mode
         QVERIFY(!w->Graphs);
         w->RightPC->setCurrentWidget(w->SummaryTab);
         QVERIFY(w->Graphs);
@@ -146,7 +146,7 @@ private slots:
         w->ReadyGraphs();
         QCOMPARE(int(w->FileState), 0);
         AnswerDialog([](bedloadmodel::TGPropFrm &dialog) {
-            QCOMPARE(int(dialog.Record().Kind), 8);   // the Zingg diagram is shown
+            QCOMPARE(int(dialog.Record().Kind), 8); // the Zingg diagram is shown
             dialog.PtPalette->choose(QColor(0, 255, 0));
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
         });

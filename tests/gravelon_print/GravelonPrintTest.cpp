@@ -1,12 +1,12 @@
 #include "Gravelon/BedLoad.h"
 
 #include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/ContentPaths.h"
 #include "bedloadmodel/widgets/QbS_DataPreview.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
 #include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
 #include "common/frame/UserInfo.h"
+#include "platform/ContentPaths.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,7 +20,6 @@
 #include <optional>
 
 namespace {
-
 
 std::unique_ptr<TGravelonFrm> start()
 {
@@ -90,7 +89,7 @@ private slots:
         for (QAction *item : {w->PrintSiteData, w->PrintAllSites, w->PrintSummary})
             QVERIFY(!item->isEnabled());
 
-        addPebbleSite(*w, 40, 0);   // a site without rows
+        addPebbleSite(*w, 40, 0); // a site without rows
         w->SitesPage->SiteLB->setCurrentRow(0);
         emit w->Print1->aboutToShow();
         QVERIFY(!w->PrintSiteData->isEnabled());

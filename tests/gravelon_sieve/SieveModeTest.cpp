@@ -2,13 +2,13 @@
 // Empty, weighing with the mouse, the cursor, and a close asked for while a
 // loop runs.
 #include "Gravelon/BedLoad.h"
-#include "platform/ContentPaths.h"
-#include "platform/NumberFormat.h"
 #include "Gravelon/PacedLoop.h"
 #include "bedloadmodel/QbAConst.h"
-#include "common/media/PictureHost.h"
-#include "platform/Prompter.h"
 #include "common/frame/ScreenWidth.h"
+#include "common/media/PictureHost.h"
+#include "platform/ContentPaths.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -264,7 +264,7 @@ private slots:
     void weighingByDragging_data()
     {
         QTest::addColumn<Layout>("layout");
-        QTest::addColumn<int>("steps");   // 0 nothing added, 1 Add, 2 Add and Shake
+        QTest::addColumn<int>("steps"); // 0 nothing added, 1 Add, 2 Add and Shake
         QTest::addColumn<int>("phi");
         QTest::addColumn<QString>("reading");
         for (const auto &[name, layout] : {std::pair{"small", Small}, std::pair{"large", Large}}) {
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(pic->cursor().shape(), Qt::SizeAllCursor);
         sendMouse(pic, QEvent::MouseMove, QPoint(300, 60), Qt::NoButton, Qt::NoButton);
         QCOMPARE(pic->cursor().shape(), Qt::ArrowCursor);
-        sendMouse(pic, QEvent::MouseMove, QPoint(40, 449), Qt::NoButton, Qt::NoButton);   // the pan's corner
+        sendMouse(pic, QEvent::MouseMove, QPoint(40, 449), Qt::NoButton, Qt::NoButton); // the pan's corner
         QCOMPARE(pic->cursor().shape(), Qt::SizeAllCursor);
     }
 
@@ -346,7 +346,7 @@ private slots:
         QFETCH(Layout, layout);
         Started s(layout);
         TGravelonFrm &w = *s.window;
-        w.RiverHsb->setValue(layout.fiveKm * 2);   // 10 km
+        w.RiverHsb->setValue(layout.fiveKm * 2); // 10 km
         w.Updating = true;
         w.RiverHsb->setValue(layout.fiveKm);
         w.Updating = false;
@@ -363,7 +363,7 @@ private slots:
     {
         Started s(Small);
         TGravelonFrm &w = *s.window;
-        w.RiverHsb->setValue(Small.fiveKm * 2);   // 10 km
+        w.RiverHsb->setValue(Small.fiveKm * 2); // 10 km
         w.OpenProject(QStringLiteral(TIDEMARK_SOURCE_DIR "/tests/fixtures/gravelon/older-sieves.qbs"));
         QCOMPARE(w.Study.Sites.count(), 1);
         QCOMPARE(w.RiverHsb->value(), Small.fiveKm);
@@ -379,7 +379,7 @@ private slots:
         Started s(Small);
         TGravelonFrm &w = *s.window;
         w.AddBtnClick();
-        w.RiverHsb->setValue(400);   // 10 km
+        w.RiverHsb->setValue(400); // 10 km
         QCOMPARE(s.sim().State(), TSivSim::StateEmpty);
         QCOMPARE(buttons(w), (QVector<bool>{false, true, true}));
         w.ShakeBtn->trigger();
@@ -456,8 +456,9 @@ private slots:
             time.t += stepCost[i];
         });
         // The pump's time counts towards the slot; an overrun slot waits nothing.
-        QCOMPARE(time.log, (QStringList{"step 0", "pump", "wait 2000", "step 1", "pump", "step 2", "pump", "step 3",
-                                        "pump", "wait 4000"}));
+        QCOMPARE(time.log,
+                 (QStringList{"step 0", "pump", "wait 2000", "step 1", "pump", "step 2", "pump", "step 3", "pump",
+                              "wait 4000"}));
     }
 
     void aSlotOfZeroNeverWaits()

@@ -1,22 +1,22 @@
 #include "Gravelon/BedLoad.h"
 #include "bedloadmodel/widgets/BedloadGraphs.h"
 
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
-#include "bedloadmodel/GravelonDistance.h"
 #include "Gravelon/PebbleView.h"
-#include "platform/Prompter.h"
-#include "common/frame/ScreenWidth.h"
-#include "platform/SettingsStore.h"
+#include "bedloadmodel/GravelonDistance.h"
 #include "common/controls/SiteListBox.h"
+#include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -31,9 +31,9 @@
 namespace {
 
 constexpr int SmallScreen = 800;
-constexpr int PebblePosition = 60;    // 1.5 km in the small layout
-constexpr int SievePosition = 121;    // 3.025 km
-constexpr int PhiZeroRow = 6;         // grid row of phi 0
+constexpr int PebblePosition = 60; // 1.5 km in the small layout
+constexpr int SievePosition = 121; // 3.025 km
+constexpr int PhiZeroRow = 6;      // grid row of phi 0
 
 // A started window of the small layout with settings of its own, on the
 // program folder's rock models.
@@ -121,10 +121,15 @@ private slots:
             bool newSite, editSite, save, cancel, list, track, zingPanel, insert, renumber, fileButtons;
         };
         const auto controls = [&] {
-            return Controls{w->NewSiteBtn->isEnabled(), w->EditSiteBtn->isEnabled(), w->UpdateSiteBtn->isEnabled(),
-                            w->CancelBtn->isEnabled(),  w->SitesPage->SiteLB->isEnabled(),      w->RiverHsb->isEnabled(),
+            return Controls{w->NewSiteBtn->isEnabled(),
+                            w->EditSiteBtn->isEnabled(),
+                            w->UpdateSiteBtn->isEnabled(),
+                            w->CancelBtn->isEnabled(),
+                            w->SitesPage->SiteLB->isEnabled(),
+                            w->RiverHsb->isEnabled(),
                             !w->ZingPanel->isHidden(),
-                            w->InsertBtn->isEnabled() && !w->ZingPanel->isHidden(),   w->RenumberBtn->isEnabled(),
+                            w->InsertBtn->isEnabled() && !w->ZingPanel->isHidden(),
+                            w->RenumberBtn->isEnabled(),
                             w->NewBtn->isEnabled() && w->OpenBtn->isEnabled() && w->SaveBtn->isEnabled()};
         };
         const auto check = [&](const char *step, int state, const QString &status, Controls expected) {
@@ -149,7 +154,7 @@ private slots:
         addPebble(*w, 60, 40, 20);
         check("pebble add", 2, "Editing data for new site",
               {false, false, true, true, false, false, true, true, false, false});
-        QCOMPARE(w->ZingGrid->currentRow(), 0);   // the new row is current
+        QCOMPARE(w->ZingGrid->currentRow(), 0); // the new row is current
         w->ApplicationIdle();
         QVERIFY(w->DeletePebbleBtn->isEnabled());
 
@@ -212,7 +217,7 @@ private slots:
         w->EditSiteBtn->trigger();
         addPebble(*w, 9, 8, 7);
         w->ZingGrid->setCurrentCell(0, 0);
-        w->DeletePebbleBtn->trigger();   // Yes
+        w->DeletePebbleBtn->trigger(); // Yes
         QCOMPARE(w->Study.Sites.site(0).ZingCount(), 2);
         QCOMPARE(w->Study.Sites.site(0).GetZing(0).A, 30.0f);
         w->CancelBtn->trigger();
@@ -245,7 +250,7 @@ private slots:
         w->SitesPage->SiteLB->selectIndex(2);
         w->MoveUpBtn->trigger();
         QCOMPARE(w->SitesPage->SiteLB->selectedIndex(), 1);
-        QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3"));   // moving does not rename
+        QCOMPARE(w->Study.Sites.name(1), QStringLiteral("Site 3")); // moving does not rename
         QCOMPARE(w->Study.Sites.site(1).Distance(), DistanceKm(60, 400));
         QCOMPARE(w->SitesPage->SiteLB->item(1)->text(), QStringLiteral("Site 3"));
         QVERIFY(w->IsChanged());
@@ -254,7 +259,7 @@ private slots:
         prompter.push(MsgAnswer::Cancel);
         w->DeleteSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.count(), 3);
-        SetPrompter(nullptr);   // as Esc or the close box answers
+        SetPrompter(nullptr); // as Esc or the close box answers
         w->DeleteSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.count(), 3);
         QVERIFY(!w->IsChanged());
@@ -300,7 +305,7 @@ private slots:
     void skinColoursEveryGrid()
     {
         const auto w = start();
-        w->RightPC->setCurrentWidget(w->SummaryTab);   // the graphs are made when first shown
+        w->RightPC->setCurrentWidget(w->SummaryTab); // the graphs are made when first shown
         const QList<DataGrid *> grids = {w->ZingGrid, w->SieveGrid, w->Graphs->SumGrid};
         QList<QColor> fonts;
         for (DataGrid *grid : grids)
@@ -343,7 +348,7 @@ private slots:
         newPebbleSite(*w);
         const TRockInfo first = w->CurrentRock;
         addPebble(*w, 60, 40, 20);
-        QVERIFY(sameRock(w->Study.Sites.site(0).GetRockInfo(0), first));   // a new row stores the rock shown
+        QVERIFY(sameRock(w->Study.Sites.site(0).GetRockInfo(0), first)); // a new row stores the rock shown
         w->PebbleView->NewRockBtnClick();
         QVERIFY(!sameRock(w->CurrentRock, first));
         const TRockInfo second = w->CurrentRock;
@@ -354,7 +359,7 @@ private slots:
         QVERIFY(sameRock(w->CurrentRock, first));
         QCOMPARE(w->MeanSizeLabel->text(), QStringLiteral("30.00"));
 
-        w->ZingGrid->setCurrentCell(1, 0);   // a click on row 2
+        w->ZingGrid->setCurrentCell(1, 0); // a click on row 2
         QVERIFY(sameRock(w->CurrentRock, second));
         QCOMPARE(prompter.unexpected(), 0);
     }
@@ -388,7 +393,7 @@ private slots:
     void refusalsGoToTheCellAtFault_data()
     {
         QTest::addColumn<bool>("sieves");
-        QTest::addColumn<QStringList>("typed");   // sieves: row 1 and phi 0; pebbles: a, b, c
+        QTest::addColumn<QStringList>("typed"); // sieves: row 1 and phi 0; pebbles: a, b, c
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("message");
@@ -400,8 +405,8 @@ private slots:
                                      << "Site 1, row 1, full weight: \".\" is not a number. There are some non - "
                                         "numeric values in the data.";
         QTest::newRow("zero c") << false << QStringList{"91", "60", "0"} << 1 << 3
-                                    << "Site 1, pebble 2, c-axis: 0 is not above 0. Each axis of a pebble must be "
-                                       "more than 0 mm.";
+                                << "Site 1, pebble 2, c-axis: 0 is not above 0. Each axis of a pebble must be "
+                                   "more than 0 mm.";
         QTest::newRow("empty b") << false << QStringList{"91", "", "20"} << 1 << 2
                                  << "Site 1, pebble 2, b-axis: is empty. You must have values for a, b and c.";
         QTest::newRow("c above b") << false << QStringList{"50", "35", "41"} << 1 << 3
@@ -469,7 +474,7 @@ private slots:
                  QStringList{"Site 1, row 6, full weight: 390 is less than the empty weight (391.00). The weight of a "
                              "full sieve cannot be less than the weight of an empty sieve."});
         QCOMPARE(w->EditState, uint8_t(2));
-        QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, -1.0f);   // nothing of the refused post is kept
+        QCOMPARE(w->Study.Sites.site(0).GetSieve(0).FullWeight, -1.0f); // nothing of the refused post is kept
 
         // The save question with a refused post stops, and the edit stays open.
         prompter.push(MsgAnswer::Yes);
@@ -514,8 +519,9 @@ private slots:
         w->EditSiteBtn->trigger();
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391.5"));
         w->UpdateSiteBtn->trigger();
-        QCOMPARE(prompter.texts(), QStringList{"Site 1, row 6, full weight: \"391.5\" is not a number. There are some "
-                                               "non - numeric values in the data."});
+        QCOMPARE(prompter.texts(),
+                 QStringList{"Site 1, row 6, full weight: \"391.5\" is not a number. There are some "
+                             "non - numeric values in the data."});
         w->SieveGrid->setCell(3, PhiZeroRow, QStringLiteral("391,5"));
         w->UpdateSiteBtn->trigger();
         QCOMPARE(w->Study.Sites.site(0).GetSieve(5).FullWeight, 391.5f);
@@ -531,10 +537,11 @@ private slots:
         w->RightPC->setCurrentWidget(w->DataTab);
         w->CopySiteData->trigger();
         QStringList lines = clipboardText().split('\r');
-        QCOMPARE(lines.size(), 32);   // headings, 30 rows, and what follows the last CR
+        QCOMPARE(lines.size(), 32); // headings, 30 rows, and what follows the last CR
         QCOMPARE(lines.last(), QString());
-        QCOMPARE(lines.at(0), QStringLiteral("Sample\ta-Axis (mm)\tb-Axis (mm)\tc-Axis (mm)\tMean Size (mm)\tb/a\tc/b\t"
-                                             "Krumbein's Sphericity Index\tFlatness Index"));
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("Sample\ta-Axis (mm)\tb-Axis (mm)\tc-Axis (mm)\tMean Size (mm)\tb/a\tc/b\t"
+                                "Krumbein's Sphericity Index\tFlatness Index"));
         QCOMPARE(lines.at(1) + '\r', QStringLiteral("1\t60\t40\t20\t40.00\t0.67\t0.50\t0.61\t250.00\r"));
         QCOMPARE(lines.at(30), QStringLiteral("\t\t\t\t\t\t\t\t"));
 

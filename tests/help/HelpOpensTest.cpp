@@ -3,16 +3,16 @@
 // an entry shows that entry's topic; its caption names the program only; it
 // lies on the main window and on the screen.
 #include "Gravelon/BedLoad.h"
-#include "platform/ContentPaths.h"
-#include "gaugeline/DataMain.h"
-#include "eddyworks/GeogMain.h"
+#include "common/frame/ScreenWidth.h"
 #include "common/info/HelpTopicView.h"
 #include "common/info/HelpWindow.h"
 #include "common/info/InformationPage.h"
 #include "common/info/PictureResource.h"
-#include "siftwell/QbMain.h"
-#include "common/frame/ScreenWidth.h"
+#include "eddyworks/GeogMain.h"
+#include "gaugeline/DataMain.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
+#include "siftwell/QbMain.h"
 
 #include <QAction>
 #include <QHelpContentWidget>
@@ -20,11 +20,11 @@
 #include <QHelpIndexWidget>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -39,8 +39,7 @@ struct Program {
     bool f1OpensHelp;
 };
 
-template <typename Window>
-std::unique_ptr<MainFrame> started(const QString &program)
+template <typename Window> std::unique_ptr<MainFrame> started(const QString &program)
 {
     SetScreenWidthSource([] { return 1280; });
     ContentPaths::setProgramFolder(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/") + program);
@@ -50,8 +49,7 @@ std::unique_ptr<MainFrame> started(const QString &program)
     return window;
 }
 
-template <typename Window>
-Program program(const QString &name, bool f1OpensHelp)
+template <typename Window> Program program(const QString &name, bool f1OpensHelp)
 {
     return {name, [name] { return started<Window>(name); },
             [](MainFrame &w) { return static_cast<Window &>(w).Contents1; },
@@ -123,7 +121,7 @@ private slots:
         if (how == QLatin1String("F1")) {
             QWidget *focus = window->focusWidget() ? window->focusWidget() : window.get();
             QTest::keyClick(focus, Qt::Key_F1);
-            if (!p.f1OpensHelp) {   // Gravelon leaves F1 to its controls
+            if (!p.f1OpensHelp) { // Gravelon leaves F1 to its controls
                 QVERIFY(!helpWindowOf(*window));
                 return;
             }

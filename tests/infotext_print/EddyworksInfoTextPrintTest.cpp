@@ -1,9 +1,9 @@
 #include "eddyworks/GeogMain.h"
 #include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "platform/ContentPaths.h"
-#include "common/info/InformationPage.h"
 #include "common/frame/ScreenWidth.h"
+#include "common/info/InformationPage.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <QScreen>
@@ -30,7 +30,7 @@ private slots:
     void theMenuItemFollowsThePageAndOpensThePreviewOnTheWindow()
     {
         const auto w = create();
-        QVERIFY(!EnabledAsMenuOpens(*w));   // no page shown yet
+        QVERIFY(!EnabledAsMenuOpens(*w)); // no page shown yet
         w->FormCreate({QStringLiteral("eddyworks")});
         QCOMPARE(InformationTextItem(*w)->text(), QStringLiteral("Information text"));
         QVERIFY(EnabledAsMenuOpens(*w));

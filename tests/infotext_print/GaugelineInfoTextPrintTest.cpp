@@ -1,9 +1,9 @@
 #include "gaugeline/DataMain.h"
 #include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "platform/ContentPaths.h"
-#include "common/info/InformationPage.h"
 #include "common/frame/ScreenWidth.h"
+#include "common/info/InformationPage.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <QScreen>

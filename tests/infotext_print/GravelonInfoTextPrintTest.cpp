@@ -1,8 +1,8 @@
 #include "Gravelon/BedLoad.h"
 #include "tests/infotext_print/InfoTextPrintCommand.h"
 
-#include "platform/ContentPaths.h"
 #include "common/frame/ScreenWidth.h"
+#include "platform/ContentPaths.h"
 #include "platform/SettingsStore.h"
 
 #include <QTest>

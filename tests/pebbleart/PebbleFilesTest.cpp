@@ -61,17 +61,16 @@ void WalkChunks(BinReader &in, qint64 end, int depth, std::vector<Chunk> &out)
         out.push_back({depth, id});
         BinReader body(in.readBlock(chunkEnd - in.position()));
         switch (id) {
-        case 0x4D4D: case 0x3D3D: case 0x4100:
+        case 0x4D4D:
+        case 0x3D3D:
+        case 0x4100: break;
+        case 0x4000: // a zero-terminated object name first
+            while (body.readByte() != 0) {}
             break;
-        case 0x4000:   // a zero-terminated object name first
-            while (body.readByte() != 0) {
-            }
-            break;
-        case 0x4120:   // faces first: a count, then four 16-bit words each
+        case 0x4120: // faces first: a count, then four 16-bit words each
             body.readBlock(8 * qint64(ReadUInt16(body)));
             break;
-        default:
-            continue;
+        default: continue;
         }
         WalkChunks(body, body.position() + body.remaining(), depth + 1, out);
     }
@@ -88,9 +87,9 @@ struct LoadedModel {
 LoadedModel LoadWithAssimp(const QString &path, std::string &error)
 {
     Assimp::Importer importer;
-    const aiScene *scene = importer.ReadFile(
-        QFile::encodeName(path).toStdString(),
-        aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals);
+    const aiScene *scene = importer.ReadFile(QFile::encodeName(path).toStdString(),
+                                             aiProcess_Triangulate | aiProcess_JoinIdenticalVertices
+                                                 | aiProcess_GenSmoothNormals);
     LoadedModel model;
     if (!scene) {
         error = importer.GetErrorString();
@@ -155,7 +154,7 @@ std::unique_ptr<QTemporaryDir> PebbleFiles::fromTool_;
 std::unique_ptr<QTemporaryDir> PebbleFiles::fromLibrary_;
 int PebbleFiles::toolExit_ = -1;
 
-}   // namespace
+} // namespace
 
 TEST_F(PebbleFiles, TwoRunsWriteTheSameFilesByteForByte)
 {
@@ -174,8 +173,8 @@ TEST_F(PebbleFiles, TwoRunsWriteTheSameFilesByteForByte)
 
 TEST_F(PebbleFiles, ModelsHoldOnlyTheMeshChunks)
 {
-    const std::vector<std::pair<int, uint16_t>> expected = {
-        {0, 0x4D4D}, {1, 0x3D3D}, {2, 0x4000}, {3, 0x4100}, {4, 0x4110}, {4, 0x4140}, {4, 0x4120}, {5, 0x4150}};
+    const std::vector<std::pair<int, uint16_t>> expected = {{0, 0x4D4D}, {1, 0x3D3D}, {2, 0x4000}, {3, 0x4100},
+                                                            {4, 0x4110}, {4, 0x4140}, {4, 0x4120}, {5, 0x4150}};
     for (const PebbleModel &model : PebbleModels()) {
         SCOPED_TRACE(model.name);
         const QByteArray bytes = ReadAll(ModelPath(model));

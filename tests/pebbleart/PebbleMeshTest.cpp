@@ -51,12 +51,12 @@ std::array<float, 3> SortedExtents(const PebbleBounds &b)
     return e;
 }
 
-}   // namespace
+} // namespace
 
 TEST(PebbleModels, AreTheSeventeenFilesInIndexOrder)
 {
     const char *expected[] = {"fm_rock_01", "fm_rock_02", "fm_rock_07", "fm_rock_08", "fm_rock_09a", "fm_rock_10",
-                              "fm_rock_11", "mm_rock_01", "mm_rock_02", "mm_rock_03", "mm_rock_04", "sm_rock_05",
+                              "fm_rock_11", "mm_rock_01", "mm_rock_02", "mm_rock_03", "mm_rock_04",  "sm_rock_05",
                               "sm_rock_06", "sm_rock_07", "sm_rock_08", "sm_rock_09", "pm_rock_01"};
     ASSERT_EQ(PebbleModels().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
@@ -91,7 +91,8 @@ TEST(PebbleModels, AreClosedOutwardFacingMeshesOfModestSize)
         // the origin behind it.
         int inward = 0;
         for (const PebbleFace &f : mesh.faces) {
-            const auto a = ToArray(mesh.vertices[f.a]), b = ToArray(mesh.vertices[f.b]), c = ToArray(mesh.vertices[f.c]);
+            const auto a = ToArray(mesh.vertices[f.a]), b = ToArray(mesh.vertices[f.b]),
+                       c = ToArray(mesh.vertices[f.c]);
             const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
             const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
             const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
@@ -130,23 +131,22 @@ TEST(PebbleModels, GroupsHaveTheirShapes)
         const auto e = SortedExtents(BuildPebbleMesh(model.shape).bounds());
         const float ba = e[1] / e[0], ca = e[2] / e[0];
         switch (model.name[0]) {
-        case 'f':   // flattened: clearly thinner than wide
+        case 'f': // flattened: clearly thinner than wide
             EXPECT_LT(ca, 0.65f);
             EXPECT_GT(ca, 0.3f);
             break;
-        case 's':   // nearly round
+        case 's': // nearly round
             EXPECT_GT(ca, 0.75f);
             break;
-        case 'p':   // platy: a thin slab
+        case 'p': // platy: a thin slab
             EXPECT_LT(ca, 0.3f);
             EXPECT_GT(ba, 0.7f);
             break;
-        case 'm':   // irregular, between the others
+        case 'm': // irregular, between the others
             EXPECT_GT(ca, 0.5f);
             EXPECT_LT(ca, 0.8f);
             break;
-        default:
-            ADD_FAILURE() << "unknown group";
+        default: ADD_FAILURE() << "unknown group";
         }
     }
 }

@@ -1,8 +1,8 @@
 // The random rock's arithmetic: typical size, clamps, axis order and the
 // draw sequence of one New.
-#include "platform/RandomSource.h"
 #include "bedloadmodel/RockDraw.h"
 #include "bedloadmodel/TypicalSize.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(RockDraw, SizeIsClampedToGravel)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         float drawn, kept;
-    } cases[] = {{0, 2}, {-7, 2}, {1.99f, 2}, {nan, 2}, {2, 2}, {17.5f, 17.5f}, {250, 250}, {250.01f, 250}, {1e30f, 250}};
+    } cases[] = {{0, 2},         {-7, 2},    {1.99f, 2},     {nan, 2},    {2, 2},
+                 {17.5f, 17.5f}, {250, 250}, {250.01f, 250}, {1e30f, 250}};
     for (const auto &c : cases)
         EXPECT_EQ(ClampRockSize(c.drawn), c.kept) << c.drawn;
 }
@@ -34,14 +35,9 @@ TEST(RockDraw, AxisSortIsTheExchangeLoop)
         std::array<float, 3> values;
         std::array<int32_t, 3> axes;
     } cases[] = {
-        {{3, 2, 1}, {0, 1, 2}},
-        {{1, 2, 3}, {2, 1, 0}},
-        {{2, 3, 1}, {1, 0, 2}},
-        {{1, 3, 2}, {1, 2, 0}},
-        {{5, 5, 1}, {1, 0, 2}},   // ties keep the loop's order, not a stable sort's
-        {{1, 5, 5}, {1, 2, 0}},
-        {{5, 1, 5}, {0, 2, 1}},
-        {{4, 4, 4}, {0, 1, 2}},
+        {{3, 2, 1}, {0, 1, 2}}, {{1, 2, 3}, {2, 1, 0}}, {{2, 3, 1}, {1, 0, 2}},
+        {{1, 3, 2}, {1, 2, 0}}, {{5, 5, 1}, {1, 0, 2}}, // ties keep the loop's order, not a stable sort's
+        {{1, 5, 5}, {1, 2, 0}}, {{5, 1, 5}, {0, 2, 1}}, {{4, 4, 4}, {0, 1, 2}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SortRockAxes(c.values), c.axes) << c.values[0] << " " << c.values[1] << " " << c.values[2];
@@ -49,7 +45,10 @@ TEST(RockDraw, AxisSortIsTheExchangeLoop)
 
 class GoldenClock : public ::testing::Test {
 protected:
-    void SetUp() override { Rng().setClock([] { return 12345u; }); }
+    void SetUp() override
+    {
+        Rng().setClock([] { return 12345u; });
+    }
     void TearDown() override { Rng().setClock(nullptr); }
 };
 
@@ -111,7 +110,7 @@ TEST(RockDraw, ShapeMakesTheLongestSideTheSize)
     RockChoice c;
     c.size = 50;
     c.factors = {0.2f, 0.9f, 0.5f};
-    const RockShape shape = ShapeRock(c, {4, 2, 3});   // scaled 0.8, 1.8, 1.5
+    const RockShape shape = ShapeRock(c, {4, 2, 3}); // scaled 0.8, 1.8, 1.5
     EXPECT_EQ(shape.info.AxisA, 1);
     EXPECT_EQ(shape.info.AxisB, 2);
     EXPECT_EQ(shape.info.AxisC, 0);
@@ -150,7 +149,7 @@ TEST(RockDraw, StoredRocksThatCannotBeShown)
     EXPECT_FALSE(UsableStoredRock(rock(1, 1, 0, 0, 1, 2), extents));
     EXPECT_FALSE(UsableStoredRock(rock(1, 1, 1, 0, 0, 2), extents));
     EXPECT_FALSE(UsableStoredRock(rock(1, 1, 1, 0, 1, 3), extents));
-    EXPECT_FALSE(UsableStoredRock(rock(26, 1, 1, 0, 1, 2), extents));   // 104 units: over a metre
+    EXPECT_FALSE(UsableStoredRock(rock(26, 1, 1, 0, 1, 2), extents)); // 104 units: over a metre
     EXPECT_FALSE(UsableStoredRock(rock(1, 1, 1, 0, 1, 2), {0, 0, 0}));
 }
 

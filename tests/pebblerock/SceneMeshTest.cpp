@@ -1,9 +1,9 @@
 // The rock models as the 3-D view reads them: every generated model comes back
 // with its generator mesh's extents along the same axes.
+#include "platform/scene3d/SceneMesh.h"
+#include "bedloadmodel/RockDraw.h"
 #include "tests/pebblerock/GeneratedPebbles.h"
 #include "tools/pebbleart/lib/PebbleModels.h"
-#include "bedloadmodel/RockDraw.h"
-#include "platform/scene3d/SceneMesh.h"
 
 #include <QDir>
 #include <QTemporaryDir>

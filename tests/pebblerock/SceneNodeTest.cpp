@@ -20,7 +20,7 @@ TEST(SceneNode, LocalMatrixScalesThenRotatesThenMoves)
     SceneNode &node = *root.add<SceneNode>();
     node.position = QVector3D(0, 2, 0);
     node.scale = QVector3D(2, 3, 4);
-    node.turn(90);   // model z to -x, model x to +z
+    node.turn(90); // model z to -x, model x to +z
     ExpectNear(node.localMatrix().map(QVector3D(1, 0, 0)), QVector3D(0, 2, 2));
     ExpectNear(node.localMatrix().map(QVector3D(0, 0, 1)), QVector3D(-4, 2, 0));
     ExpectNear(node.worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(1, 5, 0));
@@ -32,7 +32,7 @@ TEST(SceneNode, LocalMatrixScalesThenRotatesThenMoves)
 TEST(SceneNode, RollTurnAndReset)
 {
     SceneNode node;
-    node.roll(90);   // model y to +x, model x to -y
+    node.roll(90); // model y to +x, model x to -y
     ExpectNear(node.localMatrix().map(QVector3D(0, 1, 0)), QVector3D(1, 0, 0));
     ExpectNear(node.localMatrix().map(QVector3D(1, 0, 0)), QVector3D(0, -1, 0));
     node.resetRotations();
@@ -48,7 +48,7 @@ TEST(SceneNode, DegenerateOrientationKeepsTheParentsAxes)
     node.setDirection(QVector3D(0, 1, 0));
     node.setUp(QVector3D(0, 2, 0));
     EXPECT_TRUE(node.rotationMatrix().isIdentity());
-    node.setDirection(QVector3D(0, 1, 0));   // the rock's design orientation
+    node.setDirection(QVector3D(0, 1, 0)); // the rock's design orientation
     node.setUp(QVector3D(0, 0, 1));
     ExpectNear(node.localMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0));
     ExpectNear(node.localMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, 1));

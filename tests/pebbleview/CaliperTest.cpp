@@ -37,7 +37,10 @@ public:
     }
 
 private:
-    void add(const char *name, float x = 0, float y = 0, float z = 0) { commands.push_back({name, QVector4D(x, y, z, 0)}); }
+    void add(const char *name, float x = 0, float y = 0, float z = 0)
+    {
+        commands.push_back({name, QVector4D(x, y, z, 0)});
+    }
 };
 
 TEST(Caliper, JawIsAnExtrudedPentagonOpenBelow)
@@ -52,15 +55,15 @@ TEST(Caliper, JawIsAnExtrudedPentagonOpenBelow)
             normals.push_back(c.v);
         if (c.name == "vertex") {
             EXPECT_GE(c.v.x(), -2.0f);
-            EXPECT_LE(c.v.x(), 0.0f);   // the measuring face is x = 0
+            EXPECT_LE(c.v.x(), 0.0f); // the measuring face is x = 0
             EXPECT_NEAR(std::abs(c.v.z()), 0.1f, 1e-7);
         }
     }
     ASSERT_EQ(normals.size(), 6u);
-    EXPECT_NEAR(normals[5].x(), -0.15f, 1e-6);   // the slanted edge, not of unit length
+    EXPECT_NEAR(normals[5].x(), -0.15f, 1e-6); // the slanted edge, not of unit length
     EXPECT_NEAR(normals[5].y(), 0.2f, 1e-6);
     for (const QVector4D &n : normals)
-        EXPECT_NE(n.y(), -1.0f);   // no face at y = 0
+        EXPECT_NE(n.y(), -1.0f); // no face at y = 0
 }
 
 TEST(Caliper, BeamChannelsAreGreyInsideSavedAttributes)
@@ -70,7 +73,7 @@ TEST(Caliper, BeamChannelsAreGreyInsideSavedAttributes)
     beam.buildList(gl);
     const std::string names = gl.names();
     EXPECT_EQ(names.substr(0, 8), " begin n");
-    EXPECT_NE(names.find(" begin nvvvvvvvvvvvv end "), std::string::npos);   // the one drawn end
+    EXPECT_NE(names.find(" begin nvvvvvvvvvvvv end "), std::string::npos); // the one drawn end
     EXPECT_NE(names.find(" push  colourMaterial  diffuse  colour  begin nvvvvnvvvv end  pop "), std::string::npos);
     int strip = 0;
     for (const auto &c : gl.commands) {

@@ -1,15 +1,15 @@
 // The pebble scene on the generated rock models: the caliper closes on the
 // rock along every axis, rocks come back from their records, and missing or
 // broken content leaves a usable view.
-#include "platform/ContentPaths.h"
-#include "tests/pebblerock/GeneratedPebbles.h"
-#include "tools/pebbleart/lib/PebbleArt.h"
 #include "Gravelon/PebbleScene.h"
+#include "bedloadmodel/RockDraw.h"
+#include "platform/ContentPaths.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/RockDraw.h"
 #include "platform/WholeFile.h"
+#include "tests/pebblerock/GeneratedPebbles.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +113,7 @@ TEST_F(PebbleContent, StoredRockComesBackTheSame)
     scene.NewRandomRock(0.3f);
     ASSERT_TRUE(scene.ShowStoredRock(noted));
     EXPECT_EQ(std::memcmp(&current, &noted, sizeof noted), 0);
-    EXPECT_EQ(scene.CheckedAxis(), 0);   // every shown rock is measured along a first
+    EXPECT_EQ(scene.CheckedAxis(), 0); // every shown rock is measured along a first
     EXPECT_NEAR(scene.GLCamera->distanceToTarget(), camera.length(), 1e-4f);
     scene.ChooseAxis(2);
     EXPECT_FLOAT_EQ(scene.Reading(), reading);
@@ -129,7 +129,7 @@ TEST_F(PebbleContent, StartUpCameraAndReset)
     EXPECT_EQ(current.Model, 6);
     EXPECT_EQ(current.Texture, 3);
     const float L = RockLength(current, scene.Rock->mesh.extents());
-    EXPECT_NEAR(L, 18.665f, 1e-3f);   // the golden rock's 186.65 mm
+    EXPECT_NEAR(L, 18.665f, 1e-3f); // the golden rock's 186.65 mm
     const QVector3D p = scene.GLCamera->position;
     EXPECT_NEAR(p.x(), 3 * L * -0.642788f, 1e-4f);
     EXPECT_NEAR(p.y(), 3 * L * 0.133022f, 1e-4f);
@@ -166,7 +166,7 @@ TEST_F(PebbleContent, StartUpWithTheModelReadAheadIsTheSame)
 {
     const struct {
         uint32_t clock;
-        int32_t model;   // of the first rock
+        int32_t model; // of the first rock
         float km;
     } cases[] = {{4242u, 1, 0.8f}, {1u, 0, 2.5f}, {30u, 16, 0.1f}};
     for (const auto &c : cases) {
@@ -312,7 +312,7 @@ TEST_F(MissingContent, MissingFilesAsATable)
     scene.SetRockTexture(1);
     const QImage rt02 = scene.MatLib.at(2).texture();
     ASSERT_FALSE(rt02.isNull());
-    for (int texture : {2, 3}) {   // missing, undecodable: silent, recorded, old picture kept
+    for (int texture : {2, 3}) { // missing, undecodable: silent, recorded, old picture kept
         scene.SetRockTexture(texture);
         EXPECT_EQ(current.Texture, texture);
         EXPECT_EQ(scene.MatLib.at(2).texture(), rt02);
@@ -324,8 +324,7 @@ TEST_F(MissingContent, MissingFilesAsATable)
     const std::array<float, 3> extentsBefore = scene.Rock->mesh.extents();
     scene.LoadRockModel(11);
     ASSERT_EQ(prompter.asked().size(), 1u);
-    EXPECT_EQ(prompter.asked()[0].text,
-              "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds");
+    EXPECT_EQ(prompter.asked()[0].text, "Unable to find file " + QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds");
     EXPECT_EQ(current.Model, modelBefore);
     EXPECT_EQ(scene.Rock->mesh.extents(), extentsBefore);
 
@@ -355,12 +354,12 @@ TEST_F(MissingContent, ModelsAndTexturesThatArePipesOrTooBigAreRefused)
     const auto tooBig = [this](const char *name, qint64 limit) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(limit + 1));   // sparse: no disk
+        ASSERT_TRUE(file.resize(limit + 1)); // sparse: no disk
     };
-    pipe("3ds/fm_rock_01.3ds");   // model 0, read ahead and shown at start
+    pipe("3ds/fm_rock_01.3ds"); // model 0, read ahead and shown at start
     tooBig("3ds/sm_rock_05.3ds", ModelFileLimit);
-    for (const char *texture : {"Textures/RT_01.jpg", "Textures/RT_02.jpg", "Textures/RT_03.jpg",
-                                "Textures/RT_04.jpg", "Textures/RT_05.jpg", "Textures/RT_06.jpg"})
+    for (const char *texture : {"Textures/RT_01.jpg", "Textures/RT_02.jpg", "Textures/RT_03.jpg", "Textures/RT_04.jpg",
+                                "Textures/RT_05.jpg", "Textures/RT_06.jpg"})
         pipe(texture);
     tooBig("Textures/RT_07.jpg", PictureFileLimit);
 
@@ -380,7 +379,7 @@ TEST_F(MissingContent, ModelsAndTexturesThatArePipesOrTooBigAreRefused)
     const QImage rt09 = scene.MatLib.at(2).texture();
     ASSERT_FALSE(rt09.isNull());
     const size_t messages = prompter.asked().size();
-    for (int texture : {0, 5, 6}) {   // pipes and a huge file: silent, recorded, old picture kept
+    for (int texture : {0, 5, 6}) { // pipes and a huge file: silent, recorded, old picture kept
         scene.SetRockTexture(texture);
         EXPECT_EQ(current.Texture, texture);
         EXPECT_EQ(scene.MatLib.at(2).texture(), rt09);
@@ -391,8 +390,7 @@ TEST_F(MissingContent, ModelsAndTexturesThatArePipesOrTooBigAreRefused)
     ASSERT_EQ(current.Model, 1);
     scene.LoadRockModel(11);
     ASSERT_EQ(prompter.asked().size(), messages + 1);
-    EXPECT_EQ(prompter.asked().back().text,
-              QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds\r" + FileTooLargeLine());
+    EXPECT_EQ(prompter.asked().back().text, QDir::cleanPath(dir.path()) + "/3ds/sm_rock_05.3ds\r" + FileTooLargeLine());
     EXPECT_EQ(current.Model, 1);
 }
 

@@ -1,11 +1,11 @@
 // The pebble view drawn by OpenGL: a lit, textured rock between two grey jaws,
 // frames that repeat exactly for the same rock and camera.
-#include "platform/ContentPaths.h"
-#include "tools/pebbleart/lib/PebbleArt.h"
 #include "Gravelon/PebbleView.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
 #include "platform/scene3d/widgets/SceneViewer.h"
+#include "tools/pebbleart/lib/PebbleArt.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,17 +24,15 @@ private:
     TRockInfo currentRock_;
     ScriptedPrompter prompter_;
 
-    QImage frame()
-    {
-        return view_->GLViewer->renderFrame().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage frame() { return view_->GLViewer->renderFrame().convertToFormat(QImage::Format_RGB32); }
     // Where a point of the scene lands in the frame.
     QPoint project(const QVector3D &world)
     {
         const SceneCamera &camera = *view_->Scene.GLCamera;
         const QSize size = view_->GLViewer->size();
         const QVector3D ndc = (camera.projectionMatrix(size.width(), size.height(), view_->GLViewer->fieldOfView)
-                               * camera.viewMatrix()).map(world);
+                               * camera.viewMatrix())
+                                  .map(world);
         return QPoint(int((ndc.x() + 1) / 2 * size.width()), int((1 - ndc.y()) / 2 * size.height()));
     }
     static bool lightGrey(QRgb c)
@@ -51,7 +49,7 @@ private slots:
         view_ = std::make_unique<TPebbleView>(currentRock_, [] { return 0.0f; });
         view_->resize(540, 450 + view_->RockToolBar->sizeHint().height() + 50);
         view_->StartUp();
-        QVERIFY(!view_->GLViewer);   // nothing of OpenGL before the view is shown
+        QVERIFY(!view_->GLViewer); // nothing of OpenGL before the view is shown
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
         QTRY_VERIFY(view_->GLViewer);
@@ -62,7 +60,7 @@ private slots:
 
     void rockIsTexturedBetweenGreyJaws()
     {
-        view_->CameraResetBtnClick();   // face the rock: both jaws beside it
+        view_->CameraResetBtnClick(); // face the rock: both jaws beside it
         const QImage image = frame();
         image.save(QDir::temp().filePath("pebble-view-reset.png"));
         // The middle of the frame is the rock: lit and textured, so not flat.

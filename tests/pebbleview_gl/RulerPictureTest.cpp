@@ -34,8 +34,8 @@ private slots:
         const int tick17 = red - 2;
         for (int y = 10; y < 13; ++y)
             QVERIFY(isBlack(image.pixel(tick17, y)));
-        QVERIFY(!isBlack(image.pixel(tick17, 14)));   // a short tick: not a multiple of 5
-        QVERIFY(isBlack(image.pixel(tick17 + 12, 16)));   // tick 20 is long
+        QVERIFY(!isBlack(image.pixel(tick17, 14)));     // a short tick: not a multiple of 5
+        QVERIFY(isBlack(image.pixel(tick17 + 12, 16))); // tick 20 is long
     }
 
     void numbersStandUnderTheTensOnly()
@@ -51,8 +51,8 @@ private slots:
         };
         const int line = 270 + 30;
         QVERIFY(inkBelow(line) > 5);
-        QVERIFY(inkBelow(line - 40) > 5);   // 40
-        QCOMPARE(inkBelow(line - 20), 0);   // 45: no number
+        QVERIFY(inkBelow(line - 40) > 5); // 40
+        QCOMPARE(inkBelow(line - 20), 0); // 45: no number
     }
 
     void brokenReadingsDrawLikeZero()
@@ -60,7 +60,7 @@ private slots:
         const QImage zero = draw(0);
         QCOMPARE(draw(std::numeric_limits<float>::quiet_NaN()), zero);
         QCOMPARE(draw(-5), zero);
-        const QImage huge = draw(1e9f);   // the strip has slid away; the jaw blocks and line stay
+        const QImage huge = draw(1e9f); // the strip has slid away; the jaw blocks and line stay
         QVERIFY(isRed(huge.pixel(300, 25)));
         QVERIFY(isBlack(huge.pixel(270, 5)));
         huge.save(QDir::temp().filePath("pebble-ruler-huge.png"));

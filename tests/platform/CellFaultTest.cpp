@@ -46,7 +46,7 @@ TEST(CellFault, FindsTheFirstCellThatGivesNoNumber)
         const char *name;
         std::vector<TypedCell> cells;
         QLocale locale;
-        const char *message;   // empty: every cell reads
+        const char *message; // empty: every cell reads
     };
     const std::vector<Case> cases = {
         {"all numbers, blanks allowed",

@@ -62,12 +62,12 @@ TEST(ContentPaths, LocateNamesMissingFilesAndRefusesLinksOut)
         QString expected;
     } cases[] = {
         {"images\\RIVER_1.JPG", html + "/images/River_1.jpg"},
-        {"images\\River_7.jpg", html + "/images/River_7.jpg"},   // missing: named for the message
+        {"images\\River_7.jpg", html + "/images/River_7.jpg"}, // missing: named for the message
         {"new/folder/page.htm", html + "/new/folder/page.htm"},
-        {"Ew_Width.htm", QString()},                             // a link to a file outside
+        {"Ew_Width.htm", QString()}, // a link to a file outside
         {"dangling.htm", QString()},
-        {"out\\River_2.jpg", QString()},                         // through a folder link out
-        {"out\\River_3.jpg", QString()},                         // missing, but below that link
+        {"out\\River_2.jpg", QString()}, // through a folder link out
+        {"out\\River_3.jpg", QString()}, // missing, but below that link
         {"..\\outside\\River_2.jpg", QString()},
         {"/etc/passwd", QString()},
         {"", QString()},
@@ -100,8 +100,8 @@ TEST(ContentPaths, OpenableAdmitsOnlyRegularFilesOfBoundedSizeInsideTheFolder)
     const QString small = html + "/images/Small.png";
     const struct {
         QString name;
-        QString path;     // admitted, or named in the message
-        QString reason;   // empty when admitted
+        QString path;   // admitted, or named in the message
+        QString reason; // empty when admitted
     } cases[] = {
         {"IMAGES\\small.png", small, {}},
         {small, small, {}},

@@ -9,24 +9,23 @@
 
 TEST(IniFile, FollowsTheWindowsProfileRules)
 {
-    const IniFile ini = IniFile::parse(
-        "[UserDir]\r\n"
-        "DIR = C:\\Data\\Rivers, 2024; Year 9 \r\n"
-        "dir=second occurrence\r\n"
-        "; note=comment\r\n"
-        "[Video]\n"
-        "mp=1\n"
-        "quoted=\"  a, b  \"\n"
-        "single='x'\n"
-        "half=\"open\n"
-        "empty=\n"
-        "[userdir]\n"
-        "other=in the second section of the name\n");
+    const IniFile ini = IniFile::parse("[UserDir]\r\n"
+                                       "DIR = C:\\Data\\Rivers, 2024; Year 9 \r\n"
+                                       "dir=second occurrence\r\n"
+                                       "; note=comment\r\n"
+                                       "[Video]\n"
+                                       "mp=1\n"
+                                       "quoted=\"  a, b  \"\n"
+                                       "single='x'\n"
+                                       "half=\"open\n"
+                                       "empty=\n"
+                                       "[userdir]\n"
+                                       "other=in the second section of the name\n");
     struct Case {
         const char *section, *key, *expected;
     };
     const Case cases[] = {
-        {"UserDir", "dir", "C:\\Data\\Rivers, 2024; Year 9"},   // first occurrence, trimmed, "," ";" "\" kept
+        {"UserDir", "dir", "C:\\Data\\Rivers, 2024; Year 9"}, // first occurrence, trimmed, "," ";" "\" kept
         {"USERDIR", "Dir", "C:\\Data\\Rivers, 2024; Year 9"},
         {"UserDir", "; note", "<default>"},
         {"video", "MP", "1"},
@@ -34,11 +33,12 @@ TEST(IniFile, FollowsTheWindowsProfileRules)
         {"video", "single", "x"},
         {"video", "half", "\"open"},
         {"video", "empty", ""},
-        {"UserDir", "other", "<default>"},   // only the first section of a name counts
+        {"UserDir", "other", "<default>"}, // only the first section of a name counts
         {"missing", "dir", "<default>"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), QString::fromUtf8(c.expected)) << c.section << "/" << c.key;
+        EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
 }
 
 TEST(IniFile, IntegersAndTheirDefaults)

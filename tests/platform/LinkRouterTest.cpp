@@ -1,5 +1,5 @@
-#include "platform/InfoHistory.h"
 #include "platform/LinkRouter.h"
+#include "platform/InfoHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,9 +71,9 @@ TEST(LinkRouter, TargetsThatLeaveTheirFolderAreRefused)
 {
     Folders f;
     const QString pound(QChar(0xA3));
-    for (const QString &target : {QString("$..\\..\\x.jpg"), pound + "../../bin/sh", QString("../x.htm"),
-                                  QString("/etc/passwd"), QString("$"), pound, QString("C:\\x.htm"),
-                                  pound + "../Prog/HTML/page two.htm", QString("$../../x.htm")}) {
+    for (const QString &target :
+         {QString("$..\\..\\x.jpg"), pound + "../../bin/sh", QString("../x.htm"), QString("/etc/passwd"), QString("$"),
+          pound, QString("C:\\x.htm"), pound + "../Prog/HTML/page two.htm", QString("$../../x.htm")}) {
         const LinkRoute route = RouteLink(target, f.context(true));
         EXPECT_EQ(route.kind, LinkRoute::Refused) << qPrintable(target);
     }
@@ -86,8 +86,8 @@ TEST(LinkRouter, StarShowsThePhotographOfTheNearestKilometreInEddyworksOnly)
     Folders f;
     const struct {
         int track, maximum, river;
-    } cases[] = {{250, 500, 5}, {500, 500, 10}, {180, 500, 4}, {20, 500, 0}, {100, 500, 2}, {124, 500, 2},
-                 {126, 500, 3}, {0, 500, 0}, {200, 400, 5}, {400, 400, 10}, {58, 400, 1}, {62, 400, 2}};
+    } cases[] = {{250, 500, 5}, {500, 500, 10}, {180, 500, 4}, {20, 500, 0},   {100, 500, 2}, {124, 500, 2},
+                 {126, 500, 3}, {0, 500, 0},    {200, 400, 5}, {400, 400, 10}, {58, 400, 1},  {62, 400, 2}};
     for (const auto &c : cases) {
         const LinkRoute route = RouteLink("*", f.context(true, c.track, c.maximum));
         EXPECT_EQ(route.kind, LinkRoute::RiverPhoto);
@@ -125,9 +125,8 @@ TEST(InfoHistory, ButtonsFollowTheIndexAndHomeLeavesTheHomePageAlone)
     const struct {
         const char *step;
         bool forward, back;
-    } steps[] = {{"load a", false, false}, {"load b", false, true}, {"load c", false, true},
-                 {"index 1", true, true},  {"index 2", true, false}, {"home h", false, false},
-                 {"load d", false, true},  {"index 1", true, false}};
+    } steps[] = {{"load a", false, false}, {"load b", false, true},  {"load c", false, true}, {"index 1", true, true},
+                 {"index 2", true, false}, {"home h", false, false}, {"load d", false, true}, {"index 1", true, false}};
     for (const auto &s : steps) {
         const QString step = s.step;
         const QString arg = step.section(' ', 1);

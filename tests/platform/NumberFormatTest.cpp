@@ -5,7 +5,7 @@
 namespace {
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 const QLocale german(QLocale::German, QLocale::Germany);
-}
+} // namespace
 
 TEST(NumberFormat, FormatsEachSystemFormat)
 {
@@ -15,7 +15,7 @@ TEST(NumberFormat, FormatsEachSystemFormat)
     EXPECT_EQ(FormatNumber("%3.3f", 3.14159, english), "3.142");
     EXPECT_EQ(FormatNumber("%4.4f", 3.14159, english), "3.1416");
     EXPECT_EQ(FormatNumber("%d", 42, english), "42");
-    EXPECT_EQ(FormatNumber("%f", 12345.678, english), "12345.68");   // no group separator
+    EXPECT_EQ(FormatNumber("%f", 12345.678, english), "12345.68"); // no group separator
     EXPECT_THROW(FormatNumber("%5.2f", 1, english), std::invalid_argument);
 }
 

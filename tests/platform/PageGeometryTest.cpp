@@ -1,9 +1,8 @@
-#include "tests/platform/A4Metrics.h"
 #include "platform/PageGeometry.h"
 #include "platform/WinCanvas.h"
+#include "tests/platform/A4Metrics.h"
 
 #include <gtest/gtest.h>
-
 
 TEST(PageGeometry, RectanglesInBothOrientations)
 {
@@ -55,12 +54,9 @@ TEST(PageGeometry, SheetOrderFollowsCollate)
         std::vector<int> sheets;
     };
     const Case cases[] = {
-        {1, 2, 2, true, {1, 2, 1, 2}},
-        {1, 2, 2, false, {1, 1, 2, 2}},
-        {2, 2, 3, true, {2, 2, 2}},
-        {1, 3, 1, false, {1, 2, 3}},
-        {3, 2, 1, true, {}},
-        {1, 2, 0, true, {}},
+        {1, 2, 2, true, {1, 2, 1, 2}}, {1, 2, 2, false, {1, 1, 2, 2}},
+        {2, 2, 3, true, {2, 2, 2}},    {1, 3, 1, false, {1, 2, 3}},
+        {3, 2, 1, true, {}},           {1, 2, 0, true, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SheetOrder(c.first, c.last, c.copies, c.collate), c.sheets)

@@ -95,18 +95,15 @@ TEST(PictureFile, DevicesPipesFoldersAndDamageAreRefusedWithTheReason)
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(PictureFileLimit + 1));   // sparse: nothing is written
+        ASSERT_TRUE(file.resize(PictureFileLimit + 1)); // sparse: nothing is written
     }
     const struct {
         QString path;
         QString reason;
     } cases[] = {
-        {fifo, NotRegularFileLine()},
-        {toZero, NotRegularFileLine()},
-        {"/dev/zero", NotRegularFileLine()},
-        {folder, NotRegularFileLine()},
-        {huge, FileTooLargeLine()},
-        {dir.filePath("missing.jpg"), "No such file or directory"},
+        {fifo, NotRegularFileLine()},        {toZero, NotRegularFileLine()},
+        {"/dev/zero", NotRegularFileLine()}, {folder, NotRegularFileLine()},
+        {huge, FileTooLargeLine()},          {dir.filePath("missing.jpg"), "No such file or directory"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(messageOf(c.path).toStdString(), (c.path + "\r" + c.reason).toStdString());

@@ -21,11 +21,11 @@ TEST(SettingsStore, TypedValuesAndWhatReadsAsAbsent)
     store.setText("shortBinary", "ccdcee00");
     store.setText("badHex", "ccdcee0000000000ffd74c00f1f6fezz");
 
-    EXPECT_EQ(store.readString("HTMLColor"), QString("-16777201"));   // signed
+    EXPECT_EQ(store.readString("HTMLColor"), QString("-16777201")); // signed
     EXPECT_EQ(store.readInt32("HTMLColor"), static_cast<int32_t>(0xFF00000Fu));
     EXPECT_EQ(store.readBool("Eddyworks/SaveOnPost"), false);
     EXPECT_EQ(store.readString("Eddyworks/SaveOnPost"), QString("0"));
-    EXPECT_EQ(store.readBool("SaveOnPost2"), true);   // any non-zero
+    EXPECT_EQ(store.readBool("SaveOnPost2"), true); // any non-zero
     EXPECT_EQ(store.readString("Colors"), QString("ccdcee0000000000ffd74c00f1f6fe00"));
     EXPECT_EQ(store.readBinary("Colors")->size(), 16);
 

@@ -5,7 +5,7 @@
 namespace {
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 const QLocale german(QLocale::German, QLocale::Germany);
-}
+} // namespace
 
 TEST(ShownCell, AnUntouchedCellKeepsTheExactValueBehindItsRoundedText)
 {
@@ -25,9 +25,12 @@ TEST(ShownCell, ReadsTypedTextInTheLocaleNotation)
         float value;
     };
     const Case cases[] = {
-        {"", CellRead::Empty, 0},         {"  ", CellRead::Empty, 0},
-        {"391,5", CellRead::Value, 391.5f}, {"391.5", CellRead::NotNumeric, 0},
-        {",", CellRead::NotNumeric, 0},   {"480,13", CellRead::Value, 480.125f},
+        {"", CellRead::Empty, 0},
+        {"  ", CellRead::Empty, 0},
+        {"391,5", CellRead::Value, 391.5f},
+        {"391.5", CellRead::NotNumeric, 0},
+        {",", CellRead::NotNumeric, 0},
+        {"480,13", CellRead::Value, 480.125f},
         {"480,130", CellRead::Value, 480.13f},
     };
     for (const Case &c : cases) {

@@ -77,9 +77,9 @@ TEST(SitePhoto, DamagedBlocksAreRefused)
 {
     const QByteArray jpeg = Fixture("site-16x12.jpg");
     const QByteArray cases[] = {
-        Block(2, 10, QByteArray(10, 'x')),                   // not a JPEG
-        Block(1, jpeg.size(), jpeg),                         // a JPEG stored as a bitmap
-        Block(2, 0x7FFFFFF0, QByteArray(16, 'x')),           // beyond the bytes left
+        Block(2, 10, QByteArray(10, 'x')),         // not a JPEG
+        Block(1, jpeg.size(), jpeg),               // a JPEG stored as a bitmap
+        Block(2, 0x7FFFFFF0, QByteArray(16, 'x')), // beyond the bytes left
         Block(2, -1, {}),
     };
     for (const QByteArray &block : cases) {

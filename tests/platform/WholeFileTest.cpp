@@ -79,7 +79,7 @@ TEST(WholeFile, SavedBytesReadBackAndReplacedFilesKeepTheirPermissions)
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(entries(dir), QStringList{"study.ew"});   // no temporary file left
+    EXPECT_EQ(entries(dir), QStringList{"study.ew"}); // no temporary file left
 
     WriteWholeFile(dir.filePath("empty.ew"), QByteArray());
     EXPECT_EQ(ReadWholeFile(dir.filePath("empty.ew")), QByteArray());
@@ -120,7 +120,8 @@ TEST(WholeFile, SavingThroughALinkReplacesTheFileItNames)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString toFifo = dir.filePath("to-pipe.gn");
     ASSERT_TRUE(QFile::link(fifo, toFifo));
-    EXPECT_EQ(messageOf([&] { WriteWholeFile(toFifo, "x"); }).toStdString(), QString(toFifo + "\r" + NotRegularFileLine()).toStdString());
+    EXPECT_EQ(messageOf([&] { WriteWholeFile(toFifo, "x"); }).toStdString(),
+              QString(toFifo + "\r" + NotRegularFileLine()).toStdString());
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -133,7 +134,8 @@ TEST(WholeFile, TheLongestNamesSave)
     WriteWholeFile(path, "study");
     EXPECT_EQ(contents(path), QByteArray("study"));
     const QString tooLong = dir.filePath(QString(260, 'n'));
-    EXPECT_EQ(messageOf([&] { WriteWholeFile(tooLong, "study"); }).toStdString(), QString(tooLong + "\rFile name too long").toStdString());
+    EXPECT_EQ(messageOf([&] { WriteWholeFile(tooLong, "study"); }).toStdString(),
+              QString(tooLong + "\rFile name too long").toStdString());
 }
 
 // Devices, pipes and folders are refused at once, without reading or waiting.
@@ -145,12 +147,15 @@ TEST(WholeFile, OnlyRegularFilesAreRead)
     const QString link = dir.filePath("zero.ew");
     ASSERT_TRUE(QFile::link("/dev/zero", link));
     for (const QString &path : {QString("/dev/zero"), QString("/dev/urandom"), fifo, link, dir.path()}) {
-        EXPECT_EQ(messageOf([&] { ReadWholeFile(path); }).toStdString(), QString(path + "\r" + NotRegularFileLine()).toStdString()) << path.toStdString();
+        EXPECT_EQ(messageOf([&] { ReadWholeFile(path); }).toStdString(),
+                  QString(path + "\r" + NotRegularFileLine()).toStdString())
+            << path.toStdString();
         EXPECT_FALSE(IsRegularFile(path));
         EXPECT_FALSE(MayHoldRegularFile(path));
     }
     const QString missing = dir.filePath("missing.ew");
-    EXPECT_EQ(messageOf([&] { ReadWholeFile(missing); }).toStdString(), QString(missing + "\rNo such file or directory").toStdString());
+    EXPECT_EQ(messageOf([&] { ReadWholeFile(missing); }).toStdString(),
+              QString(missing + "\rNo such file or directory").toStdString());
     EXPECT_TRUE(MayHoldRegularFile(missing));
 }
 
@@ -160,5 +165,6 @@ TEST(WholeFile, FilesOverTheLimitAreRefused)
     const QString path = dir.filePath("big.qba");
     put(path, QByteArray(11, 'b'));
     EXPECT_EQ(ReadWholeFile(path, 11).size(), 11);
-    EXPECT_EQ(messageOf([&] { ReadWholeFile(path, 10); }).toStdString(), QString(path + "\r" + FileTooLargeLine()).toStdString());
+    EXPECT_EQ(messageOf([&] { ReadWholeFile(path, 10); }).toStdString(),
+              QString(path + "\r" + FileTooLargeLine()).toStdString());
 }

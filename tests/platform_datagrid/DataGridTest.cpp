@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
-#include <QHelpEvent>
 
 #include <cstdlib>
 
@@ -46,8 +46,8 @@ void press(DataGrid &grid, const QString &key)
 {
     QWidget *target = openEditor(grid) ? static_cast<QWidget *>(openEditor(grid)) : &grid;
     static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Del", {Qt::Key_Delete, Qt::NoModifier}},       {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},          {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},  {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},     {"Enter", {Qt::Key_Return, Qt::NoModifier}},
         {"Right", {Qt::Key_Right, Qt::NoModifier}},
     };
     const auto found = named.constFind(key);
@@ -55,7 +55,7 @@ void press(DataGrid &grid, const QString &key)
         QTest::keyClick(target, found->first, found->second);
     else
         QTest::keyClicks(target, key);
-    QCoreApplication::processEvents();   // the delegate closes an editor on Enter by a queued call
+    QCoreApplication::processEvents(); // the delegate closes an editor on Enter by a queued call
 }
 
 } // namespace
@@ -201,17 +201,17 @@ private slots:
     void keysClearTypeAndMoveAsInASpreadsheet_data()
     {
         QTest::addColumn<bool>("browsing");
-        QTest::addColumn<bool>("yes");           // the answer to the edit question
+        QTest::addColumn<bool>("yes"); // the answer to the edit question
         QTest::addColumn<bool>("enterAcross");
-        QTest::addColumn<QStringList>("keys");   // from data row 0, column 0
+        QTest::addColumn<QStringList>("keys"); // from data row 0, column 0
         QTest::addColumn<int>("asked");
-        QTest::addColumn<QString>("cells");      // data rows 0 and 1 afterwards
-        QTest::addColumn<int>("row");            // the current cell afterwards
+        QTest::addColumn<QString>("cells"); // data rows 0 and 1 afterwards
+        QTest::addColumn<int>("row");       // the current cell afterwards
         QTest::addColumn<int>("col");
         using L = QStringList;
         QTest::newRow("Delete clears the cell") << false << false << false << L{"Del"} << 0 << ",6,ro;,," << 0 << 0;
-        QTest::newRow("Backspace clears the cell") << false << false << false << L{"Tab", "Bksp"} << 0 << "5,,ro;,,"
-                                                   << 0 << 1;
+        QTest::newRow("Backspace clears the cell")
+            << false << false << false << L{"Tab", "Bksp"} << 0 << "5,,ro;,," << 0 << 1;
         QTest::newRow("a cell that takes no typing is not cleared")
             << false << false << false << L{"Right", "Right", "Del"} << 0 << "5,6,ro;,," << 0 << 2;
         QTest::newRow("Delete while browsing asks; Yes clears")
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, cells);
         QFETCH(int, row);
         QFETCH(int, col);
-        const auto grid = entryGrid();   // column 2 read-only
+        const auto grid = entryGrid(); // column 2 read-only
         grid->setCell(0, 1, QStringLiteral("5"));
         grid->setCell(1, 1, QStringLiteral("6"));
         grid->setCell(2, 1, QStringLiteral("ro"));
@@ -258,7 +258,7 @@ private slots:
         grid->setCurrentCell(0, 0);
         for (const QString &key : keys)
             press(*grid, key);
-        grid->commitOpenEditor();   // what is still being typed counts
+        grid->commitOpenEditor(); // what is still being typed counts
         QCOMPARE(questions, asked);
         QCOMPARE(firstTwoRows(*grid), cells);
         QCOMPARE(grid->currentRow(), row);
@@ -267,14 +267,16 @@ private slots:
 
     void tabPassesOverCellsThatTakeNoTyping()
     {
-        const auto grid = entryGrid();   // column 2 read-only
-        grid->setReadOnlyCell(0, 3);    // and the first cell of data row 2
+        const auto grid = entryGrid(); // column 2 read-only
+        grid->setReadOnlyCell(0, 3);   // and the first cell of data row 2
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
         grid->setEditing(true);
         grid->setFocus();
         grid->setCurrentCell(0, 1);
-        struct Cell { int row, col; };
+        struct Cell {
+            int row, col;
+        };
         const Cell forward[] = {{1, 0}, {1, 1}, {2, 1}, {3, 0}};
         for (const Cell &cell : forward) {
             QTest::keyClick(grid.get(), Qt::Key_Tab);
@@ -318,7 +320,7 @@ private slots:
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         QCOMPARE(tooltipAt(1), QStringLiteral("100000.0000"));
-        QCOMPARE(tooltipAt(0), QString());   // it fits: no tooltip
+        QCOMPARE(tooltipAt(0), QString()); // it fits: no tooltip
         grid->setColumnWidth(0, 200);
         QCOMPARE(tooltipAt(1), QString());
     }

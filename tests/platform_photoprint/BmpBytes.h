@@ -6,14 +6,14 @@
 #include <cstdint>
 
 struct BmpSpec {
-    uint32_t headerSize = 40;   // 12 (core), 40, or a larger version's size
+    uint32_t headerSize = 40; // 12 (core), 40, or a larger version's size
     int32_t width = 3;
     int32_t height = 3;
     uint16_t bitsPerPixel = 24;
-    uint32_t imageSize = 0;     // the 40-byte header's field
-    int64_t pixelBytes = 36;    // bytes after the header block
-    int64_t offBits = -1;       // -1: just after the header
-    int prefix = 0;             // bytes before the file header
+    uint32_t imageSize = 0;  // the 40-byte header's field
+    int64_t pixelBytes = 36; // bytes after the header block
+    int64_t offBits = -1;    // -1: just after the header
+    int prefix = 0;          // bytes before the file header
 };
 
 inline void PutLE(QByteArray &bytes, int at, uint32_t value, int size)

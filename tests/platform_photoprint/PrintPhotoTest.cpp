@@ -23,7 +23,7 @@ std::vector<RecordingCanvas::Call> Photos(const RecordingCanvas &canvas)
     return draws;
 }
 
-const WinRect Box(1000, 500, 2800, 1700);   // 1800 x 1200
+const WinRect Box(1000, 500, 2800, 1700); // 1800 x 1200
 
 TEST(PrintPhoto, FitsEachStoredKindIntoTheBox)
 {
@@ -31,8 +31,8 @@ TEST(PrintPhoto, FitsEachStoredKindIntoTheBox)
         const char *file;
         WinRect drawn;
     } const cases[] = {
-        {"site-12x16.jpg", WinRect(1000, 500, 1900, 1700)},   // portrait: as high as the box
-        {"site-16x12.jpg", WinRect(1000, 500, 2600, 1700)},   // 4 : 3
+        {"site-12x16.jpg", WinRect(1000, 500, 1900, 1700)}, // portrait: as high as the box
+        {"site-16x12.jpg", WinRect(1000, 500, 2600, 1700)}, // 4 : 3
     };
     for (const Case &c : cases) {
         RecordingCanvas canvas(600, 600);

@@ -1,5 +1,5 @@
-#include "tests/platform_photoprint/BmpBytes.h"
 #include "platform/photoprint/PrnDib.h"
+#include "tests/platform_photoprint/BmpBytes.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -27,26 +27,57 @@ BmpSpec Spec(void (*edit)(BmpSpec &))
 }
 
 const ReadCase ReadCases[] = {
-    {"Bits24Of2x2Refused", Spec([](BmpSpec &s) { s.width = 2; s.height = 2; s.pixelBytes = 16; }), false, 0, 0, 0, 0},
+    {"Bits24Of2x2Refused", Spec([](BmpSpec &s) {
+         s.width = 2;
+         s.height = 2;
+         s.pixelBytes = 16;
+     }),
+     false, 0, 0, 0, 0},
     {"Bits24Of3x3Accepted", BmpSpec(), true, 3, 3, 40, 36},
     {"OffBitsAtStreamEndRefused", Spec([](BmpSpec &s) { s.pixelBytes = 0; }), false, 0, 0, 0, 0},
-    {"ImageSizeLargerThanRowsKept", Spec([](BmpSpec &s) { s.imageSize = 100; s.pixelBytes = 100; }), true, 3, 3, 40, 100},
+    {"ImageSizeLargerThanRowsKept", Spec([](BmpSpec &s) {
+         s.imageSize = 100;
+         s.pixelBytes = 100;
+     }),
+     true, 3, 3, 40, 100},
     {"ImageSizeBeyondStreamRefused", Spec([](BmpSpec &s) { s.imageSize = 100; }), false, 0, 0, 0, 0},
     {"TopDownAccepted", Spec([](BmpSpec &s) { s.height = -3; }), true, 3, 3, 40, 36},
     {"Header108Refused", Spec([](BmpSpec &s) { s.headerSize = 108; }), false, 0, 0, 0, 0},
     {"CoreHeaderAccepted", Spec([](BmpSpec &s) { s.headerSize = 12; }), true, 3, 3, 12, 36},
-    {"ColourTableKeptInHeaderBlock", Spec([](BmpSpec &s) { s.bitsPerPixel = 8; s.height = 8; s.offBits = 54 + 1024; s.pixelBytes = 1024 + 32; }),
+    {"ColourTableKeptInHeaderBlock", Spec([](BmpSpec &s) {
+         s.bitsPerPixel = 8;
+         s.height = 8;
+         s.offBits = 54 + 1024;
+         s.pixelBytes = 1024 + 32;
+     }),
      true, 3, 8, 40 + 1024, 32},
     {"HeaderBlockShorterThanItsHeaderRefused", Spec([](BmpSpec &s) { s.offBits = 15; }), false, 0, 0, 0, 0},
-    {"ZeroWidthRefused", Spec([](BmpSpec &s) { s.width = 0; s.imageSize = 36; }), false, 0, 0, 0, 0},
+    {"ZeroWidthRefused", Spec([](BmpSpec &s) {
+         s.width = 0;
+         s.imageSize = 36;
+     }),
+     false, 0, 0, 0, 0},
     // Sizes that signed 32-bit arithmetic would wrap or that would allocate
     // far more than the stream brings.
-    {"StrideBeyondInt32Refused", Spec([](BmpSpec &s) { s.width = 0x40000000; s.height = 1; s.bitsPerPixel = 32; s.pixelBytes = 64; }),
+    {"StrideBeyondInt32Refused", Spec([](BmpSpec &s) {
+         s.width = 0x40000000;
+         s.height = 1;
+         s.bitsPerPixel = 32;
+         s.pixelBytes = 64;
+     }),
      false, 0, 0, 0, 0},
-    {"RowsBeyondInt64Refused", Spec([](BmpSpec &s) { s.width = 0x7FFFFFFF; s.height = 0x7FFFFFFF; s.bitsPerPixel = 0xFFFF; }),
+    {"RowsBeyondInt64Refused", Spec([](BmpSpec &s) {
+         s.width = 0x7FFFFFFF;
+         s.height = 0x7FFFFFFF;
+         s.bitsPerPixel = 0xFFFF;
+     }),
      false, 0, 0, 0, 0},
     {"HugeImageSizeRefused", Spec([](BmpSpec &s) { s.imageSize = 0x7FFFFFFF; }), false, 0, 0, 0, 0},
-    {"MostNegativeHeightRefused", Spec([](BmpSpec &s) { s.height = INT32_MIN; s.imageSize = 36; }), false, 0, 0, 0, 0},
+    {"MostNegativeHeightRefused", Spec([](BmpSpec &s) {
+         s.height = INT32_MIN;
+         s.imageSize = 36;
+     }),
+     false, 0, 0, 0, 0},
 };
 
 void PrintTo(const ReadCase &c, std::ostream *os)
@@ -107,7 +138,7 @@ TEST(PrnDib, NoStreamIsRefused)
 struct FormatCase {
     const char *name;
     QImage::Format format;
-    int tolerance;   // premultiplying loses a little
+    int tolerance; // premultiplying loses a little
 };
 
 void PrintTo(const FormatCase &c, std::ostream *os)
@@ -117,8 +148,8 @@ void PrintTo(const FormatCase &c, std::ostream *os)
 
 class BitmapToDibFormats : public testing::TestWithParam<FormatCase> {};
 
-const QColor Probes[] = {QColor(200, 30, 40), QColor(10, 180, 60), QColor(20, 40, 220), QColor(128, 128, 128),
-                         QColor(255, 255, 255), QColor(0, 0, 0)};
+const QColor Probes[] = {QColor(200, 30, 40),   QColor(10, 180, 60),   QColor(20, 40, 220),
+                         QColor(128, 128, 128), QColor(255, 255, 255), QColor(0, 0, 0)};
 
 QImage Probed(QImage::Format format)
 {
@@ -194,13 +225,13 @@ struct FitCase {
 
 TEST(PrnDib, FitPhotoKeepsTheAspectRatioInTheBox)
 {
-    const WinRect box(100, 50, 1900, 1250);   // 1800 x 1200
+    const WinRect box(100, 50, 1900, 1250); // 1800 x 1200
     const FitCase cases[] = {
-        {3000, 4000, 900, 1200},    // portrait: as high as the box
-        {4000, 3000, 1600, 1200},   // wide, but the height is reached first
-        {1600, 900, 1800, 1013},    // wider still: as wide as the box, half rounded up
-        {500, 500, 1200, 1200},     // square
-        {400, 3000, 160, 1200},     // very tall
+        {3000, 4000, 900, 1200},  // portrait: as high as the box
+        {4000, 3000, 1600, 1200}, // wide, but the height is reached first
+        {1600, 900, 1800, 1013},  // wider still: as wide as the box, half rounded up
+        {500, 500, 1200, 1200},   // square
+        {400, 3000, 160, 1200},   // very tall
     };
     for (const FitCase &c : cases) {
         const WinRect drawn = FitPhoto(box, c.wd, c.ht);

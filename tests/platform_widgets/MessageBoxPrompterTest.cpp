@@ -74,9 +74,9 @@ private slots:
         QFETCH(int, chosen);
         whenShown([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
         MessageBoxPrompter prompter;
-        const MsgAnswer answer =
-            chosen < 0 ? prompter.ask(MsgType::Information, "x", MsgButtons(buttons))
-                       : prompter.askWithDefault(MsgType::Information, "x", MsgButtons(buttons), MsgAnswer(chosen));
+        const MsgAnswer answer = chosen < 0
+            ? prompter.ask(MsgType::Information, "x", MsgButtons(buttons))
+            : prompter.askWithDefault(MsgType::Information, "x", MsgButtons(buttons), MsgAnswer(chosen));
         QCOMPARE(int(answer), chosen < 0 ? int(MsgAnswer::Yes) : chosen);
     }
 

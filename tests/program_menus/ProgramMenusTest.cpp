@@ -58,7 +58,8 @@ private slots:
         QHash<QKeySequence, QString> owners;
         for (const auto &[place, action] : commands) {
             for (const QKeySequence &key : action->shortcuts()) {
-                QVERIFY2(!owners.contains(key), qPrintable(key.toString() + " is both " + owners.value(key) + " and " + place));
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(key.toString() + " is both " + owners.value(key) + " and " + place));
                 owners.insert(key, place);
             }
         }

@@ -1,6 +1,6 @@
+#include "rivermodel/EwProject.h"
 #include "platform/BinStream.h"
 #include "platform/EBadFile.h"
-#include "rivermodel/EwProject.h"
 
 #include <QFile>
 
@@ -146,8 +146,10 @@ TEST(EwProject, HeaderValuesAreBroughtIntoRange)
         {41, QByteArray::fromHex("09000000"), [](const EwProject &p) { return p.Header.GraphOptions.Terms; }, 5},
         {41, QByteArray::fromHex("FFFFFFFF"), [](const EwProject &p) { return p.Header.GraphOptions.Terms; }, 2},
         // Kept as stored: the graph defines what other style and quantity numbers mean.
-        {25, QByteArray::fromHex("0E"), [](const EwProject &p) { return int32_t(p.Header.GraphOptions.XQuantity); }, 14},
-        {27, QByteArray::fromHex("63"), [](const EwProject &p) { return int32_t(p.Header.GraphOptions.PointStyle); }, 99},
+        {25, QByteArray::fromHex("0E"), [](const EwProject &p) { return int32_t(p.Header.GraphOptions.XQuantity); },
+         14},
+        {27, QByteArray::fromHex("63"), [](const EwProject &p) { return int32_t(p.Header.GraphOptions.PointStyle); },
+         99},
         {5, QByteArray::fromHex("07000000"), [](const EwProject &p) { return p.Header.Options.PerimeterMethod; }, 7},
     };
     const QByteArray golden = fixture("golden.ew");

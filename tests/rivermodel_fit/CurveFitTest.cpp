@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"ExactLine", {0, 1, 2}, {1, 3, 5}, 2, {1, 2}, 1},
                       FitCase{"Flat", {1, 2, 3}, {4, 4, 4}, 2, {4, 0}, 1},
                       FitCase{"FieldLine", FieldX, FieldY, 2, {0.2364532f, 0.07452258f}, 0.9735224f},
-                      FitCase{"FieldQuadratic", FieldX, FieldY, 3, {0.1524671f, 0.1389783f, -0.007672055f},
-                              0.998212f}),
+                      FitCase{"FieldQuadratic", FieldX, FieldY, 3, {0.1524671f, 0.1389783f, -0.007672055f}, 0.998212f}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Four Y of 0.3 leave a tiny negative spread (Syy - Sy^2/n) in single sums; a
@@ -137,9 +136,10 @@ TEST_P(GaussJordanSingular, SetsFailedAndRaises)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GaussJordanSingular,
     ::testing::Values(SingularCase{"AllAtOneX", {{3, 6}, {6, 12}}, "Error in GaussJordan: matrix is singular"},
-                      SingularCase{"ThreeTerms", {{5, 2, 2}, {2, 2, 2}, {2, 2, 2}},
-                                   "Error in GaussJordan: matrix is singular"},
-                      SingularCase{"FourTerms", {{5, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}},
+                      SingularCase{
+                          "ThreeTerms", {{5, 2, 2}, {2, 2, 2}, {2, 2, 2}}, "Error in GaussJordan: matrix is singular"},
+                      SingularCase{"FourTerms",
+                                   {{5, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}},
                                    "Error in GaussJordan2: matrix is singular"}),
     [](const auto &info) { return std::string(info.param.name); });
 

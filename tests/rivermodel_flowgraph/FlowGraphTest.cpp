@@ -1,13 +1,13 @@
 // The flow graph on a fake window: points, curve, fit errors, statistics,
 // copy, twin rendering, mouse zoom and pan, and the graph options command.
-#include "common/charts/ChartPanel.h"
 #include "rivermodel/widgets/FlowGraph.h"
-#include "rivermodel/GeogConst.h"
-#include "rivermodel/widgets/GraphProps.h"
+#include "common/charts/ChartPanel.h"
 #include "common/charts/PointMarker.h"
 #include "platform/Prompter.h"
-#include "rivermodel/SiteList.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/GeogConst.h"
+#include "rivermodel/SiteList.h"
+#include "rivermodel/widgets/GraphProps.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -65,7 +65,7 @@ public:
 };
 
 const std::vector<std::pair<float, float>> SixSites{{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f},
-                                                    {4.5f, 0.61f}, {6, 0.70f},   {8, 0.78f}};
+                                                    {4.5f, 0.61f}, {6, 0.70f},    {8, 0.78f}};
 
 QImage DrawnMarker(int style, int r, const QColor &color)
 {
@@ -127,7 +127,7 @@ void FlowGraphTest::init()
     window_->graph.YQuantity = 7;
     window_->graph.PointStyle = psDiamond;
     window_->graph.PointSize = 10;
-    window_->graph.PointColor = 0x0000FF;   // red, as $00BBGGRR
+    window_->graph.PointColor = 0x0000FF; // red, as $00BBGGRR
     window_->setSites(SixSites);
     flow_ = new FlowGraph(*window_, owner_.get());
     window_->flow = flow_;
@@ -149,7 +149,7 @@ void FlowGraphTest::pointsFollowTheSitesAndOptions()
     QCOMPARE(flow_->Chart->axisX()->titleText(), ParameterCaption(0));
     QCOMPARE(flow_->Chart->axisY()->titleText(), ParameterCaption(7));
     using Ends = std::pair<double, double>;
-    QCOMPARE(flow_->Chart->axisEnds(Qt::Horizontal), Ends(0, 10));   // the ticks beyond 8 and 0.78
+    QCOMPARE(flow_->Chart->axisEnds(Qt::Horizontal), Ends(0, 10)); // the ticks beyond 8 and 0.78
     QCOMPARE(flow_->Chart->axisEnds(Qt::Vertical), Ends(0, 1));
     const ChartPanel::MarkerStyle marker = flow_->Chart->markerStyle(flow_->Series1);
     QCOMPARE(marker.style, int(psDiamond));
@@ -333,7 +333,7 @@ void FlowGraphTest::mouseZoomsAndPans()
     QVERIFY(qAbs(y->min() - valueTo.y()) < 0.01);
 
     using Ends = std::pair<double, double>;
-    const auto [zoomFrom, zoomTo] = chart->axisEnds(Qt::Horizontal);   // the zoom, as chosen
+    const auto [zoomFrom, zoomTo] = chart->axisEnds(Qt::Horizontal); // the zoom, as chosen
     QVERIFY(qAbs(zoomFrom - x->min()) < 1e-9 && qAbs(zoomTo - x->max()) < 1e-9);
 
     Drag(viewport, Qt::LeftButton, to, from);

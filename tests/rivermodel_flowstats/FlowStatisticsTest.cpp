@@ -1,5 +1,5 @@
-#include "rivermodel/FlowGraphData.h"
 #include "platform/NumberFormat.h"
+#include "rivermodel/FlowGraphData.h"
 #include "rivermodel/SiteList.h"
 #include "rivermodel/SpearmanRank.h"
 
@@ -67,13 +67,20 @@ TEST_P(RankTable, GridTextsAndCoefficient)
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, RankTable,
-    ::testing::Values(RankCase{"none", {}, {}, {}, {}, "0.00"},
-                      RankCase{"one", {2}, {5}, {"1.00"}, {"1.00"}, "0.00"},
+    ::testing::Values(RankCase{"none", {}, {}, {}, {}, "0.00"}, RankCase{"one", {2}, {5}, {"1.00"}, {"1.00"}, "0.00"},
                       RankCase{"falling_x_rising_y", {3, 1}, {1, 2}, {"1.00", "2.00"}, {"2.00", "1.00"}, "-1.00"},
-                      RankCase{"two_decimal_tie", {1.004f, 1.001f, 2}, {3, 1, 2}, {"2.50", "2.50", "1.00"},
-                               {"1.00", "3.00", "2.00"}, "0.13"},
-                      RankCase{"five", {1, 2, 3, 4, 5}, {2, 1, 4, 3, 5}, {"5.00", "4.00", "3.00", "2.00", "1.00"},
-                               {"4.00", "5.00", "2.00", "3.00", "1.00"}, "0.80"}),
+                      RankCase{"two_decimal_tie",
+                               {1.004f, 1.001f, 2},
+                               {3, 1, 2},
+                               {"2.50", "2.50", "1.00"},
+                               {"1.00", "3.00", "2.00"},
+                               "0.13"},
+                      RankCase{"five",
+                               {1, 2, 3, 4, 5},
+                               {2, 1, 4, 3, 5},
+                               {"5.00", "4.00", "3.00", "2.00", "1.00"},
+                               {"4.00", "5.00", "2.00", "3.00", "1.00"},
+                               "0.80"}),
     [](const ::testing::TestParamInfo<RankCase> &info) { return std::string(info.param.name); });
 
 TEST(SpearmanRank, TiesUseTheFormulaNotPearsonOnRanks)

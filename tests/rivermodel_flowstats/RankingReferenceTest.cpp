@@ -135,9 +135,22 @@ int64_t ExtendedKey(float value)
 
 TEST(RankingReference, KeyAsInExtendedPrecision)
 {
-    std::vector<float> values = {0.125f, 0.375f, -0.125f, 0.005f, -0.005f, 0.015f, 2.5f, 1e-45f, -0.0f,
-                                 9.2233715e16f, 9.223372e16f, -9.223372e16f, 3.4e38f, -3.4e38f,
-                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    std::vector<float> values = {0.125f,
+                                 0.375f,
+                                 -0.125f,
+                                 0.005f,
+                                 -0.005f,
+                                 0.015f,
+                                 2.5f,
+                                 1e-45f,
+                                 -0.0f,
+                                 9.2233715e16f,
+                                 9.223372e16f,
+                                 -9.223372e16f,
+                                 3.4e38f,
+                                 -3.4e38f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
                                  std::numeric_limits<float>::quiet_NaN()};
     std::mt19937 generator(5);
     for (int i = 0; i < 200000; ++i) {
@@ -145,7 +158,7 @@ TEST(RankingReference, KeyAsInExtendedPrecision)
         float value;
         std::memcpy(&value, &bits, sizeof value);
         values.push_back(value);
-        values.push_back(static_cast<float>(generator() % 200001) / 200.0f - 500.0f);   // halves of 0.01
+        values.push_back(static_cast<float>(generator() % 200001) / 200.0f - 500.0f); // halves of 0.01
     }
     for (float value : values)
         ASSERT_EQ(RankKey(value), ExtendedKey(value)) << value;

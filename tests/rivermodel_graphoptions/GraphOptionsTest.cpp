@@ -1,5 +1,5 @@
-#include "platform/BinStream.h"
 #include "rivermodel/GraphOptions.h"
+#include "platform/BinStream.h"
 #include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +28,13 @@ TEST(GraphOptions, DefaultsWriteTheInitialRecord)
 
 TEST(GraphOptions, ARecordRoundTripsByteForByteWithPaddingAndReserved)
 {
-    const QByteArray stored =
-        QByteArray::fromHex("04 07 09 aa 07 00 00 00 12 34 56 ff 01 bb cc dd 04 00 00 00");
+    const QByteArray stored = QByteArray::fromHex("04 07 09 aa 07 00 00 00 12 34 56 ff 01 bb cc dd 04 00 00 00");
     const TGraphOptions o = Read(stored);
     EXPECT_EQ(o.XQuantity, 4);
     EXPECT_EQ(o.YQuantity, 7);
-    EXPECT_EQ(o.PointStyle, 9);   // kept: any style above 7 draws the diamond
+    EXPECT_EQ(o.PointStyle, 9); // kept: any style above 7 draws the diamond
     EXPECT_EQ(o.PointSize, 7);
-    EXPECT_EQ(uint32_t(o.PointColor), 0xFF563412u);   // a system colour from an old file is kept
+    EXPECT_EQ(uint32_t(o.PointColor), 0xFF563412u); // a system colour from an old file is kept
     EXPECT_EQ(o.ShowLines, 1);
     EXPECT_EQ(o.Terms, 4);
     EXPECT_EQ(Bytes(o), stored);

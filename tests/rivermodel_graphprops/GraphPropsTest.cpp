@@ -1,9 +1,9 @@
-#include "common/controls/ColorPalette.h"
-#include "rivermodel/GeogConst.h"
 #include "rivermodel/widgets/GraphProps.h"
 #include "common/charts/PointMarker.h"
+#include "common/controls/ColorPalette.h"
 #include "platform/WinCanvas.h"
 #include "platform/WinColor.h"
+#include "rivermodel/GeogConst.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(int(form.Options().PointStyle), 2);
         const QImage image = form.PtPic->grab().toImage();
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(15, 9), QColor(Qt::black));   // apex of the outline
-        QCOMPARE(image.pixelColor(15, 18), QColor(Qt::red));    // inside
-        QCOMPARE(image.pixelColor(15, 22), QColor(Qt::white));  // beyond the reach of 6
+        QCOMPARE(image.pixelColor(15, 9), QColor(Qt::black));  // apex of the outline
+        QCOMPARE(image.pixelColor(15, 18), QColor(Qt::red));   // inside
+        QCOMPARE(image.pixelColor(15, 22), QColor(Qt::white)); // beyond the reach of 6
     }
 };
 

@@ -31,7 +31,7 @@ std::vector<int> verticalXs(const TOptionFrm &form)
     for (const auto &call : canvas.callsOf(RecordingCanvas::Op::LineTo)) {
         const bool fullHeight = call.points[0].y() == 0 && call.points[1].y() == 50
             && call.points[1].x() == call.points[0].x();
-        xs.push_back(fullHeight ? call.points[0].x() : -1);   // -1 marks a line that is not a vertical
+        xs.push_back(fullHeight ? call.points[0].x() : -1); // -1 marks a line that is not a vertical
     }
     return xs;
 }
@@ -78,10 +78,14 @@ void UOptionsTest::opensShowingTheStoredMethods_data()
     QTest::addColumn<bool>("perimeterDrawn");
     QTest::addColumn<QString>("areaPicture");
     QTest::addColumn<QString>("perimeterPicture");
-    QTest::newRow("simple") << 0 << 0 << false << false << "AREA1" << "WP2";
-    QTest::newRow("drawn") << 1 << 1 << true << true << "AREA2" << "WP1";
-    QTest::newRow("mixed") << 1 << 0 << true << false << "AREA2" << "WP2";
-    QTest::newRow("other values mean drawn") << 7 << -2 << true << true << "AREA2" << "WP1";
+    QTest::newRow("simple") << 0 << 0 << false << false << "AREA1"
+                            << "WP2";
+    QTest::newRow("drawn") << 1 << 1 << true << true << "AREA2"
+                           << "WP1";
+    QTest::newRow("mixed") << 1 << 0 << true << false << "AREA2"
+                           << "WP2";
+    QTest::newRow("other values mean drawn") << 7 << -2 << true << true << "AREA2"
+                                             << "WP1";
 }
 
 void UOptionsTest::opensShowingTheStoredMethods()
@@ -117,7 +121,7 @@ void UOptionsTest::clickingAGroupSetsBothMethods()
     form.Tabs->setCurrentIndex(2);
     QTest::mouseClick(form.PerimeterDrawnBtn, Qt::LeftButton, {}, QPoint(5, form.PerimeterDrawnBtn->height() / 2));
     QCOMPARE(form.Options().PerimeterMethod, 1);
-    QCOMPARE(form.Options().AreaMethod, 1);   // the stored 7 gives way to the group's item
+    QCOMPARE(form.Options().AreaMethod, 1); // the stored 7 gives way to the group's item
     QCOMPARE(pictureOf(form.Image2), resource("WP1"));
 
     form.Tabs->setCurrentIndex(1);
@@ -129,7 +133,7 @@ void UOptionsTest::clickingAGroupSetsBothMethods()
 
 void UOptionsTest::intervalCheckBoxControlsTheSpinEditAndVerticals()
 {
-    TOptionFrm form(record(0, 0, 0, 3), 4);   // any positive value means ticked
+    TOptionFrm form(record(0, 0, 0, 3), 4); // any positive value means ticked
     QVERIFY(form.IntervalChk->isChecked());
     QVERIFY(form.UpDown->isEnabled());
     QCOMPARE(form.Options().AutoIntervals, 3);
@@ -159,7 +163,7 @@ void UOptionsTest::verticalsIllustration()
     QCOMPARE(verticalXs(form), eleven);
     form.UpDown->setValue(3);
     QCOMPARE(verticalXs(form), (std::vector<int>{20, 56, 92, 128}));
-    form.UpDown->setValue(1);   // the spin edit keeps to 3..10
+    form.UpDown->setValue(1); // the spin edit keeps to 3..10
     QCOMPARE(form.UpDownValue(), 3);
 
     RecordingCanvas canvas;

@@ -25,7 +25,7 @@ TEST(RiverPosition, DistanceIsTheTrackFractionOfTenKilometres)
         int32_t position, max;
         float km;
     };
-    const Case cases[] = {{0, 500, 0.0f}, {250, 500, 5.0f}, {500, 500, 10.0f}, {200, 400, 5.0f},
+    const Case cases[] = {{0, 500, 0.0f},   {250, 500, 5.0f},  {500, 500, 10.0f}, {200, 400, 5.0f},
                           {1, 400, 0.025f}, {333, 500, 6.66f}, {399, 400, 9.975f}};
     for (const Case &c : cases)
         EXPECT_EQ(DistanceDownstream(c.position, c.max), c.km) << c.position << "/" << c.max;
@@ -38,9 +38,9 @@ TEST(RiverPosition, DistancesOutsideTheReachClampToItsEnds)
         int32_t max, position;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{-0.3f, 500, 0},         {12.5f, 500, 500},  {3.0e38f, 400, 400},
-                          {-3.0e38f, 400, 0},      {inf, 500, 500},    {-inf, 500, 0},
-                          {std::nanf(""), 500, 0}, {0.05f, 400, 2},    {0.03f, 400, 1}};
+    const Case cases[] = {{-0.3f, 500, 0},         {12.5f, 500, 500}, {3.0e38f, 400, 400},
+                          {-3.0e38f, 400, 0},      {inf, 500, 500},   {-inf, 500, 0},
+                          {std::nanf(""), 500, 0}, {0.05f, 400, 2},   {0.03f, 400, 1}};
     for (const Case &c : cases)
         EXPECT_EQ(DistanceToPosition(c.km, c.max), c.position) << c.km << " in " << c.max;
 }
@@ -61,7 +61,7 @@ TEST(RiverPosition, RandomSiteNeverPicksTheMaximum)
         EXPECT_TRUE(sawLast) << "max " << max;
     }
     // The largest state gives the last position below the maximum.
-    rng.seed(0x4D60AE66);   // steps to 0xFFFFFFFF
+    rng.seed(0x4D60AE66); // steps to 0xFFFFFFFF
     EXPECT_EQ(RandomTrackPosition(rng, 500), 499);
 }
 

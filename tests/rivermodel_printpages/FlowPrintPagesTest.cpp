@@ -1,7 +1,7 @@
-#include "tests/platform/A4Metrics.h"
-#include "rivermodel/EwProject.h"
 #include "rivermodel/FlowPrintPages.h"
+#include "rivermodel/EwProject.h"
 #include "rivermodel/GeogConst.h"
+#include "tests/platform/A4Metrics.h"
 
 #include <QFile>
 
@@ -129,7 +129,7 @@ TEST(FlowSummaryPage, ColumnsHoldTheWidestValueClearOfTheirBorders)
     const int x = value->points[0].x();
     const auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto &call) {
         return call.rect.Left <= x && x + width < call.rect.Right && call.rect.Top <= value->points[0].y()
-               && value->points[0].y() < call.rect.Bottom;
+            && value->points[0].y() < call.rect.Bottom;
     });
     ASSERT_NE(cell, cells.end());
     EXPECT_GE(x - cell->rect.Left, RecordingCanvas::CharWidth / 2);

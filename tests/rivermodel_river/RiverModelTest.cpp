@@ -18,7 +18,7 @@ const ReferenceCase referenceCases[] = {
     {0, true, 250, 313, 2.730034, 0.95691, 0.8952705, 2.362217},
     {0, false, 0, 0, 0.7, 0.4079687, 4.656613e-10, 8.0},
     {1000, false, 200, 200, 2.34605, 0.9165995, 1.897873, 4.138863},
-    {1000, false, 400, 400, 4.0, 1.000063, 1.035866, 2.255875},   // width clamped
+    {1000, false, 400, 400, 4.0, 1.000063, 1.035866, 2.255875}, // width clamped
     {-5, false, 200, 200, 2.253124, 0.8648539, 0.8241946, 3.065185},
 };
 
@@ -45,7 +45,7 @@ TEST_F(RiverTest, VelocityFollowsSeasonWithTheClockFixed)
 {
     TRiver &r = make(false);
     ASSERT_EQ(r.SitePosition, 200);
-    ExpectNearPrinted(r.Velocity, 0.8060058);   // a fresh reach flows at autumn speed
+    ExpectNearPrinted(r.Velocity, 0.8060058); // a fresh reach flows at autumn speed
     const struct {
         uint8_t season;
         double velocity;
@@ -172,7 +172,7 @@ TEST_F(RiverTest, SeedAndPositionAddWithThirtyTwoBitWrapAround)
 {
     TRiver &r = make(false);
     r.Seed = INT_MAX;
-    r.SitePosition = 8;   // 8 div 4 + INT_MAX wraps to INT_MIN + 1
+    r.SitePosition = 8; // 8 div 4 + INT_MAX wraps to INT_MIN + 1
     const float wrappedDepth = r.MaxDepth();
     r.Seed = INT_MIN + 1;
     r.SitePosition = 0;
@@ -192,7 +192,7 @@ TEST_F(RiverTest, CreationSeedsFromTheClockAndDrawsNothing)
     TRiver r(quiet, true);
     EXPECT_EQ(r.Seed, -1);
     EXPECT_EQ(notified, 0);
-    EXPECT_EQ(clockReads, 2);   // the seed, then the velocity
+    EXPECT_EQ(clockReads, 2); // the seed, then the velocity
     EXPECT_EQ(r.SitePosition, 250);
     EXPECT_EQ(r.Season, 3);
     // The start position has the noise that moving there gives it.
@@ -214,7 +214,7 @@ TEST(SeasonName, NamesEveryByte)
 
 TEST_F(RiverTest, SectionPixelsReadAsMetresFromTheWaterEdgeAndSurface)
 {
-    TRiver &r = makeAt(false, 0, 200);   // autumn: the water stands half the depth down
+    TRiver &r = makeAt(false, 0, 200); // autumn: the water stands half the depth down
     TSectionGeometry g = r.SectionGeometry();
     // Bank tops 210 -+ Round(0.5 x 2.5757 x 100); the left water edge 100 a / 8 = 16 px in.
     EXPECT_EQ(g.LeftBankX, 81);
@@ -225,8 +225,8 @@ TEST_F(RiverTest, SectionPixelsReadAsMetresFromTheWaterEdgeAndSurface)
         int32_t zoom, dx, dy;
         float distance, depth;
     } cases[] = {
-        {1, 0, 0, 0.0f, 0.0f},     {1, -5, 100, 0.0f, 1.0f},  {1, 50, -3, 0.5f, 0.0f},
-        {1, 130, 77, 1.3f, 0.77f}, {3, 150, 30, 0.5f, 0.1f},  {3, 299, 299, 299 / 300.0f, 299 / 300.0f},
+        {1, 0, 0, 0.0f, 0.0f},     {1, -5, 100, 0.0f, 1.0f}, {1, 50, -3, 0.5f, 0.0f},
+        {1, 130, 77, 1.3f, 0.77f}, {3, 150, 30, 0.5f, 0.1f}, {3, 299, 299, 299 / 300.0f, 299 / 300.0f},
         {10, -1, -1, 0.0f, 0.0f},
     };
     for (const auto &c : cases) {

@@ -33,7 +33,7 @@ TEST_F(RiverTest, PlanViewShowsLandAndWater)
     EXPECT_EQ(image.pixel(5, 5), LandGreen);
     const QPoint middle = r.CentreLine[260];
     EXPECT_EQ(image.pixel(middle), WaterBlue);
-    EXPECT_EQ(image.pixel(100, 385), ScaleYellow);   // the tape, between ticks
+    EXPECT_EQ(image.pixel(100, 385), ScaleYellow); // the tape, between ticks
 }
 
 TEST_F(RiverTest, CrossSectionWaterDropsWithTheSeason)
@@ -46,12 +46,12 @@ TEST_F(RiverTest, CrossSectionWaterDropsWithTheSeason)
     r.SetSeason(2);
     const int summer = waterTop(surface.image(), x);
     EXPECT_EQ(winter, r.PanY);
-    EXPECT_EQ(summer - winter, 78);   // Round(S x 0.75 x D)
+    EXPECT_EQ(summer - winter, 78); // Round(S x 0.75 x D)
     const QImage &image = surface.image();
     EXPECT_EQ(image.pixel(0, 0), FrameGrey);
     EXPECT_EQ(image.pixel(2, image.height() - 3), BedSand);
     EXPECT_EQ(image.pixel(image.width() - 3, image.height() - 3), BedSand);
-    EXPECT_EQ(image.pixel(x, r.PanY - 20), White);   // air above the channel
+    EXPECT_EQ(image.pixel(x, r.PanY - 20), White); // air above the channel
 }
 
 TEST_F(RiverTest, LongitudinalViewIsTheSameAtEveryDrawing)
@@ -59,7 +59,7 @@ TEST_F(RiverTest, LongitudinalViewIsTheSameAtEveryDrawing)
     TRiver &r = makeAt(true, 1000, 250);
     r.SetView(2);
     const QImage first = surface.image().copy();
-    Rng().seed(77);   // whatever the generator went through in between
+    Rng().seed(77); // whatever the generator went through in between
     r.Redraw();
     EXPECT_EQ(surface.image(), first);
 
@@ -84,7 +84,7 @@ TEST_F(RiverTest, LongitudinalViewIsTheSameAtEveryDrawing)
 TEST_F(RiverTest, MagnifierDrawsOnTheShownPictureUntilTheNextRedraw)
 {
     TRiver &r = make(true);
-    r.DrawScaleMagnifier(2);   // nothing shown yet: nothing to draw on
+    r.DrawScaleMagnifier(2); // nothing shown yet: nothing to draw on
     EXPECT_EQ(redraws, 0);
     EXPECT_TRUE(surface.image().isNull());
     r.Redraw();
@@ -94,10 +94,10 @@ TEST_F(RiverTest, MagnifierDrawsOnTheShownPictureUntilTheNextRedraw)
     EXPECT_EQ(redraws, 1);
     const int cx = 260;
     const int cy = 375 - 90;
-    EXPECT_EQ(surface.image().pixel(cx - 60, cy - 40), qRgb(255, 255, 224));   // the lens
-    EXPECT_EQ(surface.image().pixel(cx - 62, cy + 22), ScaleYellow);          // the tape
-    EXPECT_EQ(surface.image().pixel(cx - 1, cy - 70), qRgb(255, 0, 0));       // the pole's band
-    r.DrawScaleMagnifier(1);   // an upper handle
+    EXPECT_EQ(surface.image().pixel(cx - 60, cy - 40), qRgb(255, 255, 224)); // the lens
+    EXPECT_EQ(surface.image().pixel(cx - 62, cy + 22), ScaleYellow);         // the tape
+    EXPECT_EQ(surface.image().pixel(cx - 1, cy - 70), qRgb(255, 0, 0));      // the pole's band
+    r.DrawScaleMagnifier(1);                                                 // an upper handle
     EXPECT_EQ(redraws, 1);
     r.Redraw();
     EXPECT_EQ(surface.image(), plain);

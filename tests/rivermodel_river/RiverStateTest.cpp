@@ -10,7 +10,7 @@ struct SetterCase {
     uint8_t view;
     std::function<void(TRiver &)> act;
     int redraws;
-    int velocityDraws;   // reads of the clock
+    int velocityDraws; // reads of the clock
 };
 
 const SetterCase setterCases[] = {
@@ -19,7 +19,12 @@ const SetterCase setterCases[] = {
     {"new position", false, 0, [](TRiver &r) { r.SetSitePosition(201); }, 1, 1},
     {"same season", false, 0, [](TRiver &r) { r.SetSeason(3); }, 0, 0},
     {"new season", false, 0, [](TRiver &r) { r.SetSeason(0); }, 1, 1},
-    {"season there and back", false, 0, [](TRiver &r) { r.SetSeason(0); r.SetSeason(3); }, 2, 2},
+    {"season there and back", false, 0,
+     [](TRiver &r) {
+         r.SetSeason(0);
+         r.SetSeason(3);
+     },
+     2, 2},
     {"same seed", false, 0, [](TRiver &r) { r.SetSeed(r.Seed); }, 0, 0},
     {"new seed", false, 0, [](TRiver &r) { r.SetSeed(r.Seed + 1); }, 1, 0},
     {"same view", false, 0, [](TRiver &r) { r.SetView(0); }, 0, 0},
@@ -90,7 +95,7 @@ TEST_F(RiverTest, NewSeedMovesTheRiverButNotTheVelocityOrCentreLine)
     TRiver &r = makeAt(false, 0, 200);
     const float velocity = r.Velocity;
     const std::vector<QPoint> centreLine = r.CentreLine;
-    clockValue = 999;   // a velocity drawn now would differ
+    clockValue = 999; // a velocity drawn now would differ
     r.SetSeed(1000);
     ExpectNearPrinted(r.Width, 2.34605);
     ExpectNearPrinted(r.MaxDepth(), 0.9165995);
@@ -132,9 +137,9 @@ TEST_F(RiverTest, HandleHitsFollowTheEdgeRules)
         uint8_t view;
         int x, y, handle;
     } cases[] = {
-        {0, 54, 4, 0},   {0, 65, 15, 0},   {0, 66, 10, -1}, {0, 60, 16, -1}, {0, 53, 10, -1}, {0, 60, 3, -1},
-        {0, 460, 10, 1}, {0, 60, 357, 2},  {0, 60, 369, -1}, {0, 465, 368, 3}, {0, 200, 200, -1},
-        {1, 60, 10, -1}, {2, 60, 10, -1},  {1, 460, 360, -1},
+        {0, 54, 4, 0},     {0, 65, 15, 0},  {0, 66, 10, -1}, {0, 60, 16, -1},   {0, 53, 10, -1},
+        {0, 60, 3, -1},    {0, 460, 10, 1}, {0, 60, 357, 2}, {0, 60, 369, -1},  {0, 465, 368, 3},
+        {0, 200, 200, -1}, {1, 60, 10, -1}, {2, 60, 10, -1}, {1, 460, 360, -1},
     };
     TRiver &r = make(true);
     for (const auto &c : cases) {
@@ -146,12 +151,12 @@ TEST_F(RiverTest, HandleHitsFollowTheEdgeRules)
 TEST_F(RiverTest, DraggedMarkerMovesItsHandlesOnlyWhenReleased)
 {
     TRiver &r = make(true);
-    r.DragMarker(60, 200, 1);   // marker 2 onto marker 1
+    r.DragMarker(60, 200, 1); // marker 2 onto marker 1
     EXPECT_EQ(r.MarkerPos[1], 2.0f);
-    EXPECT_EQ(r.HitTestHandle(460, 10), 1);   // still where it was grabbed
+    EXPECT_EQ(r.HitTestHandle(460, 10), 1); // still where it was grabbed
     r.UpdateMarkerHandles();
     EXPECT_EQ(r.HitTestHandle(460, 10), -1);
-    EXPECT_EQ(r.HitTestHandle(60, 10), 0);    // the lower index wins
+    EXPECT_EQ(r.HitTestHandle(60, 10), 0); // the lower index wins
     EXPECT_EQ(r.HitTestHandle(60, 360), 2);
     r.DragMarker(10 + 25 * 3 + 12, 0, 0);
     EXPECT_EQ(r.MarkerPos[0], 3.48f);

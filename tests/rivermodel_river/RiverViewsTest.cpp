@@ -2,8 +2,8 @@
 // is drawn where, with which pen, brush and font.
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
-#include "tests/rivermodel_river/RiverFixture.h"
 #include "platform/WinCanvas.h"
+#include "tests/rivermodel_river/RiverFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,7 +51,7 @@ int centredOn(int x, const QString &text)
 struct LayoutCase {
     bool large;
     WinRect scale;
-    int step;   // pixels per fifth of a metre
+    int step; // pixels per fifth of a metre
     int viewWidth;
 };
 
@@ -115,16 +115,16 @@ TEST_F(RiverTest, PlanOverlayDrawsMarkersWithHollowSquares)
     const std::vector<WinRect> expected = {WinRect(55, 5, 66, 15), WinRect(55, 360, 66, 370), WinRect(455, 5, 466, 15),
                                            WinRect(455, 360, 466, 370), WinRect(0, 0, 520, 420)};
     EXPECT_EQ(rects, expected);
-    EXPECT_EQ(squares.back().pen.Color, Grey);   // the frame comes last
+    EXPECT_EQ(squares.back().pen.Color, Grey); // the frame comes last
 }
 
 TEST_F(RiverTest, FloatAndChannelFollowTheRiverWidth)
 {
     struct Case {
         const char *what;
-        float width;   // metres; 25 pixels each in the large layout
+        float width; // metres; 25 pixels each in the large layout
         int radius;
-        int halfWidth;   // of the channel at the left edge
+        int halfWidth; // of the channel at the left edge
     } cases[] = {
         {"wide river", 2.0f, 5, 50},
         {"just over ten pixels", 0.43f, 5, 11},
@@ -139,7 +139,8 @@ TEST_F(RiverTest, FloatAndChannelFollowTheRiverWidth)
         const auto canvas = record(r);
         EXPECT_EQ(r.FloatRadius, c.radius);
         const QPoint at = r.CentreLine[300];
-        const auto floats = callsWhere(*canvas, Op::Ellipse, [](const Call &e) { return e.brush.Color == QColor(255, 255, 0); });
+        const auto floats = callsWhere(*canvas, Op::Ellipse,
+                                       [](const Call &e) { return e.brush.Color == QColor(255, 255, 0); });
         ASSERT_EQ(floats.size(), 1u);
         EXPECT_EQ(floats[0].rect, WinRect(at.x() - c.radius, at.y() - c.radius, at.x() + c.radius, at.y() + c.radius));
 
@@ -152,7 +153,7 @@ TEST_F(RiverTest, FloatAndChannelFollowTheRiverWidth)
         EXPECT_EQ(banks.back(), QPoint(0, r.CentreLine[0].y() + c.halfWidth));
         EXPECT_EQ(banks[260], QPoint(520, r.CentreLine[520].y() - c.halfWidth - 15));
         EXPECT_EQ(banks[261], QPoint(520, r.CentreLine[520].y() + c.halfWidth + 15));
-        EXPECT_EQ(banks[130], QPoint(260, r.CentreLine[260].y() - c.halfWidth - 8));   // Round(7.5)
+        EXPECT_EQ(banks[130], QPoint(260, r.CentreLine[260].y() - c.halfWidth - 8)); // Round(7.5)
         EXPECT_EQ(channel[0].brush.Color, QColor(192, 225, 255));
     }
 }
@@ -209,7 +210,8 @@ TEST_F(CrossSectionTest, WaterEdgesAndSurfaceFollowTheSeason)
         EXPECT_EQ(g.RightWaterX, c.right) << int(c.season);
         EXPECT_EQ(g.WaterY, c.surface) << int(c.season);
         const auto canvas = record(r);
-        const auto water = callsWhere(*canvas, Op::FillRect, [](const Call &f) { return f.brush.Color == QColor(192, 225, 255); });
+        const auto water = callsWhere(*canvas, Op::FillRect,
+                                      [](const Call &f) { return f.brush.Color == QColor(192, 225, 255); });
         ASSERT_EQ(water.size(), 1u);
         EXPECT_EQ(water[0].rect, WinRect(81, c.surface, 339, 345));
     }
@@ -324,7 +326,7 @@ TEST_F(LongitudinalTest, GroundRoughnessComesFromTheSharedGeneratorSeededWithOne
 {
     TRiver &r = longitudinal();
     const auto canvas = record(r);
-    const auto polygons = canvas->callsOf(Op::Polygon);   // pie outlines are not polygons
+    const auto polygons = canvas->callsOf(Op::Polygon); // pie outlines are not polygons
     ASSERT_EQ(polygons.size(), 2u);
     const auto &ground = polygons[1].points;
     ASSERT_EQ(ground.size(), 23u);
@@ -334,7 +336,9 @@ TEST_F(LongitudinalTest, GroundRoughnessComesFromTheSharedGeneratorSeededWithOne
     const int base = 250 - drop + depth;
     const int roughness[20] = {0, 4, 1, 1, 3, 1, 0, 1, 2, 0, 2, 0, 4, 0, 1, 4, 1, 3, 1, 3};
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(ground[static_cast<size_t>(i)], QPoint(i * 26, static_cast<int>(Round(i * 26 * t)) + base + roughness[i])) << i;
+        EXPECT_EQ(ground[static_cast<size_t>(i)],
+                  QPoint(i * 26, static_cast<int>(Round(i * 26 * t)) + base + roughness[i]))
+            << i;
     EXPECT_EQ(ground[20], QPoint(520, base + 2 * drop));
     EXPECT_EQ(polygons[0].points,
               (std::vector<QPoint>{{0, base - depth}, {520, base + 2 * drop - depth}, {520, 420}, {0, 420}}));
@@ -379,8 +383,8 @@ TEST_F(LongitudinalTest, ClinometerAndMagnifiedScale)
         if (call->op == Op::LineTo && call->pen.Width == 2)
             needle = &*call;
         else if (call->op == Op::LineTo)
-            tickLengths.push_back(static_cast<int>(Round(std::hypot(call->points[1].x() - call->points[0].x(),
-                                                                    call->points[1].y() - call->points[0].y()))));
+            tickLengths.push_back(static_cast<int>(Round(
+                std::hypot(call->points[1].x() - call->points[0].x(), call->points[1].y() - call->points[0].y()))));
         else if (call->op == Op::TextOut)
             labels.push_back(call->text);
     }
@@ -418,7 +422,8 @@ TEST_F(RiverTest, MagnifierShowsTheTapeAroundTheMarker)
         r.MarkerPos[1] = c.marker;
         RecordingCanvas canvas;
         r.DrawScaleMagnifier(canvas, 3);
-        const auto tapes = callsWhere(canvas, Op::Rectangle, [](const Call &t) { return t.brush.Color == QColor(255, 255, 128); });
+        const auto tapes = callsWhere(canvas, Op::Rectangle,
+                                      [](const Call &t) { return t.brush.Color == QColor(255, 255, 128); });
         ASSERT_EQ(tapes.size(), 1u);
         EXPECT_EQ(tapes[0].rect, c.tape);
         // Every tick on the tape, none off it.
@@ -461,7 +466,7 @@ TEST_F(RiverTest, MagnifierLabelsReadTheMarkersPosition)
     };
     EXPECT_EQ(lengthAt(240), 30);
     EXPECT_EQ(lengthAt(265), 15);
-    EXPECT_EQ(lengthAt(260), 10);   // the marker's own place, 2.34 m
+    EXPECT_EQ(lengthAt(260), 10); // the marker's own place, 2.34 m
 }
 
 TEST_F(RiverTest, MagnifierOnlyForTheLowerHandles)

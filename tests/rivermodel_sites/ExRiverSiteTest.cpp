@@ -66,10 +66,25 @@ void ExpectSame(const TExRiverSite &a, const TExRiverSite &b)
 
 TEST(ExRiverSite, FieldSiteWritesItsRecordByteForByte)
 {
-    const QByteArray expected = QByteArray::fromHex(
-        "03000000" "0000000000000000" "000000400000003F" "0000804000000000" "02000000" "00002041" "0000A041"
-        "0000C03F" "00002041" "00008040" "00000040" "00" "08000000" "5344313233343536" "01000000" "4E"
-        "01000000" "45" "00000000");
+    const QByteArray expected = QByteArray::fromHex("03000000"
+                                                    "0000000000000000"
+                                                    "000000400000003F"
+                                                    "0000804000000000"
+                                                    "02000000"
+                                                    "00002041"
+                                                    "0000A041"
+                                                    "0000C03F"
+                                                    "00002041"
+                                                    "00008040"
+                                                    "00000040"
+                                                    "00"
+                                                    "08000000"
+                                                    "5344313233343536"
+                                                    "01000000"
+                                                    "4E"
+                                                    "01000000"
+                                                    "45"
+                                                    "00000000");
     const TExRiverSite site = FieldSite();
     const QByteArray bytes = StreamOf(site);
     EXPECT_EQ(bytes, expected);
@@ -111,12 +126,10 @@ TEST(ExRiverSite, SetPictureAndAssign)
         const SitePhoto *before;
         const SitePhoto *set;
         uint8_t kind;
-        bool kept;   // the photograph before stays
+        bool kept; // the photograph before stays
     } cases[] = {
-        {"null clears", &bmp, nullptr, 0, false},
-        {"empty keeps", &jpeg, &empty, 2, true},
-        {"bitmap", &jpeg, &bmp, 1, false},
-        {"jpeg", nullptr, &jpeg, 2, false},
+        {"null clears", &bmp, nullptr, 0, false},    {"empty keeps", &jpeg, &empty, 2, true},
+        {"bitmap", &jpeg, &bmp, 1, false},           {"jpeg", nullptr, &jpeg, 2, false},
         {"png held unstored", &bmp, &png, 0, false},
     };
     for (const auto &c : cases) {
@@ -154,7 +167,9 @@ TEST(ExRiverSite, DamagedRecordsLeaveTheSiteAsItWas)
     const SitePhoto bmp = SitePhoto::fromBytes(Photo("site-2x2.bmp"));
     withPhoto.SetPicture(&bmp);
     const QByteArray base = BaseRecordOf(FieldSite());
-    const QByteArray texts = QByteArray::fromHex("00000000" "00000000" "00000000");
+    const QByteArray texts = QByteArray::fromHex("00000000"
+                                                 "00000000"
+                                                 "00000000");
 
     std::vector<std::pair<std::string, QByteArray>> damaged;
     for (const QByteArray &record : {StreamOf(FieldSite()), StreamOf(withPhoto)})
@@ -183,5 +198,5 @@ TEST(ExRiverSite, UnknownPhotoKindReadsAsNoPhotograph)
     const TExRiverSite read = ReadBack(record);
     EXPECT_EQ(read.PictureKind(), 0);
     EXPECT_TRUE(read.Picture.isEmpty());
-    EXPECT_EQ(StreamOf(read), StreamOf(FieldSite()));   // 14 bytes shorter: no photo block
+    EXPECT_EQ(StreamOf(read), StreamOf(FieldSite())); // 14 bytes shorter: no photo block
 }

@@ -1,5 +1,5 @@
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -56,7 +56,7 @@ TEST(SectionDiagram, ScaleFrameAndCaptionsOnTheRecordingCanvas)
     EXPECT_EQ(diagram, WinRect(45, 26, 365, 119));
     const auto frames = canvas.callsOf(Op::Rectangle);
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].rect, WinRect(45, 26, 366, 107));   // the frame (45, 26, 365, 106) drawn inclusive
+    EXPECT_EQ(frames[0].rect, WinRect(45, 26, 366, 107)); // the frame (45, 26, 365, 106) drawn inclusive
     EXPECT_TRUE(frames[0].brush.isClear());
 
     // Water: surface at the bank, the profile at 80 px per metre, back at the width.
@@ -79,7 +79,7 @@ TEST(SectionDiagram, ScaleFrameAndCaptionsOnTheRecordingCanvas)
         const QString label = QString::number(m) + ".0";
         const auto *text = textCall(canvas, label);
         ASSERT_TRUE(text) << m;
-        EXPECT_EQ(text->points[0], QPoint(45 + 80 * m - 13, 26 - 13));   // centred, standing on the frame
+        EXPECT_EQ(text->points[0], QPoint(45 + 80 * m - 13, 26 - 13)); // centred, standing on the frame
     }
 
     // Depth scale: ten ticks to the right, none at depth 0, labels at 0.5 and 1.0.
@@ -91,7 +91,7 @@ TEST(SectionDiagram, ScaleFrameAndCaptionsOnTheRecordingCanvas)
     const auto *half = textCall(canvas, "0.5");
     ASSERT_TRUE(half);
     EXPECT_EQ(half->points[0], QPoint(45 - 2 - 27, 66 - 6));
-    const auto *metre = textCall(canvas, "1.0", 1);   // the first "1.0" is on the distance scale
+    const auto *metre = textCall(canvas, "1.0", 1); // the first "1.0" is on the distance scale
     ASSERT_TRUE(metre);
     EXPECT_EQ(metre->points[0], QPoint(16, 100));
 
@@ -159,8 +159,8 @@ TEST(SectionDiagram, ScaleFromWidthOrHeight)
 TEST(SectionDiagram, NothingIsClippedAndPointsKeepTheirOrder)
 {
     TRiverSite site;
-    site.Points = {{2, 0.5f}, {1, 1.5f}};   // unsorted, deeper than the frame
-    site.Width = 1;                         // narrower than the greatest distance
+    site.Points = {{2, 0.5f}, {1, 1.5f}}; // unsorted, deeper than the frame
+    site.Width = 1;                       // narrower than the greatest distance
     RecordingCanvas canvas;
     WinRect diagram;
     DrawSectionDiagram(&site, canvas, WinRect(0, 0, 400, 200), 4, 1, -11, diagram);
@@ -242,8 +242,8 @@ TEST(SectionDiagram, WaterIsBlueUnderTheProfileOnAnImage)
         WinRect diagram;
         DrawSectionDiagram(&site, canvas, WinRect(0, 0, 400, 200), 4, 1, -11, diagram);
     }
-    EXPECT_EQ(image.pixel(125, 50), qRgb(192, 225, 255));   // below the surface, above the bed
-    EXPECT_EQ(image.pixel(125, 90), qRgb(255, 255, 255));   // below the bed
-    EXPECT_EQ(image.pixel(300, 30), qRgb(255, 255, 255));   // beyond the water's width
-    EXPECT_EQ(image.pixel(365, 80), qRgb(0, 0, 0));         // right edge of the frame
+    EXPECT_EQ(image.pixel(125, 50), qRgb(192, 225, 255)); // below the surface, above the bed
+    EXPECT_EQ(image.pixel(125, 90), qRgb(255, 255, 255)); // below the bed
+    EXPECT_EQ(image.pixel(300, 30), qRgb(255, 255, 255)); // beyond the water's width
+    EXPECT_EQ(image.pixel(365, 80), qRgb(0, 0, 0));       // right edge of the frame
 }

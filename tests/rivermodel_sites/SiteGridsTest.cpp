@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,7 +52,7 @@ QByteArray StreamBytes(const TRiverSite &site)
 TEST(SiteGridsView, ShowsTheMeasuredValuesTheResultsAndTheRows)
 {
     const SiteGrids::SiteView view = SiteGrids::ViewOfSite(Fixture(), Methods(0, 0), C);
-    const std::array<QString, 10> expected = {"1.5", "4.00", "10.00", "2.00", "0.57",
+    const std::array<QString, 10> expected = {"1.5",  "4.00",   "10.00",  "2.00", "0.57",
                                               "0.17", "0.6667", "0.3778", "4.33", "0.15"};
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(view.results[row], expected[row]) << "row " << row + 1;
@@ -83,8 +83,8 @@ TEST(SiteGridsView, GuardsAgainstDividingByNothing)
     site.AddTime(0);
     site.MarkerDistance = 10;
     const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
-    EXPECT_EQ(view.results[4], "0.00");   // average velocity
-    EXPECT_EQ(view.results[9], "0.00");   // hydraulic radius
+    EXPECT_EQ(view.results[4], "0.00"); // average velocity
+    EXPECT_EQ(view.results[9], "0.00"); // hydraulic radius
     EXPECT_EQ(view.velocities[0], "0.00");
 }
 
@@ -104,7 +104,7 @@ TEST(SiteGridsView, GermanNumbersUseTheDecimalComma)
 struct PostCase {
     const char *name;
     std::function<void(SiteGrids::Texts &)> type;
-    std::function<void(const TRiverSite &)> check;   // null: refused
+    std::function<void(const TRiverSite &)> check; // null: refused
     // A refusal: the cell it points at and its text.
     int grid = -1, row = -1, column = -1;
     const char *message = "";
@@ -147,11 +147,10 @@ TEST(SiteGridsPost, ReadsTheTypedGridsIntoACopy)
          [](const TRiverSite &s) {
              EXPECT_EQ(s.Times, (TTimeArray{1, 3, 5}));
          }},
-        {"an empty results cell keeps the old value",
-         [](SiteGrids::Texts &t) { t.results[1] = ""; },
+        {"an empty results cell keeps the old value", [](SiteGrids::Texts &t) { t.results[1] = ""; },
          [](const TRiverSite &s) { EXPECT_EQ(s.Width, 4.0f); }},
-        {"a lone decimal point in the profile is not a number", [](SiteGrids::Texts &t) { t.depths[1] = "."; },
-         nullptr, SiteGrids::DataGridCells, 1, SiteGrids::DepthColumn, "Row 2, depth: \".\" is not a number"},
+        {"a lone decimal point in the profile is not a number", [](SiteGrids::Texts &t) { t.depths[1] = "."; }, nullptr,
+         SiteGrids::DataGridCells, 1, SiteGrids::DepthColumn, "Row 2, depth: \".\" is not a number"},
         {"a time that is not a number", [](SiteGrids::Texts &t) { t.times[0] = "x"; }, nullptr,
          SiteGrids::DataGridCells, 0, SiteGrids::TimeColumn, "Row 1, time: \"x\" is not a number"},
         {"a measured value that is not a number", [](SiteGrids::Texts &t) { t.results[3] = "1.2.3"; }, nullptr,
@@ -194,16 +193,11 @@ TEST(SiteGridsPost, TimesTooShortAreRefusedNamingTheRow)
 {
     struct TimeCase {
         std::vector<QString> times;
-        int refusedRow;   // -1: accepted
+        int refusedRow; // -1: accepted
     };
     const std::vector<TimeCase> cases = {
-        {{"0"}, 0},
-        {{"16.2", "0"}, 1},
-        {{"10", "", "0.009"}, 2},
-        {{"-3"}, 0},
-        {{"0", "0", "0"}, 0},
-        {{"0.01", "", "8.1"}, -1},
-        {{"", ""}, -1},   // empty cells are no time at all
+        {{"0"}, 0},           {{"16.2", "0"}, 1},        {{"10", "", "0.009"}, 2}, {{"-3"}, 0},
+        {{"0", "0", "0"}, 0}, {{"0.01", "", "8.1"}, -1}, {{"", ""}, -1}, // empty cells are no time at all
     };
     const TRiverSite fixture = Fixture();
     const SiteGrids::SiteView view = SiteGrids::ViewOfSite(fixture, Methods(0, 0), C);
@@ -220,9 +214,10 @@ TEST(SiteGridsPost, TimesTooShortAreRefusedNamingTheRow)
         }
         EXPECT_FALSE(post.site);
         EXPECT_EQ(post.fault->place.column, SiteGrids::TimeColumn);
-        EXPECT_EQ(post.fault->message, QStringLiteral("Row %1, time: \"%2\" is too short. %3")
-                                           .arg(c.refusedRow + 1)
-                                           .arg(c.times[c.refusedRow], SiteGrids::ShortTimeRule));
+        EXPECT_EQ(post.fault->message,
+                  QStringLiteral("Row %1, time: \"%2\" is too short. %3")
+                      .arg(c.refusedRow + 1)
+                      .arg(c.times[c.refusedRow], SiteGrids::ShortTimeRule));
     }
 }
 
@@ -250,8 +245,7 @@ TEST(SiteGridsPost, UnchangedCellsKeepTheStoredBytes)
     site.Times = {12.345f, 7.777f};
     site.Points[1].Y = 0.333f;
     const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
-    const SiteGrids::PostResult post =
-        SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
+    const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
     ASSERT_TRUE(post.site);
     EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
 }
@@ -272,8 +266,8 @@ TEST(SiteGridsPost, RowsGrowToEveryPointAndTime)
         const SiteGrids::SiteView view = SiteGrids::ViewOfSite(site, Methods(0, 0), C);
         EXPECT_EQ(view.rows(), std::max(count, SiteGrids::DataRows));
         EXPECT_EQ(int(view.velocities.size()), view.rows());
-        const SiteGrids::PostResult post =
-            SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed, C);
+        const SiteGrids::PostResult post = SiteGrids::ReadSiteGrids(site, SiteGrids::TextsOf(view.typed), view.typed,
+                                                                    C);
         ASSERT_TRUE(post.site);
         EXPECT_EQ(StreamBytes(*post.site), StreamBytes(site));
     }
@@ -301,7 +295,7 @@ TEST(SiteGridsView, ComputedRowsOfTheTypedGrids)
     EXPECT_EQ(computed->velocities[1], QString());
     EXPECT_EQ(computed->velocities[3], direct.velocities[1]);
 
-    typed.depths[2] = "x";   // nothing is computed from a cell that does not read
+    typed.depths[2] = "x"; // nothing is computed from a cell that does not read
     EXPECT_FALSE(SiteGrids::ViewOfTyped(fixture, typed, view.typed, Methods(1, 0), C));
 }
 

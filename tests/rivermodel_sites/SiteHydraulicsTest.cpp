@@ -41,16 +41,16 @@ const float Tol = 1e-6f;
 TEST(SiteHydraulics, Table)
 {
     const HydraulicsCase cases[] = {
-        {"fixture", makeSite({{0, 0}, {1, 0.5f}, {2, 0.4f}, {3, 0}}, {10, 20}, 3, 10),
-         0.225f, 0.5f, 0.675f, 0.9f, 3.45f, 3.200055f, 0.1956522f, 0.2812452f, 0.5666667f, 0.3825f, 0.51f},
+        {"fixture", makeSite({{0, 0}, {1, 0.5f}, {2, 0.4f}, {3, 0}}, {10, 20}, 3, 10), 0.225f, 0.5f, 0.675f, 0.9f,
+         3.45f, 3.200055f, 0.1956522f, 0.2812452f, 0.5666667f, 0.3825f, 0.51f},
         // Without points the simple perimeter is the width alone.
         {"no points", makeSite({}, {10}, 2, 10), 0, 0, 0, 0, 2, 0, 0, 0, 0.85f, 0, 0},
         // One point: nothing to integrate along, so the profile methods give 0.
         {"one point", makeSite({{1, 0.5f}}, {}, 2, 10), 0.5f, 0.5f, 1, 0, 3, 0, 0.3333333f, 0, 0, 0, 0},
         // All depths negative: the greatest depth starts from 0. Times summing
         // to 0 give no velocity rather than an infinite one.
-        {"negative depths, zero times", makeSite({{0, -0.1f}, {1, -0.3f}}, {0, 0}, 1, 10),
-         -0.2f, 0, -0.2f, -0.2f, 0.6f, 1.0198039f, -0.3333333f, -0.1961161f, 0, 0, 0},
+        {"negative depths, zero times", makeSite({{0, -0.1f}, {1, -0.3f}}, {0, 0}, 1, 10), -0.2f, 0, -0.2f, -0.2f, 0.6f,
+         1.0198039f, -0.3333333f, -0.1961161f, 0, 0, 0},
         {"times cancelling out", makeSite({{0, 1}, {1, 1}}, {5, -5}, 1, 10), 1, 1, 1, 1, 3, 1, 0.3333333f, 1, 0, 0, 0},
         // No width and no depth: the radius is 0, not a division by 0.
         {"zero perimeter", makeSite({}, {4}, 0, 8), 0, 0, 0, 0, 0, 0, 0, 0, 1.7f, 0, 0},
@@ -124,7 +124,7 @@ TEST(SiteProfile, SortCases)
     } cases[] = {
         {{}, {}},
         {{{3, 1}}, {{3, 1}}},
-        {{{2, 0.5f}, {1, 0.3f}}, {{1, 0.3f}, {2, 0.5f}}},   // two points, larger distance first
+        {{{2, 0.5f}, {1, 0.3f}}, {{1, 0.3f}, {2, 0.5f}}}, // two points, larger distance first
         {{{3, 0}, {2, 0}, {1, 0}}, {{1, 0}, {2, 0}, {3, 0}}},
         {{{5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
     };
@@ -188,7 +188,7 @@ TEST(SiteAccess, AssignCopiesEverythingAndNullDoesNothing)
     EXPECT_EQ(target.Width, before.Width);
 
     target.Assign(&source);
-    source.Points[0] = {0, 0};   // fresh copies, not shared
+    source.Points[0] = {0, 0}; // fresh copies, not shared
     EXPECT_EQ(target.Points, (TSIArray{{1, 2}}));
     EXPECT_EQ(target.Times, (TTimeArray{7, 8}));
     EXPECT_EQ(target.Width, 3.0f);

@@ -18,18 +18,17 @@ TRiverSite streamFixture()
     return site;
 }
 
-const QByteArray FixtureBytes = QByteArray::fromHex(
-    "03000000"
-    "0000000000000000"
-    "0000803f0000003f"
-    "0000004000000000"
-    "02000000"
-    "00002041"
-    "0000a041"
-    "00002040"
-    "00002041"
-    "00000040"
-    "0000c03f");
+const QByteArray FixtureBytes = QByteArray::fromHex("03000000"
+                                                    "0000000000000000"
+                                                    "0000803f0000003f"
+                                                    "0000004000000000"
+                                                    "02000000"
+                                                    "00002041"
+                                                    "0000a041"
+                                                    "00002040"
+                                                    "00002041"
+                                                    "00000040"
+                                                    "0000c03f");
 
 QByteArray streamOf(const TRiverSite &site)
 {
@@ -88,10 +87,10 @@ TEST(SiteStream, EveryTruncationIsRefusedAndLeavesTheSite)
 TEST(SiteStream, ImpossibleCountsAreRefusedBeforeAllocating)
 {
     const QByteArray cases[] = {
-        QByteArray::fromHex("ffffff7f") + QByteArray(64, '\0'),   // 0x7FFFFFFF points
-        QByteArray::fromHex("ffffffff") + QByteArray(64, '\0'),   // -1 points
-        QByteArray::fromHex("00000000ffffff7f") + QByteArray(64, '\0'),   // 0x7FFFFFFF times
-        QByteArray::fromHex("0000000000000080") + QByteArray(64, '\0'),   // negative times
+        QByteArray::fromHex("ffffff7f") + QByteArray(64, '\0'),         // 0x7FFFFFFF points
+        QByteArray::fromHex("ffffffff") + QByteArray(64, '\0'),         // -1 points
+        QByteArray::fromHex("00000000ffffff7f") + QByteArray(64, '\0'), // 0x7FFFFFFF times
+        QByteArray::fromHex("0000000000000080") + QByteArray(64, '\0'), // negative times
     };
     for (const QByteArray &bytes : cases) {
         TRiverSite site = otherSite();
@@ -148,7 +147,9 @@ TEST(CalcOptionsStream, DefaultsAndPadding)
     WriteCalcOptions(gaugeline, TCalcOptions::gaugelineDefaults());
     EXPECT_EQ(gaugeline.data(), QByteArray(16, '\0'));
 
-    const QByteArray stored = QByteArray::fromHex("0100000002000000" "02aabbcc" "05000000");
+    const QByteArray stored = QByteArray::fromHex("0100000002000000"
+                                                  "02aabbcc"
+                                                  "05000000");
     BinReader reader(stored);
     const TCalcOptions options = ReadCalcOptions(reader);
     EXPECT_EQ(options.PerimeterMethod, 1);

@@ -3,19 +3,19 @@
 #include "rivermodel/widgets/FlowSitesPage.h"
 #include "rivermodel/FlowStudy.h"
 
+#include "common/controls/SiteListBox.h"
 #include "common/frame/DocumentPrompts.h"
 #include "platform/Prompter.h"
 #include "platform/widgets/DataGrid.h"
-#include "common/controls/SiteListBox.h"
 
 #include <QAction>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -46,7 +46,7 @@ public:
         FlowSitesHost::drawSectionPicture(site, canvas, rect);
     }
 
-    QList<const TRiverSite *> painted;   // the sites the section picture drew, in order
+    QList<const TRiverSite *> painted; // the sites the section picture drew, in order
 };
 
 struct Fixture {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f.document.EditState, uint8_t(2));
         QCOMPARE(f.listed(), QStringList{"Site 1"});
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Editing data for new site"));
-        QCOMPARE(f.page.RGrid->cells(1, 1), QStringLiteral("3.00"));   // what the host filled in
+        QCOMPARE(f.page.RGrid->cells(1, 1), QStringLiteral("3.00")); // what the host filled in
         QVERIFY(!f.page.SectionLB->isEnabled());
         // The edit's buttons are there before the program next goes idle.
         QVERIFY(f.page.PostBtn->isEnabled() && f.page.CancelEditBtn->isEnabled());
@@ -111,8 +111,7 @@ private slots:
         QCOMPARE(site.Width, 3.0f);
         QCOMPARE(site.Times, TTimeArray{12});
         QCOMPARE(f.modified.count(), 1);
-        QCOMPARE(f.host.calls,
-                 QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
+        QCOMPARE(f.host.calls, QStringList({"fill", "editing", "check own", "store own", "browsing", "graph", "save"}));
         QCOMPARE(f.page.StatusLabel->text(), QStringLiteral("Browsing data for site 1"));
         QVERIFY(f.page.SectionLB->isEnabled());
         QVERIFY(!f.page.PostBtn->isEnabled() && !f.page.CancelEditBtn->isEnabled());
@@ -176,7 +175,7 @@ private slots:
         Fixture f;
         f.addSite(2.5f);
         f.page.EditSection1Execute();
-        f.study.Sites.site(0).Width = 8;   // as a post of a half-read grid would leave it
+        f.study.Sites.site(0).Width = 8; // as a post of a half-read grid would leave it
         f.page.CancelEdit1Execute();
         QCOMPARE(f.study.Sites.site(0).Width, 0.0f);
         QCOMPARE(f.document.EditState, uint8_t(0));
@@ -196,7 +195,7 @@ private slots:
         f.addSite(1);
         f.addSite(2);
         {
-            ScriptedPrompter prompter;   // Esc
+            ScriptedPrompter prompter; // Esc
             f.page.Delete1Execute();
             QCOMPARE(prompter.texts(), QStringList{"Delete data for site 2"});
             QCOMPARE(f.study.Sites.count(), 2);
@@ -207,8 +206,8 @@ private slots:
         f.page.Delete1Execute();
         QCOMPARE(f.study.Sites.count(), 1);
         QCOMPARE(f.study.Sites.site(0).DistanceDownstream, 2.0f);
-        QCOMPARE(f.listed(), QStringList{"Site 1"});   // renumbered
-        QCOMPARE(f.page.SelectedIndex(), 0);           // nothing above the first: the new first
+        QCOMPARE(f.listed(), QStringList{"Site 1"}); // renumbered
+        QCOMPARE(f.page.SelectedIndex(), 0);         // nothing above the first: the new first
         QCOMPARE(f.modified.count(), 1);
     }
 
@@ -236,7 +235,7 @@ private slots:
             QVERIFY(f.page.EditSectionBtn->isEnabled() && f.page.DeleteBtn->isEnabled());
         }
 
-        ScriptedPrompter prompter;   // Esc
+        ScriptedPrompter prompter; // Esc
         f.page.Delete1Execute();
         QCOMPARE(prompter.texts(), QStringList{"Delete data for site 2"});
     }
@@ -284,7 +283,7 @@ private slots:
         f.page.RenumberBtnClick();
         QCOMPARE(f.listed(), QStringList({"Site 1", "Site 2", "Site 3"}));
         QCOMPARE(f.study.Sites.site(1).DistanceDownstream, 3.0f);
-        QCOMPARE(f.modified.count(), 1);   // the names are not part of the file
+        QCOMPARE(f.modified.count(), 1); // the names are not part of the file
 
         f.page.MoveUpBtnClick(f.page.MoveDnBtn);
         QCOMPARE(f.study.Sites.site(2).DistanceDownstream, 3.0f);
@@ -333,7 +332,8 @@ private slots:
         }
 
         const QFontMetrics list(p.SectionLB->font());
-        QVERIFY(p.SectionLB->width() - 2 * p.SectionLB->frameWidth() - p.SectionLB->verticalScrollBar()->sizeHint().width()
+        QVERIFY(p.SectionLB->width() - 2 * p.SectionLB->frameWidth()
+                    - p.SectionLB->verticalScrollBar()->sizeHint().width()
                 > list.horizontalAdvance(QStringLiteral("Site 10")));
         QVERIFY(p.SectionLB->width() + p.RGrid->width() <= width);
         const QFontMetrics heading(p.Grid->horizontalHeader()->font());

@@ -35,16 +35,17 @@ void expectReads(std::initializer_list<ReaderCase> cases, const QByteArray &head
 
 TEST(RtfReader, ReadsRichEditNotes)
 {
-    EXPECT_EQ(Describe(RtfReader::read(RtfFixture("richedit.rtf"))), lines({
-        "L [Arial 20]Site notes:  [b Arial 20]bold [Arial 20],  [i Arial 20]italic [Arial 20] and "
-        " [u Arial 20]underlined [Arial 20] words.",
-        "C [Arial 28 #ff0000]Centred red heading",
-        "R [Tahoma 20]Right, in Tahoma",
-        "L* fi-24 li48 [Arial 20]First pebble",
-        "L* fi-24 li48 [Arial 20]Second  [Arial 20 #000080]pebble",
-        "L fi32 [Arial 20]Café · € and €zero and — two",
-        "L fi32 [Arial 20]Tab\\there\\nnext line",
-    }));
+    EXPECT_EQ(Describe(RtfReader::read(RtfFixture("richedit.rtf"))),
+              lines({
+                  "L [Arial 20]Site notes:  [b Arial 20]bold [Arial 20],  [i Arial 20]italic [Arial 20] and "
+                  " [u Arial 20]underlined [Arial 20] words.",
+                  "C [Arial 28 #ff0000]Centred red heading",
+                  "R [Tahoma 20]Right, in Tahoma",
+                  "L* fi-24 li48 [Arial 20]First pebble",
+                  "L* fi-24 li48 [Arial 20]Second  [Arial 20 #000080]pebble",
+                  "L fi32 [Arial 20]Café · € and €zero and — two",
+                  "L fi32 [Arial 20]Tab\\there\\nnext line",
+              }));
 }
 
 // Word-processor output: styles, document information, list tables, fields,
@@ -53,15 +54,17 @@ TEST(RtfReader, ReadsRichEditNotes)
 TEST(RtfReader, ReadsWordProcessorOutput)
 {
     const RtfDocument document = RtfReader::read(RtfFixture("wordprocessor.rtf"));
-    EXPECT_EQ(Describe(document), lines({
-        "J [b Calibri 22]Gravel bar [Calibri 22] at the bend, see  [u Calibri 22 #0000ff]the river page [Calibri 22].",
-        "L* fi-24 li48 [Calibri 22]Rounded pebbles",
-        "L* fi-24 li48 [i Calibri 22]Angular pebbles",
-        "L fi-24 li48 [Calibri 22]1.\\tMeasure the a axis",
-        "L fi-24 li48 [Calibri 22]2.\\tMeasure the b axis",
-        "C [Calibri 22]Photo:  end.",
-        "L [Calibri 22]Data after shown.",
-    }));
+    EXPECT_EQ(Describe(document),
+              lines({
+                  "J [b Calibri 22]Gravel bar [Calibri 22] at the bend, see  [u Calibri 22 #0000ff]the river page "
+                  "[Calibri 22].",
+                  "L* fi-24 li48 [Calibri 22]Rounded pebbles",
+                  "L* fi-24 li48 [i Calibri 22]Angular pebbles",
+                  "L fi-24 li48 [Calibri 22]1.\\tMeasure the a axis",
+                  "L fi-24 li48 [Calibri 22]2.\\tMeasure the b axis",
+                  "C [Calibri 22]Photo:  end.",
+                  "L [Calibri 22]Data after shown.",
+              }));
     const QString text = PlainText(document);
     for (const char *hidden : {"Header", "Hidden Author", "Field trip", "HYPERLINK", "passwd", "8950", "0100", "Paint"})
         EXPECT_FALSE(text.contains(QLatin1String(hidden))) << hidden;
@@ -93,7 +96,8 @@ TEST(RtfReader, ReadsCharactersAndBreaks)
         {"escapes", "\\\\\\{\\}", {"L []\\{}"}},
         {"Windows-1252", "\\'e9\\'80\\'9f", {"L []é€Ÿ"}},
         {"broken hex escape", "\\'zq", {"L []zq"}},
-        {"specials", "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\_\\-x",
+        {"specials",
+         "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\_\\-x",
          {"L []—–•‘’“”\u00a0\u2011x"}},
         {"unicode and fallbacks", "\\u8364?{\\uc0\\u937}{\\uc2\\u946 xyz}\\u-10179?\\u-8704?", {"L []€Ωβz😀"}},
         {"fallback counts escapes and words", "{\\uc2\\u937\\'4f\\b x}", {"L []Ωx"}},
@@ -112,7 +116,9 @@ TEST(RtfReader, ReadsCharactersAndBreaks)
 TEST(RtfReader, SkipsWhatTheNotesDoNotShow)
 {
     expectReads({
-        {"destinations", "{\\*\\unknown x}{\\stylesheet y}{\\info z}a{\\header h}{\\footer f}{\\pict 0102}b", {"L []ab"}},
+        {"destinations",
+         "{\\*\\unknown x}{\\stylesheet y}{\\info z}a{\\header h}{\\footer f}{\\pict 0102}b",
+         {"L []ab"}},
         {"field instruction", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", {"L []link"}},
         {"unstarred instruction", "{\\field{\\fldinst INCLUDETEXT \"y\"}{\\fldrslt z}}", {"L []z"}},
         {"binary data", "a\\bin4 }{\\bc", {"L []ac"}},
@@ -123,17 +129,22 @@ TEST(RtfReader, SkipsWhatTheNotesDoNotShow)
 TEST(RtfReader, TellsBulletsFromNumbers)
 {
     const char *fonts = "{\\fonttbl{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}{\\f3 Times;}}";
-    expectReads({
-        {"numbering definition",
-         "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}a\\par{\\pntext\\f1\\'B7\\tab}b\\par\\pard c",
-         {"L* []a", "L* []b", "L []c"}},
-        {"bullet signs",
-         "\\f3{\\listtext \\u8226?\\tab}a\\par{\\listtext o\\tab}b\\par{\\listtext\\f2 \\'a7\\tab}c\\par{\\listtext\\f1 \\'b7\\tab}d",
-         {"L* [Times]a", "L* [Times]b", "L* [Times]c", "L* [Times]d"}},
-        {"numbers and section signs stay text", "\\f3{\\listtext 3.\\tab}a\\par{\\listtext \\'a7\\tab}b",
-         {"L [Times]3.\\ta", "L [Times]§\\tb"}},
-        {"numbered definition", "\\pard{\\*\\pn\\pnlvlbody\\pndec}a", {"L []a"}},
-    }, fonts);
+    expectReads(
+        {
+            {"numbering definition",
+             "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}a\\par{\\pntext\\f1\\'B7\\tab}"
+             "b\\par\\pard c",
+             {"L* []a", "L* []b", "L []c"}},
+            {"bullet signs",
+             "\\f3{\\listtext \\u8226?\\tab}a\\par{\\listtext o\\tab}b\\par{\\listtext\\f2 "
+             "\\'a7\\tab}c\\par{\\listtext\\f1 \\'b7\\tab}d",
+             {"L* [Times]a", "L* [Times]b", "L* [Times]c", "L* [Times]d"}},
+            {"numbers and section signs stay text",
+             "\\f3{\\listtext 3.\\tab}a\\par{\\listtext \\'a7\\tab}b",
+             {"L [Times]3.\\ta", "L [Times]§\\tb"}},
+            {"numbered definition", "\\pard{\\*\\pn\\pnlvlbody\\pndec}a", {"L []a"}},
+        },
+        fonts);
 }
 
 TEST(RtfReader, ReadsPlainTextLikeARichEditControl)
@@ -151,9 +162,9 @@ TEST(RtfReader, KeepsTheTextOfEveryTruncation)
     const QByteArray whole = RtfFixture("richedit.rtf");
     ASSERT_FALSE(whole.isEmpty());
     const QString full = PlainText(RtfReader::read(whole));
-    for (qsizetype n = 5; n <= whole.size(); ++n) {   // from "{\\rtf" on
+    for (qsizetype n = 5; n <= whole.size(); ++n) { // from "{\\rtf" on
         QString text = PlainText(RtfReader::read(whole.left(n)));
-        text.chop(1);   // the last character may come from a cut escape
+        text.chop(1); // the last character may come from a cut escape
         ASSERT_TRUE(full.startsWith(text)) << "cut at " << n << ": " << text.toStdString();
     }
 }

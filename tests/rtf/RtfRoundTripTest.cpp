@@ -2,9 +2,9 @@
 // and the bytes are stable, and an independent reader (unrtf) sees the same
 // words and formatting.
 #include "platform/RtfReader.h"
-#include "tests/rtf/RtfTestSupport.h"
 #include "platform/RtfTextDocument.h"
 #include "platform/RtfWriter.h"
+#include "tests/rtf/RtfTestSupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,8 +25,8 @@ using Build = std::function<void(QTextCursor &)>;
 struct RoundTripCase {
     const char *what;
     Build build;
-    QStringList expected;     // the model read back, described
-    const char *html;         // what unrtf --html must show, or nullptr
+    QStringList expected; // the model read back, described
+    const char *html;     // what unrtf --html must show, or nullptr
 };
 
 QTextCharFormat bold()
@@ -95,11 +95,23 @@ std::vector<RoundTripCase> cases()
 {
     const QString lineBreak(QChar::LineSeparator);
     return {
-        {"bold", [](QTextCursor &c) { c.insertText("plain "); c.insertText("bold", bold()); },
+        {"bold",
+         [](QTextCursor &c) {
+             c.insertText("plain ");
+             c.insertText("bold", bold());
+         },
          describe({"L [Arial 20]plain  [b Arial 20]bold"}), "<b>bold"},
-        {"italic", [](QTextCursor &c) { c.insertText("plain "); c.insertText("italic", italic()); },
+        {"italic",
+         [](QTextCursor &c) {
+             c.insertText("plain ");
+             c.insertText("italic", italic());
+         },
          describe({"L [Arial 20]plain  [i Arial 20]italic"}), "<i>italic"},
-        {"underline", [](QTextCursor &c) { c.insertText("plain "); c.insertText("under", underline()); },
+        {"underline",
+         [](QTextCursor &c) {
+             c.insertText("plain ");
+             c.insertText("under", underline());
+         },
          describe({"L [Arial 20]plain  [u Arial 20]under"}), "<u>under"},
         {"font",
          [](QTextCursor &c) {
@@ -122,11 +134,23 @@ std::vector<RoundTripCase> cases()
              c.insertText("blue", f);
          },
          describe({"L [Arial 20 #0080ff]blue"}), "#0080ff"},
-        {"centred", [](QTextCursor &c) { alignBlock(c, Qt::AlignHCenter); c.insertText("middle"); },
+        {"centred",
+         [](QTextCursor &c) {
+             alignBlock(c, Qt::AlignHCenter);
+             c.insertText("middle");
+         },
          describe({"C [Arial 20]middle"}), "<center>"},
-        {"right", [](QTextCursor &c) { alignBlock(c, Qt::AlignRight); c.insertText("edge"); },
+        {"right",
+         [](QTextCursor &c) {
+             alignBlock(c, Qt::AlignRight);
+             c.insertText("edge");
+         },
          describe({"R [Arial 20]edge"}), "align=\"right\""},
-        {"justified", [](QTextCursor &c) { alignBlock(c, Qt::AlignJustify); c.insertText("full"); },
+        {"justified",
+         [](QTextCursor &c) {
+             alignBlock(c, Qt::AlignJustify);
+             c.insertText("full");
+         },
          describe({"J [Arial 20]full"}), nullptr},
         {"indents",
          [](QTextCursor &c) {
@@ -138,8 +162,7 @@ std::vector<RoundTripCase> cases()
          },
          describe({"L fi32 li64 [Arial 20]indented"}), nullptr},
         {"bullets", bulletItems,
-         describe({"L [Arial 20]Pebbles:", "L* [Arial 20]round", "L* [Arial 20]flat", "L [Arial 20]after"}),
-         "&bull;"},
+         describe({"L [Arial 20]Pebbles:", "L* [Arial 20]round", "L* [Arial 20]flat", "L [Arial 20]after"}), "&bull;"},
         {"tab and line break", [lineBreak](QTextCursor &c) { c.insertText("a\tb" + lineBreak + "c"); },
          describe({"L [Arial 20]a\\tb\\nc"}), nullptr},
         {"everything",
@@ -165,8 +188,8 @@ std::vector<RoundTripCase> cases()
          describe({"L [Arial 20]Omega Ω end"}), "&Omega;"},
         {"beyond U+FFFF", [](QTextCursor &c) { c.insertText(QString::fromUtf8("clef 𝄞 end")); },
          describe({"L [Arial 20]clef 𝄞 end"}), nullptr},
-        {"RTF's own signs", [](QTextCursor &c) { c.insertText("a\\b {c} d"); },
-         describe({"L [Arial 20]a\\b {c} d"}), nullptr},
+        {"RTF's own signs", [](QTextCursor &c) { c.insertText("a\\b {c} d"); }, describe({"L [Arial 20]a\\b {c} d"}),
+         nullptr},
     };
 }
 

@@ -1,8 +1,8 @@
+#include "platform/RtfTextDocument.h"
 #include "platform/RtfCodec.h"
 #include "platform/RtfReader.h"
-#include "tests/rtf/RtfTestSupport.h"
-#include "platform/RtfTextDocument.h"
 #include "platform/RtfWriter.h"
+#include "tests/rtf/RtfTestSupport.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,7 +28,7 @@ TEST(RtfTextDocument, LaysTheNotesOutForTheEditor)
     QTextDocument document;
     document.setPlainText(QStringLiteral("the previous site's notes"));
     RtfCodec::read(RtfFixture("richedit.rtf"), document);
-    EXPECT_FALSE(document.isUndoAvailable());   // loading notes is not an edit
+    EXPECT_FALSE(document.isUndoAvailable()); // loading notes is not an edit
 
     ASSERT_EQ(document.blockCount(), 7);
     const QTextBlock first = document.firstBlock();

@@ -1,6 +1,6 @@
+#include "platform/RtfWriter.h"
 #include "platform/RtfReader.h"
 #include "tests/rtf/RtfTestSupport.h"
-#include "platform/RtfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +43,16 @@ TEST(RtfWriter, WritesRichEditForm)
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Times;}"
         "{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
         "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
-        "\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs20 Bold\\b0  \\{x\\}\\\\ \\'e9\\'80\\u937?\\u-10179?\\u-8704?\\tab T\\line n\\par\r\n"
-        "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720\\f1\\fs24\\cf1 item\\par\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs20 Bold\\b0  \\{x\\}\\\\ \\'e9\\'80\\u937?\\u-10179?\\u-8704?\\tab "
+        "T\\line n\\par\r\n"
+        "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-"
+        "360\\li720\\f1\\fs24\\cf1 item\\par\r\n"
         "\\pard\\qr\\par\r\n"
         "}";
     const QByteArray written = RtfWriter::write(document);
     EXPECT_EQ(written.toStdString(), expected.toStdString());
 
-    document.paragraphs[0].runs[1].text.chop(1);   // the control character is not stored
+    document.paragraphs[0].runs[1].text.chop(1); // the control character is not stored
     EXPECT_EQ(RtfReader::read(written), document);
 }
 

@@ -1,13 +1,13 @@
-#include "siftwell/AddSize.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/Prompter.h"
 #include "bedloadmodel/QbAConst.h"
-#include "siftwell/QbMain.h"
+#include "common/controls/SiteListBox.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
+#include "siftwell/AddSize.h"
+#include "siftwell/QbMain.h"
 #include "siftwell/SieveMsg.h"
 #include "siftwell/SieveSize.h"
-#include "common/controls/SiteListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,7 +95,7 @@ std::function<int(TSieveSizeFrm &)> applyWeights(QMap<int, QString> weights, int
     };
 }
 
-constexpr int Phi0Row = 5;   // phi -4..5: phi 0 in grid row 5
+constexpr int Phi0Row = 5; // phi -4..5: phi 0 in grid row 5
 constexpr int FullColumn = 3;
 constexpr int SedimentColumn = 4;
 
@@ -126,7 +126,7 @@ private slots:
     void noticeShowsWhileAWeightIsUnsetAndTheCommandGoesOn_data()
     {
         QTest::addColumn<bool>("showTip");
-        QTest::addColumn<float>("weight");   // of phi 0; the others weigh 250 g
+        QTest::addColumn<float>("weight"); // of phi 0; the others weigh 250 g
         QTest::addColumn<bool>("shown");
         QTest::newRow("all set") << true << 391.0f << false;
         QTest::newRow("one unset") << true << 0.0f << true;
@@ -247,7 +247,7 @@ private slots:
         editor.OKBtnClick(TSieveSizeFrm::AllSites);
         QCOMPARE(prompter.texts(), QStringList{"Missing Weight value"});
         QCOMPARE(prompter.asked().front().type, MsgType::Error);
-        QCOMPARE(editor.result(), 0);   // still open
+        QCOMPARE(editor.result(), 0); // still open
         typeWeight(editor, 4, QStringLiteral("441.5"));
         editor.OKBtnClick(TSieveSizeFrm::AllSites);
         QCOMPARE(editor.result(), TSieveSizeFrm::AllSites);
@@ -278,12 +278,18 @@ private slots:
         QTest::addColumn<QString>("phi");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("both") << "-2" << "458.5" << true;
-        QTest::newRow("no weight") << "3" << "" << false;
-        QTest::newRow("no phi") << "" << "10" << false;
-        QTest::newRow("minus alone") << "-" << "10" << false;
-        QTest::newRow("minus inside") << "1-2" << "10" << false;
-        QTest::newRow("two points") << "1" << "1.2.3" << false;
+        QTest::newRow("both") << "-2"
+                              << "458.5" << true;
+        QTest::newRow("no weight") << "3"
+                                   << "" << false;
+        QTest::newRow("no phi") << ""
+                                << "10" << false;
+        QTest::newRow("minus alone") << "-"
+                                     << "10" << false;
+        QTest::newRow("minus inside") << "1-2"
+                                      << "10" << false;
+        QTest::newRow("two points") << "1"
+                                    << "1.2.3" << false;
     }
     void addDialogAppliesOnlyWholePhiAndANumber()
     {
@@ -332,7 +338,7 @@ private slots:
         QCOMPARE(w.FileState, uint8_t(fsSavedChanged));
         QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
         QCOMPARE(w.Study.DefSieves[4].EmptyWeight, 390.0f);
-        QCOMPARE(w.Study.Sites.site(1).GetSieve(4).EmptyWeight, 391.0f);   // only the current site
+        QCOMPARE(w.Study.Sites.site(1).GetSieve(4).EmptyWeight, 391.0f); // only the current site
 
         // All sites, in list order, each keeping its own sediment; phi 6 added.
         s->answerEditor = [](TSieveSizeFrm &editor) {

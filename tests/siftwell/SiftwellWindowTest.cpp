@@ -1,25 +1,25 @@
+#include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "bedloadmodel/widgets/QbGraphProps.h"
 #include "common/charts/ChartPanel.h"
-#include "platform/ClipboardService.h"
-#include "platform/ContentPaths.h"
-#include "platform/widgets/DataGrid.h"
+#include "common/controls/SiteListBox.h"
 #include "common/frame/IdleHook.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/InformationPage.h"
 #include "common/notes/NotesEditor.h"
+#include "common/notes/SiteNotes.h"
+#include "common/notes/SpellHighlighter.h"
+#include "common/notes/SpellSetup.h"
+#include "platform/ClipboardService.h"
+#include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
-#include "bedloadmodel/QbAConst.h"
-#include "bedloadmodel/widgets/QbGraphProps.h"
-#include "siftwell/QbMain.h"
 #include "platform/RtfCodec.h"
 #include "platform/RtfReader.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/DataGrid.h"
+#include "siftwell/QbMain.h"
 #include "siftwell/SieveMsg.h"
 #include "siftwell/SieveSize.h"
-#include "common/controls/SiteListBox.h"
-#include "common/notes/SiteNotes.h"
-#include "common/notes/SpellSetup.h"
-#include "common/notes/SpellHighlighter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +32,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,20 +42,17 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QRadioButton>
-#include <QSlider>
-#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QValidator>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
-#include <QValidator>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
-#include <memory>
 
 namespace {
 
@@ -65,7 +65,7 @@ QString builtProgramFolder()
 // that they ran.
 struct Started {
     std::unique_ptr<TQbMainFrm> window;
-    QList<uint8_t> noticeStates;   // EditState each time the notice ran
+    QList<uint8_t> noticeStates; // EditState each time the notice ran
     bool postAccepts = true;
     int posts = 0;
 };
@@ -105,7 +105,7 @@ void addSites(TQbMainFrm &w, int count)
 {
     for (int i = 0; i < count; ++i) {
         w.SitesPage->NewSiteCommand();
-        w.Study.Sites.site(i).FDistance = float(i + 1);   // tells the sites apart when names travel
+        w.Study.Sites.site(i).FDistance = float(i + 1); // tells the sites apart when names travel
         w.SitesPage->PostOpenEdit(true);
     }
     w.FileState = fsNewUnchanged;
@@ -161,7 +161,7 @@ void typeKeys(DataGrid &grid, const QStringList &keys)
             for (const QChar c : key)
                 QTest::keyClicks(target(), QString(c));
         }
-        QCoreApplication::processEvents();   // an editor closed by Enter goes by a queued call
+        QCoreApplication::processEvents(); // an editor closed by Enter goes by a queued call
     }
 }
 
@@ -260,12 +260,30 @@ protected:
         spellingDone_ = true;
         look();
     }
-    void LayOutForScreen() override { around([this] { TQbMainFrm::LayOutForScreen(); }); }
-    void AfterHintRouting() override { around([this] { TQbMainFrm::AfterHintRouting(); }); }
-    void LoadHomePage(const QString &path) override { around([this, path] { TQbMainFrm::LoadHomePage(path); }); }
-    void CreateEditBuffer() override { around([this] { TQbMainFrm::CreateEditBuffer(); }); }
-    void BeforeCommandLine() override { around([this] { TQbMainFrm::BeforeCommandLine(); }); }
-    void SetUpHelp() override { around([this] { TQbMainFrm::SetUpHelp(); }); }
+    void LayOutForScreen() override
+    {
+        around([this] { TQbMainFrm::LayOutForScreen(); });
+    }
+    void AfterHintRouting() override
+    {
+        around([this] { TQbMainFrm::AfterHintRouting(); });
+    }
+    void LoadHomePage(const QString &path) override
+    {
+        around([this, path] { TQbMainFrm::LoadHomePage(path); });
+    }
+    void CreateEditBuffer() override
+    {
+        around([this] { TQbMainFrm::CreateEditBuffer(); });
+    }
+    void BeforeCommandLine() override
+    {
+        around([this] { TQbMainFrm::BeforeCommandLine(); });
+    }
+    void SetUpHelp() override
+    {
+        around([this] { TQbMainFrm::SetUpHelp(); });
+    }
     void TakeLoginName() override
     {
         look();
@@ -349,9 +367,9 @@ private slots:
         ContentPaths::setProgramFolder(builtProgramFolder());
         StartupSpyFrm w;
         w.FormCreate({QStringLiteral("siftwell")});
-        QCOMPARE(w.seen, QStringList({"spelling", "idle", "settings", "layout", "edit buffer", "caption",
-                                      "edit status", "chart", "site shown", "home page", "indent", "help",
-                                      "skins", "login name"}));
+        QCOMPARE(w.seen,
+                 QStringList({"spelling", "idle", "settings", "layout", "edit buffer", "caption", "edit status",
+                              "chart", "site shown", "home page", "indent", "help", "skins", "login name"}));
     }
 
     void siteCommands_data()
@@ -359,7 +377,7 @@ private slots:
         QTest::addColumn<int>("sites");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QList<Cmd>>("commands");
-        QTest::addColumn<QList<int>>("answers");   // MsgAnswer values for the questions asked
+        QTest::addColumn<QList<int>>("answers"); // MsgAnswer values for the questions asked
         QTest::addColumn<QStringList>("expectedNames");
         QTest::addColumn<QList<float>>("expectedDistances");
         QTest::addColumn<int>("expectedSelection");
@@ -370,16 +388,15 @@ private slots:
 
         const QStringList three{"Site 1", "Site 2", "Site 3"};
         const QList<float> d123{1, 2, 3};
-        QTest::newRow("new site on three") << 3 << 1 << QList<Cmd>{Cmd::New} << QList<int>{}
-                                           << QStringList{"Site 1", "Site 2", "Site 3", "Site 4"}
-                                           << QList<float>{1, 2, 3, 0} << 3 << 2
-                                           << "Editing data for new site" << int(fsNewUnchanged) << 1;
+        QTest::newRow("new site on three")
+            << 3 << 1 << QList<Cmd>{Cmd::New} << QList<int>{} << QStringList{"Site 1", "Site 2", "Site 3", "Site 4"}
+            << QList<float>{1, 2, 3, 0} << 3 << 2 << "Editing data for new site" << int(fsNewUnchanged) << 1;
         QTest::newRow("new then cancel selects the one above")
             << 3 << 0 << QList<Cmd>{Cmd::New, Cmd::Cancel} << QList<int>{} << three << d123 << 2 << 0
             << "Browsing data for site 3" << int(fsNewUnchanged) << 1;
-        QTest::newRow("cancel of the only new site") << 0 << -1 << QList<Cmd>{Cmd::New, Cmd::Cancel} << QList<int>{}
-                                                     << QStringList{} << QList<float>{} << -1 << 0 << ""
-                                                     << int(fsNewUnchanged) << 1;
+        QTest::newRow("cancel of the only new site")
+            << 0 << -1 << QList<Cmd>{Cmd::New, Cmd::Cancel} << QList<int>{} << QStringList{} << QList<float>{} << -1
+            << 0 << "" << int(fsNewUnchanged) << 1;
         QTest::newRow("new then save") << 1 << 0 << QList<Cmd>{Cmd::New, Cmd::Save} << QList<int>{}
                                        << QStringList{"Site 1", "Site 2"} << QList<float>{1, 0} << 1 << 0
                                        << "Browsing data for site 2" << int(fsNewChanged) << 1;
@@ -394,34 +411,32 @@ private slots:
                                         << QStringList{"Site 1", "Site 2"} << QList<float>{1, 2} << 0 << 0
                                         << "Browsing data for site 1" << int(fsNewChanged) << 1;
         QTest::newRow("delete second of three, OK")
-            << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
-            << QStringList{"Site 1", "Site 2"} << QList<float>{1, 3} << 0 << 0 << "Browsing data for site 1"
-            << int(fsNewChanged) << 0;
+            << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)} << QStringList{"Site 1", "Site 2"}
+            << QList<float>{1, 3} << 0 << 0 << "Browsing data for site 1" << int(fsNewChanged) << 0;
         QTest::newRow("delete first selects the new first")
-            << 3 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
-            << QStringList{"Site 1", "Site 2"} << QList<float>{2, 3} << 0 << 0 << "Browsing data for site 1"
-            << int(fsNewChanged) << 0;
-        QTest::newRow("delete the only site") << 1 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)}
-                                              << QStringList{} << QList<float>{} << -1 << 0 << ""
-                                              << int(fsNewChanged) << 0;
+            << 3 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)} << QStringList{"Site 1", "Site 2"}
+            << QList<float>{2, 3} << 0 << 0 << "Browsing data for site 1" << int(fsNewChanged) << 0;
+        QTest::newRow("delete the only site")
+            << 1 << 0 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Ok)} << QStringList{} << QList<float>{}
+            << -1 << 0 << "" << int(fsNewChanged) << 0;
         QTest::newRow("delete, Cancel") << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{int(MsgAnswer::Cancel)}
-                                        << three << d123 << 1 << 0 << "Browsing data for site 2"
-                                        << int(fsNewUnchanged) << 0;
-        QTest::newRow("delete, Esc") << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{}   // unscripted: Esc
-                                     << three << d123 << 1 << 0 << "Browsing data for site 2"
-                                     << int(fsNewUnchanged) << 0;
+                                        << three << d123 << 1 << 0 << "Browsing data for site 2" << int(fsNewUnchanged)
+                                        << 0;
+        QTest::newRow("delete, Esc") << 3 << 1 << QList<Cmd>{Cmd::Delete} << QList<int>{} // unscripted: Esc
+                                     << three << d123 << 1 << 0 << "Browsing data for site 2" << int(fsNewUnchanged)
+                                     << 0;
         QTest::newRow("move third up") << 3 << 2 << QList<Cmd>{Cmd::Up} << QList<int>{}
-                                       << QStringList{"Site 1", "Site 3", "Site 2"} << QList<float>{1, 3, 2} << 1
-                                       << 0 << "Browsing data for site 2" << int(fsNewChanged) << 0;
-        QTest::newRow("move up then renumber") << 3 << 2 << QList<Cmd>{Cmd::Up, Cmd::Renumber} << QList<int>{}
-                                               << three << QList<float>{1, 3, 2} << 1 << 0
-                                               << "Browsing data for site 2" << int(fsNewChanged) << 0;
-        QTest::newRow("renumber alone changes nothing") << 3 << 0 << QList<Cmd>{Cmd::Renumber} << QList<int>{}
-                                                        << three << d123 << 0 << 0 << "Browsing data for site 1"
-                                                        << int(fsNewUnchanged) << 0;
-        QTest::newRow("move down the last marks changed") << 3 << 2 << QList<Cmd>{Cmd::Down} << QList<int>{}
-                                                          << three << d123 << 2 << 0 << "Browsing data for site 3"
-                                                          << int(fsNewChanged) << 0;
+                                       << QStringList{"Site 1", "Site 3", "Site 2"} << QList<float>{1, 3, 2} << 1 << 0
+                                       << "Browsing data for site 2" << int(fsNewChanged) << 0;
+        QTest::newRow("move up then renumber")
+            << 3 << 2 << QList<Cmd>{Cmd::Up, Cmd::Renumber} << QList<int>{} << three << QList<float>{1, 3, 2} << 1 << 0
+            << "Browsing data for site 2" << int(fsNewChanged) << 0;
+        QTest::newRow("renumber alone changes nothing")
+            << 3 << 0 << QList<Cmd>{Cmd::Renumber} << QList<int>{} << three << d123 << 0 << 0
+            << "Browsing data for site 1" << int(fsNewUnchanged) << 0;
+        QTest::newRow("move down the last marks changed")
+            << 3 << 2 << QList<Cmd>{Cmd::Down} << QList<int>{} << three << d123 << 2 << 0 << "Browsing data for site 3"
+            << int(fsNewChanged) << 0;
         QTest::newRow("move first down") << 2 << 0 << QList<Cmd>{Cmd::Down} << QList<int>{}
                                          << QStringList{"Site 2", "Site 1"} << QList<float>{2, 1} << 1 << 0
                                          << "Browsing data for site 2" << int(fsNewChanged) << 0;
@@ -446,8 +461,14 @@ private slots:
             switch (command) {
             case Cmd::New: w.NewSiteBtn->click(); break;
             case Cmd::Edit: w.SitesPage->EditSiteCommand(); break;
-            case Cmd::Save: s->postAccepts = true; w.SaveChangesBtn->click(); break;
-            case Cmd::SaveRefused: s->postAccepts = false; w.SaveChangesBtn->click(); break;
+            case Cmd::Save:
+                s->postAccepts = true;
+                w.SaveChangesBtn->click();
+                break;
+            case Cmd::SaveRefused:
+                s->postAccepts = false;
+                w.SaveChangesBtn->click();
+                break;
             case Cmd::Cancel: w.CancelEditBtn->click(); break;
             case Cmd::Delete: w.SitesPage->DeleteBtnClick(); break;
             case Cmd::Up: w.SitesPage->MoveUpBtnClick(true); break;
@@ -465,7 +486,7 @@ private slots:
         QTEST(w.SitesPage->StatusLabel->text(), "expectedStatus");
         QTEST(int(w.FileState), "expectedFileState");
         QFETCH(int, expectedNotices);
-        QCOMPARE(s->noticeStates, QList<uint8_t>(expectedNotices, 0));   // the notice runs first
+        QCOMPARE(s->noticeStates, QList<uint8_t>(expectedNotices, 0)); // the notice runs first
         expectEditMode(w, w.EditState != 0);
         if (commands.first() == Cmd::New || (commands.first() == Cmd::Edit && selected != -1))
             QCOMPARE(w.MainPC->currentWidget(), w.SieveTab);
@@ -481,7 +502,7 @@ private slots:
         select(w, 1);
         w.MainPC->setCurrentWidget(w.NotesTab);
         w.SitesPage->EditSiteCommand();
-        QCOMPARE(w.MainPC->currentWidget(), w.NotesTab);   // only Information gives way
+        QCOMPARE(w.MainPC->currentWidget(), w.NotesTab); // only Information gives way
         TQbSite &site = w.Study.Sites.site(1);
         site.AddZing({30, 24, 6});
         site.SetFullWeight(0, 500);
@@ -602,8 +623,8 @@ private slots:
         TQbMainFrm &w = *s->window;
         addSites(w, 1);
         select(w, 0);
-        const QString question =
-            QStringLiteral("You can only enter data in edit mode.\rWould you like to switch to edit mode now?");
+        const QString question = QStringLiteral(
+            "You can only enter data in edit mode.\rWould you like to switch to edit mode now?");
         {
             ScriptedPrompter prompter({MsgAnswer::No});
             w.SieveGrid->setCurrentCell(0, 1);
@@ -617,7 +638,7 @@ private slots:
             QTest::keyClick(w.Editor, Qt::Key_X);
             QCOMPARE(prompter.texts(), QStringList{question});
             QCOMPARE(w.EditState, uint8_t(1));
-            QCOMPARE(w.Editor->toPlainText(), before);   // lost even after Yes
+            QCOMPARE(w.Editor->toPlainText(), before); // lost even after Yes
             w.SitesPage->CancelEditCommand();
         }
         {
@@ -636,7 +657,7 @@ private slots:
             QCOMPARE(w.EditState, uint8_t(0));
         }
         w.SitesPage->SiteLB->selectIndex(0);
-        w.SitesPage->DeleteBtnClick();   // Esc: kept
+        w.SitesPage->DeleteBtnClick(); // Esc: kept
         {
             ScriptedPrompter prompter({MsgAnswer::Ok, MsgAnswer::Yes});
             w.SitesPage->DeleteBtnClick();
@@ -697,7 +718,7 @@ private slots:
         TQbMainFrm &w = *s->window;
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("5")), QStringLiteral("> 4"));
         QCOMPARE(w.Graphs->ChartGetAxisLabel(QStringLiteral("6")), QString());
-        w.Study.DefSieves.resize(8);   // phi -4..3
+        w.Study.DefSieves.resize(8); // phi -4..3
         addSites(w, 1);
         w.Study.DefSieves = StartupSieves();
         select(w, 0);
@@ -959,7 +980,7 @@ private slots:
         const struct {
             const char *what;
             Edit edit;
-            int page;   // MainPC's index
+            int page; // MainPC's index
             int row, column;
             QString message;
         } cases[] = {
@@ -1034,14 +1055,14 @@ private slots:
         select(w, 0);
         w.ZingGrid->setCurrentCell(1, 1);
         w.UpdateDeleteRowButton();
-        QVERIFY(!w.DeleteRowBtn->isEnabled());   // browsing
+        QVERIFY(!w.DeleteRowBtn->isEnabled()); // browsing
         w.SitesPage->EditSiteCommand();
-        w.ZingGrid->setCell(1, 3, QStringLiteral("31"));   // typed, not posted
+        w.ZingGrid->setCell(1, 3, QStringLiteral("31")); // typed, not posted
         w.ZingGrid->setCell(1, 4, QStringLiteral("7"));
         w.ZingGrid->setCell(2, 4, QStringLiteral("6"));
         w.ZingGrid->setCell(3, 4, QStringLiteral("5"));
         w.SieveGrid->setCell(3, 1, QStringLiteral("123"));
-        w.ZingGrid->setCurrentCell(1, 1);   // grid row 2
+        w.ZingGrid->setCurrentCell(1, 1); // grid row 2
         w.UpdateDeleteRowButton();
         QVERIFY(w.DeleteRowBtn->isEnabled());
         {
@@ -1053,7 +1074,7 @@ private slots:
         QCOMPARE(w.ZingGrid->cells(1, 3), QStringLiteral("7"));
         QCOMPARE(w.ZingGrid->cells(1, 4), QString());
         QCOMPARE(w.SieveGrid->cells(3, 1), QStringLiteral("123"));
-        QCOMPARE(site.ZingCount(), 3);   // the site changes only on Save changes
+        QCOMPARE(site.ZingCount(), 3); // the site changes only on Save changes
         w.SitesPage->CancelEditCommand();
         QCOMPARE(w.ZingGrid->cells(1, 2), QStringLiteral("20.00"));
 
@@ -1106,8 +1127,9 @@ private slots:
         const QString sieves = QApplication::clipboard()->text();
         QCOMPARE(sieves.count('\r'), 11);
         QVERIFY(!sieves.contains('\n'));
-        QVERIFY(sieves.startsWith(QStringLiteral("Sieve Size (mm)\tSieve Size (phi)\tSieve Empty Weight (g)\tSieve Full "
-                                                 "weight (g)\tWeight of Sediment (g)\t% of sediment\tCumulative %\r")));
+        QVERIFY(
+            sieves.startsWith(QStringLiteral("Sieve Size (mm)\tSieve Size (phi)\tSieve Empty Weight (g)\tSieve Full "
+                                             "weight (g)\tWeight of Sediment (g)\t% of sediment\tCumulative %\r")));
         for (const QString &line : sieves.split('\r', Qt::SkipEmptyParts))
             QCOMPARE(line.count('\t'), 6);
         w.MainPC->setCurrentWidget(w.PebbleTab);
@@ -1194,8 +1216,8 @@ private slots:
         };
         QTemporaryDir folder;
         QByteArray edited = readAll(fixtures + "golden.qba");
-        const int phi0Percent = 152 + 4 + 4 * 20 + 12;   // site 1, row phi 0
-        edited.replace(phi0Percent, 4, QByteArray::fromHex("0000e841"));   // 29.0
+        const int phi0Percent = 152 + 4 + 4 * 20 + 12;                   // site 1, row phi 0
+        edited.replace(phi0Percent, 4, QByteArray::fromHex("0000e841")); // 29.0
         QFile file(folder.filePath("edited.qba"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(edited) == edited.size());
         file.close();

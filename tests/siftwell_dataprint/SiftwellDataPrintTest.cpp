@@ -1,20 +1,20 @@
 #include "siftwell/QbMain.h"
 
-#include "bedloadmodel/widgets/BedloadGraphs.h"
-#include "platform/ContentPaths.h"
 #include "bedloadmodel/GraphStyles.h"
-#include "tests/common_print/PdfProbe.h"
-#include "tests/common_print/PageRange.h"
-#include "common/charts/PointMarker.h"
 #include "bedloadmodel/QbAConst.h"
+#include "bedloadmodel/widgets/BedloadGraphs.h"
+#include "common/charts/PointMarker.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/UserInfo.h"
+#include "platform/ContentPaths.h"
+#include "platform/SettingsStore.h"
+#include "platform/WinCanvas.h"
 #include "platform/widgets/PrinterService.h"
 #include "siftwell/QbA_DataPreview.h"
-#include "platform/SettingsStore.h"
-#include "tests/siftwell_pages/SiftwellSite.h"
-#include "common/controls/SiteListBox.h"
 #include "siftwell/SieveMsg.h"
-#include "platform/WinCanvas.h"
-#include "common/frame/UserInfo.h"
+#include "tests/common_print/PageRange.h"
+#include "tests/common_print/PdfProbe.h"
+#include "tests/siftwell_pages/SiftwellSite.h"
 
 #include <QAction>
 #include <QLabel>
@@ -68,10 +68,10 @@ int PageOfFortyFive(const QString &text)
     if (text.contains(QStringLiteral("Mean size =")))
         return 2;
     return QRegularExpression(QStringLiteral("^\\s*31\\s+60\\s+40\\s+20"), QRegularExpression::MultilineOption)
-                   .match(text)
-                   .hasMatch()
-               ? 3
-               : 0;
+               .match(text)
+               .hasMatch()
+        ? 3
+        : 0;
 }
 
 // Pebble sample numbers printed on a page (rows of 60/40/20 mm pebbles).
@@ -159,8 +159,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
         SetPreviewRunner([this](TQbA_DataPrevFrm &preview) {
-            opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName,
-                             preview.WindowBounds()};
+            opened_ = Opened{preview.SiteIndex, preview.PageUpDn->maximum(), preview.UserName, preview.WindowBounds()};
         });
     }
 
@@ -187,7 +186,8 @@ private slots:
         preview.show();
         QTest::mouseClick(preview.PagePnl, Qt::LeftButton);
         QVERIFY(preview.ZoomBtn->isChecked());
-        QVERIFY(preview.PagePnl->height() > FittedPanel(preview.PageRect, preview.SB->viewport()->height() - 20).height());
+        QVERIFY(preview.PagePnl->height()
+                > FittedPanel(preview.PageRect, preview.SB->viewport()->height() - 20).height());
         QTest::mouseClick(preview.PagePnl, Qt::RightButton);
         QVERIFY(!preview.ZoomBtn->isChecked());
 
@@ -222,9 +222,9 @@ private slots:
             QCOMPARE(PdfProbe::orientation(pdf, page), QStringLiteral("portrait"));
 
         const QString first = PdfProbe::text(pdf, 1);
-        for (const char *text : {"Data for site 1", "Distance downstream 1.50 km", "Sieve Size", "Residue", ">4",
-                                 "310.00", "Distribution graph", "Cumulative frequency graph", "sampled at low water",
-                                 "Ana Pupil"})
+        for (const char *text :
+             {"Data for site 1", "Distance downstream 1.50 km", "Sieve Size", "Residue", ">4", "310.00",
+              "Distribution graph", "Cumulative frequency graph", "sampled at low water", "Ana Pupil"})
             QVERIFY2(first.contains(QLatin1String(text)), text);
         QStringList imagePages;
         for (const QString &row : PdfProbe::images(pdf))
@@ -270,7 +270,7 @@ private slots:
     {
         SeriesStyles styles;
         TGraphStyleRec zingg = styles.TakeRecord(StyleKindPoints);
-        zingg.PointColor = 0x0000FF;   // red
+        zingg.PointColor = 0x0000FF; // red
         zingg.Style = psCircle;
         styles.ApplyGraphStyle(zingg);
         const auto sites = FortyFivePebbleStudy();
@@ -299,12 +299,9 @@ private slots:
             bool all;
         };
         const Row rows[] = {
-            {"no selection", 2, -1, Pebbles, false, false, false},
-            {"editing", 2, 0, Pebbles, true, false, false},
-            {"nothing", 2, 0, Nothing, false, false, false},
-            {"pebbles only", 2, 0, Pebbles, false, true, true},
-            {"photograph only", 2, 1, Photo, false, true, true},
-            {"sediment", 2, 1, Sediment, false, true, true},
+            {"no selection", 2, -1, Pebbles, false, false, false}, {"editing", 2, 0, Pebbles, true, false, false},
+            {"nothing", 2, 0, Nothing, false, false, false},       {"pebbles only", 2, 0, Pebbles, false, true, true},
+            {"photograph only", 2, 1, Photo, false, true, true},   {"sediment", 2, 1, Sediment, false, true, true},
             {"one site", 1, 0, Pebbles, false, true, false},
         };
         for (const Row &row : rows) {

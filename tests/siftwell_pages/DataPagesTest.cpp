@@ -1,14 +1,14 @@
 #include "platform/PageGeometry.h"
+#include "platform/WinCanvas.h"
 #include "siftwell/QbA_DataPages.h"
 #include "tests/siftwell_pages/SiftwellSite.h"
-#include "platform/WinCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -75,7 +75,7 @@ std::vector<int> RowCounts(const TQbA_DataPages &pages)
     return counts;
 }
 
-}   // namespace
+} // namespace
 
 TEST(SiftwellDataPages, PageListOfEachKindOfSite)
 {
@@ -86,27 +86,36 @@ TEST(SiftwellDataPages, PageListOfEachKindOfSite)
         std::vector<int> rows;
     };
     const std::vector<Case> cases{
-        {"sediment, photograph, notes and 45 pebbles", [](Study &s) { s.add(FullSite(45)); },
-         {{0, pkSieve, 0}, {0, pkFirstPebble, 0}, {0, pkPebble, 30}}, {10, 30, 15}},
+        {"sediment, photograph, notes and 45 pebbles",
+         [](Study &s) { s.add(FullSite(45)); },
+         {{0, pkSieve, 0}, {0, pkFirstPebble, 0}, {0, pkPebble, 30}},
+         {10, 30, 15}},
         {"30 pebbles", [](Study &s) { AddPebbles(s.add(), 30); }, {{0, pkFirstPebble, 0}}, {30}},
-        {"31 pebbles", [](Study &s) { AddPebbles(s.add(), 31); },
-         {{0, pkFirstPebble, 0}, {0, pkPebble, 30}}, {30, 1}},
-        {"100 pebbles", [](Study &s) { AddPebbles(s.add(), 100); },
-         {{0, pkFirstPebble, 0}, {0, pkPebble, 30}, {0, pkPebble, 81}}, {30, 51, 19}},
+        {"31 pebbles", [](Study &s) { AddPebbles(s.add(), 31); }, {{0, pkFirstPebble, 0}, {0, pkPebble, 30}}, {30, 1}},
+        {"100 pebbles",
+         [](Study &s) { AddPebbles(s.add(), 100); },
+         {{0, pkFirstPebble, 0}, {0, pkPebble, 30}, {0, pkPebble, 81}},
+         {30, 51, 19}},
         {"a photograph alone", [](Study &s) { AddPhoto(s.add()); }, {{0, pkInformation, 0}}, {0}},
         {"notes alone", [](Study &s) { s.add().FNotes = SomeNotes; }, {{0, pkInformation, 0}}, {0}},
         {"nothing", [](Study &s) { s.add(); }, {}, {}},
-        {"sieves weighed empty", [](Study &s) {
+        {"sieves weighed empty",
+         [](Study &s) {
              TQbSite &site = s.add(SieveSite(10));
              for (int i = 0; i < 10; ++i)
                  site.SetFullWeight(i, 300);
-         }, {}, {}},
-        {"all sites in list order", [](Study &s) {
+         },
+         {},
+         {}},
+        {"all sites in list order",
+         [](Study &s) {
              AddPebbles(s.add(), 2);
              s.add();
              AddPhoto(s.add());
              s.add(SieveSite(3));
-         }, {{0, pkFirstPebble, 0}, {2, pkInformation, 0}, {3, pkSieve, 0}}, {2, 0, 3}},
+         },
+         {{0, pkFirstPebble, 0}, {2, pkInformation, 0}, {3, pkSieve, 0}},
+         {2, 0, 3}},
     };
     for (const Case &c : cases) {
         Study study;
@@ -128,7 +137,7 @@ TEST(SiftwellDataPages, LongSieveTablesAndWhereThePhotographGoes)
         int rows;
         TQbPageInfoArray pages;
         std::vector<int> rowCounts;
-        int photoPage;   // the page that shows the photograph and the notes
+        int photoPage; // the page that shows the photograph and the notes
     };
     const std::vector<Case> cases{
         {20, {{0, pkSieve, 0}}, {20}, 0},
@@ -270,7 +279,7 @@ TEST(SiftwellDataPages, GridReferenceAndDistanceOnlyWhenGiven)
         QByteArray gridRef;
         bool distance;
     };
-    const int headingWidth = RecordingCanvas::CharWidth * 15;   // "Data for site 1"
+    const int headingWidth = RecordingCanvas::CharWidth * 15; // "Data for site 1"
     for (const Case &c : {Case{0.001f, "", false}, Case{0.0011f, "", true}, Case{2.5f, "SK 12\xe9", true}}) {
         Study study;
         TQbSite &site = study.add(SieveSite(5));

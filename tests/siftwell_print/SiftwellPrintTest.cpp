@@ -1,9 +1,9 @@
 #include "siftwell/QbMain.h"
 
-#include "platform/ContentPaths.h"
 #include "bedloadmodel/widgets/QbS_DataPreview.h"
-#include "platform/SettingsStore.h"
 #include "common/frame/UserInfo.h"
+#include "platform/ContentPaths.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QMenu>

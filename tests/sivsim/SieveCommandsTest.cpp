@@ -1,7 +1,7 @@
 // Add, Shake and Empty as the sieve page runs them: how many pictures each
 // presents, what each picture shows, and the state the stack is left in.
-#include "platform/NumberFormat.h"
 #include "bedloadmodel/SieveCommands.h"
+#include "platform/NumberFormat.h"
 #include "tests/sivsim/SivSimTesting.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,7 @@ struct RecordedSim : Sim {
     std::vector<int> runCounts;
     RecordedSim()
     {
-        surface.setChangeHandler([this] {
-            frames.push_back({sim.SampleBottom(), sim.ShakeOffset(), sim.State()});
-        });
+        surface.setChangeHandler([this] { frames.push_back({sim.SampleBottom(), sim.ShakeOffset(), sim.State()}); });
     }
     // Runs the steps at once, as the window does with its pace set to 0.
     SieveStepRunner runner()
@@ -70,7 +68,7 @@ TEST(SieveCommands, AddLetsTheSampleFallBehindTheStackFrameByFrame)
     EXPECT_EQ(frames[261].sampleBottom, 0);
     EXPECT_EQ(frames[262].state, TSivSim::StateOnTop);
     EXPECT_EQ(s.sim.Reading(), 0.0f);
-    EXPECT_EQ(s.sim.Sieves().front().Rect.Top, s.sim.StackRect().Top);   // back on the stack
+    EXPECT_EQ(s.sim.Sieves().front().Rect.Top, s.sim.StackRect().Top); // back on the stack
 }
 
 TEST(SieveCommands, ShakeJigglesTheStackAndLeavesItOnePixelRight)

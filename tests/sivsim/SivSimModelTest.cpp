@@ -1,7 +1,7 @@
 // Layout, sieve handling, balance readings and the sample distribution.
 #include "bedloadmodel/QbAConst.h"
-#include "tests/sivsim/SivSimTesting.h"
 #include "platform/WinCanvas.h"
+#include "tests/sivsim/SivSimTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,30 @@ TEST(SivSimLayout, BothScales)
         QPoint readingCentre;
         int readingHeight, labelHeight;
     } cases[] = {
-        {1.0f, {40, 80, 100, 300}, {40, 80, 100, 100}, {40, 280, 100, 300}, {180, 220, 300, 255},
-         {200, 255, 280, 265}, {180, 265, 300, 300}, {200, 270, 280, 295}, {210, 235, 270, 255}, {240, 282}, 24, -12},
-        {1.5f, {40, 120, 130, 450}, {40, 120, 130, 150}, {40, 420, 130, 450}, {270, 330, 450, 382},
-         {300, 382, 420, 397}, {270, 397, 450, 450}, {300, 404, 420, 442}, {315, 352, 405, 382}, {360, 422}, 36, -18},
+        {1.0f,
+         {40, 80, 100, 300},
+         {40, 80, 100, 100},
+         {40, 280, 100, 300},
+         {180, 220, 300, 255},
+         {200, 255, 280, 265},
+         {180, 265, 300, 300},
+         {200, 270, 280, 295},
+         {210, 235, 270, 255},
+         {240, 282},
+         24,
+         -12},
+        {1.5f,
+         {40, 120, 130, 450},
+         {40, 120, 130, 150},
+         {40, 420, 130, 450},
+         {270, 330, 450, 382},
+         {300, 382, 420, 397},
+         {270, 397, 450, 450},
+         {300, 404, 420, 442},
+         {315, 352, 405, 382},
+         {360, 422},
+         36,
+         -18},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale);
@@ -67,8 +87,8 @@ TEST(SivSimLayout, BothScales)
         const auto *text = TextCall(canvas, reading);
         ASSERT_TRUE(text);
         const int width = RecordingCanvas::CharWidth * reading.size();
-        EXPECT_EQ(text->points[0], QPoint(c.readingCentre.x() - width / 2,
-                                          c.readingCentre.y() - RecordingCanvas::CellHeight / 2));
+        EXPECT_EQ(text->points[0],
+                  QPoint(c.readingCentre.x() - width / 2, c.readingCentre.y() - RecordingCanvas::CellHeight / 2));
         EXPECT_EQ(text->font.Height, c.readingHeight);
         EXPECT_TRUE(text->font.Bold);
         EXPECT_EQ(text->font.Color, QColor(Qt::red));
@@ -102,8 +122,8 @@ TEST(SivSimSieves, DropSetsTheReading)
         int index;
         float reading;
     } cases[] = {
-        {0, 0, 480}, {0, 5, 391}, {1, 0, 1480}, {1, 5, 391}, {2, 3, 893.00f}, {2, 4, 787.31f}, {2, 5, 505.20f},
-        {3, 0, 480}, {3, 3, 458}, {3, 10, 268.5f},
+        {0, 0, 480},     {0, 5, 391},     {1, 0, 1480}, {1, 5, 391}, {2, 3, 893.00f},
+        {2, 4, 787.31f}, {2, 5, 505.20f}, {3, 0, 480},  {3, 3, 458}, {3, 10, 268.5f},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << int(c.state) << " sieve " << c.index);

@@ -1,7 +1,7 @@
 // The picture: drawing order, what moves with the shake, colours, the sample
 // and where the texts land with the real font.
-#include "tests/sivsim/SivSimTesting.h"
 #include "platform/WinCanvas.h"
+#include "tests/sivsim/SivSimTesting.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,8 +25,7 @@ void Keep(const QImage &image, const QString &name)
 }
 
 // Bounding box of the pixels that pass a test, within an area.
-template <typename Pass>
-QRect PixelBox(const QImage &image, const QRect &area, Pass pass)
+template <typename Pass> QRect PixelBox(const QImage &image, const QRect &area, Pass pass)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -72,7 +71,7 @@ TEST(SivSimPaint, DrawingOrder)
     s.sim.Draw(withSample);
     ASSERT_EQ(withSample.calls()[1].op, Op::Draw);
     EXPECT_EQ(withSample.calls()[1].rect, WinRect(50, 0, 90, 200));
-    EXPECT_EQ(withSample.calls()[2].op, Op::Rectangle);   // then the balance
+    EXPECT_EQ(withSample.calls()[2].op, Op::Rectangle); // then the balance
 }
 
 TEST(SivSimPaint, LabelsCaptionAndStatus)
@@ -147,7 +146,7 @@ TEST(SivSimPaint, PixelProbes)
     const struct {
         int x, y;
         QRgb colour;
-    } probes[] = {{0, 0, 0x3F3F3F}, {411, 327, 0x3F3F3F}, {40, 80, 0x000000}, {45, 85, 0xFFA448},
+    } probes[] = {{0, 0, 0x3F3F3F},     {411, 327, 0x3F3F3F}, {40, 80, 0x000000}, {45, 85, 0xFFA448},
                   {190, 290, 0xC0E1FF}, {205, 258, 0xE2E2E2}, {320, 20, 0xFFFFFF}};
     for (const auto &p : probes)
         EXPECT_EQ(image.pixel(p.x, p.y) & 0xFFFFFF, p.colour) << p.x << ", " << p.y;

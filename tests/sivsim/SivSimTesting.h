@@ -1,8 +1,8 @@
 #pragma once
 // A simulation over an in-memory surface, sized as the main window sizes its
 // view for each layout.
-#include "platform/PictureSurface.h"
 #include "bedloadmodel/SivSim.h"
+#include "platform/PictureSurface.h"
 
 #include <ostream>
 

@@ -1,21 +1,21 @@
 #include "tests/small_screen/SmallScreenCheck.h"
 
+#include "common/controls/SiteListBox.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/ProgramProfile.h"
+#include "common/frame/uAbout.h"
+#include "common/info/InformationPage.h"
+#include "common/media/MediaLauncher.h"
 #include "platform/ContentPaths.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GuardedCommands.h"
-#include "common/info/InformationPage.h"
-#include "common/frame/MainFrame.h"
-#include "common/media/MediaLauncher.h"
-#include "common/frame/ProgramProfile.h"
-#include "common/frame/uAbout.h"
-#include "common/controls/SiteListBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,7 +123,8 @@ void Checker::walk(std::set<QWidget *> &switching, const QString &path)
                     continue;
                 tabs->setCurrentIndex(i);
                 settle();
-                walk(switching, path.isEmpty() ? plain(tabs->tabText(i)) : path + QLatin1Char('/') + plain(tabs->tabText(i)));
+                walk(switching,
+                     path.isEmpty() ? plain(tabs->tabText(i)) : path + QLatin1Char('/') + plain(tabs->tabText(i)));
             }
             tabs->setCurrentIndex(keep);
         } else {
@@ -132,7 +133,8 @@ void Checker::walk(std::set<QWidget *> &switching, const QString &path)
                     continue;
                 button->click();
                 settle();
-                walk(switching, path.isEmpty() ? plain(button->text()) : path + QLatin1Char('/') + plain(button->text()));
+                walk(switching,
+                     path.isEmpty() ? plain(button->text()) : path + QLatin1Char('/') + plain(button->text()));
             }
         }
         settle();
@@ -158,21 +160,23 @@ void Checker::checkTabs(const QString &path)
 {
     // A page wider than the room left makes the window wider than the screen.
     if (!screenArea().contains(window_.frameGeometry()))
-        fail(path, QStringLiteral("tabs"), QStringLiteral("the main window leaves the screen: %1 px wide")
-                                               .arg(window_.frameGeometry().width()));
+        fail(path, QStringLiteral("tabs"),
+             QStringLiteral("the main window leaves the screen: %1 px wide").arg(window_.frameGeometry().width()));
     for (QTabBar *bar : window_.findChildren<QTabBar *>()) {
         if (!bar->isVisible())
             continue;
         const QRect shown = bar->visibleRegion().boundingRect();
         for (int i = 0; i < bar->count(); ++i)
             if (!shown.contains(bar->tabRect(i)))
-                fail(path, QStringLiteral("tabs"), QStringLiteral("tab \"%1\" not wholly visible").arg(plain(bar->tabText(i))));
+                fail(path, QStringLiteral("tabs"),
+                     QStringLiteral("tab \"%1\" not wholly visible").arg(plain(bar->tabText(i))));
     }
     if (QWidget *corner = window_.menuBar()->cornerWidget()) {
         for (QAbstractButton *button : corner->findChildren<QAbstractButton *>()) {
             const QRect inWindow(button->mapTo(&window_, QPoint()), button->size());
             if (button->isVisible() && !window_.rect().contains(inWindow))
-                fail(path, QStringLiteral("tabs"), QStringLiteral("page button \"%1\" outside the window").arg(plain(button->text())));
+                fail(path, QStringLiteral("tabs"),
+                     QStringLiteral("page button \"%1\" outside the window").arg(plain(button->text())));
         }
     }
 }
@@ -214,8 +218,9 @@ void Checker::checkToolbars(const QString &path)
             QWidget *widget = toolbar->widgetForAction(action);
             const bool command = qobject_cast<QToolButton *>(widget);
             if (!command)
-                fail(path, QStringLiteral("toolbar"), QStringLiteral("%1: \"%2\" (not a command) hidden")
-                                                          .arg(toolbarName(toolbar), commandText(toolbar, action)));
+                fail(path, QStringLiteral("toolbar"),
+                     QStringLiteral("%1: \"%2\" (not a command) hidden")
+                         .arg(toolbarName(toolbar), commandText(toolbar, action)));
         }
         if (!hidden.isEmpty())
             checkOverflow(path, toolbar, hidden);
@@ -262,7 +267,8 @@ void Checker::checkOverflow(const QString &path, QToolBar *toolbar, const QList<
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     if (toolbar->geometry() != before) {
-        fail(path, QStringLiteral("overflow"), QStringLiteral("%1: the overflow grows the toolbar over the page").arg(name));
+        fail(path, QStringLiteral("overflow"),
+             QStringLiteral("%1: the overflow grows the toolbar over the page").arg(name));
         QTest::mouseClick(extension, Qt::LeftButton);
         settle();
     }
@@ -277,11 +283,13 @@ void Checker::checkOverflow(const QString &path, QToolBar *toolbar, const QList<
             continue;
         const QString text = commandText(toolbar, action);
         if (!entries.contains(text))
-            fail(path, QStringLiteral("toolbar"), QStringLiteral("%1: \"%2\" hidden and not in the overflow menu").arg(name, text));
+            fail(path, QStringLiteral("toolbar"),
+                 QStringLiteral("%1: \"%2\" hidden and not in the overflow menu").arg(name, text));
     }
     open([](QMenu *menu) { QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20)); });
     if (QWidget *popup = QApplication::activePopupWidget()) {
-        fail(path, QStringLiteral("overflow"), QStringLiteral("%1: a click elsewhere leaves the overflow open").arg(name));
+        fail(path, QStringLiteral("overflow"),
+             QStringLiteral("%1: a click elsewhere leaves the overflow open").arg(name));
         popup->close();
     }
 }
@@ -303,7 +311,8 @@ void Checker::checkEditState(const QString &path)
         || shown.height() < status->fontMetrics().height() || !window_.rect().intersects(inWindow))
         fail(path, QStringLiteral("edit state"), QStringLiteral("\"%1\" not in view").arg(status->text()));
     else if (status->width() < textWidth)
-        fail(path, QStringLiteral("edit state"), QStringLiteral("\"%1\" cut to %2 px").arg(status->text()).arg(status->width()));
+        fail(path, QStringLiteral("edit state"),
+             QStringLiteral("\"%1\" cut to %2 px").arg(status->text()).arg(status->width()));
 }
 
 void Checker::checkGrids(const QString &path)
@@ -350,15 +359,20 @@ void Checker::checkGrids(const QString &path)
 void Checker::checkBoxes(const QString &path)
 {
     for (QLineEdit *box : window_.findChildren<QLineEdit *>()) {
-        if (!box->isVisible() || box->isReadOnly() || qobject_cast<QAbstractItemView *>(box->parentWidget()->parentWidget())
+        if (!box->isVisible() || box->isReadOnly()
+            || qobject_cast<QAbstractItemView *>(box->parentWidget()->parentWidget())
             || box->parentWidget()->inherits("QAbstractSpinBox") || box->parentWidget()->inherits("QComboBox"))
             continue;
         const QRect shown = box->visibleRegion().boundingRect();
         const QRect inWindow(box->mapTo(&window_, QPoint()), box->size());
         if (shown.width() < box->width() - 2 || shown.height() < box->height() - 2
             || !window_.rect().contains(inWindow))
-            fail(path, QStringLiteral("box"), QStringLiteral("a box for typing is cut to %1x%2 of %3x%4")
-                                                  .arg(shown.width()).arg(shown.height()).arg(box->width()).arg(box->height()));
+            fail(path, QStringLiteral("box"),
+                 QStringLiteral("a box for typing is cut to %1x%2 of %3x%4")
+                     .arg(shown.width())
+                     .arg(shown.height())
+                     .arg(box->width())
+                     .arg(box->height()));
     }
 }
 
@@ -414,7 +428,8 @@ void Checker::enterEdit()
         settle(400);
         return;
     }
-    fail(QStringLiteral("edit"), QStringLiteral("edit state"), QStringLiteral("no command \"%1\"").arg(program_.newSiteCommand));
+    fail(QStringLiteral("edit"), QStringLiteral("edit state"),
+         QStringLiteral("no command \"%1\"").arg(program_.newSiteCommand));
 }
 
 void Checker::checkPlacement(const QString &name, QWidget *window)
@@ -425,7 +440,11 @@ void Checker::checkPlacement(const QString &name, QWidget *window)
     if (!area.contains(frame))
         fail(QStringLiteral("windows"), QStringLiteral("window"),
              QStringLiteral("%1 leaves the screen: %2,%3 %4x%5")
-                 .arg(name).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+                 .arg(name)
+                 .arg(frame.x())
+                 .arg(frame.y())
+                 .arg(frame.width())
+                 .arg(frame.height()));
     QRect centred = frame;
     centred.moveCenter(owner.center());
     const QPoint off = frame.center() - owner.center();
@@ -510,7 +529,8 @@ void Checker::checkSecondaryWindows()
     QDirIterator pictures(window_.HtmlFolder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
     if (pictures.hasNext()) {
         const QString picture = pictures.next();
-        checkSecondary(QStringLiteral("Picture window"), [this, picture] { window_.Media().showLinkedPicture(picture); });
+        checkSecondary(QStringLiteral("Picture window"),
+                       [this, picture] { window_.Media().showLinkedPicture(picture); });
     }
     auto *info = window_.findChild<InformationPage *>();
     if (!info)
@@ -603,8 +623,8 @@ int RunSmallScreenCheck(int argc, char **argv, const SmallScreenProgram &program
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return 2;
-    QTest::qWait(1500);   // framed by the window manager, placed and settled
+    QTest::qWait(1500); // framed by the window manager, placed and settled
     Checker checker(program, *window);
     const int result = checker.run();
-    std::_Exit(result);   // no "save changes?" on the way out
+    std::_Exit(result); // no "save changes?" on the way out
 }

@@ -23,12 +23,12 @@ struct SmallScreenMode {
 };
 
 struct SmallScreenProgram {
-    QString name;            // "Eddyworks": the folder under the programs folder, and the shots' prefix
+    QString name; // "Eddyworks": the folder under the programs folder, and the shots' prefix
     const ProgramProfile &profile;
     std::function<MainFrame *()> createWindow;
-    QString newSiteCommand;  // the command that starts an edit of a new site
+    QString newSiteCommand; // the command that starts an edit of a new site
     QList<SmallScreenMode> otherModes = {};
-    QStringList dialogCommands = {};   // menu commands whose dialogs are checked like the other windows
+    QStringList dialogCommands = {}; // menu commands whose dialogs are checked like the other windows
 };
 
 int RunSmallScreenCheck(int argc, char **argv, const SmallScreenProgram &program);

@@ -1,9 +1,10 @@
-#include "gaugeline/DataMain.h"
 #include "common/frame/ProgramProfile.h"
+#include "gaugeline/DataMain.h"
 #include "tests/small_screen/SmallScreenCheck.h"
 
 int main(int argc, char *argv[])
 {
-    return RunSmallScreenCheck(argc, argv, {QStringLiteral("Gaugeline"), ProgramProfile::gaugeline(), [] { return new TDataMainFrm; },
-                                            QStringLiteral("New section")});
+    return RunSmallScreenCheck(argc, argv,
+                               {QStringLiteral("Gaugeline"), ProgramProfile::gaugeline(),
+                                [] { return new TDataMainFrm; }, QStringLiteral("New section")});
 }

@@ -13,6 +13,10 @@ int main(int argc, char *argv[])
                                      gravelon.CancelBtn->trigger();
                                      gravelon.RiverHsb->setValue(gravelon.RiverHsb->maximum());
                                  }};
-    return RunSmallScreenCheck(argc, argv, {QStringLiteral("Gravelon"), ProgramProfile::gravelon(), [] { return new TGravelonFrm; },
-                                            QStringLiteral("New site"), {sieves}});
+    return RunSmallScreenCheck(argc, argv,
+                               {QStringLiteral("Gravelon"),
+                                ProgramProfile::gravelon(),
+                                [] { return new TGravelonFrm; },
+                                QStringLiteral("New site"),
+                                {sieves}});
 }

@@ -36,18 +36,42 @@ void PrintFlowHeader(const FlowProjectHeader &h, int sites, const FlowHeaderSlot
 
 QStringList FlowSiteHeadings()
 {
-    return {"site", "points", "times", "distance_km", "width_m", "marker_distance_m", "gradient_deg", "mean_depth",
-            "greatest_depth", "average_velocity", "area_a0", "area_a1", "perimeter_p0", "perimeter_p1",
-            "hydraulic_radius", "discharge"};
+    return {"site",
+            "points",
+            "times",
+            "distance_km",
+            "width_m",
+            "marker_distance_m",
+            "gradient_deg",
+            "mean_depth",
+            "greatest_depth",
+            "average_velocity",
+            "area_a0",
+            "area_a1",
+            "perimeter_p0",
+            "perimeter_p1",
+            "hydraulic_radius",
+            "discharge"};
 }
 
 QStringList FlowSiteCells(int number, const TRiverSite &s, const TCalcOptions &options)
 {
-    return {QString::number(number), QString::number(s.PointCount()), QString::number(s.TimeCount()),
-            Real(s.DistanceDownstream), Real(s.Width), Real(s.MarkerDistance), Real(s.Gradient),
-            Real(s.MeanDepth()), Real(s.GreatestDepth()), Real(s.AverageVelocity()),
-            Real(s.CrossSectionArea(0)), Real(s.CrossSectionArea(1)), Real(s.WettedPerimeter(0)),
-            Real(s.WettedPerimeter(1)), Real(s.HydraulicRadius(options)), Real(s.Discharge(options))};
+    return {QString::number(number),
+            QString::number(s.PointCount()),
+            QString::number(s.TimeCount()),
+            Real(s.DistanceDownstream),
+            Real(s.Width),
+            Real(s.MarkerDistance),
+            Real(s.Gradient),
+            Real(s.MeanDepth()),
+            Real(s.GreatestDepth()),
+            Real(s.AverageVelocity()),
+            Real(s.CrossSectionArea(0)),
+            Real(s.CrossSectionArea(1)),
+            Real(s.WettedPerimeter(0)),
+            Real(s.WettedPerimeter(1)),
+            Real(s.HydraulicRadius(options)),
+            Real(s.Discharge(options))};
 }
 
 bool ParseFlowProjectArgs(const QStringList &args, QString &file)

@@ -109,10 +109,8 @@ float ParseSingle(const QByteArray &field, int lineNumber)
     float value = 0;
     const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
     if (text.isEmpty() || error != std::errc() || end != text.constData() + text.size())
-        throw InputError(QStringLiteral("line %1: not a number: %2")
-                             .arg(lineNumber)
-                             .arg(QString::fromLatin1(field))
-                             .toStdString());
+        throw InputError(
+            QStringLiteral("line %1: not a number: %2").arg(lineNumber).arg(QString::fromLatin1(field)).toStdString());
     return value;
 }
 

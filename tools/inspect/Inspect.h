@@ -35,8 +35,8 @@ QByteArray ReadInputFile(const QString &path);
 // "x<TAB>y" per line, in file order, as singles; '#' starts a comment.
 void ReadXYLines(const QByteArray &data, std::vector<float> &x, std::vector<float> &y);
 void PrintRow(const QStringList &cells);
-QString Real(double value, int digits = 9);   // "%.<digits>g", '.' as the point
-QString Hex32(uint32_t value);                  // "0x" and eight upper-case digits
+QString Real(double value, int digits = 9); // "%.<digits>g", '.' as the point
+QString Hex32(uint32_t value);              // "0x" and eight upper-case digits
 
 // The project-file subcommands' form, "[--sites] FILE": the file read whole by
 // read, then the header or the sites printed; a refused file is an input error.

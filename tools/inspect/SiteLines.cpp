@@ -7,7 +7,7 @@ namespace {
 
 struct SiteRows {
     float distance = 0;
-    std::vector<QByteArray> sieves, pebbles, rocks;   // each already in stream layout
+    std::vector<QByteArray> sieves, pebbles, rocks; // each already in stream layout
 };
 
 float Field(const QStringList &fields, int index, int line, bool emptyMeansUnweighed = false)
@@ -16,7 +16,7 @@ float Field(const QStringList &fields, int index, int line, bool emptyMeansUnwei
     if (text.isEmpty() && emptyMeansUnweighed)
         return -1;
     bool ok = false;
-    const float value = text.toFloat(&ok);   // C locale: '.' is the point
+    const float value = text.toFloat(&ok); // C locale: '.' is the point
     if (!ok)
         throw InputError(QStringLiteral("line %1: bad number \"%2\"").arg(line).arg(text).toStdString());
     return value;
@@ -27,7 +27,8 @@ int32_t IntField(const QStringList &fields, int index, int line)
     bool ok = false;
     const int32_t value = fields.value(index).trimmed().toInt(&ok);
     if (!ok)
-        throw InputError(QStringLiteral("line %1: bad integer \"%2\"").arg(line).arg(fields.value(index)).toStdString());
+        throw InputError(
+            QStringLiteral("line %1: bad integer \"%2\"").arg(line).arg(fields.value(index)).toStdString());
     return value;
 }
 
@@ -36,7 +37,8 @@ void ParseLine(const QStringList &fields, int line, SiteRows &rows)
     const QString kind = fields.first().trimmed();
     const auto expect = [&](int count) {
         if (fields.size() != count + 1)
-            throw InputError(QStringLiteral("line %1: \"%2\" takes %3 values").arg(line).arg(kind).arg(count).toStdString());
+            throw InputError(
+                QStringLiteral("line %1: \"%2\" takes %3 values").arg(line).arg(kind).arg(count).toStdString());
     };
     BinWriter row;
     if (kind == QLatin1String("distance")) {

@@ -1,9 +1,9 @@
 // Bedload site records: builds a Gravelon site from a TSV description (or reads
 // a stored site stream) and prints its totals, sieve shares or pebble indices.
-#include "platform/BinStream.h"
-#include "tools/inspect/Inspect.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "platform/BinStream.h"
+#include "tools/inspect/Inspect.h"
 #include "tools/inspect/SiteLines.h"
 
 #include <QFile>
@@ -45,8 +45,8 @@ void PrintPebbles(const TQbSimSite &site)
     PrintRow({"row", "a", "b", "c", "sphericity", "flatness"});
     for (int i = 0; i < site.ZingCount(); ++i) {
         const TZingRec z = site.GetZing(i);
-        PrintRow({QString::number(i), Real(z.A), Real(z.B), Real(z.C), Real(SphericityIndex(z)),
-                  Real(FlatnessIndex(z))});
+        PrintRow(
+            {QString::number(i), Real(z.A), Real(z.B), Real(z.C), Real(SphericityIndex(z)), Real(FlatnessIndex(z))});
     }
 }
 
@@ -90,12 +90,13 @@ void Bedload(const QStringList &args)
         if (!toStream.isEmpty())
             WriteFile(toStream, StreamOf(site));
     } else {
-        site = LoadSite(ReadInputFile(fromStream));   // as stored: nothing recomputed
+        site = LoadSite(ReadInputFile(fromStream)); // as stored: nothing recomputed
     }
     print(site);
 }
 
-const InspectRegistration registration(
-    "bedload", "bedload (SITE.tsv [--to-stream OUT] | --from-stream FILE) [--table summary|sieves|pebbles]", Bedload);
+const InspectRegistration
+    registration("bedload",
+                 "bedload (SITE.tsv [--to-stream OUT] | --from-stream FILE) [--table summary|sieves|pebbles]", Bedload);
 
 } // namespace

@@ -72,12 +72,13 @@ void BedloadGraph(const QStringList &args)
                                                              : throw UsageError();
     if (program != QLatin1String("gravelon") && program != QLatin1String("siftwell"))
         throw UsageError();
-    PrintSummary(sites, chosen, program == QLatin1String("gravelon") ? BedloadPolicy::Gravelon() : BedloadPolicy::Siftwell());
+    PrintSummary(sites, chosen,
+                 program == QLatin1String("gravelon") ? BedloadPolicy::Gravelon() : BedloadPolicy::Siftwell());
 }
 
-const InspectRegistration registration(
-    "bedload-graph",
-    "bedload-graph FILE (--mode 1|4|8 | --summary size|sphericity|flatness --program gravelon|siftwell)",
-    BedloadGraph);
+const InspectRegistration
+    registration("bedload-graph",
+                 "bedload-graph FILE (--mode 1|4|8 | --summary size|sphericity|flatness --program gravelon|siftwell)",
+                 BedloadGraph);
 
 } // namespace

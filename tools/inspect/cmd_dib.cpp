@@ -1,7 +1,7 @@
 // A BMP file read the way the photograph printing reads it, from a byte
 // offset of any file: whether it is accepted and what the two blocks hold.
-#include "tools/inspect/Inspect.h"
 #include "platform/photoprint/PrnDib.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -2,16 +2,17 @@
 // under the file's own calculation options, their photographs and texts.
 #include "platform/BinStream.h"
 #include "platform/EBadFile.h"
-#include "tools/inspect/FlowProjectRows.h"
 #include "rivermodel/GnProject.h"
+#include "tools/inspect/FlowProjectRows.h"
 #include "tools/inspect/Inspect.h"
 
 namespace {
 
 void printSites(const GnProject &project)
 {
-    PrintRow(FlowSiteHeadings() + QStringList{"photo_kind", "photo_bytes", "grid_ref_len", "flow_direction_len",
-                                              "camera_direction_len", "notes_len"});
+    PrintRow(FlowSiteHeadings()
+             + QStringList{"photo_kind", "photo_bytes", "grid_ref_len", "flow_direction_len", "camera_direction_len",
+                           "notes_len"});
     int number = 0;
     for (const TExRiverSite &site : project.Sites)
         PrintRow(FlowSiteCells(++number, site, project.Options)

@@ -1,8 +1,8 @@
 #include "bedloadmodel/GravelonDistance.h"
-#include "tools/inspect/Inspect.h"
+#include "bedloadmodel/SiteEntryRules.h"
 #include "platform/NumberFormat.h"
 #include "platform/RandomSource.h"
-#include "bedloadmodel/SiteEntryRules.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QLocale>
 

@@ -2,8 +2,8 @@
 // folder, routed as the program's Information page routes it.
 #include "platform/ContentPaths.h"
 #include "platform/Cp1252.h"
-#include "tools/inspect/Inspect.h"
 #include "platform/LinkRouter.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -20,7 +20,8 @@ QStringList linkTargets(const QString &page)
     QStringList targets;
     for (auto it = href.globalMatch(page); it.hasNext();) {
         QString target = it.next().captured(1);
-        target.replace(QLatin1String("&pound;"), QString(QChar(0xA3))).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        target.replace(QLatin1String("&pound;"), QString(QChar(0xA3)))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
         targets << target;
     }
     return targets;

@@ -1,9 +1,9 @@
 #include "bedloadmodel/CaliperPlacement.h"
-#include "platform/ContentPaths.h"
-#include "tools/inspect/Inspect.h"
-#include "platform/RandomSource.h"
 #include "bedloadmodel/RockDraw.h"
+#include "platform/ContentPaths.h"
+#include "platform/RandomSource.h"
 #include "platform/scene3d/SceneMesh.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QDir>
 
@@ -13,7 +13,8 @@ SceneMesh LoadModel(const QString &folder, int index)
 {
     const QString path = ContentPaths::find(folder, RockModelFile(index));
     if (path.isEmpty())
-        throw InputError(QStringLiteral("Unable to find file %1 in %2").arg(RockModelFile(index), folder).toStdString());
+        throw InputError(
+            QStringLiteral("Unable to find file %1 in %2").arg(RockModelFile(index), folder).toStdString());
     try {
         return LoadSceneMesh(path);
     } catch (const ESceneLoad &e) {
@@ -26,7 +27,8 @@ void printPebbleModels(const QStringList &args)
 {
     if (args.size() != 1)
         throw UsageError();
-    PrintRow({"model", "file", "vertices", "triangles", "min_x", "min_y", "min_z", "max_x", "max_y", "max_z", "radius"});
+    PrintRow(
+        {"model", "file", "vertices", "triangles", "min_x", "min_y", "min_z", "max_x", "max_y", "max_z", "radius"});
     for (int i = 0; i < kRockModelCount; ++i) {
         const SceneMesh mesh = LoadModel(args[0], i);
         QStringList row{QString::number(i), RockModelFile(i), QString::number(mesh.positions.size()),

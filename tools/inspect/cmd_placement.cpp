@@ -1,18 +1,20 @@
-#include "tools/inspect/Inspect.h"
 #include "platform/WindowPlacement.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 
 void printOne(const QStringList &args, int first)
 {
-    const WinRect workArea(ArgInt(args, first + 2), ArgInt(args, first + 3), ArgInt(args, first + 4), ArgInt(args, first + 5));
+    const WinRect workArea(ArgInt(args, first + 2), ArgInt(args, first + 3), ArgInt(args, first + 4),
+                           ArgInt(args, first + 5));
     const WindowPlacement placement = placeWindow(ArgInt(args, first), ArgInt(args, first + 1), workArea);
     if (placement.maximise) {
         PrintRow({"maximise", "", "", "", ""});
         return;
     }
     const WinRect &b = placement.bounds;
-    PrintRow({"bounds", QString::number(b.Left), QString::number(b.Top), QString::number(b.Right), QString::number(b.Bottom)});
+    PrintRow({"bounds", QString::number(b.Left), QString::number(b.Top), QString::number(b.Right),
+              QString::number(b.Bottom)});
 }
 
 // placement W H L T R B [...]: where a main window opens on a screen of W x H

@@ -1,8 +1,8 @@
 // qba: a Siftwell project file's default sieve set, graph styles and site
 // count, or its sites as the record lines the bedload subcommand reads.
+#include "bedloadmodel/QbaProject.h"
 #include "platform/BinStream.h"
 #include "tools/inspect/Inspect.h"
-#include "bedloadmodel/QbaProject.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void printSites(const QbaProject &project)
         PrintRow({QStringLiteral("distance"), Real(site.FDistance)});
         for (int i = 0; i < site.SieveCount(); ++i) {
             const TSieveRec sieve = site.GetSieve(i);
-            PrintRow({QStringLiteral("sieve"), QString::number(sieve.Phi), Real(sieve.EmptyWeight),
-                      Real(sieve.FullWeight)});
+            PrintRow(
+                {QStringLiteral("sieve"), QString::number(sieve.Phi), Real(sieve.EmptyWeight), Real(sieve.FullWeight)});
         }
         for (int i = 0; i < site.ZingCount(); ++i) {
             const TZingRec zing = site.GetZing(i);

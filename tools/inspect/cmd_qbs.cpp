@@ -1,8 +1,8 @@
 // Gravelon's project file as the program reads it: the header and style
 // records, or each site as the record lines the bedload subcommands read.
+#include "bedloadmodel/QbsProject.h"
 #include "platform/EBadFile.h"
 #include "tools/inspect/Inspect.h"
-#include "bedloadmodel/QbsProject.h"
 #include "tools/inspect/SiteLines.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "tools/inspect/Inspect.h"
 #include "platform/RandomSource.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

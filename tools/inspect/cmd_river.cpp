@@ -1,7 +1,7 @@
-#include "tools/inspect/Inspect.h"
 #include "platform/PictureSurface.h"
 #include "platform/RandomSource.h"
 #include "rivermodel/Streamcalc.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QGuiApplication>
 
@@ -110,7 +110,7 @@ RiverArgs parseRiverArgs(const QStringList &args)
             if (parsed.season < 0 || parsed.season > 3)
                 throw UsageError();
         } else if (option == QLatin1String("--clock")) {
-            parsed.clock = static_cast<uint32_t>(ArgInt(args, i + 1));   // negative values wrap
+            parsed.clock = static_cast<uint32_t>(ArgInt(args, i + 1)); // negative values wrap
         } else if (option == QLatin1String("--track") && !tracksGiven) {
             parsed.firstTrack = parsed.lastTrack = ArgInt(args, i + 1);
             tracksGiven = true;

@@ -1,9 +1,9 @@
 // Prints the runs that the notes' RTF reader finds in a file (or in a slice of
 // one, such as the notes inside a project file), and can write the document
 // back through the writer.
-#include "tools/inspect/Inspect.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QFile>
 
@@ -12,7 +12,7 @@ namespace {
 struct RtfArgs {
     QString path;
     qint64 offset = 0;
-    qint64 length = -1;   // to the end
+    qint64 length = -1; // to the end
     QString writePath;
 };
 
@@ -89,19 +89,20 @@ QString flag(bool on)
 
 void printRuns(const RtfDocument &document)
 {
-    PrintRow({"para", "align", "first_px", "left_px", "bullet", "bold", "italic", "underline", "font",
-              "halfpoints", "colour", "text"});
+    PrintRow({"para", "align", "first_px", "left_px", "bullet", "bold", "italic", "underline", "font", "halfpoints",
+              "colour", "text"});
     for (qsizetype p = 0; p < document.paragraphs.size(); ++p) {
         const RtfParagraph &paragraph = document.paragraphs[p];
         const QStringList head = {QString::number(p), alignmentName(paragraph.alignment),
-                                  QString::number(paragraph.firstIndentPx),
-                                  QString::number(paragraph.leftIndentPx), flag(paragraph.bullet)};
+                                  QString::number(paragraph.firstIndentPx), QString::number(paragraph.leftIndentPx),
+                                  flag(paragraph.bullet)};
         if (paragraph.runs.isEmpty())
-            PrintRow(head + QStringList{"", "", "", "", "", "", ""});   // an empty paragraph
+            PrintRow(head + QStringList{"", "", "", "", "", "", ""}); // an empty paragraph
         for (const RtfRun &run : paragraph.runs) {
             const RtfCharFormat &f = run.format;
-            PrintRow(head + QStringList{flag(f.bold), flag(f.italic), flag(f.underline), f.family,
-                                        QString::number(f.halfPoints), colourName(f.colour), escaped(run.text)});
+            PrintRow(head
+                     + QStringList{flag(f.bold), flag(f.italic), flag(f.underline), f.family,
+                                   QString::number(f.halfPoints), colourName(f.colour), escaped(run.text)});
         }
     }
 }

@@ -1,5 +1,5 @@
-#include "tools/inspect/Inspect.h"
 #include "platform/SettingsStore.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The sieve-stack simulation: the share of the sample on each sieve at a
 // distance downstream and what the balance shows for it, and optionally the
 // picture in a chosen state.
-#include "tools/inspect/Inspect.h"
-#include "platform/PictureSurface.h"
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/SivSim.h"
+#include "platform/PictureSurface.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QGuiApplication>
 
@@ -90,8 +90,8 @@ void PrintSieve(const QStringList &args)
         throw InputError(QStringLiteral("cannot write %1").arg(picture.file).toStdString());
 }
 
-const InspectRegistration registration(
-    "sieve", "sieve KM [--scale 1|1.5] [--png FILE [--state N] [--weigh INDEX] [--shake X] [--sample Y]]",
-    PrintSieve);
+const InspectRegistration
+    registration("sieve", "sieve KM [--scale 1|1.5] [--png FILE [--state N] [--weigh INDEX] [--shake X] [--sample Y]]",
+                 PrintSieve);
 
 } // namespace

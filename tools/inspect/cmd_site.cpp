@@ -2,9 +2,9 @@
 // file or from a small text description, and optionally its stream bytes and
 // its cross-section diagram.
 #include "platform/BinStream.h"
-#include "tools/inspect/Inspect.h"
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/RiverSections.h"
+#include "tools/inspect/Inspect.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
-
 
 namespace {
 
@@ -98,7 +97,7 @@ SiteArgs parseSiteArgs(const QStringList &args)
 float tsvNumber(const QString &field, int lineNumber)
 {
     bool ok = false;
-    const float value = field.toFloat(&ok);   // '.' as the point, whatever the locale
+    const float value = field.toFloat(&ok); // '.' as the point, whatever the locale
     if (!ok)
         throw InputError(QStringLiteral("line %1: \"%2\" is not a number").arg(lineNumber).arg(field).toStdString());
     return value;
@@ -250,10 +249,9 @@ void runSite(const QStringList &args)
     printSite(site);
 }
 
-const InspectRegistration registration(
-    "site",
-    "site (FILE [--offset N] | --tsv FILE) [--sort] [--write-stream OUT] "
-    "[--diagram OUT.png|OUT.svg [--size WxH] [--max-width M] [--max-depth M]]",
-    runSite);
+const InspectRegistration registration("site",
+                                       "site (FILE [--offset N] | --tsv FILE) [--sort] [--write-stream OUT] "
+                                       "[--diagram OUT.png|OUT.svg [--size WxH] [--max-width M] [--max-depth M]]",
+                                       runSite);
 
 } // namespace

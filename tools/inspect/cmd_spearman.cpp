@@ -1,5 +1,5 @@
-#include "tools/inspect/Inspect.h"
 #include "rivermodel/SpearmanRank.h"
+#include "tools/inspect/Inspect.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ void printSpearman(const QStringList &args)
 
     PrintRow({"site", "x", "y", "rank_x", "rank_y"});
     for (std::size_t k = 0; k < xs.size(); ++k)
-        PrintRow({QString::number(k + 1), Real(xs[k]), Real(ys[k]), Real(ranksX[k]),
-                  Real(ranksY[k])});
+        PrintRow({QString::number(k + 1), Real(xs[k]), Real(ys[k]), Real(ranksX[k]), Real(ranksY[k])});
     PrintRow({"rho", Real(SpearmanCoefficient(ranksX, ranksY))});
 }
 

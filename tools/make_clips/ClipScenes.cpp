@@ -3,8 +3,8 @@
 // with the photographs' pebble.
 #include "tools/make_clips/ClipScenes.h"
 
-#include "tools/riverart/PhotoKit.h"
 #include "platform/RandomSource.h"
+#include "tools/riverart/PhotoKit.h"
 #include "tools/riverart/ReachSample.h"
 
 #include <QFont>
@@ -65,7 +65,7 @@ void drawFloat(QImage &frame, double t)
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const ReachSample river = SampleReach(5);
-    const double water = std::clamp(river.width * 40.0, 90.0, 150.0);   // pixels across
+    const double water = std::clamp(river.width * 40.0, 90.0, 150.0); // pixels across
     const double top = (frame.height() - water) / 2 + 10;
     painter.fillRect(frame.rect(), QColor(104, 150, 72));
     painter.fillRect(QRectF(0, top - 12, frame.width(), water + 24), QColor(140, 118, 80));
@@ -89,7 +89,7 @@ void drawFloat(QImage &frame, double t)
     painter.setPen(QPen(QColor(90, 50, 0), 1.5));
     painter.drawEllipse(QPointF(x, top + water * 0.45), 8, 8);
     // The clock runs while the float is between the poles.
-    const double speed = (FloatEndX - FloatStartX) / ClipSeconds;   // pixels per second
+    const double speed = (FloatEndX - FloatStartX) / ClipSeconds; // pixels per second
     const double between = std::clamp(x, FloatPoleX[0], FloatPoleX[1]) - FloatPoleX[0];
     drawLabel(painter, QRectF(8, 8, 96, 24), QStringLiteral("t = %1 s").arg(between / speed * 5, 0, 'f', 1));
 }
@@ -134,7 +134,8 @@ void drawFlood(QImage &frame, double t)
     drawLabel(painter, QRectF(w - 130, summerY - 11, 110, 22), QStringLiteral("summer level"), 12);
     drawLabel(painter, QRectF(w - 130, bankY - 30, 110, 22), QStringLiteral("bankfull"), 12);
     const QString stage = level > bankY + 1 ? QStringLiteral("in the channel")
-                          : level > bankY - 1 ? QStringLiteral("bankfull") : QStringLiteral("flood: over the floodplain");
+        : level > bankY - 1                 ? QStringLiteral("bankfull")
+                                            : QStringLiteral("flood: over the floodplain");
     drawLabel(painter, QRectF(10, 10, 220, 26), stage, 14);
 }
 
@@ -142,8 +143,8 @@ void drawFlood(QImage &frame, double t)
 
 struct Axis {
     const char *name;
-    double across;   // the length the jaws close on, pixels
-    double other;    // the pebble's extent the other way
+    double across; // the length the jaws close on, pixels
+    double other;  // the pebble's extent the other way
 };
 
 constexpr Axis CaliperAxes[3] = {{"a axis", 150, 96}, {"b axis", 96, 150}, {"c axis", 58, 150}};
@@ -154,7 +155,7 @@ void drawCaliper(QImage &frame, double t)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(frame.rect(), QColor(232, 226, 212));
     const int part = std::min(2, int(t * 3));
-    const double local = t * 3 - part;   // 0..1 within this axis
+    const double local = t * 3 - part; // 0..1 within this axis
     const Axis &axis = CaliperAxes[part];
     const QPointF centre(160, 140);
     DrawPebble(painter, centre, axis.across, axis.other, 0, QColor(150, 140, 128));
@@ -165,7 +166,7 @@ void drawCaliper(QImage &frame, double t)
     const double left = centre.x() - gap / 2, right = centre.x() + gap / 2;
     painter.setPen(QPen(QColor(60, 60, 70), 1));
     painter.setBrush(QColor(185, 190, 200));
-    painter.drawRect(QRectF(left - 20, 30, right - left + 40, 14));   // the beam
+    painter.drawRect(QRectF(left - 20, 30, right - left + 40, 14)); // the beam
     painter.drawRect(QRectF(left - 8, 44, 8, 150));
     painter.drawRect(QRectF(right, 44, 8, 150));
     painter.setPen(QColor(40, 40, 40));
@@ -184,10 +185,10 @@ constexpr int SieveCount = 4;
 constexpr double SieveTop = 40, SieveHeight = 42;
 
 struct Grain {
-    double x;       // across the sieve, 0..1
-    double phase;   // when in the loop it is poured in
-    int rest;       // the sieve it stays on (SieveCount: the pan)
-    double size;    // pixels
+    double x;     // across the sieve, 0..1
+    double phase; // when in the loop it is poured in
+    int rest;     // the sieve it stays on (SieveCount: the pan)
+    double size;  // pixels
     QColor colour;
 };
 
@@ -214,7 +215,7 @@ void drawSieving(QImage &frame, double t)
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(frame.rect(), QColor(238, 236, 230));
-    const double shake = 6 * std::sin(2 * Pi * 8 * t);   // eight shakes a loop
+    const double shake = 6 * std::sin(2 * Pi * 8 * t); // eight shakes a loop
     const double left = 70 + shake, width = 180;
     const auto levelY = [](int level) { return SieveTop + (level + 1) * SieveHeight - 6; };
     for (const Grain &g : grains) {
@@ -235,7 +236,8 @@ void drawSieving(QImage &frame, double t)
         painter.setBrush(Qt::NoBrush);
         painter.drawLine(rim.topLeft(), rim.bottomLeft());
         painter.drawLine(rim.topRight(), rim.bottomRight());
-        painter.setPen(QPen(QColor(90, 90, 90), level == SieveCount ? 4 : 1, level == SieveCount ? Qt::SolidLine : Qt::DotLine));
+        painter.setPen(
+            QPen(QColor(90, 90, 90), level == SieveCount ? 4 : 1, level == SieveCount ? Qt::SolidLine : Qt::DotLine));
         painter.drawLine(QPointF(rim.left(), levelY(level)), QPointF(rim.right(), levelY(level)));
         painter.setPen(QColor(30, 30, 30));
         const QString name = level == SieveCount ? QStringLiteral("pan") : QStringLiteral("%1 mm").arg(8 >> level);

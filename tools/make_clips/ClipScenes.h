@@ -12,11 +12,11 @@
 struct ClipScene {
     QString fileName;
     QSize size;
-    std::function<void(QImage &frame, double t)> draw;   // t in [0, 1)
+    std::function<void(QImage &frame, double t)> draw; // t in [0, 1)
 };
 
 constexpr double ClipSeconds = 4.0;
-constexpr int ClipFramesPerSecondTimesTwo = 25;   // 12.5 frames per second
+constexpr int ClipFramesPerSecondTimesTwo = 25; // 12.5 frames per second
 constexpr int ClipFrameCount = 50;
 
 // Float.ogv, Flood.ogv, Caliper.ogv and Sieving.ogv.

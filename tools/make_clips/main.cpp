@@ -22,12 +22,23 @@ const ClipScene *findScene(const QString &name)
 
 QStringList pipeline(const ClipScene &scene, const QString &output)
 {
-    return {QStringLiteral("-q"), QStringLiteral("fdsrc"), QStringLiteral("fd=0"), QStringLiteral("!"),
-            QStringLiteral("rawvideoparse"), QStringLiteral("format=bgrx"),
-            QStringLiteral("width=%1").arg(scene.size.width()), QStringLiteral("height=%1").arg(scene.size.height()),
-            QStringLiteral("framerate=%1/2").arg(ClipFramesPerSecondTimesTwo), QStringLiteral("!"),
-            QStringLiteral("videoconvert"), QStringLiteral("!"), QStringLiteral("theoraenc"), QStringLiteral("!"),
-            QStringLiteral("oggmux"), QStringLiteral("!"), QStringLiteral("filesink"),
+    return {QStringLiteral("-q"),
+            QStringLiteral("fdsrc"),
+            QStringLiteral("fd=0"),
+            QStringLiteral("!"),
+            QStringLiteral("rawvideoparse"),
+            QStringLiteral("format=bgrx"),
+            QStringLiteral("width=%1").arg(scene.size.width()),
+            QStringLiteral("height=%1").arg(scene.size.height()),
+            QStringLiteral("framerate=%1/2").arg(ClipFramesPerSecondTimesTwo),
+            QStringLiteral("!"),
+            QStringLiteral("videoconvert"),
+            QStringLiteral("!"),
+            QStringLiteral("theoraenc"),
+            QStringLiteral("!"),
+            QStringLiteral("oggmux"),
+            QStringLiteral("!"),
+            QStringLiteral("filesink"),
             QStringLiteral("location=") + output};
 }
 

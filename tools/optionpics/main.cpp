@@ -1,8 +1,8 @@
 // Writes the four pictures of the calculation-options dialog as 142 x 66 PNG
 // files into the folder given: AREA1 and AREA2 for the two area methods, WP2
 // and WP1 for the two wetted-perimeter methods.
-#include "rivermodel/RiverSections.h"
 #include "platform/WinCanvas.h"
+#include "rivermodel/RiverSections.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int Width = 142;
 constexpr int Height = 66;
-constexpr int Ground = Height - 4;   // bottom of the sand
+constexpr int Ground = Height - 4; // bottom of the sand
 
 void fillShape(WinCanvas &c, const QColor &colour, const std::vector<QPoint> &points)
 {
@@ -37,7 +37,7 @@ void polyline(WinCanvas &c, const std::vector<QPoint> &points)
 {
     c.polyline(points);
     const QPoint last = points.back();
-    c.rectangle(last.x(), last.y(), last.x() + 1, last.y() + 1);   // the end pixel a line leaves out
+    c.rectangle(last.x(), last.y(), last.x() + 1, last.y() + 1); // the end pixel a line leaves out
 }
 
 // Text centred on x with its top at y, on a clear background.
@@ -82,7 +82,7 @@ void drawArea1(WinCanvas &c)
     label(c, 61, 0, "w");
     arrow(c, QPoint(10, 16), QPoint(112, 16));
     c.Pen.Style = WinPenStyle::Dash;
-    line(c, QPoint(10, 38), QPoint(126, 38));   // the mean depth
+    line(c, QPoint(10, 38), QPoint(126, 38)); // the mean depth
     c.Pen.Style = WinPenStyle::Solid;
     arrow(c, QPoint(124, surface), QPoint(124, 38));
     label(c, 134, 23, "d");

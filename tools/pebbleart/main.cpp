@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);   // lets the image writer find its JPEG plugin
+    QCoreApplication app(argc, argv); // lets the image writer find its JPEG plugin
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: tidemark-pebbleart FOLDER\n");

@@ -3,9 +3,9 @@
 // what pupils see matches what they measure: a narrow, steep, stony stream at
 // the source and a broad, gentle river at 10 km. In summer the water lies well
 // below the bank top; in winter it fills the channel under a grey sky.
+#include "platform/RandomSource.h"
 #include "tools/riverart/PhotoKit.h"
 #include "tools/riverart/ReachSample.h"
-#include "platform/RandomSource.h"
 #include "tools/riverart/SceneSet.h"
 
 #include <QLinearGradient>
@@ -20,9 +20,9 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double HorizonY = 190;
-constexpr double Focal = 430;        // pixels
-constexpr double EyeHeight = 2.2;    // metres above the bank top
-constexpr double NearZ = 2.8;        // metres ahead at the foot of the picture
+constexpr double Focal = 430;     // pixels
+constexpr double EyeHeight = 2.2; // metres above the bank top
+constexpr double NearZ = 2.8;     // metres ahead at the foot of the picture
 constexpr double FarZ = 400;
 
 // Where the water surface lies below the bank top, as a fraction of the
@@ -42,8 +42,8 @@ double waterWidth(const ReachSample &river, double drop)
 // Perspective of a camera looking down a channel that falls at the river's
 // gradient and bends gently away.
 struct View {
-    double fall;      // pixels the channel's vanishing point lies below the horizon
-    double bend;      // metres of sideways swing
+    double fall; // pixels the channel's vanishing point lies below the horizon
+    double bend; // metres of sideways swing
     double phase;
 
     // x runs across the channel from its centre line, z along it.
@@ -54,7 +54,7 @@ struct View {
                 HorizonY + fall + Focal * (EyeHeight - height) / z};
     }
     double valleyY() const { return HorizonY + fall; }
-    double scaleAt(double z) const { return Focal / z; }   // pixels per metre
+    double scaleAt(double z) const { return Focal / z; } // pixels per metre
 };
 
 // Each part of a picture draws from its own sequence, the same in both
@@ -113,7 +113,7 @@ void paintHills(QPainter &painter, const View &view, const ReachSample &river, b
     const double upland = uplandShare(river);
     const QColor far = winter ? QColor(138, 142, 140) : QColor(120, 148, 150);
     const QColor near = MixColours(winter ? QColor(124, 112, 96) : QColor(122, 120, 74),
-                            winter ? QColor(116, 118, 104) : QColor(92, 128, 80), upland);
+                                   winter ? QColor(116, 118, 104) : QColor(92, 128, 80), upland);
     for (int layer = 0; layer < 2; ++layer) {
         const double rise = layer == 0 ? 8 * river.gradientDegrees : 4 + 18 * river.gradientDegrees * upland;
         QPolygonF ridge;
@@ -122,7 +122,7 @@ void paintHills(QPainter &painter, const View &view, const ReachSample &river, b
             const double t = x / 640.0 * 2 * Pi;
             const double side = std::abs(x - 320) / 320.0;
             const double shape = 0.45 + 0.2 * std::sin(t * (1.3 + layer) + km) + 0.12 * std::sin(t * 3.7 + 2 * km)
-                               + (layer == 0 ? 0.35 : 0.9) * side;
+                + (layer == 0 ? 0.35 : 0.9) * side;
             ridge << QPointF(x, view.valleyY() - rise * shape - 4);
         }
         ridge << QPointF(PhotoSize.width(), view.valleyY() + 2);
@@ -158,7 +158,8 @@ void paintGrass(QPainter &painter, const View &view, const QPolygonF &channel, b
     painter.save();
     painter.setClipPath(land.subtracted(cut));
     for (int i = 0; i < 2600; ++i) {
-        const double y = view.valleyY() + 30 + std::pow(rng.uniform(), 0.6) * (PhotoSize.height() - view.valleyY() - 30);
+        const double y = view.valleyY() + 30
+            + std::pow(rng.uniform(), 0.6) * (PhotoSize.height() - view.valleyY() - 30);
         const double x = rng.uniform() * PhotoSize.width();
         const double length = 2 + (y - view.valleyY()) / 28;
         const int tone = static_cast<int>(rng.below(40));
@@ -193,8 +194,8 @@ void paintWaterSurface(QPainter &painter, const QPolygonF &surface, const View &
 }
 
 // Ripples across the flow; on the steep upper reach many of them break white.
-void paintRipples(QPainter &painter, const View &view, const ReachSample &river, double water, double drop,
-                  bool winter, RandomSource &rng)
+void paintRipples(QPainter &painter, const View &view, const ReachSample &river, double water, double drop, bool winter,
+                  RandomSource &rng)
 {
     const double upland = uplandShare(river);
     const int count = static_cast<int>(90 + 260 * upland) * (winter ? 2 : 1);
@@ -214,8 +215,8 @@ void paintRipples(QPainter &painter, const View &view, const ReachSample &river,
 // Stones break the surface where the stream is steep and shallow, with foam
 // where the water piles up on them; the winter flood drowns all but the
 // biggest.
-void paintStones(QPainter &painter, const View &view, const ReachSample &river, double water, double drop,
-                 bool winter, int km, RandomSource &rng)
+void paintStones(QPainter &painter, const View &view, const ReachSample &river, double water, double drop, bool winter,
+                 int km, RandomSource &rng)
 {
     const int stones = static_cast<int>(std::max(0.0, 60 - 7.5 * km)) / (winter ? 4 : 1);
     std::vector<std::pair<double, QPointF>> placed;
@@ -235,8 +236,7 @@ void paintStones(QPainter &painter, const View &view, const ReachSample &river, 
     }
 }
 
-void paintChannel(QPainter &painter, const View &view, const ReachSample &river, bool winter, int km,
-                  RandomSource rng)
+void paintChannel(QPainter &painter, const View &view, const ReachSample &river, bool winter, int km, RandomSource rng)
 {
     const double drop = waterDrop(river, winter);
     const double bank = river.width / 2;
@@ -257,7 +257,7 @@ void paintChannel(QPainter &painter, const View &view, const ReachSample &river,
     for (double side : {-bank, bank}) {
         QPolygonF edge;
         for (double z : depthSteps())
-            if (z < 60)   // farther on, both fringes would run together in a blot
+            if (z < 60) // farther on, both fringes would run together in a blot
                 edge << view.at(side, z);
         painter.drawPolyline(edge);
     }
@@ -276,10 +276,9 @@ void paintBranches(QPainter &painter, QPointF from, double angle, double length,
 
 // Bankside trees: few and small on the moor, more and larger downstream;
 // bare in winter.
-void paintTrees(QPainter &painter, const View &view, const ReachSample &river, bool winter, int km,
-                RandomSource rng)
+void paintTrees(QPainter &painter, const View &view, const ReachSample &river, bool winter, int km, RandomSource rng)
 {
-    std::vector<std::pair<double, double>> trees;   // (z, x)
+    std::vector<std::pair<double, double>> trees; // (z, x)
     for (int i = 0; i < 2 + km; ++i) {
         const double z = 14 + rng.uniform() * 76;
         const double side = rng.uniform() < 0.5 ? -1 : 1;
@@ -299,7 +298,8 @@ void paintTrees(QPainter &painter, const View &view, const ReachSample &river, b
         painter.drawLine(base, base - QPointF(-lean * height, height * 0.6));
         painter.setPen(Qt::NoPen);
         for (int lobe = 0; lobe < 3; ++lobe) {
-            const QPointF centre = base - QPointF((lobe - 1) * height * 0.16 - lean * height, height * (0.68 + 0.08 * (lobe % 2)));
+            const QPointF centre = base
+                - QPointF((lobe - 1) * height * 0.16 - lean * height, height * (0.68 + 0.08 * (lobe % 2)));
             QRadialGradient crown(centre - QPointF(height * 0.08, height * 0.1), height * 0.3);
             crown.setColorAt(0, QColor(100, 150, 72));
             crown.setColorAt(1, QColor(40, 80, 34));

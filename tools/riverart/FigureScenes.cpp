@@ -122,8 +122,8 @@ NamedPicture scatterFigure()
     const QRectF plot(50, 20, 290, 190);
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    const double points[][2] = {{0.05, 0.15}, {0.18, 0.22}, {0.3, 0.38}, {0.42, 0.35}, {0.55, 0.55},
-                                {0.63, 0.5}, {0.75, 0.7}, {0.88, 0.78}, {0.95, 0.9}};
+    const double points[][2] = {{0.05, 0.15}, {0.18, 0.22}, {0.3, 0.38},  {0.42, 0.35}, {0.55, 0.55},
+                                {0.63, 0.5},  {0.75, 0.7},  {0.88, 0.78}, {0.95, 0.9}};
     painter.setBrush(Ink);
     for (const auto &p : points)
         painter.drawEllipse(QPointF(plot.left() + p[0] * plot.width(), plot.bottom() - p[1] * plot.height()), 3.5, 3.5);

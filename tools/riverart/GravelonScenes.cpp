@@ -2,10 +2,10 @@
 // at each km. The stones are drawn at the bed's typical size for that km, so
 // the pictures show boulders at the source fining to gravel by 3 km and to
 // sand beyond. In winter the water stands higher and greyer over the bed.
-#include "tools/riverart/PhotoKit.h"
-#include "platform/RandomSource.h"
-#include "tools/riverart/SceneSet.h"
 #include "bedloadmodel/TypicalSize.h"
+#include "platform/RandomSource.h"
+#include "tools/riverart/PhotoKit.h"
+#include "tools/riverart/SceneSet.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double PixelsPerMm = 0.4;   // the picture spans 1.6 m of bed
-constexpr double SmallestStone = 2;   // pixels; finer grains are drawn as sand
+constexpr double PixelsPerMm = 0.4; // the picture spans 1.6 m of bed
+constexpr double SmallestStone = 2; // pixels; finer grains are drawn as sand
 
 // 1 where the bed is gravel and stones, 0 where it is sand (below 2 mm).
 double gravelShare(double typicalMm)
@@ -57,7 +57,8 @@ void paintSand(QPainter &painter, double typicalMm, RandomSource &rng)
         const int tone = static_cast<int>(rng.below(61)) - 30;
         const QColor grain(std::clamp(base.red() + tone, 0, 255), std::clamp(base.green() + tone, 0, 255),
                            std::clamp(base.blue() + tone, 0, 255));
-        painter.fillRect(QRectF(rng.uniform() * PhotoSize.width(), rng.uniform() * PhotoSize.height(), 1.5, 1.5), grain);
+        painter.fillRect(QRectF(rng.uniform() * PhotoSize.width(), rng.uniform() * PhotoSize.height(), 1.5, 1.5),
+                         grain);
     }
 }
 
@@ -77,7 +78,8 @@ void paintStones(QPainter &painter, double typicalMm, RandomSource &rng)
     for (size_t i = spots.size(); i > 1; --i)
         std::swap(spots[i - 1], spots[rng.below(static_cast<uint32_t>(i))]);
     for (const QPointF &spot : spots) {
-        const double mm = std::clamp(static_cast<double>(rng.normal(typicalMm, 0.3 * typicalMm)), 0.2 * typicalMm, 250.0);
+        const double mm = std::clamp(static_cast<double>(rng.normal(typicalMm, 0.3 * typicalMm)), 0.2 * typicalMm,
+                                     250.0);
         const double a = mm * PixelsPerMm;
         const double b = a * (0.55 + 0.35 * rng.uniform());
         DrawPebble(painter, spot, a, b, rng.uniform() * 180, RandomStoneColour(rng));
@@ -115,7 +117,7 @@ void paintWater(QPainter &painter, bool winter, int km)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 255, 255, winter ? 150 : 110), winter ? 5 : 3));
     painter.drawPolyline(edge);
-    if (!winter) {   // sunlight caught by the ripples
+    if (!winter) { // sunlight caught by the ripples
         painter.setPen(QPen(QColor(255, 255, 240, 45), 2));
         for (int band = 0; band < 8; ++band) {
             QPolygonF caustic;
@@ -177,7 +179,7 @@ RiverMapStyle gravelonMap()
     for (int km = 0; km <= ReachKilometres; ++km) {
         style.widthMetres[km] = static_cast<float>(0.8 + 0.32 * km);
         style.bankColour[km] = MixColours(QColor(150, 148, 138), QColor(214, 196, 148),
-                                   gravelShare(TypicalSize(static_cast<float>(km))));
+                                          gravelShare(TypicalSize(static_cast<float>(km))));
     }
     return style;
 }

@@ -49,7 +49,7 @@ void DrawPebble(QPainter &painter, QPointF centre, double a, double b, double an
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    if (a < 5) {   // a grain: too small to show light and shade
+    if (a < 5) { // a grain: too small to show light and shade
         painter.setBrush(colour);
         painter.drawEllipse(centre, a / 2, b / 2);
         painter.restore();

@@ -3,9 +3,9 @@
 // whole kilometre: its width, greatest depth and gradient, always for the same
 // seed so that every build draws the same river.
 struct ReachSample {
-    float width = 0;            // m, bank top to bank top
-    float maxDepth = 0;         // m, bank top to the deepest point
-    float gradientDegrees = 0;  // fall of the bed along the channel
+    float width = 0;           // m, bank top to bank top
+    float maxDepth = 0;        // m, bank top to the deepest point
+    float gradientDegrees = 0; // fall of the bed along the channel
 };
 
-ReachSample SampleReach(int km);   // km 0 to 10
+ReachSample SampleReach(int km); // km 0 to 10

@@ -19,14 +19,15 @@ const QColor LabelColour(25, 25, 25);
 struct MapGeometry {
     int width;
     int height;
-    double scale;     // 1 for the large strip, 0.8 for the small one
-    int reachPixels;  // x of km 10
+    double scale;    // 1 for the large strip, 0.8 for the small one
+    int reachPixels; // x of km 10
 
     explicit MapGeometry(QSize size)
-        : width(size.width()), height(size.height()), scale(size.height() / 100.0),
+        : width(size.width()),
+          height(size.height()),
+          scale(size.height() / 100.0),
           reachPixels(MapGridLineX(size.width(), 10))
-    {
-    }
+    {}
 
     double kmAt(double x) const { return x * 10.0 / reachPixels; }
 

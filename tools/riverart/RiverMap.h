@@ -16,8 +16,8 @@
 #include <array>
 
 struct RiverMapStyle {
-    std::array<float, 11> widthMetres{};   // channel width at each km
-    std::array<QColor, 11> bankColour;     // the strip along each edge of the water
+    std::array<float, 11> widthMetres{}; // channel width at each km
+    std::array<QColor, 11> bankColour;   // the strip along each edge of the water
 };
 
 int MapGridLineX(int mapWidth, int km);

@@ -20,7 +20,7 @@ constexpr int Steps = 60;
 
 struct SplashStyle {
     QString name;
-    double bendPhase;   // where along its bends the river enters the picture
+    double bendPhase; // where along its bends the river enters the picture
     QColor nameColour;
 };
 
@@ -69,7 +69,7 @@ void drawFields(QPainter &painter)
         painter.drawLine(QPointF(0, y), QPointF(Width, y));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(70, 112, 58));
-    painter.drawRect(QRectF(0, HorizonY - 6, Width, 8));   // the far tree line
+    painter.drawRect(QRectF(0, HorizonY - 6, Width, 8)); // the far tree line
 }
 
 void drawRiver(QPainter &painter, double phase)
@@ -83,7 +83,7 @@ void drawRiver(QPainter &painter, double phase)
         right.prepend(centre + QPointF(riverHalfWidth(t), 0));
     }
     const QPolygonF river = left + right;
-    painter.setPen(QPen(QColor(214, 196, 140), 5));   // the sandy banks
+    painter.setPen(QPen(QColor(214, 196, 140), 5)); // the sandy banks
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(river);
     QLinearGradient water(0, HorizonY, 0, Height);
@@ -92,7 +92,7 @@ void drawRiver(QPainter &painter, double phase)
     painter.setPen(Qt::NoPen);
     painter.setBrush(water);
     painter.drawPolygon(river);
-    painter.setPen(QPen(QColor(255, 255, 255, 120), 1.2));   // ripples
+    painter.setPen(QPen(QColor(255, 255, 255, 120), 1.2)); // ripples
     for (const double t : {0.55, 0.7, 0.82, 0.93}) {
         const QPointF centre = riverCentre(t, phase);
         const double reach = riverHalfWidth(t) * 0.45;

@@ -2,8 +2,8 @@
 
 #include "platform/scene3d/SceneCamera.h"
 
-#include <QMouseEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QWheelEvent>
 

@@ -25,7 +25,7 @@ public:
     // Draws the scene as it is now and reads the frame back (the window's
     // own framebuffer holds nothing readable once a frame has been shown).
     QImage renderFrame();
-    float fieldOfView = 93.8736f;   // degrees across the width
+    float fieldOfView = 93.8736f; // degrees across the width
 
 signals:
     void mousePressed(QMouseEvent *event);

@@ -5,24 +5,24 @@
 // off screen. The print dialog is answered with "all pages, one copy".
 #include "tools/inspect/Inspect.h"
 
-#include "platform/ContentPaths.h"
-#include "common/print/DataPreviewFrame.h"
-#include "rivermodel/widgets/FlowResultsPreview.h"
+#include "bedloadmodel/widgets/QbS_DataPreview.h"
+#include "common/controls/SiteListBox.h"
+#include "common/frame/MainFrame.h"
+#include "common/frame/UserInfo.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/InformationPage.h"
-#include "common/frame/MainFrame.h"
-#include "platform/widgets/PrinterService.h"
-#include "platform/Prompter.h"
-#include "siftwell/QbA_DataPreview.h"
-#include "bedloadmodel/widgets/QbS_DataPreview.h"
-#include "platform/SettingsStore.h"
-#include "common/controls/SiteListBox.h"
-#include "common/frame/UserInfo.h"
+#include "common/print/DataPreviewFrame.h"
 #include "common/print/uPrintPreview.h"
+#include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/PrinterService.h"
+#include "rivermodel/widgets/FlowResultsPreview.h"
+#include "siftwell/QbA_DataPreview.h"
 
 #include "Gravelon/BedLoad.h"
-#include "gaugeline/DataMain.h"
 #include "eddyworks/GeogMain.h"
+#include "gaugeline/DataMain.h"
 #include "siftwell/QbMain.h"
 
 #include <QAction>
@@ -47,8 +47,7 @@ struct Program {
     std::map<QString, QString> items;
 };
 
-template <class Window>
-std::unique_ptr<MainFrame> Make()
+template <class Window> std::unique_ptr<MainFrame> Make()
 {
     return std::make_unique<Window>();
 }
@@ -57,23 +56,31 @@ const std::map<QString, Program> &Programs()
 {
     static const std::map<QString, Program> programs{
         {QStringLiteral("eddyworks"),
-         {"Eddyworks", "eddyworks", Make<TGMainFrm>,
+         {"Eddyworks",
+          "eddyworks",
+          Make<TGMainFrm>,
           {{QStringLiteral("summary"), QStringLiteral("Summary of results")},
            {QStringLiteral("graph"), QStringLiteral("Graph and statistics")},
            {QStringLiteral("site"), QStringLiteral("Data for current site")},
            {QStringLiteral("sites"), QStringLiteral("Data for all sites")}}}},
         {QStringLiteral("gaugeline"),
-         {"Gaugeline", "gaugeline", Make<TDataMainFrm>,
+         {"Gaugeline",
+          "gaugeline",
+          Make<TDataMainFrm>,
           {{QStringLiteral("summary"), QStringLiteral("Summary of results")},
            {QStringLiteral("graph"), QStringLiteral("Graph and statistics")},
            {QStringLiteral("sites"), QStringLiteral("Data for sites")}}}},
         {QStringLiteral("gravelon"),
-         {"Gravelon", "gravelon", Make<TGravelonFrm>,
+         {"Gravelon",
+          "gravelon",
+          Make<TGravelonFrm>,
           {{QStringLiteral("site"), QStringLiteral("Data for current site")},
            {QStringLiteral("sites"), QStringLiteral("Data for all sites")},
            {QStringLiteral("summary-data"), QStringLiteral("Summary data")}}}},
         {QStringLiteral("siftwell"),
-         {"Siftwell", "siftwell", Make<TQbMainFrm>,
+         {"Siftwell",
+          "siftwell",
+          Make<TQbMainFrm>,
           {{QStringLiteral("site"), QStringLiteral("Data for current site")},
            {QStringLiteral("sites"), QStringLiteral("Data for all sites")},
            {QStringLiteral("summary-data"), QStringLiteral("Summary data")}}}},
@@ -177,8 +184,8 @@ void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &print
     SetPreviewRunner(ModalPreview<TQbA_DataPrevFrm>::Runner(dataPreview));
     SetPrintPreviewRunner([&dialog, &printed](TPrntPrevFrm &preview) {
         preview.PrintBtnClick();
-        printed = Printed{dialog.pages, PrinterService::instance().printer().pageLayout().orientation()
-                                             == QPageLayout::Landscape};
+        printed = Printed{dialog.pages,
+                          PrinterService::instance().printer().pageLayout().orientation() == QPageLayout::Landscape};
     });
 }
 
@@ -201,9 +208,8 @@ QAction *PrintItem(MainFrame &window, const QString &caption, bool contains)
         const QString text = item->text().remove(QLatin1Char('&'));
         if (contains ? text.contains(caption, Qt::CaseInsensitive) : text == caption) {
             if (!item->isEnabled())
-                throw InputError(QStringLiteral("\"%1\" is not offered for this study and site")
-                                     .arg(text)
-                                     .toStdString());
+                throw InputError(
+                    QStringLiteral("\"%1\" is not offered for this study and site").arg(text).toStdString());
             return item;
         }
     }
@@ -228,7 +234,7 @@ void ShowInformationPage(MainFrame &window, const QString &page)
         throw InputError("the window has no information page");
     // A page named without a folder is one of the program's own.
     const QString file = QFileInfo::exists(page) ? QFileInfo(page).absoluteFilePath()
-                                                  : ContentPaths::programFolder() + QStringLiteral("/HTML/") + page;
+                                                 : ContentPaths::programFolder() + QStringLiteral("/HTML/") + page;
     info->LoadPage(file);
     if (info->Viewer->currentFile().isEmpty())
         throw InputError(QStringLiteral("cannot show the information page %1").arg(page).toStdString());

@@ -57,21 +57,22 @@ QByteArray Faces(const PebbleMesh &mesh)
         WriteUInt16(out, f.a);
         WriteUInt16(out, f.b);
         WriteUInt16(out, f.c);
-        WriteUInt16(out, 0);   // edge-visibility flags: none needed
+        WriteUInt16(out, 0); // edge-visibility flags: none needed
     }
     out.writeBlock(Chunk(kSmoothingGroups, smoothing.data()));
     return Chunk(kFaces, out.data());
 }
 
-}   // namespace
+} // namespace
 
 QByteArray Pebble3ds(const PebbleMesh &mesh, const QByteArray &objectName)
 {
     if (mesh.vertices.size() > 0xFFFF || mesh.faces.size() > 0xFFFF)
         throw std::length_error("a 3DS mesh holds at most 65535 vertices and faces");
-    const QByteArray triangleMesh = Chunk(kTriangleMesh,
+    const QByteArray triangleMesh = Chunk(
+        kTriangleMesh,
         VertexList(kVertices, mesh, {&PebbleVertex::x, &PebbleVertex::y, &PebbleVertex::z})
-        + VertexList(kTextureCoordinates, mesh, {&PebbleVertex::u, &PebbleVertex::v}) + Faces(mesh));
+            + VertexList(kTextureCoordinates, mesh, {&PebbleVertex::u, &PebbleVertex::v}) + Faces(mesh));
     QByteArray object = objectName;
     object.append('\0');
     object.append(triangleMesh);

@@ -40,7 +40,7 @@ QString MakeFolder(const QString &programFolder, const QString &name)
     return path;
 }
 
-}   // namespace
+} // namespace
 
 void WritePebbleArt(const QString &programFolder)
 {

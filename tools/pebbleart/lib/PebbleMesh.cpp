@@ -34,9 +34,7 @@ struct Patch {
 };
 
 constexpr Patch kPatches[6] = {
-    {0, +1.0, 1, 2}, {0, -1.0, 2, 1},
-    {1, +1.0, 2, 0}, {1, -1.0, 0, 2},
-    {2, +1.0, 0, 1}, {2, -1.0, 1, 0},
+    {0, +1.0, 1, 2}, {0, -1.0, 2, 1}, {1, +1.0, 2, 0}, {1, -1.0, 0, 2}, {2, +1.0, 0, 1}, {2, -1.0, 1, 0},
 };
 
 // Grid coordinates along a cube edge, spaced by equal angles so the cells are
@@ -55,8 +53,8 @@ std::vector<double> EdgeCoordinates(int cells)
 
 struct Bump {
     Vec3 centre;
-    double height;      // log of the radius factor at the centre; negative is a hollow
-    double sharpness;   // the bump's angular half-width is about 1 / sqrt(sharpness) radians
+    double height;    // log of the radius factor at the centre; negative is a hollow
+    double sharpness; // the bump's angular half-width is about 1 / sqrt(sharpness) radians
 };
 
 std::vector<Bump> DrawBumps(const PebbleShape &shape, PebbleRandom &random)
@@ -103,7 +101,8 @@ TextureAxes TextureAxesOf(const Patch &patch, int shortestAxis)
 void AddPatch(PebbleMesh &mesh, const Patch &patch, const std::vector<double> &g, const PebbleShape &shape,
               const std::vector<Bump> &bumps, double tile, double uOffset, double vOffset)
 {
-    const int shortestAxis = static_cast<int>(std::min_element(shape.radii.begin(), shape.radii.end()) - shape.radii.begin());
+    const int shortestAxis = static_cast<int>(std::min_element(shape.radii.begin(), shape.radii.end())
+                                              - shape.radii.begin());
     const TextureAxes texture = TextureAxesOf(patch, shortestAxis);
     const int cells = static_cast<int>(g.size()) - 1;
     const auto first = static_cast<uint16_t>(mesh.vertices.size());
@@ -114,8 +113,8 @@ void AddPatch(PebbleMesh &mesh, const Patch &patch, const std::vector<double> &g
             cubePoint[patch.uAxis] = g[i];
             cubePoint[patch.vAxis] = g[j];
             const Vec3 p = SurfacePoint(cubePoint, shape, bumps);
-            mesh.vertices.push_back({float(p[0]), float(p[1]), float(p[2]),
-                                     float(p[texture.u] / tile + uOffset), float(p[texture.v] / tile + vOffset)});
+            mesh.vertices.push_back({float(p[0]), float(p[1]), float(p[2]), float(p[texture.u] / tile + uOffset),
+                                     float(p[texture.v] / tile + vOffset)});
         }
     }
     const auto at = [&](int i, int j) { return static_cast<uint16_t>(first + j * (cells + 1) + i); };
@@ -133,7 +132,7 @@ void AddPatch(PebbleMesh &mesh, const Patch &patch, const std::vector<double> &g
     }
 }
 
-}   // namespace
+} // namespace
 
 PebbleBounds PebbleMesh::bounds() const
 {

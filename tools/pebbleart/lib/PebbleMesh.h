@@ -13,8 +13,8 @@ struct PebbleVertex {
 };
 
 struct PebbleFace {
-    uint16_t a, b, c;     // counter-clockwise seen from outside
-    uint32_t smoothing;   // smoothing-group bits
+    uint16_t a, b, c;   // counter-clockwise seen from outside
+    uint32_t smoothing; // smoothing-group bits
 };
 
 struct PebbleBounds {
@@ -31,10 +31,10 @@ struct PebbleMesh {
 };
 
 struct PebbleShape {
-    std::array<double, 3> radii;   // semi-axes along model x, y, z
-    int bumps;                     // how many broad swellings and hollows
-    double bumpHeight;             // largest relative height of one of them
-    int subdivisions;              // grid cells along an edge of each of the six patches
+    std::array<double, 3> radii; // semi-axes along model x, y, z
+    int bumps;                   // how many broad swellings and hollows
+    double bumpHeight;           // largest relative height of one of them
+    int subdivisions;            // grid cells along an edge of each of the six patches
     uint64_t seed;
 };
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct PebbleModel {
-    const char *name;   // file name without ".3ds"
+    const char *name; // file name without ".3ds"
     PebbleShape shape;
 };
 

@@ -10,9 +10,9 @@ public:
     explicit PebbleRandom(uint64_t seed) : state_(seed) {}
 
     uint64_t next();
-    double uniform();                        // in [0, 1)
-    double range(double low, double high);   // in [low, high)
-    uint32_t below(uint32_t limit);          // in [0, limit)
+    double uniform();                      // in [0, 1)
+    double range(double low, double high); // in [low, high)
+    uint32_t below(uint32_t limit);        // in [0, limit)
 
 private:
     uint64_t state_;

@@ -14,19 +14,19 @@ struct StoneColour {
 // Small crystals or grains of one mineral: soft-edged ellipses at random angles.
 struct SpeckleSet {
     StoneColour colour;
-    int count;              // how many on one tile
-    double radius;          // largest half-length in pixels
+    int count;     // how many on one tile
+    double radius; // largest half-length in pixels
 };
 
 struct StoneStyle {
-    const char *name;       // file name without ".jpg"
+    const char *name; // file name without ".jpg"
     StoneColour base;
-    StoneColour mottle;     // colour of the broad cloudy patches
-    double mottling;        // 0 none to 1 full strength of the patches
-    double grain;           // relative brightness noise per pixel
+    StoneColour mottle; // colour of the broad cloudy patches
+    double mottling;    // 0 none to 1 full strength of the patches
+    double grain;       // relative brightness noise per pixel
     std::vector<SpeckleSet> speckles;
-    int bands;              // layers across one tile, along the texture's v axis (0: none)
-    double banding;         // 0 none to 1 full darkening in the layers
+    int bands;      // layers across one tile, along the texture's v axis (0: none)
+    double banding; // 0 none to 1 full darkening in the layers
     uint64_t seed;
 };
 
