@@ -71,18 +71,11 @@ void TCaliperSlide::buildList(SceneGL &gl)
     const float hx = Single(0.5L * SizeX), hy = Single(0.5L * SizeY), hz = Single(0.5L * SizeZ);
     const float t = 0.3f, k = 0.08f;
     const std::array<YZ, 12> P = {{
-        {hy, hz},
-        {hy, -hz},
-        {hy - t, -hz},
-        {hy - t - k, -hz + k},
-        {-hy + t + k, -hz + k},
-        {-hy + t, -hz},
-        {-hy, -hz},
-        {-hy, hz},
-        {-hy + t, hz},
-        {-hy + t + k, hz - k},
-        {hy - t - k, hz - k},
-        {hy - t, hz},
+        // clang-format off
+        {hy, hz}, {hy, -hz}, {hy - t, -hz}, {hy - t - k, -hz + k},
+        {-hy + t + k, -hz + k}, {-hy + t, -hz}, {-hy, -hz}, {-hy, hz},
+        {-hy + t, hz}, {-hy + t + k, hz - k}, {hy - t - k, hz - k}, {hy - t, hz},
+        // clang-format on
     }};
     const auto quad = [&](float nx, float ny, float nz, int p1, int p2, int p3, int p4) {
         // p1, p2 at the near end (x = -hx) and p3, p4 at the far end, so that

@@ -11,26 +11,13 @@ namespace {
 // Style, Size, PointColor, SeriesColor, Kind.
 using Rec = TGraphStyleRec;
 
-const QByteArray GravelonInitialBlock = QByteArray::fromHex("00000000"
-                                                            "64000000"
-                                                            "00000000"
-                                                            "ffff8000"
-                                                            "01000000"
-                                                            "01000000"
-                                                            "04000000"
-                                                            "00000000"
-                                                            "00000000"
-                                                            "04000000"
-                                                            "00000000"
-                                                            "04000000"
-                                                            "ff000000"
-                                                            "00000000"
-                                                            "08000000"
-                                                            "01000000"
-                                                            "04000000"
-                                                            "00000000"
-                                                            "00000000"
-                                                            "04000000");
+// clang-format off
+const QByteArray GravelonInitialBlock = QByteArray::fromHex(
+    "00000000" "64000000" "00000000" "ffff8000" "01000000"
+    "01000000" "04000000" "00000000" "00000000" "04000000"
+    "00000000" "04000000" "ff000000" "00000000" "08000000"
+    "01000000" "04000000" "00000000" "00000000" "04000000");
+// clang-format on
 
 QByteArray Block(const SeriesStyles &styles, BedloadProgram program)
 {
@@ -61,21 +48,16 @@ auto Fields(const TGraphStyleRec &r)
 TEST(GraphStyleRec, FieldsSitAtTheirOffsetsWithZeroPads)
 {
     const QByteArray bytes = RecordBytes(Rec{6, -2, 0x00123456, 0x80ABCDEF, 4});
-    EXPECT_EQ(bytes.toHex(),
-              QByteArray("06000000"
-                         "feffffff"
-                         "56341200"
-                         "efcdab80"
-                         "04000000"));
+    // clang-format off
+    EXPECT_EQ(bytes.toHex(), QByteArray("06000000" "feffffff" "56341200" "efcdab80" "04000000"));
+    // clang-format on
 }
 
 TEST(GraphStyleRec, PadsAreIgnoredWhenRead)
 {
-    BinReader reader(QByteArray::fromHex("07aabbcc"
-                                         "05000000"
-                                         "00ff0000"
-                                         "ff000000"
-                                         "08ddeeff"));
+    // clang-format off
+    BinReader reader(QByteArray::fromHex("07aabbcc" "05000000" "00ff0000" "ff000000" "08ddeeff"));
+    // clang-format on
     const TGraphStyleRec rec = ReadGraphStyleRec(reader);
     EXPECT_EQ(Fields(rec), Fields(Rec{7, 5, 0x00FF00, 0xFF, 8}));
     EXPECT_TRUE(reader.atEnd());
@@ -154,21 +136,11 @@ TEST(SeriesStyles, ASiftwellBlockInAnyOrderStylesEachSeriesByItsKind)
     styles.ApplyGraphStyles(ReadGraphStyles(reader, BedloadProgram::Siftwell), BedloadProgram::Siftwell);
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(Block(styles, BedloadProgram::Siftwell).toHex(),
-              QByteArray("00000000"
-                         "32000000"
-                         "00000000"
-                         "ff000000"
-                         "01000000"
-                         "02000000"
-                         "05000000"
-                         "00000000"
-                         "0000ff00"
-                         "04000000"
-                         "07000000"
-                         "06000000"
-                         "00ff0000"
-                         "00000000"
-                         "08000000"));
+              // clang-format off
+              QByteArray("00000000" "32000000" "00000000" "ff000000" "01000000"
+                         "02000000" "05000000" "00000000" "0000ff00" "04000000"
+                         "07000000" "06000000" "00ff0000" "00000000" "08000000"));
+    // clang-format on
 }
 
 TEST(SeriesStyles, GravelonsFourthRecordStylesTheSummaryLineWhateverItsKind)

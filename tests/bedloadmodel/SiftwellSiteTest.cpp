@@ -48,26 +48,17 @@ TQbSite GoldenSite()
     return site;
 }
 
-const QByteArray GoldenStream = QByteArray::fromHex("02000000"
-                                                    "04000000"
-                                                    "00002041"
-                                                    "00004041"
-                                                    "0000c842"
-                                                    "0000c842"
-                                                    "05000000"
-                                                    "0000a041"
-                                                    "0000a041"
-                                                    "00000000"
-                                                    "0000c842"
-                                                    "01000000"
-                                                    "00007042"
-                                                    "00002042"
-                                                    "0000a041"
-                                                    "00"
-                                                    "00002040"
-                                                    "02000000"
-                                                    "4e59"
-                                                    "00000000");
+// clang-format off
+const QByteArray GoldenStream = QByteArray::fromHex(
+    "02000000"
+    "04000000" "00002041" "00004041" "0000c842" "0000c842"
+    "05000000" "0000a041" "0000a041" "00000000" "0000c842"
+    "01000000" "00007042" "00002042" "0000a041"
+    "00"
+    "00002040"
+    "02000000" "4e59"
+    "00000000");
+// clang-format on
 
 void ExpectSameSite(const TQbSite &a, const TQbSite &b)
 {

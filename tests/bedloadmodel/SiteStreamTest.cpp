@@ -29,31 +29,14 @@ TQbSimSite GoldenSite()
     return site;
 }
 
-const QByteArray GoldenStream = QByteArray::fromHex("02000000"
-                                                    "04000000"
-                                                    "00c08f43"
-                                                    "00c09543"
-                                                    "00009642"
-                                                    "00009642"
-                                                    "05000000"
-                                                    "00408643"
-                                                    "00408843"
-                                                    "0000c841"
-                                                    "0000c842"
-                                                    "01000000"
-                                                    "00007042"
-                                                    "00002042"
-                                                    "0000a041"
-                                                    "0000a040"
-                                                    "01000000"
-                                                    "03000000"
-                                                    "01000000"
-                                                    "0000803f"
-                                                    "0000c03f"
-                                                    "0000003f"
-                                                    "02000000"
-                                                    "00000000"
-                                                    "01000000");
+// clang-format off
+const QByteArray GoldenStream = QByteArray::fromHex(
+    "02000000" "04000000" "00c08f43" "00c09543" "00009642" "00009642"
+    "05000000" "00408643" "00408843" "0000c841" "0000c842"
+    "01000000" "00007042" "00002042" "0000a041"
+    "0000a040" "01000000"
+    "03000000" "01000000" "0000803f" "0000c03f" "0000003f" "02000000" "00000000" "01000000");
+// clang-format on
 
 // A site that already holds rows, to see that a refused stream changes nothing.
 TQbSimSite PrefilledSite()

@@ -58,26 +58,12 @@ TEST(FrameSettings, SkinAndColorsByTable)
     const TSkinColors other = TSkinColors::fromBytes(QByteArray::fromHex(kOtherColors.toLatin1()));
     const TSkinColors untouched{7, 7, 7, 7};
     const Case cases[] = {
-        {"skin empty, colours present: neither read",
-         {{"Skin", ""}, {"Colors", kOtherColors}},
-         "Default",
-         false,
-         untouched},
-        {"skin missing, colours present: blue, then the stored colours",
-         {{"Colors", kOtherColors}},
-         "Office 2007 Blue",
-         true,
-         other},
-        {"skin missing, font name empty: colours not read",
-         {{"Fontname", ""}, {"Colors", kOtherColors}},
-         "Office 2007 Blue",
-         true,
-         GetSkinColors(2)},
-        {"unknown skin keeps the current one, colours still read",
-         {{"Skin", "Aqua"}, {"Colors", kOtherColors}},
-         "Default",
-         true,
-         other},
+        // clang-format off
+        {"skin empty, colours present: neither read", {{"Skin", ""}, {"Colors", kOtherColors}}, "Default", false, untouched},
+        {"skin missing, colours present: blue, then the stored colours", {{"Colors", kOtherColors}}, "Office 2007 Blue", true, other},
+        {"skin missing, font name empty: colours not read", {{"Fontname", ""}, {"Colors", kOtherColors}}, "Office 2007 Blue", true, GetSkinColors(2)},
+        {"unknown skin keeps the current one, colours still read", {{"Skin", "Aqua"}, {"Colors", kOtherColors}}, "Default", true, other},
+        // clang-format on
         {"known skin in other case, no colours: set not applied", {{"Skin", "leopard"}}, "Leopard", false, untouched},
         {"unparsable colours read as absent", {{"Skin", "Leopard"}, {"Colors", "ccdcee"}}, "Leopard", false, untouched},
     };

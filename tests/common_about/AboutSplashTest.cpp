@@ -72,14 +72,12 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("text");
-        QTest::newRow("three parts, as CMake gives them") << "1.0.0"
-                                                          << "1.0.0.0";
-        QTest::newRow("four parts") << "2.0.0.90"
-                                    << "2.0.0.90";
-        QTest::newRow("parts wider than a word keep their low word") << "65537.1"
-                                                                     << "1.1.0.0";
-        QTest::newRow("none set") << ""
-                                  << "";
+        // clang-format off
+        QTest::newRow("three parts, as CMake gives them") << "1.0.0" << "1.0.0.0";
+        QTest::newRow("four parts") << "2.0.0.90" << "2.0.0.90";
+        QTest::newRow("parts wider than a word keep their low word") << "65537.1" << "1.1.0.0";
+        QTest::newRow("none set") << "" << "";
+        // clang-format on
     }
     void fileVersionOfTheRunningProgram()
     {

@@ -136,16 +136,13 @@ void ProjectFileCommandsTest::saveAsForcesTheExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("none") << "survey"
-                          << "survey.toy";
-    QTest::newRow("other") << "survey.txt"
-                           << "survey.toy";
-    QTest::newRow("upper case kept") << "SURVEY.TOY"
-                                     << "SURVEY.TOY";
-    QTest::newRow("last suffix only") << "a.b.txt"
-                                      << "a.b.toy";
-    QTest::newRow("dotted folder") << "dir.x/plain"
-                                   << "dir.x/plain.toy";
+    // clang-format off
+    QTest::newRow("none") << "survey" << "survey.toy";
+    QTest::newRow("other") << "survey.txt" << "survey.toy";
+    QTest::newRow("upper case kept") << "SURVEY.TOY" << "SURVEY.TOY";
+    QTest::newRow("last suffix only") << "a.b.txt" << "a.b.toy";
+    QTest::newRow("dotted folder") << "dir.x/plain" << "dir.x/plain.toy";
+    // clang-format on
 }
 
 void ProjectFileCommandsTest::saveAsForcesTheExtension()

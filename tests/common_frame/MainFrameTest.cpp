@@ -88,14 +88,12 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("untitled");
         QTest::addColumn<QString>("named");
-        QTest::newRow("Eddyworks") << 0 << "Eddyworks - untitled"
-                                   << "Eddyworks - /d/a.ew";
-        QTest::newRow("Gaugeline") << 1 << "Gaugeline - untitled"
-                                   << "Gaugeline - /d/a.ew";
-        QTest::newRow("Gravelon") << 2 << "Gravelon - [untitled]"
-                                  << "Gravelon - [/d/a.ew]";
-        QTest::newRow("Siftwell") << 3 << "Siftwell - untitled"
-                                  << "Siftwell - /d/a.ew";
+        // clang-format off
+        QTest::newRow("Eddyworks") << 0 << "Eddyworks - untitled" << "Eddyworks - /d/a.ew";
+        QTest::newRow("Gaugeline") << 1 << "Gaugeline - untitled" << "Gaugeline - /d/a.ew";
+        QTest::newRow("Gravelon") << 2 << "Gravelon - [untitled]" << "Gravelon - [/d/a.ew]";
+        QTest::newRow("Siftwell") << 3 << "Siftwell - untitled" << "Siftwell - /d/a.ew";
+        // clang-format on
     }
     void captionsFollowTheProfile()
     {
@@ -366,27 +364,17 @@ private slots:
     // one used last, else the user's documents; never the program's folder.
     void dialogsStartFolder_data()
     {
-        QTest::addColumn<QString>("ini");      // River.ini's dir: "", "set" or "gone"
-        QTest::addColumn<QString>("stored");   // the stored folders: "", "set" or "gone"
-        QTest::addColumn<QString>("expected"); // "ini", "stored" or "documents"
-        QTest::newRow("nothing set") << ""
-                                     << ""
-                                     << "documents";
-        QTest::newRow("River.ini only") << "set"
-                                        << ""
-                                        << "ini";
-        QTest::newRow("River.ini wins over the last used") << "set"
-                                                           << "set"
-                                                           << "ini";
-        QTest::newRow("last used") << ""
-                                   << "set"
-                                   << "stored";
-        QTest::newRow("River.ini's folder gone") << "gone"
-                                                 << "set"
-                                                 << "stored";
-        QTest::newRow("both gone") << "gone"
-                                   << "gone"
-                                   << "documents";
+        // clang-format off
+        QTest::addColumn<QString>("ini");        // River.ini's dir: "", "set" or "gone"
+        QTest::addColumn<QString>("stored");     // the stored folders: "", "set" or "gone"
+        QTest::addColumn<QString>("expected");   // "ini", "stored" or "documents"
+        QTest::newRow("nothing set") << "" << "" << "documents";
+        QTest::newRow("River.ini only") << "set" << "" << "ini";
+        QTest::newRow("River.ini wins over the last used") << "set" << "set" << "ini";
+        QTest::newRow("last used") << "" << "set" << "stored";
+        QTest::newRow("River.ini's folder gone") << "gone" << "set" << "stored";
+        QTest::newRow("both gone") << "gone" << "gone" << "documents";
+        // clang-format on
     }
     void dialogsStartFolder()
     {

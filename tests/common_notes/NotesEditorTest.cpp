@@ -171,18 +171,14 @@ void NotesEditorTest::toolbarFollowsTheSelection_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("button");
-    QTest::addRow("bold") << "<p>a <b>word</b></p>"
-                          << "Bold";
-    QTest::addRow("italic") << "<p>a <i>word</i></p>"
-                            << "Italic";
-    QTest::addRow("underline") << "<p>a <u>word</u></p>"
-                               << "Underline";
-    QTest::addRow("bullet") << "<ul><li>a word</li></ul>"
-                            << "Bullets";
-    QTest::addRow("centre") << "<p align=center>a word</p>"
-                            << "Centre";
-    QTest::addRow("right") << "<p align=right>a word</p>"
-                           << "Align right";
+    // clang-format off
+    QTest::addRow("bold") << "<p>a <b>word</b></p>" << "Bold";
+    QTest::addRow("italic") << "<p>a <i>word</i></p>" << "Italic";
+    QTest::addRow("underline") << "<p>a <u>word</u></p>" << "Underline";
+    QTest::addRow("bullet") << "<ul><li>a word</li></ul>" << "Bullets";
+    QTest::addRow("centre") << "<p align=center>a word</p>" << "Centre";
+    QTest::addRow("right") << "<p align=right>a word</p>" << "Align right";
+    // clang-format on
 }
 
 void NotesEditorTest::toolbarFollowsTheSelection()
@@ -571,18 +567,14 @@ void NotesEditorTest::loginNameBecomesOneSafeFileNamePart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("part");
-    QTest::addRow("plain") << "ann"
-                           << "ann";
-    QTest::addRow("separator") << "a/b"
-                               << "a_b";
-    QTest::addRow("backslash") << "a\\b"
-                               << "a_b";
-    QTest::addRow("parent") << ".."
-                            << "__";
-    QTest::addRow("hidden") << ".ann"
-                            << "_ann";
-    QTest::addRow("empty") << ""
-                           << "user";
+    // clang-format off
+    QTest::addRow("plain") << "ann" << "ann";
+    QTest::addRow("separator") << "a/b" << "a_b";
+    QTest::addRow("backslash") << "a\\b" << "a_b";
+    QTest::addRow("parent") << ".." << "__";
+    QTest::addRow("hidden") << ".ann" << "_ann";
+    QTest::addRow("empty") << "" << "user";
+    // clang-format on
     QTest::addRow("control") << QStringLiteral("a\nb\tc") << "a_b_c";
     QTest::addRow("greek") << QStringLiteral("Ω") << QStringLiteral("Ω");
     QTest::addRow("long") << QString(300, QLatin1Char('a')) << QString(64, QLatin1Char('a'));

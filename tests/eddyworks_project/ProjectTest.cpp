@@ -227,16 +227,13 @@ void ProjectTest::saveAsForcesTheExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("none") << "trip"
-                          << "trip.ew";
-    QTest::newRow("mixed case") << "TRIP.Ew"
-                                << "TRIP.Ew";
-    QTest::newRow("other") << "trip.txt"
-                           << "trip.ew";
-    QTest::newRow("last of two") << "a.tar.gz"
-                                 << "a.tar.ew";
-    QTest::newRow("number") << "Trip 1.5"
-                            << "Trip 1.ew";
+    // clang-format off
+    QTest::newRow("none") << "trip" << "trip.ew";
+    QTest::newRow("mixed case") << "TRIP.Ew" << "TRIP.Ew";
+    QTest::newRow("other") << "trip.txt" << "trip.ew";
+    QTest::newRow("last of two") << "a.tar.gz" << "a.tar.ew";
+    QTest::newRow("number") << "Trip 1.5" << "Trip 1.ew";
+    // clang-format on
 }
 
 void ProjectTest::saveAsForcesTheExtension()

@@ -279,14 +279,12 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("depth"); // of the middle point
         QTest::addColumn<bool>("warned");
-        QTest::newRow("4.4 and 1.4") << "4.4"
-                                     << "1.4" << false;
-        QTest::newRow("4.5 passes, halves to even") << "4.5"
-                                                    << "0.5" << false;
-        QTest::newRow("4.6 wide") << "4.6"
-                                  << "0.5" << true;
-        QTest::newRow("1.5 deep") << "2"
-                                  << "1.5" << true;
+        // clang-format off
+        QTest::newRow("4.4 and 1.4") << "4.4" << "1.4" << false;
+        QTest::newRow("4.5 passes, halves to even") << "4.5" << "0.5" << false;
+        QTest::newRow("4.6 wide") << "4.6" << "0.5" << true;
+        QTest::newRow("1.5 deep") << "2" << "1.5" << true;
+        // clang-format on
     }
 
     void postingTable()

@@ -259,16 +259,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "study"
-                                      << "study.qbs";
-        QTest::newRow("another extension") << "study.txt"
-                                           << "study.qbs";
-        QTest::newRow("upper case kept") << "STUDY.QBS"
-                                         << "STUDY.QBS";
-        QTest::newRow("last suffix only") << "a.tar.gz"
-                                          << "a.tar.qbs";
-        QTest::newRow("a dotted name") << "Trip 1.5"
-                                       << "Trip 1.qbs";
+        // clang-format off
+        QTest::newRow("no extension") << "study" << "study.qbs";
+        QTest::newRow("another extension") << "study.txt" << "study.qbs";
+        QTest::newRow("upper case kept") << "STUDY.QBS" << "STUDY.QBS";
+        QTest::newRow("last suffix only") << "a.tar.gz" << "a.tar.qbs";
+        QTest::newRow("a dotted name") << "Trip 1.5" << "Trip 1.qbs";
+        // clang-format on
     }
     void saveAsNamesTheFileAndAsksBeforeReplacingAnother()
     {

@@ -28,13 +28,9 @@ void readSample(BinReader &r)
 
 TEST(BinStream, WritesLittleEndianPackedBytes)
 {
-    const QByteArray expected("\xFE\xFF\xFF\xFF"
-                              "\xEF\xBE\xAD\xDE"
-                              "\x07"
-                              "\x00\x00\xC0\x3F"
-                              "\x02\x00\x00\x00"
-                              "m\xB2",
-                              19);
+    // clang-format off
+    const QByteArray expected("\xFE\xFF\xFF\xFF" "\xEF\xBE\xAD\xDE" "\x07" "\x00\x00\xC0\x3F" "\x02\x00\x00\x00" "m\xB2", 19);
+    // clang-format on
     EXPECT_EQ(sample(), expected);
     BinReader r(expected);
     readSample(r);

@@ -27,57 +27,30 @@ BmpSpec Spec(void (*edit)(BmpSpec &))
 }
 
 const ReadCase ReadCases[] = {
-    {"Bits24Of2x2Refused", Spec([](BmpSpec &s) {
-         s.width = 2;
-         s.height = 2;
-         s.pixelBytes = 16;
-     }),
-     false, 0, 0, 0, 0},
+    // clang-format off
+    {"Bits24Of2x2Refused", Spec([](BmpSpec &s) { s.width = 2; s.height = 2; s.pixelBytes = 16; }), false, 0, 0, 0, 0},
     {"Bits24Of3x3Accepted", BmpSpec(), true, 3, 3, 40, 36},
     {"OffBitsAtStreamEndRefused", Spec([](BmpSpec &s) { s.pixelBytes = 0; }), false, 0, 0, 0, 0},
-    {"ImageSizeLargerThanRowsKept", Spec([](BmpSpec &s) {
-         s.imageSize = 100;
-         s.pixelBytes = 100;
-     }),
-     true, 3, 3, 40, 100},
+    {"ImageSizeLargerThanRowsKept", Spec([](BmpSpec &s) { s.imageSize = 100; s.pixelBytes = 100; }), true, 3, 3, 40, 100},
+    // clang-format on
     {"ImageSizeBeyondStreamRefused", Spec([](BmpSpec &s) { s.imageSize = 100; }), false, 0, 0, 0, 0},
     {"TopDownAccepted", Spec([](BmpSpec &s) { s.height = -3; }), true, 3, 3, 40, 36},
     {"Header108Refused", Spec([](BmpSpec &s) { s.headerSize = 108; }), false, 0, 0, 0, 0},
     {"CoreHeaderAccepted", Spec([](BmpSpec &s) { s.headerSize = 12; }), true, 3, 3, 12, 36},
-    {"ColourTableKeptInHeaderBlock", Spec([](BmpSpec &s) {
-         s.bitsPerPixel = 8;
-         s.height = 8;
-         s.offBits = 54 + 1024;
-         s.pixelBytes = 1024 + 32;
-     }),
+    // clang-format off
+    {"ColourTableKeptInHeaderBlock", Spec([](BmpSpec &s) { s.bitsPerPixel = 8; s.height = 8; s.offBits = 54 + 1024; s.pixelBytes = 1024 + 32; }),
      true, 3, 8, 40 + 1024, 32},
     {"HeaderBlockShorterThanItsHeaderRefused", Spec([](BmpSpec &s) { s.offBits = 15; }), false, 0, 0, 0, 0},
-    {"ZeroWidthRefused", Spec([](BmpSpec &s) {
-         s.width = 0;
-         s.imageSize = 36;
-     }),
-     false, 0, 0, 0, 0},
+    {"ZeroWidthRefused", Spec([](BmpSpec &s) { s.width = 0; s.imageSize = 36; }), false, 0, 0, 0, 0},
     // Sizes that signed 32-bit arithmetic would wrap or that would allocate
     // far more than the stream brings.
-    {"StrideBeyondInt32Refused", Spec([](BmpSpec &s) {
-         s.width = 0x40000000;
-         s.height = 1;
-         s.bitsPerPixel = 32;
-         s.pixelBytes = 64;
-     }),
+    {"StrideBeyondInt32Refused", Spec([](BmpSpec &s) { s.width = 0x40000000; s.height = 1; s.bitsPerPixel = 32; s.pixelBytes = 64; }),
      false, 0, 0, 0, 0},
-    {"RowsBeyondInt64Refused", Spec([](BmpSpec &s) {
-         s.width = 0x7FFFFFFF;
-         s.height = 0x7FFFFFFF;
-         s.bitsPerPixel = 0xFFFF;
-     }),
+    {"RowsBeyondInt64Refused", Spec([](BmpSpec &s) { s.width = 0x7FFFFFFF; s.height = 0x7FFFFFFF; s.bitsPerPixel = 0xFFFF; }),
      false, 0, 0, 0, 0},
     {"HugeImageSizeRefused", Spec([](BmpSpec &s) { s.imageSize = 0x7FFFFFFF; }), false, 0, 0, 0, 0},
-    {"MostNegativeHeightRefused", Spec([](BmpSpec &s) {
-         s.height = INT32_MIN;
-         s.imageSize = 36;
-     }),
-     false, 0, 0, 0, 0},
+    {"MostNegativeHeightRefused", Spec([](BmpSpec &s) { s.height = INT32_MIN; s.imageSize = 36; }), false, 0, 0, 0, 0},
+    // clang-format on
 };
 
 void PrintTo(const ReadCase &c, std::ostream *os)

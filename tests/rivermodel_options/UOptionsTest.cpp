@@ -78,14 +78,12 @@ void UOptionsTest::opensShowingTheStoredMethods_data()
     QTest::addColumn<bool>("perimeterDrawn");
     QTest::addColumn<QString>("areaPicture");
     QTest::addColumn<QString>("perimeterPicture");
-    QTest::newRow("simple") << 0 << 0 << false << false << "AREA1"
-                            << "WP2";
-    QTest::newRow("drawn") << 1 << 1 << true << true << "AREA2"
-                           << "WP1";
-    QTest::newRow("mixed") << 1 << 0 << true << false << "AREA2"
-                           << "WP2";
-    QTest::newRow("other values mean drawn") << 7 << -2 << true << true << "AREA2"
-                                             << "WP1";
+    // clang-format off
+    QTest::newRow("simple") << 0 << 0 << false << false << "AREA1" << "WP2";
+    QTest::newRow("drawn") << 1 << 1 << true << true << "AREA2" << "WP1";
+    QTest::newRow("mixed") << 1 << 0 << true << false << "AREA2" << "WP2";
+    QTest::newRow("other values mean drawn") << 7 << -2 << true << true << "AREA2" << "WP1";
+    // clang-format on
 }
 
 void UOptionsTest::opensShowingTheStoredMethods()

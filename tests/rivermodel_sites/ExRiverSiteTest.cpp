@@ -66,25 +66,12 @@ void ExpectSame(const TExRiverSite &a, const TExRiverSite &b)
 
 TEST(ExRiverSite, FieldSiteWritesItsRecordByteForByte)
 {
-    const QByteArray expected = QByteArray::fromHex("03000000"
-                                                    "0000000000000000"
-                                                    "000000400000003F"
-                                                    "0000804000000000"
-                                                    "02000000"
-                                                    "00002041"
-                                                    "0000A041"
-                                                    "0000C03F"
-                                                    "00002041"
-                                                    "00008040"
-                                                    "00000040"
-                                                    "00"
-                                                    "08000000"
-                                                    "5344313233343536"
-                                                    "01000000"
-                                                    "4E"
-                                                    "01000000"
-                                                    "45"
-                                                    "00000000");
+    // clang-format off
+    const QByteArray expected = QByteArray::fromHex(
+        "03000000" "0000000000000000" "000000400000003F" "0000804000000000" "02000000" "00002041" "0000A041"
+        "0000C03F" "00002041" "00008040" "00000040" "00" "08000000" "5344313233343536" "01000000" "4E"
+        "01000000" "45" "00000000");
+    // clang-format on
     const TExRiverSite site = FieldSite();
     const QByteArray bytes = StreamOf(site);
     EXPECT_EQ(bytes, expected);

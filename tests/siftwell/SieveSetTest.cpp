@@ -278,18 +278,14 @@ private slots:
         QTest::addColumn<QString>("phi");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("both") << "-2"
-                              << "458.5" << true;
-        QTest::newRow("no weight") << "3"
-                                   << "" << false;
-        QTest::newRow("no phi") << ""
-                                << "10" << false;
-        QTest::newRow("minus alone") << "-"
-                                     << "10" << false;
-        QTest::newRow("minus inside") << "1-2"
-                                      << "10" << false;
-        QTest::newRow("two points") << "1"
-                                    << "1.2.3" << false;
+        // clang-format off
+        QTest::newRow("both") << "-2" << "458.5" << true;
+        QTest::newRow("no weight") << "3" << "" << false;
+        QTest::newRow("no phi") << "" << "10" << false;
+        QTest::newRow("minus alone") << "-" << "10" << false;
+        QTest::newRow("minus inside") << "1-2" << "10" << false;
+        QTest::newRow("two points") << "1" << "1.2.3" << false;
+        // clang-format on
     }
     void addDialogAppliesOnlyWholePhiAndANumber()
     {

@@ -18,19 +18,11 @@ constexpr int32_t Seed = 20240517;
 
 // Palette indices: sand tones from light to dark, then specks, then pebbles.
 enum Colour : uint8_t {
-    SandLight,
-    Sand1,
-    Sand2,
-    Sand3,
-    Sand4,
-    SandDark,
-    SpeckBrown,
-    SpeckDark,
-    PebbleLight,
-    Pebble1,
-    Pebble2,
-    Pebble3,
-    PebbleDark
+    // clang-format off
+    SandLight, Sand1, Sand2, Sand3, Sand4, SandDark,
+    SpeckBrown, SpeckDark,
+    PebbleLight, Pebble1, Pebble2, Pebble3, PebbleDark
+    // clang-format on
 };
 
 QVector<QRgb> Palette()
