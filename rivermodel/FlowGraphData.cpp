@@ -72,18 +72,22 @@ TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions
         ys.push_back(row.Y);
         stats.Rows.push_back(row);
     }
-    const std::vector<float> ranksX = RankSiteValues(xs);
-    const std::vector<float> ranksY = RankSiteValues(ys);
+    const TSiteRanking ranking = RankSites(xs, ys);
     for (std::size_t k = 0; k < stats.Rows.size(); ++k) {
-        stats.Rows[k].RankX = ranksX[k];
-        stats.Rows[k].RankY = ranksY[k];
+        stats.Rows[k].RankX = ranking.RanksX[k];
+        stats.Rows[k].RankY = ranking.RanksY[k];
     }
-    stats.Rho = SpearmanCoefficient(ranksX, ranksY);
+    stats.Rho = ranking.Rho;
     return stats;
+}
+
+QString StatValueText(std::optional<float> value, const QLocale &locale)
+{
+    return value ? FormatNumber("%f", *value, locale) : QString();
 }
 
 QStringList StatRowCells(const TStatRow &row, const QLocale &locale)
 {
     return {FormatInt(row.Site, locale), FormatNumber("%f", row.X, locale), FormatNumber("%f", row.Y, locale),
-            FormatNumber("%f", row.RankX, locale), FormatNumber("%f", row.RankY, locale)};
+            StatValueText(row.RankX, locale), StatValueText(row.RankY, locale)};
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TGraphPoint {
@@ -38,19 +39,21 @@ struct TStatRow {
     int32_t Site = 0; // grid row, 1..n
     float X = 0;
     float Y = 0;
-    float RankX = 0;
-    float RankY = 0;
+    std::optional<float> RankX; // none when x or y is not a finite number
+    std::optional<float> RankY;
 };
 
 struct TFlowStatistics {
     QString XCaption;
     QString YCaption;
     std::vector<TStatRow> Rows; // in list order
-    float Rho = 0;
+    std::optional<float> Rho;   // none when non-numbers leave fewer than two sites ranked
 };
 
 TFlowStatistics ComputeFlowStatistics(const SiteList &sites, const TGraphOptions &graph, const TCalcOptions &calc);
 
 // The grid's cells of one site row: site number, then "%f" of x, y and the
-// two ranks.
+// two ranks, a rank the site does not take left empty.
 QStringList StatRowCells(const TStatRow &row, const QLocale &locale = QLocale());
+// "%f" of a rank or the coefficient; empty when there is none.
+QString StatValueText(std::optional<float> value, const QLocale &locale = QLocale());

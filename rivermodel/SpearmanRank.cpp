@@ -116,3 +116,31 @@ float SpearmanCoefficient(const std::vector<float> &ranksX, const std::vector<fl
     const int64_t denominator = n * (n * n - 1);
     return Single(1 - 6 * sum / Extended(denominator));
 }
+
+TSiteRanking RankSites(const std::vector<float> &xs, const std::vector<float> &ys)
+{
+    const std::size_t n = std::min(xs.size(), ys.size());
+    std::vector<std::size_t> ranked; // the sites with two numbers, in site order
+    std::vector<float> rankedXs, rankedYs;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::isfinite(xs[k]) && std::isfinite(ys[k])) {
+            ranked.push_back(k);
+            rankedXs.push_back(xs[k]);
+            rankedYs.push_back(ys[k]);
+        }
+    }
+    const std::vector<float> ranksX = RankSiteValues(rankedXs);
+    const std::vector<float> ranksY = RankSiteValues(rankedYs);
+
+    TSiteRanking result;
+    result.RanksX.resize(n);
+    result.RanksY.resize(n);
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        result.RanksX[ranked[i]] = ranksX[i];
+        result.RanksY[ranked[i]] = ranksY[i];
+    }
+    const bool sitesLeftOut = ranked.size() < n;
+    if (!sitesLeftOut || ranked.size() >= 2)
+        result.Rho = SpearmanCoefficient(ranksX, ranksY);
+    return result;
+}

@@ -2,6 +2,7 @@
 // Ranking of one measured quantity over the sites, and Spearman's rank
 // coefficient of two such rankings, as the statistics grid shows them.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TSpearManEntry {
@@ -32,3 +33,16 @@ std::vector<float> RankSiteValues(const std::vector<float> &values);
 // 1 - 6 sum(d^2) / (n (n^2 - 1)) over the sites' rank differences d; 0 for
 // fewer than two sites. Applied to tied ranks as well, by design.
 float SpearmanCoefficient(const std::vector<float> &ranksX, const std::vector<float> &ranksY);
+
+// The ranking of a study's sites as the statistics grid shows it. A site whose
+// x or y is not a finite number takes no rank in either column: the others are
+// ranked among themselves and give the coefficient. When such sites leave
+// fewer than two to rank there is no coefficient; a study of fewer than two
+// sites, all ranked, has the coefficient 0 as before.
+struct TSiteRanking {
+    std::vector<std::optional<float>> RanksX; // per site, in site order
+    std::vector<std::optional<float>> RanksY;
+    std::optional<float> Rho;
+};
+
+TSiteRanking RankSites(const std::vector<float> &xs, const std::vector<float> &ys);

@@ -154,7 +154,7 @@ QString FlowGraph::StatCellText(int col, int row) const
     if (row == n + 1 && col == 1)
         return QStringLiteral("Spearman's rank");
     if (row == n + 1 && col == 2)
-        return FormatNumber("%f", stats_.Rho);
+        return StatValueText(stats_.Rho);
     return {};
 }
 

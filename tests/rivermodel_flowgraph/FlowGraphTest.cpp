@@ -28,6 +28,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -64,8 +65,10 @@ public:
     }
 };
 
-const std::vector<std::pair<float, float>> SixSites{{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f},
-                                                    {4.5f, 0.61f}, {6, 0.70f},    {8, 0.78f}};
+// Distance downstream and width per site.
+using SiteValues = std::vector<std::pair<float, float>>;
+
+const SiteValues SixSites{{0.5f, 0.21f}, {1.5f, 0.35f}, {3, 0.52f}, {4.5f, 0.61f}, {6, 0.70f}, {8, 0.78f}};
 
 QImage DrawnMarker(int style, int r, const QColor &color)
 {
@@ -103,6 +106,8 @@ private slots:
     void curveAndCorrelation();
     void fitErrorStillRefreshesTheStatistics();
     void statisticsGrid();
+    void nonNumbersTakeNoRank_data();
+    void nonNumbersTakeNoRank();
     void copyPutsVectorAndPictureOnWhite();
     void twinIsVectorOnly();
     void mouseZoomsAndPans();
@@ -258,6 +263,38 @@ void FlowGraphTest::statisticsGrid()
     };
     QCOMPARE(pixelAt(0, 2), SkinColorToQColor(GetSkinColors(1).HeadingColor));
     QCOMPARE(pixelAt(3, 7), QColor(255, 255, 224));
+}
+
+void FlowGraphTest::nonNumbersTakeNoRank_data()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::addColumn<SiteValues>("sites");
+    QTest::addColumn<QStringList>("ranks"); // "rank 1/rank 2" per site
+    QTest::addColumn<QString>("rho");
+    QTest::newRow("all NaN") << SiteValues{{nan, nan}, {nan, nan}, {nan, nan}} << QStringList{"/", "/", "/"} << "";
+    QTest::newRow("width NaN") << SiteValues{{1, nan}, {2, nan}, {3, nan}} << QStringList{"/", "/", "/"} << "";
+    // The other four are ranked among themselves: d = (1, -1, 1, -1).
+    QTest::newRow("one site NaN among five")
+        << SiteValues{{1, 2}, {2, 1}, {nan, 3}, {4, 5}, {5, 4}}
+        << QStringList{"4.00/3.00", "3.00/4.00", "/", "2.00/1.00", "1.00/2.00"} << "0.60";
+    QTest::newRow("infinite") << SiteValues{{-inf, 2}, {2, inf}, {3, 1}} << QStringList{"/", "/", "1.00/1.00"} << "";
+}
+
+void FlowGraphTest::nonNumbersTakeNoRank()
+{
+    QFETCH(SiteValues, sites);
+    QFETCH(QStringList, ranks);
+    QFETCH(QString, rho);
+    window_->setSites(sites);
+    flow_->DrawGraph();
+    const DataGrid *grid = flow_->StatGrid;
+    const int n = int(sites.size());
+    QCOMPARE(grid->rowCount(), n + 2);
+    for (int row = 1; row <= n; ++row)
+        QCOMPARE(grid->cells(3, row) + "/" + grid->cells(4, row), ranks[row - 1]);
+    QCOMPARE(grid->cells(1, n + 1), QStringLiteral("Spearman's rank"));
+    QCOMPARE(grid->cells(2, n + 1), rho);
 }
 
 void FlowGraphTest::copyPutsVectorAndPictureOnWhite()

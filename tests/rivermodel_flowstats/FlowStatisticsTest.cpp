@@ -62,8 +62,11 @@ TEST_P(RankTable, GridTextsAndCoefficient)
         EXPECT_EQ(cells[3], QLatin1String(c.rankX[k])) << "site " << k + 1;
         EXPECT_EQ(cells[4], QLatin1String(c.rankY[k])) << "site " << k + 1;
     }
-    EXPECT_EQ(FormatNumber("%f", stats.Rho, c_locale), QLatin1String(c.rho));
+    EXPECT_EQ(StatValueText(stats.Rho, c_locale), QLatin1String(c.rho));
 }
+
+const float nan = std::numeric_limits<float>::quiet_NaN();
+const float inf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, RankTable,
@@ -80,13 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
                                {2, 1, 4, 3, 5},
                                {"5.00", "4.00", "3.00", "2.00", "1.00"},
                                {"4.00", "5.00", "2.00", "3.00", "1.00"},
-                               "0.80"}),
+                               "0.80"},
+                      // A site whose x or y is not a number takes no rank; the
+                      // others are ranked among themselves: d = (1, -1, 1, -1).
+                      RankCase{"one_site_nan_among_five",
+                               {1, 2, nan, 4, 5},
+                               {2, 1, 3, 5, 4},
+                               {"4.00", "3.00", "", "2.00", "1.00"},
+                               {"3.00", "4.00", "", "1.00", "2.00"},
+                               "0.60"},
+                      RankCase{"infinities_left_out",
+                               {1, inf, 3, 2, 7},
+                               {1, 2, 3, 4, -inf},
+                               {"3.00", "", "1.00", "2.00", ""},
+                               {"3.00", "", "2.00", "1.00", ""},
+                               "0.50"},
+                      // Fewer than two sites left: no coefficient at all.
+                      RankCase{"all_nan", {nan, nan, nan}, {nan, nan, nan}, {"", "", ""}, {"", "", ""}, ""},
+                      RankCase{"y_column_nan", {1, 2, 3}, {nan, nan, nan}, {"", "", ""}, {"", "", ""}, ""},
+                      RankCase{"one_left", {inf, 4}, {1, 2}, {"", "1.00"}, {"", "1.00"}, ""}),
     [](const ::testing::TestParamInfo<RankCase> &info) { return std::string(info.param.name); });
 
 TEST(SpearmanRank, TiesUseTheFormulaNotPearsonOnRanks)
 {
     // d = (2.5-1, 2.5-3, 1-2): sum 4.5, 1 - 27/24.
-    EXPECT_FLOAT_EQ(StatisticsOf({1.004f, 1.001f, 2}, {3, 1, 2}).Rho, 0.125f);
+    EXPECT_FLOAT_EQ(StatisticsOf({1.004f, 1.001f, 2}, {3, 1, 2}).Rho.value(), 0.125f);
 }
 
 TEST(SpearmanRank, ThousandsOfReversedSitesGiveExactlyMinusOne)
@@ -97,22 +118,7 @@ TEST(SpearmanRank, ThousandsOfReversedSitesGiveExactlyMinusOne)
         xs.push_back(float(i));
         ys.push_back(float(1301 - i));
     }
-    EXPECT_EQ(StatisticsOf(xs, ys).Rho, -1.0f);
-}
-
-TEST(SpearmanRank, NonFiniteValuesKeepTheOtherRanksFinite)
-{
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
-    const TFlowStatistics stats = StatisticsOf({1, nan, 3, inf, -inf}, {2, 1, nan, 4, 5});
-    for (const TStatRow &row : stats.Rows) {
-        EXPECT_TRUE(std::isfinite(row.RankX));
-        EXPECT_TRUE(std::isfinite(row.RankY));
-    }
-    EXPECT_TRUE(std::isfinite(stats.Rho));
-    EXPECT_EQ(RankKey(nan), 0);
-    EXPECT_EQ(RankKey(inf), std::numeric_limits<int64_t>::max());
-    EXPECT_EQ(RankKey(-inf), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(StatisticsOf(xs, ys).Rho.value(), -1.0f);
 }
 
 TEST(SpearmanRank, ValuesThatRoundAlikeShareTheMeanRank)
