@@ -1,12 +1,14 @@
 #include "common/info/HelpService.h"
 
 #include "common/info/HelpWindow.h"
+#include "platform/BinStream.h"
 #include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpEngine>
@@ -14,6 +16,38 @@
 #include <QKeyEvent>
 #include <QThread>
 #include <QUrl>
+
+namespace {
+QString HelpProblem(const QString &what, const QString &pathAndReason)
+{
+    return what + QLatin1Char('\r') + pathAndReason;
+}
+
+QString CannotReadHelp(const QString &pathAndReason)
+{
+    return HelpProblem(QStringLiteral("Help file cannot be read"), pathAndReason);
+}
+
+QString DamagedHelp(const QString &path)
+{
+    return CannotReadHelp(path + QStringLiteral("\rThe file is damaged or is not a help file"));
+}
+
+// Collections and documentation files are SQLite databases. The engine takes
+// any other file for a collection without help in it, so the header is read
+// first (the file is known to be a regular one).
+bool StartsAsHelpFile(const QString &path)
+{
+    static const QByteArray header("SQLite format 3", 16); // with its closing zero
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+} // namespace
+
+QString NoHelpTopicsLine()
+{
+    return QStringLiteral("Help file holds no topics");
+}
 
 void AssignHelpContexts(std::initializer_list<HelpContext> table)
 {
@@ -46,7 +80,13 @@ HelpService::HelpService(const QString &baseName, QWidget *window)
 HelpService::~HelpService()
 {
     delete helpWindow_;
+    CloseEngine();
+}
+
+void HelpService::CloseEngine()
+{
     WaitForBackgroundReading();
+    engine_.reset();
 }
 
 // The engine reads its contents and index on threads of its own, started when
@@ -79,15 +119,60 @@ bool HelpService::Available()
     if (triedSetup_)
         return setupOk_;
     triedSetup_ = true;
-    if (!QFileInfo(CollectionFile()).isFile())
-        return false;
-    engine_ = std::make_unique<QHelpEngine>(CollectionFile());
-    // The program folder may not be writable.
-    engine_->setReadOnly(true);
-    setupOk_ = engine_->setupData() && !engine_->registeredDocumentations().isEmpty();
+    problem_ = OpenCollection();
+    setupOk_ = problem_.isEmpty();
     if (!setupOk_)
-        engine_.reset();
+        CloseEngine();
     return setupOk_;
+}
+
+// The help engine opens whatever stands at a name and waits on a pipe for
+// good, and reads a damaged file as one without topics: the collection and
+// the documentation it names are looked at as all content is, before the
+// engine reads them, and what they hold is checked once they are open.
+QString HelpService::OpenCollection()
+{
+    const QFileInfo expected(CollectionFile());
+    if (!expected.exists() && !expected.isSymLink())
+        return HelpProblem(QStringLiteral("Help file not found"), CollectionFile());
+    const QString folder = ContentPaths::programFolder();
+    try {
+        const QString collection = ContentPaths::openable(
+            folder, QStringLiteral("Help/") + baseName_ + QStringLiteral(".qhc"), HelpFileLimit);
+        if (!StartsAsHelpFile(collection))
+            return DamagedHelp(collection);
+        engine_ = std::make_unique<QHelpEngine>(collection);
+        // The program folder may not be writable.
+        engine_->setReadOnly(true);
+        if (!engine_->setupData())
+            return DamagedHelp(collection);
+        const QStringList spaces = engine_->registeredDocumentations();
+        if (spaces.isEmpty())
+            return HelpProblem(NoHelpTopicsLine(), collection);
+        for (const QString &space : spaces) {
+            const QString problem = DocumentationProblem(space);
+            if (!problem.isEmpty())
+                return problem;
+        }
+    } catch (const EFileFormat &e) {
+        return CannotReadHelp(e.message());
+    }
+    return {};
+}
+
+QString HelpService::DocumentationProblem(const QString &space) const
+{
+    const QString documentation = ContentPaths::openable(ContentPaths::programFolder(),
+                                                         engine_->documentationFileName(space), HelpFileLimit);
+    if (!StartsAsHelpFile(documentation))
+        return DamagedHelp(documentation);
+    const QList<QUrl> topics = engine_->files(space, QString(), QStringLiteral("htm"));
+    if (topics.isEmpty())
+        return HelpProblem(NoHelpTopicsLine(), documentation);
+    // A file cut short may still list its topics but give none of them.
+    if (engine_->fileData(topics.constFirst()).isEmpty())
+        return DamagedHelp(documentation);
+    return {};
 }
 
 std::map<int, QString> HelpService::PopupTopics()
@@ -150,7 +235,7 @@ bool HelpService::ShowWindow(bool index)
 {
     AssignPopupTexts();
     if (!SetUp()) {
-        CurrentPrompter().inform(QStringLiteral("Help file not found") + QLatin1Char('\r') + CollectionFile());
+        CurrentPrompter().inform(problem_);
         return false;
     }
     if (!helpWindow_)

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -20,6 +21,12 @@
 class QAction;
 class QHelpEngine;
 class QWidget;
+
+// The largest help collection or documentation file the programs open.
+constexpr int64_t HelpFileLimit = int64_t(64) << 20;
+// The first line of the message for a collection that opens but has nothing
+// to show.
+QString NoHelpTopicsLine();
 
 class HelpService : public QObject {
     Q_OBJECT
@@ -31,8 +38,11 @@ public:
 
     QString CollectionFile() const;
     QString ProgramName() const;
-    // The collection exists and opens.
+    // The collection and its documentation pass the content checks, open,
+    // and hold topics.
     bool Available();
+    // Why Available() is false, as the message says it.
+    QString Problem() const { return problem_; }
 
     // Enables Contents and Search when the collection file is there, and
     // makes each control under the window that carries a "helpContext" number
@@ -40,7 +50,8 @@ public:
     // first asked, both are disabled again.
     void SetupHelp(QAction *contents, QAction *search);
     // The help window on its contents, or on its index with an empty filter.
-    // Without a collection: a message that names the file expected.
+    // Without a usable collection: a message that names the file and says
+    // what is wrong with it.
     void ShowContents();
     void ShowSearch();
     // F1 anywhere in the window opens the contents; the key goes on as usual.
@@ -56,6 +67,12 @@ private:
     bool ShowWindow(bool index);
     // Opens the collection once; on failure disables Contents and Search.
     bool SetUp();
+    // Gives what is wrong with the collection, or nothing when it is usable.
+    QString OpenCollection();
+    // The same for one documentation file the collection names; raises
+    // EFileFormat when the content checks refuse it.
+    QString DocumentationProblem(const QString &space) const;
+    void CloseEngine();
     void AssignPopupTexts();
     void WaitForBackgroundReading() const;
     bool AsksForPopupText(QObject *watched, QEvent *event) const;
@@ -64,6 +81,7 @@ private:
     QString baseName_;
     QWidget *window_;
     std::unique_ptr<QHelpEngine> engine_;
+    QString problem_;
     bool triedSetup_ = false;
     bool setupOk_ = false;
     bool popupsAssigned_ = false;

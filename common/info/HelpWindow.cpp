@@ -1,6 +1,7 @@
 #include "common/info/HelpWindow.h"
 
 #include "common/frame/CentreOnOwner.h"
+#include "common/info/HelpService.h"
 #include "common/info/HelpTopicView.h"
 
 #include <QHelpContentWidget>
@@ -75,9 +76,16 @@ HelpWindow::HelpWindow(QHelpEngine &engine, const QString &program, QWidget *par
     connect(filter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
 
     connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        contentsRead_ = true;
         if (waiting_ == Waiting::FirstTopic)
             showFirstTopic();
     });
+    // Contents read before this window was made are known only by their rows;
+    // without rows, they are read again to learn whether there are none.
+    QHelpContentModel *model = engine_.contentModel();
+    contentsRead_ = model->rowCount() > 0;
+    if (!contentsRead_ && !model->isCreatingContents())
+        model->createContents(QString());
     connect(engine_.indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
         if (waiting_ == Waiting::FirstIndexEntry)
             showFirstIndexEntry();
@@ -102,11 +110,15 @@ void HelpWindow::showIndexTab()
 void HelpWindow::showFirstTopic()
 {
     QHelpContentModel *model = engine_.contentModel();
-    if (model->isCreatingContents() || model->rowCount() == 0) {
+    if (model->isCreatingContents() || !contentsRead_) {
         waiting_ = Waiting::FirstTopic;
         return;
     }
     waiting_ = Waiting::Nothing;
+    if (model->rowCount() == 0) {
+        topic_->setPlainText(NoHelpTopicsLine());
+        return;
+    }
     const QModelIndex first = model->index(0, 0);
     engine_.contentWidget()->expand(first);
     engine_.contentWidget()->setCurrentIndex(first);

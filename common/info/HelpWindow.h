@@ -1,8 +1,9 @@
 #pragma once
 // The help window: modeless, one per program. A contents tab, an index tab
 // with its filter line, and the topic shown from the collection itself. It
-// never shows an empty page: it opens on the program's first topic, and a
-// single click on an entry shows that entry's topic.
+// never shows an empty page: it opens on the program's first topic, a single
+// click on an entry shows that entry's topic, and contents without a topic
+// say so.
 #include <QWidget>
 
 class QHelpEngine;
@@ -43,4 +44,5 @@ private:
     QLineEdit *filter_;
     HelpTopicView *topic_;
     Waiting waiting_ = Waiting::Nothing;
+    bool contentsRead_ = false; // the contents model has been filled at least once
 };

@@ -1,10 +1,12 @@
 // The Information page as the four programs set it up: the raw targets of
 // clicked links, where links lead, the history buttons, the font and
-// background menus, Copy enabling, the picture popup and help without a
-// collection.
+// background menus, Copy enabling, the picture popup, and help without a
+// usable collection.
 #include "common/info/InformationPage.h"
 #include "common/frame/ProgramProfile.h"
 #include "common/info/HelpService.h"
+#include "common/info/HelpTopicView.h"
+#include "common/info/HelpWindow.h"
 #include "common/info/InfoPageProfile.h"
 #include "common/info/InfoViewer.h"
 #include "common/media/MediaLauncher.h"
@@ -23,6 +25,7 @@
 #include <QHelpLink>
 #include <QImage>
 #include <QMenu>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -483,35 +486,126 @@ private slots:
         }
     }
 
-    // No collection, or a file in its place that does not open: asking for
-    // help says which file was expected, and both commands end up greyed
-    // (a file that is there is offered until help is first asked for).
+    // A collection that is missing, refused by the content checks, damaged or
+    // without topics, or whose documentation is: asking for help gives a
+    // message that names the file and says what is wrong, opens no window and
+    // never waits on a pipe; both commands end up greyed (a file that is
+    // there is offered until help is first asked for).
+    void helpWithoutAUsableCollection_data()
+    {
+        QTest::addColumn<QString>("file"); // the file spoilt: "qhc" or "qch"
+        QTest::addColumn<QString>("spoilt");
+        QTest::addColumn<QString>("message"); // after the file's path
+        const QString cannotRead = QStringLiteral("Help file cannot be read\r");
+        const QString damaged = QStringLiteral("\rThe file is damaged or is not a help file");
+        QTest::newRow("no collection") << "qhc"
+                                       << "missing"
+                                       << "Help file not found\r";
+        QTest::newRow("collection is a pipe") << "qhc"
+                                              << "pipe" << cannotRead + "\r" + NotRegularFileLine();
+        QTest::newRow("collection too large") << "qhc"
+                                              << "huge" << cannotRead + "\r" + FileTooLargeLine();
+        QTest::newRow("collection damaged") << "qhc"
+                                            << "damaged" << cannotRead + damaged;
+        QTest::newRow("collection outside the folder") << "qhc"
+                                                       << "outside" << cannotRead + "\r" + OutsideFolderLine();
+        QTest::newRow("documentation is a pipe") << "qch"
+                                                 << "pipe" << cannotRead + "\r" + NotRegularFileLine();
+        QTest::newRow("documentation too large") << "qch"
+                                                 << "huge" << cannotRead + "\r" + FileTooLargeLine();
+        QTest::newRow("documentation damaged") << "qch"
+                                               << "damaged" << cannotRead + damaged;
+    }
+
     void helpWithoutAUsableCollection()
     {
-        for (const bool damagedFileThere : {false, true}) {
-            QTemporaryDir programFolder;
-            const QString expected = programFolder.filePath(QStringLiteral("Help/GravelonHelp.qhc"));
-            if (damagedFileThere) {
-                QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("Help")));
-                QFile damaged(expected);
-                QVERIFY(damaged.open(QIODevice::WriteOnly));
-                damaged.write("not a help collection");
-            }
-            ContentPaths::setProgramFolder(programFolder.path());
-            ScriptedPrompter prompter;
-            SetPrompter(&prompter);
-            QWidget window;
-            HelpService help(QStringLiteral("GravelonHelp"), &window);
+        QFETCH(QString, file);
+        QFETCH(QString, spoilt);
+        QFETCH(QString, message);
+        QTemporaryDir programFolder;
+        QTemporaryDir elsewhere;
+        const QDir help(programFolder.filePath(QStringLiteral("Help")));
+        QVERIFY(help.mkpath(QStringLiteral(".")));
+        const QString built = QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Gravelon/Help/GravelonHelp.");
+        for (const QString suffix : {"qhc", "qch"})
+            if (suffix != file)
+                QVERIFY(QFile::copy(built + suffix, help.filePath(QStringLiteral("GravelonHelp.") + suffix)));
+        const QString path = help.filePath(QStringLiteral("GravelonHelp.") + file);
+        if (spoilt == QLatin1String("pipe")) {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (spoilt == QLatin1String("huge")) {
+            QFile huge(path); // sparse: nothing is written
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(HelpFileLimit + 1));
+        } else if (spoilt == QLatin1String("damaged")) {
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(4096, 'x'));
+        } else if (spoilt == QLatin1String("outside")) {
+            const QString real = elsewhere.filePath(QStringLiteral("GravelonHelp.qhc"));
+            QVERIFY(QFile::copy(built + file, real));
+            QVERIFY(QFile::link(real, path));
+        }
+        ContentPaths::setProgramFolder(programFolder.path());
+        ScriptedPrompter prompter;
+        SetPrompter(&prompter);
+        QWidget window;
+        {
+            HelpService service(QStringLiteral("GravelonHelp"), &window);
             QAction contents(QStringLiteral("&Contents"));
             QAction search(QStringLiteral("&Search for Help On..."));
-            help.SetupHelp(&contents, &search);
-            QCOMPARE(contents.isEnabled() && search.isEnabled(), damagedFileThere);
-            help.ShowContents();
-            QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Help file not found\r") + expected});
+            service.SetupHelp(&contents, &search);
+            service.ShowContents();
+            const int firstBreak = message.indexOf(QLatin1Char('\r')) + 1;
+            QCOMPARE(prompter.texts(), QStringList{message.left(firstBreak) + path + message.mid(firstBreak)});
+            QVERIFY(window.findChildren<HelpWindow *>().isEmpty());
             QVERIFY(!contents.isEnabled() && !search.isEnabled());
-            SetPrompter(nullptr);
-            ContentPaths::setProgramFolder(QString());
         }
+        SetPrompter(nullptr);
+        ContentPaths::setProgramFolder(QString());
+    }
+
+    // A collection whose documentation lists topics, but none in its
+    // contents: the window says so where the topic would be.
+    void contentsWithoutTopicsSaySo()
+    {
+        // Compiled where the program reads it, so that the collection names
+        // its documentation inside the program folder.
+        QTemporaryDir programFolder;
+        const QDir help(programFolder.filePath(QStringLiteral("Help")));
+        QVERIFY(help.mkpath(QStringLiteral(".")));
+        const auto write = [&help](const char *name, const QByteArray &bytes) {
+            QFile file(help.filePath(QLatin1String(name)));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("Empty.qhp",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">"
+                      "<namespace>test.empty</namespace><virtualFolder>doc</virtualFolder>"
+                      "<filterSection><toc/><keywords/><files><file>page.htm</file></files>"
+                      "</filterSection></QtHelpProject>\n"));
+        QVERIFY(write("page.htm", "<html><body><p>A page outside the contents.</p></body></html>"));
+        QVERIFY(write("Empty.qhcp",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QHelpCollectionProject "
+                      "version=\"1.0\"><docFiles><generate><file><input>Empty.qhp</input>"
+                      "<output>Empty.qch</output></file></generate><register><file>Empty.qch</file>"
+                      "</register></docFiles></QHelpCollectionProject>\n"));
+        QProcess generator;
+        generator.start(QStringLiteral(TIDEMARK_QHELPGENERATOR),
+                        {help.filePath(QStringLiteral("Empty.qhcp")), QStringLiteral("-o"),
+                         help.filePath(QStringLiteral("EmptyHelp.qhc"))});
+        QVERIFY(generator.waitForFinished(30000) && generator.exitCode() == 0);
+
+        ContentPaths::setProgramFolder(programFolder.path());
+        ScriptedPrompter prompter;
+        SetPrompter(&prompter);
+        QWidget window;
+        HelpService service(QStringLiteral("EmptyHelp"), &window);
+        service.ShowContents();
+        QVERIFY(prompter.texts().isEmpty());
+        HelpWindow *shown = window.findChild<HelpWindow *>();
+        QVERIFY(shown);
+        QTRY_COMPARE(shown->topic()->toPlainText(), NoHelpTopicsLine());
+        SetPrompter(nullptr);
+        ContentPaths::setProgramFolder(QString());
     }
 
     // The four built collections: a contents tree, a keyword for every topic,

@@ -1,7 +1,8 @@
 // The help window of each program, as a pupil opens it: by F1, by Help >
 // Contents and by Help > Search, it shows a topic at once; a single click on
 // an entry shows that entry's topic; its caption names the program only; it
-// lies on the main window and on the screen.
+// lies on the main window and on the screen; a pipe in place of the help
+// brings a message at once.
 #include "Gravelon/BedLoad.h"
 #include "common/frame/ScreenWidth.h"
 #include "common/info/HelpTopicView.h"
@@ -11,7 +12,9 @@
 #include "eddyworks/GeogMain.h"
 #include "gaugeline/DataMain.h"
 #include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 #include "siftwell/QbMain.h"
 
 #include <QAction>
@@ -28,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,6 +201,35 @@ private slots:
         QTest::keyClicks(help->filter(), QStringLiteral("Print"));
         QTRY_COMPARE(help->topic()->source().fileName(), QStringLiteral("printing.htm"));
         help->close();
+    }
+
+    // F1 with a pipe where the collection's documentation should be: a
+    // message at once, no window, and the program goes on.
+    void f1OnAPipeSaysSo()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Help")));
+        QVERIFY(QFile::copy(QStringLiteral(TIDEMARK_PROGRAMS_DIR "/Eddyworks/Help/EddyworksHelp.qhc"),
+                            folder.filePath(QStringLiteral("Help/EddyworksHelp.qhc"))));
+        const QString pipe = folder.filePath(QStringLiteral("Help/EddyworksHelp.qch"));
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        SetScreenWidthSource([] { return 1280; });
+        ContentPaths::setProgramFolder(folder.path());
+        TGMainFrm window;
+        window.UseSettingsStore(std::make_unique<MemorySettingsStore>());
+        window.FormCreate({QStringLiteral("eddyworks")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+
+        ScriptedPrompter prompter;
+        SetPrompter(&prompter);
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_F1);
+        SetPrompter(nullptr);
+        QCOMPARE(prompter.texts(),
+                 QStringList{QStringLiteral("Help file cannot be read\r") + pipe + QLatin1Char('\r')
+                             + NotRegularFileLine()});
+        QVERIFY(!helpWindowOf(window));
     }
 
     // Centred on the main window, and wholly on the screen.
