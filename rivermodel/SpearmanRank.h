@@ -38,7 +38,7 @@ float SpearmanCoefficient(const std::vector<float> &ranksX, const std::vector<fl
 // x or y is not a finite number takes no rank in either column: the others are
 // ranked among themselves and give the coefficient. When such sites leave
 // fewer than two to rank there is no coefficient; a study of fewer than two
-// sites, all ranked, has the coefficient 0 as before.
+// sites, all of them ranked, has the coefficient 0.
 struct TSiteRanking {
     std::vector<std::optional<float>> RanksX; // per site, in site order
     std::vector<std::optional<float>> RanksY;
