@@ -19,6 +19,16 @@ const QStringList &Headings()
     return headings;
 }
 
+namespace {
+
+// The size column's text: the opening in mm, or "Residue" on the pan.
+QString MmText(int32_t phi, bool residue, const QLocale &locale)
+{
+    return residue ? QStringLiteral("Residue") : FormatNumber("%3.3f", PhiToMm(phi), locale);
+}
+
+} // namespace
+
 std::vector<Row> RowsOf(const TDefSieveArray &set, const QLocale &locale)
 {
     std::vector<Row> rows;
@@ -27,7 +37,7 @@ std::vector<Row> RowsOf(const TDefSieveArray &set, const QLocale &locale)
     const int32_t last = set.back().Phi;
     for (const TDefSieveRec &entry : set) {
         Row row;
-        row.mm = entry.Phi < last ? FormatNumber("%3.3f", PhiToMm(entry.Phi), locale) : QStringLiteral("Residue");
+        row.mm = MmText(entry.Phi, entry.Phi >= last, locale);
         row.phi = FormatNumber("%d", entry.Phi, locale);
         row.weight = ShownValue("%f", entry.EmptyWeight, locale);
         rows.push_back(row);
@@ -56,16 +66,28 @@ bool HasPhi(const TDefSieveArray &set, int32_t phi)
 
 // As the site's match to a new set carries sediment: only a sieve with a
 // full weight above 0 holds any.
-float GramsOffTheSet(const TDefSieveArray &set, const TQbSite &site)
+LostSediment SedimentOffTheSet(const TDefSieveArray &set, const NamedSite &named)
 {
-    float grams = 0;
+    const TQbSite &site = *named.site;
+    LostSediment lost{named.name, 0, {}};
+    const int32_t last = site.SieveCount() > 0 ? site.GetSieve(site.SieveCount() - 1).Phi : 0;
     for (int i = 0; i < site.SieveCount(); ++i) {
         const TSieveRec sieve = site.GetSieve(i);
         const float sediment = Single(Extended(sieve.FullWeight) - sieve.EmptyWeight);
-        if (sieve.FullWeight > 0 && sediment > 0 && !HasPhi(set, sieve.Phi))
-            grams = Single(Extended(grams) + sediment);
+        if (sieve.FullWeight > 0 && sediment > 0 && !HasPhi(set, sieve.Phi)) {
+            lost.grams = Single(Extended(lost.grams) + sediment);
+            lost.sizes.push_back({sieve.Phi, sieve.Phi >= last});
+        }
     }
-    return grams;
+    return lost;
+}
+
+// "phi 3 (0.125 mm)", or "phi 5 (Residue)" for a pan.
+QString SizeText(const LostSize &size, const QLocale &locale)
+{
+    const QString mm = MmText(size.phi, size.residue, locale);
+    return QStringLiteral("phi %1 (%2)")
+        .arg(FormatNumber("%d", size.phi, locale), size.residue ? mm : mm + QStringLiteral(" mm"));
 }
 
 } // namespace
@@ -127,9 +149,9 @@ std::vector<LostSediment> SedimentLost(const TDefSieveArray &set, const std::vec
 {
     std::vector<LostSediment> lost;
     for (const NamedSite &named : sites) {
-        const float grams = GramsOffTheSet(set, *named.site);
-        if (grams > 0)
-            lost.push_back({named.name, grams});
+        LostSediment site = SedimentOffTheSet(set, named);
+        if (site.grams > 0)
+            lost.push_back(std::move(site));
     }
     return lost;
 }
@@ -138,9 +160,13 @@ QString LostSedimentQuestion(const std::vector<LostSediment> &lost, const QLocal
 {
     QString text = QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
                                   "removes:");
-    for (const LostSediment &site : lost)
+    for (const LostSediment &site : lost) {
+        QStringList sizes;
+        for (const LostSize &size : site.sizes)
+            sizes << SizeText(size, locale);
         text += QLatin1Char('\r') + site.site + QStringLiteral(": ") + FormatNumber("%f", site.grams, locale)
-            + QStringLiteral(" g");
+            + QStringLiteral(" g on ") + sizes.join(QStringLiteral(", "));
+    }
     return text + QLatin1Char('\r') + QStringLiteral("Do you want to apply the new set?");
 }
 

@@ -67,19 +67,27 @@ constexpr int32_t HighestPhi = 14;
 // weight) was added and the set sorted.
 QString AddSize(TDefSieveArray &set, int32_t phi, float weight, const QString &typedPhi);
 
+// A size that a new set no longer has while a site holds sediment on it; the
+// site's finest entry is its residue (the pan).
+struct LostSize {
+    int32_t phi;
+    bool residue;
+};
 // Sediment that matching a site to a new set would drop: the grams weighed
-// on the sizes the set no longer has.
+// on the sizes the set no longer has, and those sizes, coarsest first.
 struct LostSediment {
     QString site; // the site's name
     float grams;
+    std::vector<LostSize> sizes;
 };
 struct NamedSite {
     QString name;
     const TQbSite *site;
 };
 std::vector<LostSediment> SedimentLost(const TDefSieveArray &set, const std::vector<NamedSite> &sites);
-// The question asked before such a set is applied, naming each site and its
-// grams; the answer that keeps the sediment is the default.
+// The question asked before such a set is applied, naming each site, its
+// grams and the sizes they lie on (phi and mm, as the grid shows them); the
+// answer that keeps the sediment is the default.
 QString LostSedimentQuestion(const std::vector<LostSediment> &lost, const QLocale &locale = QLocale());
 
 } // namespace SieveSet

@@ -1,5 +1,6 @@
 #include "common/info/InfoViewer.h"
 
+#include "common/info/PictureFit.h"
 #include "common/info/PictureResource.h"
 #include "platform/BinStream.h"
 #include "platform/ContentPaths.h"
@@ -42,6 +43,8 @@ InfoViewer::InfoViewer(QWidget *parent) : QTextBrowser(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     document()->setDefaultStyleSheet(LinkStyle);
+    // Fitting the pictures changes formats; a page read only keeps no undo steps.
+    document()->setUndoRedoEnabled(false);
     setDefaultFont(QStringLiteral("Comic Sans MS"), 14);
     setDefaultBackground(clWhite);
     connect(this, &QTextBrowser::anchorClicked, this, &InfoViewer::anchorActivated);
@@ -70,6 +73,18 @@ void InfoViewer::showText(const QString &html)
     setExtraSelections({});
     setHtml(html);
     document()->setBaseUrl(base);
+    fitPictures();
+}
+
+void InfoViewer::fitPictures()
+{
+    FitPictures(*document(), viewport()->width() - 2 * document()->documentMargin());
+}
+
+void InfoViewer::resizeEvent(QResizeEvent *event)
+{
+    QTextBrowser::resizeEvent(event);
+    fitPictures();
 }
 
 QImage InfoViewer::resolveImage(const QUrl &name) const

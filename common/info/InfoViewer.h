@@ -3,7 +3,8 @@
 // reader's font on the reader's background. It never follows a link itself:
 // a click gives the href exactly as the page writes it ("£Float.ogv",
 // "page two.htm"), and the page decides what to do. Pictures come only from
-// inside the HTML folder.
+// inside the HTML folder; one wider than the viewer is shown narrower, in
+// proportion, so that a page never scrolls sideways on a small screen.
 #include "common/info/ViewerDefaults.h"
 
 #include <QImage>
@@ -47,6 +48,7 @@ signals:
     void rightClicked(const QPoint &globalPosition, const QImage &picture);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -54,6 +56,7 @@ protected:
 
 private:
     void showText(const QString &html);
+    void fitPictures();
     void anchorActivated();
     void highlightAnchor(const QPoint &position);
 

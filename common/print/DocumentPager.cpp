@@ -1,5 +1,6 @@
 #include "common/print/DocumentPager.h"
 
+#include "common/info/PictureFit.h"
 #include "common/info/PictureResource.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+
+#include <limits>
 
 namespace {
 
@@ -82,6 +85,8 @@ DocumentPager::DocumentPager(const QTextDocument &source, ImageResolver resolver
     : document_(std::make_unique<PaperDocument>(std::move(resolver))), paper_(paper)
 {
     copyContent(source, *document_);
+    // Paper shows each picture at its page's size, whatever room the viewer had.
+    FitPictures(*document_, std::numeric_limits<qreal>::infinity());
     blackenText(*document_);
     setPaperMargins(*document_);
     document_->documentLayout()->setPaintDevice(&device);

@@ -89,11 +89,12 @@ TEST(SieveSetRules, AddingASizeKeepsPhiWhereMillimetresAreFinite)
     }
 }
 
-// Before a set is applied: the sites, and the grams on the sizes it drops.
-TEST(SieveSetRules, SedimentLostNamesTheSitesAndTheirGrams)
+// Before a set is applied: the sites, the grams on the sizes it drops, and
+// those sizes, the site's pan among them.
+TEST(SieveSetRules, SedimentLostNamesTheSitesTheirGramsAndTheSizes)
 {
     const TDefSieveArray old = Set({{2, 300}, {3, 290}, {4, 280}, {5, 270}});
-    TQbSite weighed; // 4.3 g on phi 4, 15.3 g on phi 3
+    TQbSite weighed; // 15.3 g on phi 3, 4.3 g on phi 4, 20 g in the pan (phi 5)
     weighed.InitSieves(old);
     weighed.SetFullWeight(1, 305.3f);
     weighed.SetFullWeight(2, 284.3f);
@@ -106,28 +107,39 @@ TEST(SieveSetRules, SedimentLostNamesTheSitesAndTheirGrams)
     const std::vector<SieveSet::NamedSite> sites = {
         {"Site 1", &weighed}, {"Site 2", &unweighed}, {"Site 3", &emptyOn4}};
 
+    // clang-format off
     const struct {
         const char *name;
         TDefSieveArray set;
-        std::vector<std::pair<QString, float>> lost;
+        float grams; // Site 1's, the only site that loses any; 0 for none
+        std::vector<std::pair<int32_t, bool>> sizes; // phi, residue
     } cases[] = {
-        {"phi 4 removed", Set({{2, 300}, {3, 290}, {5, 270}}), {{"Site 1", 4.3f}}},
-        {"phi 3 and 4 removed", Set({{2, 300}, {5, 270}}), {{"Site 1", 19.6f}}},
-        {"a size added", Set({{1, 310}, {2, 300}, {3, 290}, {4, 280}, {5, 270}}), {}},
-        {"the same set", old, {}},
+        {"phi 4 removed",       Set({{2, 300}, {3, 290}, {5, 270}}),                     4.3f,  {{4, false}}},
+        {"phi 3 and 4 removed", Set({{2, 300}, {5, 270}}),                               19.6f, {{3, false}, {4, false}}},
+        {"the pan removed",     Set({{2, 300}, {3, 290}, {4, 280}}),                     20.0f, {{5, true}}},
+        {"a size added",        Set({{1, 310}, {2, 300}, {3, 290}, {4, 280}, {5, 270}}), 0,     {}},
+        {"the same set",        old,                                                     0,     {}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<SieveSet::LostSediment> lost = SieveSet::SedimentLost(c.set, sites);
-        ASSERT_EQ(lost.size(), c.lost.size());
-        for (size_t i = 0; i < lost.size(); ++i) {
-            EXPECT_EQ(lost[i].site, c.lost[i].first);
-            EXPECT_NEAR(lost[i].grams, c.lost[i].second, 1e-3);
-        }
+        ASSERT_EQ(lost.size(), c.grams > 0 ? 1u : 0u);
+        if (lost.empty())
+            continue;
+        EXPECT_EQ(lost[0].site, "Site 1");
+        EXPECT_NEAR(lost[0].grams, c.grams, 1e-3);
+        std::vector<std::pair<int32_t, bool>> sizes;
+        for (const SieveSet::LostSize &size : lost[0].sizes)
+            sizes.emplace_back(size.phi, size.residue);
+        EXPECT_EQ(sizes, c.sizes);
     }
-    EXPECT_EQ(SieveSet::LostSedimentQuestion({{"Site 1", 4.3f}, {"Site 4", 15.25f}}, English),
+    EXPECT_EQ(SieveSet::LostSedimentQuestion(
+                  {{"Site 1", 4.3f, {{4, false}}}, {"Site 4", 35.25f, {{-1, false}, {0, false}, {5, true}}}}, English),
               "The new sieve set no longer has sizes that hold weighed sediment. Applying it removes:\r"
-              "Site 1: 4.30 g\rSite 4: 15.25 g\rDo you want to apply the new set?");
+              "Site 1: 4.30 g on phi 4 (0.063 mm)\r"
+              "Site 4: 35.25 g on phi -1 (2.000 mm), phi 0 (1.000 mm), phi 5 (Residue)\r"
+              "Do you want to apply the new set?");
 }
 
 TEST(SieveSetRules, ReadingTheGridChecksEachRowAndChangesNothingWhenRefused)

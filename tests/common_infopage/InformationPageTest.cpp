@@ -10,6 +10,7 @@
 #include "common/info/InfoPageProfile.h"
 #include "common/info/InfoViewer.h"
 #include "common/media/MediaLauncher.h"
+#include "common/print/DocumentPager.h"
 #include "platform/ContentPaths.h"
 #include "platform/InfoHistory.h"
 #include "platform/Prompter.h"
@@ -445,6 +446,57 @@ private slots:
         QVERIFY(f.page->CopyImage1->isEnabled());
         QVERIFY(f.page->ViewerPopup->isVisible());
         f.page->ViewerPopup->hide();
+    }
+
+    // A picture wider than the viewer is shown narrower, in proportion, so
+    // that the page never scrolls sideways; with room again, and on paper, it
+    // has the page's size.
+    void widePicturesFitTheViewer()
+    {
+        Fixture f(InfoPageProfile::eddyworks());
+        f.show();
+        picture(520, 100, Qt::green).save(f.folder.html() + QStringLiteral("images/Map.png"));
+        f.page->LoadPage(f.writePage(QStringLiteral("a.htm"),
+                                     QStringLiteral("<p>Text</p><p><img src=\"images/Map.png\" width=\"390\" "
+                                                    "height=\"75\"></p><p><img src=\"images/Map.png\"></p>")));
+        InfoViewer &viewer = *f.page->Viewer;
+        const auto pictureSizes = [](const QTextDocument &document) {
+            QList<QSizeF> sizes;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().isImageFormat()) {
+                        const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+                        sizes << QSizeF(format.width(), format.height());
+                    }
+            return sizes;
+        };
+        const QList<QSizeF> pageSizes{QSizeF(390, 75), QSizeF(520, 100)};
+
+        for (const int width : {300, 450, 250}) {
+            f.page->resize(width, 500);
+            QTest::qWait(20);
+            QCOMPARE(viewer.horizontalScrollBar()->maximum(), 0);
+            const QList<QSizeF> shown = pictureSizes(*viewer.document());
+            QCOMPARE(shown.size(), 2);
+            const qreal room = viewer.viewport()->width() - 2 * viewer.document()->documentMargin();
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(shown[i].width() <= room);
+                QVERIFY(qAbs(shown[i].height() / shown[i].width() - pageSizes[i].height() / pageSizes[i].width())
+                        < 0.01);
+            }
+        }
+        f.page->resize(900, 500);
+        QTest::qWait(20);
+        QCOMPARE(pictureSizes(*viewer.document()), pageSizes);
+        f.page->resize(250, 500);
+        QTest::qWait(20);
+        const PrinterMetrics paper{2480, 3508, 2300, 3300, 300, 300, 90, 100, false};
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        const DocumentPager pager(
+            *viewer.document(), [&viewer](const QUrl &name) { return viewer.resolveImage(name); }, device, paper);
+        QCOMPARE(pictureSizes(pager.document()), pageSizes);
     }
 
     // A pipe, a device or a folder in place of a page or a picture must not

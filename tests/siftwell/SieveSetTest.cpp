@@ -367,7 +367,7 @@ private slots:
     }
 
     // A set that drops a size holding weighed sediment asks first, naming the
-    // sites and grams; No (the default) leaves the set and the sites alone.
+    // sites, grams and sizes; No (the default) leaves the set and the sites alone.
     void droppingWeighedSedimentAsksFirst()
     {
         const auto s = start();
@@ -382,9 +382,11 @@ private slots:
         {
             ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::No});
             w.SetSieveSizes1->trigger();
-            QCOMPARE(prompter.texts().value(1),
-                     QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
-                                    "removes:\rSite 1: 9.00 g\rSite 2: 10.00 g\rDo you want to apply the new set?"));
+            QCOMPARE(
+                prompter.texts().value(1),
+                QStringLiteral("The new sieve set no longer has sizes that hold weighed sediment. Applying it "
+                               "removes:\rSite 1: 9.00 g on phi 0 (1.000 mm)\rSite 2: 10.00 g on phi 0 (1.000 mm)\r"
+                               "Do you want to apply the new set?"));
             QVERIFY(prompter.asked().at(1).defaultButton == MsgAnswer::No);
         }
         QCOMPARE(w.Study.DefSieves.size(), size_t(10));

@@ -4,6 +4,7 @@
 #include "common/frame/MainFrame.h"
 #include "common/frame/ProgramProfile.h"
 #include "common/frame/uAbout.h"
+#include "common/info/InfoViewer.h"
 #include "common/info/InformationPage.h"
 #include "common/media/MediaLauncher.h"
 #include "platform/ContentPaths.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,6 +61,7 @@ private:
     void checkEditState(const QString &path);
     void checkGrids(const QString &path);
     void checkBoxes(const QString &path);
+    void checkInformationPages(const QString &path);
     void checkSecondaryWindows();
     void checkSecondary(const QString &name, const std::function<void()> &open);
     void checkPlacement(const QString &name, QWidget *window);
@@ -153,6 +156,7 @@ void Checker::checkLeaf(const QString &path)
     checkToolbars(path);
     checkGrids(path);
     checkBoxes(path);
+    checkInformationPages(path);
     shoot(path);
 }
 
@@ -373,6 +377,31 @@ void Checker::checkBoxes(const QString &path)
                      .arg(shown.height())
                      .arg(box->width())
                      .arg(box->height()));
+    }
+}
+
+// Every information page, pictures and all, fits the viewer's width: none
+// needs a horizontal scroll bar.
+void Checker::checkInformationPages(const QString &path)
+{
+    for (InfoViewer *viewer : window_.findChildren<InfoViewer *>()) {
+        if (!viewer->isVisible())
+            continue;
+        const QString shown = viewer->currentFile();
+        QDirIterator pages(window_.HtmlFolder, {QStringLiteral("*.htm")}, QDir::Files);
+        while (pages.hasNext()) {
+            const QString page = pages.next();
+            if (!viewer->loadFile(page))
+                continue;
+            settle(50);
+            if (viewer->horizontalScrollBar()->maximum() > 0)
+                fail(path, QStringLiteral("information page"),
+                     QStringLiteral("%1 is %2 px wider than the viewer")
+                         .arg(QFileInfo(page).fileName())
+                         .arg(viewer->horizontalScrollBar()->maximum()));
+        }
+        if (!shown.isEmpty())
+            viewer->loadFile(shown);
     }
 }
 

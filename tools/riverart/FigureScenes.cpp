@@ -4,6 +4,7 @@
 // cross-section, the float run and a scatter graph; the bedload studies the
 // pebble axes, the Zingg diagram and the sieve stack.
 #include "tools/riverart/SceneSet.h"
+#include "tools/riverart/ZinggFigure.h"
 
 #include <QFont>
 #include <QPainter>
@@ -165,34 +166,46 @@ NamedPicture axesFigure()
     return {QStringLiteral("Axes.png"), image};
 }
 
+// The programs' own diagram: c/b across, b/a up, class lines at two thirds,
+// discs top left; one worked pebble shows how a point is placed.
 NamedPicture zinggFigure()
 {
-    QImage image = blank(320, 300);
+    const ZinggFigurePlan &plan = ZinggFigure();
+    QImage image = blank(plan.size.width(), plan.size.height());
     QPainter painter(&image);
     begin(painter, 12);
-    const QRectF plot(50, 20, 240, 240);
-    const double split = 2.0 / 3.0;
-    const QPointF centre(plot.left() + split * plot.width(), plot.bottom() - split * plot.height());
+    const QRectF &plot = plan.plot;
+    const QPointF lines(plot.left() + plan.classLine * plot.width(), plot.bottom() - plan.classLine * plot.height());
     painter.drawRect(plot);
-    painter.drawLine(QPointF(centre.x(), plot.top()), QPointF(centre.x(), plot.bottom()));
-    painter.drawLine(QPointF(plot.left(), centre.y()), QPointF(plot.right(), centre.y()));
+    painter.drawLine(QPointF(lines.x(), plot.top()), QPointF(lines.x(), plot.bottom()));
+    painter.drawLine(QPointF(plot.left(), lines.y()), QPointF(plot.right(), lines.y()));
+    for (const ZinggFigureWord &word : plan.words)
+        painter.drawText(word.box, word.alignment, word.text);
+
+    // The scale: 0, 2/3 and 1 under the square and beside it.
     const struct {
-        const char *name;
-        QRectF box;
-    } classes[] = {{"discs", {plot.left(), plot.top(), centre.x() - plot.left(), centre.y() - plot.top()}},
-                   {"spheres", {centre.x(), plot.top(), plot.right() - centre.x(), centre.y() - plot.top()}},
-                   {"blades", {plot.left(), centre.y(), centre.x() - plot.left(), plot.bottom() - centre.y()}},
-                   {"rods", {centre.x(), centre.y(), plot.right() - centre.x(), plot.bottom() - centre.y()}}};
-    for (const auto &c : classes)
-        painter.drawText(c.box, Qt::AlignCenter, QString::fromLatin1(c.name));
-    painter.drawText(QRectF(50, 265, 240, 18), Qt::AlignCenter, QStringLiteral("b / a"));
+        double share;
+        const char *text;
+    } ticks[] = {{0, "0"}, {plan.classLine, "2/3"}, {1, "1"}};
+    for (const auto &tick : ticks) {
+        const QString text = QString::fromLatin1(tick.text);
+        const double x = plot.left() + tick.share * plot.width();
+        painter.drawText(QRectF(x - 20, plot.bottom() + 3, 40, 14), Qt::AlignHCenter | Qt::AlignTop, text);
+        const double y = plot.bottom() - tick.share * plot.height();
+        painter.drawText(QRectF(plot.left() - 32, y - 7, 28, 14), Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 18, plot.width(), 18), Qt::AlignCenter, plan.acrossTitle);
     painter.save();
-    painter.translate(18, 260);
+    painter.translate(4, plot.bottom());
     painter.rotate(-90);
-    painter.drawText(QRectF(0, 0, 240, 18), Qt::AlignCenter, QStringLiteral("c / b"));
+    painter.drawText(QRectF(0, 0, plot.height(), 18), Qt::AlignCenter, plan.upTitle);
     painter.restore();
-    painter.drawText(QRectF(30, 262, 40, 16), Qt::AlignLeft, QStringLiteral("0"));
-    painter.drawText(QRectF(plot.right() - 10, 262, 30, 16), Qt::AlignLeft, QStringLiteral("1"));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Accent);
+    painter.drawEllipse(plan.pebbleAt, 4.5, 4.5);
+    painter.setPen(QPen(Accent, 1.5));
+    painter.drawText(plan.pebbleLabelBox, Qt::AlignHCenter | Qt::AlignTop, plan.pebbleLabel);
     return {QStringLiteral("Zingg.png"), image};
 }
 
