@@ -132,8 +132,8 @@ private slots:
         grid.setCurrentCell(1, TimeColumn);
         PressKeys(grid, {"Del", "Down", "40", "Enter"});
         QCOMPARE(colour(1), plain);
-        QCOMPARE(colour(2), StaleCellColour()); // cleared
-        QCOMPARE(colour(3), StaleCellColour()); // changed
+        QCOMPARE(colour(2), StaleCellColour());                          // cleared
+        QCOMPARE(colour(3), StaleCellColour());                          // changed
         QCOMPARE(grid.cells(VelocityColumn, 3), QStringLiteral("0.83")); // as last saved: 10 m in 12 s
         page.UpdateEdit1Execute();
         QCOMPARE(w->EditState, 0);

@@ -42,8 +42,7 @@ std::unique_ptr<TQbMainFrm> start()
 // Pebble n of a field sheet: a Tab b Tab c Enter, a >= b >= c.
 QStringList pebbleKeys(int n)
 {
-    return {QString::number(100 + n), "Tab", QString::number(50 + n % 7), "Tab", QString::number(20 + n % 11),
-            "Enter"};
+    return {QString::number(100 + n), "Tab", QString::number(50 + n % 7), "Tab", QString::number(20 + n % 11), "Enter"};
 }
 
 QString typedPebble(int n)
@@ -132,7 +131,7 @@ private slots:
         PressKeys(grid, {"500", "Enter", "7", "Tab", "8", "Enter"});
         QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(grid.cells(SiteEntry::FullWeightColumn, last + 1), QStringLiteral("500")); // the residue
-        QCOMPARE(grid.cells(SiteEntry::FullWeightColumn, 1), QString());                   // nothing wrapped
+        QCOMPARE(grid.cells(SiteEntry::FullWeightColumn, 1), QString());                    // nothing wrapped
         QCOMPARE(grid.currentRow(), last);
         // Tab out of the residue being typed.
         PressKeys(grid, {"Up", "Down", "600", "Tab", "9"});

@@ -26,10 +26,10 @@ inline QLineEdit *OpenCellEditor(DataGrid &grid)
 inline void PressKey(DataGrid &grid, const QString &key)
 {
     static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Del", {Qt::Key_Delete, Qt::NoModifier}},        {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},           {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},      {"Up", {Qt::Key_Up, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},         {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},   {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},      {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}}, {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},    {"Left", {Qt::Key_Left, Qt::NoModifier}},
         {"Right", {Qt::Key_Right, Qt::NoModifier}},
     };
     const auto target = [&grid]() -> QWidget * {
