@@ -42,12 +42,14 @@ constexpr uint8_t EditingPebbleRow = 3;
 constexpr float PebbleReachKm = 3; // sites up to here have no sieves
 constexpr float TrackKm = 10;      // the distance at the track bar's maximum
 
+// A value read-out.
 QLabel *boldLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
+    LetReadOutShrink(label);
     return label;
 }
 
@@ -206,8 +208,7 @@ void TGravelonFrm::CreateGrids()
     auto *pebbleLayout = new QVBoxLayout(PebbleTab);
     pebbleLayout->setContentsMargins(0, 0, 0, 0);
     pebbleLayout->addWidget(ZingGrid);
-    LeftOutLabel = new QLabel(PebbleTab);
-    LeftOutLabel->hide();
+    LeftOutLabel = MakeLeftOutLabel(PebbleTab);
     pebbleLayout->addWidget(LeftOutLabel);
 
     SieveGrid = dataGrid(SieveHeadings(GravelonPolicy()), 11, SieveTab);
@@ -216,6 +217,7 @@ void TGravelonFrm::CreateGrids()
     SieveGrid->setColumnValidator(FullWeightColumn, decimalValidator(QStringLiteral("{0,6}"), SieveGrid));
     SieveGrid->setTextColorHook([this](int col, int row) { return SieveGridGetDrawInfo(col, row); });
     connect(SieveGrid, &DataGrid::characterTypedWhileBrowsing, this, &TGravelonFrm::SieveGridKeyPress);
+    SayWhenSieveGridFull(SieveGrid);
     auto *sieveLayout = new QVBoxLayout(SieveTab);
     sieveLayout->setContentsMargins(0, 0, 0, 0);
     sieveLayout->addWidget(SieveGrid);
@@ -404,6 +406,7 @@ void TGravelonFrm::ShowSieveRows(TQbSimSite *site)
             shownFullWeights_.push_back(rows[k].full);
         }
     }
+    SieveGrid->showFirstRow();
     SieveGrid->endUpdate();
 }
 
@@ -415,6 +418,8 @@ void TGravelonFrm::ShowPebbleRows(TQbSimSite *site)
     ClearGridColumns(*ZingGrid, 0, ZingColumns - 1);
     for (int k = 1; k <= count; ++k)
         ShowZingRow(k, site->GetZing(k - 1));
+    ZingGrid->showFirstRow();
+    // The first pebble's row is chosen, so its rock shows.
     if (count > 0)
         ZingGrid->setCurrentCell(0, 0);
     ZingGrid->endUpdate();

@@ -15,9 +15,16 @@ const QString FullWeightMessage = QStringLiteral(
 const QString NonNumericMessage = QStringLiteral("There are some non - numeric values in the data.");
 const QString AxesMissingMessage = QStringLiteral("You must have values for a, b and c.");
 const QString AxesNotNumericMessage = QStringLiteral("You have some non-numerical values.");
-const QString AxisNotPositiveMessage = QStringLiteral("Each axis of a pebble must be more than 0 mm.");
+const QString AxisTooSmallMessage = QStringLiteral("Each axis of a pebble must be at least 0.1 mm.");
 const QString DuplicatePebbleQuestion = QStringLiteral(
     "You already have these values in the grid\r Do you want to use them anyway?");
+const QString PebbleGridFullMessage = QStringLiteral("A site holds at most 50 pebbles: this grid is full.");
+
+QString SieveGridFullMessage(int sieves)
+{
+    return QStringLiteral("The sieve grid is full: it has a row for each of the site's %1 sieves, the residue last.")
+        .arg(sieves);
+}
 
 const EntryPolicy &GravelonPolicy()
 {
@@ -122,14 +129,15 @@ std::optional<Refusal> FirstUnreadable(const std::vector<TypedCell> &cells, cons
     return std::nullopt;
 }
 
-// The first of the checked axes that is not above 0.
-std::optional<CellFault> AxisNotPositive(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
-                                         const std::array<bool, 3> &checked)
+// The first of the checked axes below the least a pupil can measure: a
+// smaller one shows as 0 and the means would leave its pebble out.
+std::optional<CellFault> AxisTooSmall(EntryField field, int row, const AxisTexts &texts, const Axes &axes,
+                                      const std::array<bool, 3> &checked)
 {
     for (size_t k = 0; k < 3; ++k) {
-        if (checked[k] && !(axes[k] > 0)) {
-            const QString problem = QStringLiteral("%1 is not above 0").arg(texts[k].trimmed());
-            return FaultAt(PebblePlace(field, row, int(k), true), problem, AxisNotPositiveMessage);
+        if (checked[k] && !(axes[k] >= LeastTypedAxis)) {
+            const QString problem = QStringLiteral("%1 is below 0.1").arg(texts[k].trimmed());
+            return FaultAt(PebblePlace(field, row, int(k), true), problem, AxisTooSmallMessage);
         }
     }
     return std::nullopt;
@@ -190,7 +198,7 @@ void PostPebbles(TQbSite &site, const EntryTexts &typed, const SiteView &shown, 
             ReadCell(texts[k], shown.axes[row][k], axes[k], locale);
             retyped[k] = !AsShown(texts[k], shown.axes[row][k]);
         }
-        if (std::optional<CellFault> fault = AxisNotPositive(PebbleCells, int(row), texts, axes, retyped))
+        if (std::optional<CellFault> fault = AxisTooSmall(PebbleCells, int(row), texts, axes, retyped))
             throw Refusal{MsgType::Error, *fault};
         if (std::optional<CellFault> fault = AxesOutOfOrder(PebbleCells, int(row), texts, axes,
                                                             SiftwellPolicy().axisOrderMessage))
@@ -267,8 +275,8 @@ QString LeftOutLine(const TQbBaseSite *site)
     if (count == 0)
         return {};
     return count == 1
-        ? QStringLiteral("1 pebble has an axis that is not above 0 and is left out of the means.")
-        : QStringLiteral("%1 pebbles have an axis that is not above 0 and are left out of the means.").arg(count);
+        ? QStringLiteral("1 pebble has an axis too small to measure and is left out of the means.")
+        : QStringLiteral("%1 pebbles have an axis too small to measure and are left out of the means.").arg(count);
 }
 
 QStringList SieveHeadings(const EntryPolicy &policy)
@@ -409,8 +417,8 @@ PebbleEntry ReadAxes(const QString &a, const QString &b, const QString &c, int r
                           UnreadableCell(PebblePlace(AxisBoxes, row, int(k), true), texts[k], AxesNotNumericMessage));
         axes[k] = Single(value);
     }
-    if (std::optional<CellFault> fault = AxisNotPositive(AxisBoxes, row, texts, axes, {true, true, true}))
-        return refuse(AxesRead::NotPositive, *fault);
+    if (std::optional<CellFault> fault = AxisTooSmall(AxisBoxes, row, texts, axes, {true, true, true}))
+        return refuse(AxesRead::TooSmall, *fault);
     if (std::optional<CellFault> fault = AxesOutOfOrder(AxisBoxes, row, texts, axes, GravelonPolicy().axisOrderMessage))
         return refuse(AxesRead::WrongOrder, *fault);
     entry.read = AxesRead::Accepted;
@@ -472,13 +480,12 @@ QString StatusText(int editState, int selectedIndex)
 namespace {
 
 const QColor TypedColour(Qt::blue);
-const QColor StaleColour(Qt::gray);
 
 QColor CellColour(bool typed, bool derived, bool editing)
 {
     if (typed)
         return TypedColour;
-    return derived && editing ? StaleColour : QColor(Qt::black);
+    return derived && editing ? StaleCellColour() : QColor(Qt::black);
 }
 
 } // namespace

@@ -55,8 +55,13 @@ extern const QString FullWeightMessage;
 extern const QString NonNumericMessage;
 extern const QString AxesMissingMessage;
 extern const QString AxesNotNumericMessage;
-extern const QString AxisNotPositiveMessage;
+extern const QString AxisTooSmallMessage;
+// The least axis a pupil can measure and type in (mm).
+constexpr float LeastTypedAxis = 0.1f;
 extern const QString DuplicatePebbleQuestion;
+// Said when typing runs past the last row of a grid.
+extern const QString PebbleGridFullMessage;
+QString SieveGridFullMessage(int sieves);
 
 // What a refusal points at, as CellPlace::grid tells them apart: a cell of
 // the sieve or the pebble grid (row and grid column), Siftwell's distance
@@ -120,9 +125,9 @@ SievePost PostSieves(const TQbSimSite &site, const QStringList &typed, const std
 
 // Gravelon's three axis boxes for the pebble in row (from 0) of the grid.
 // Add requires all three; Insert does nothing without them and says nothing.
-// An empty box is told before one that is not a number, then an axis not
-// above 0, then axes out of order.
-enum class AxesRead { Accepted, Missing, NotNumeric, NotPositive, WrongOrder };
+// An empty box is told before one that is not a number, then an axis below
+// LeastTypedAxis, then axes out of order.
+enum class AxesRead { Accepted, Missing, NotNumeric, TooSmall, WrongOrder };
 struct PebbleEntry {
     AxesRead read = AxesRead::Missing;
     TZingRec zing;
@@ -142,7 +147,7 @@ struct MeanLabels {
 };
 
 // The line under a pebble grid that says how many pebbles the means leave
-// out (an axis not above 0, read from a file); "" when none is.
+// out (an axis too small to measure, read from a file); "" when none is.
 QString LeftOutLine(const TQbBaseSite *site);
 
 // Everything Siftwell's grids and edits show of a site, with the exact
@@ -180,7 +185,8 @@ struct PostResult {
 // (an empty cell: weighed, no sediment), the pebbles (a row of three empty
 // cells is skipped, an empty cell in a row of some refuses; the table becomes
 // the rows read in grid order), the grid reference, the distance. A typed
-// axis must be above 0; a stored one left as shown stays as it is.
+// axis must be at least LeastTypedAxis; a stored one left as shown stays as
+// it is.
 PostResult PostSite(const TQbSite &site, const EntryTexts &typed, const SiteView &shown,
                     const QLocale &locale = QLocale());
 

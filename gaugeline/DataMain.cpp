@@ -624,12 +624,11 @@ TCalcOptions TDataMainFrm::newSiteOptions(const TCalcOptions &options) const
     return shown;
 }
 
-// Gaugeline fills nothing into a new site; typing starts in the data grid's
-// first row, and the picture shows the new site's empty frame.
+// Gaugeline fills nothing into a new site; the picture shows the new site's
+// empty frame.
 void TDataMainFrm::fillNewSite(TRiverSite &site)
 {
     Q_UNUSED(site)
-    SitesPage->Grid->setCurrentCell(0, 0);
     SitesPage->SectionPicPaint();
 }
 

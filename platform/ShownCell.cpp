@@ -22,3 +22,8 @@ CellRead ReadCell(const QString &typed, const ShownCell &shown, float &value, co
     value = Single(parsed);
     return CellRead::Value;
 }
+
+QColor StaleCellColour()
+{
+    return QColor(Qt::gray);
+}

@@ -2,6 +2,7 @@
 // What a grid cell showed, so that reading the grid back never rounds a
 // stored value: a cell whose text is still the one written keeps the exact
 // value behind it, and only a cell the user changed is parsed again.
+#include <QColor>
 #include <QLocale>
 #include <QString>
 
@@ -22,3 +23,8 @@ enum class CellRead { Empty, Value, NotNumeric };
 // Reads a cell back: blank text is Empty; the text as shown gives the shown
 // value; other text is parsed in the locale's notation and rounded to single.
 CellRead ReadCell(const QString &typed, const ShownCell &shown, float &value, const QLocale &locale = QLocale());
+
+// The text colour of a cell worked out from typed cells while an edit is
+// open and what it comes from may have changed: it shows the value as last
+// saved until Save changes works it out again.
+QColor StaleCellColour();

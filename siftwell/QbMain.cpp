@@ -280,6 +280,7 @@ QWidget *TQbMainFrm::CreatePebblePage()
     MeanFlatnessLabel = new QLabel(pebbles);
     for (QLabel *label : {MeanSizeLabel, MeanSphericityLabel, MeanFlatnessLabel}) {
         label->setContentsMargins(0, 0, 16, 0);
+        LetReadOutShrink(label);
         means->addWidget(label);
     }
     means->addStretch(1);
@@ -287,8 +288,7 @@ QWidget *TQbMainFrm::CreatePebblePage()
     ZingGrid = new DataGrid(pebbles);
     SetUpZingGrid();
     layout->addWidget(ZingGrid);
-    LeftOutLabel = new QLabel(pebbles);
-    LeftOutLabel->hide();
+    LeftOutLabel = MakeLeftOutLabel(pebbles);
     layout->addWidget(LeftOutLabel);
     connect(ZingGrid, &DataGrid::characterTypedWhileBrowsing, this, [this] { SieveGridKeyPress(); });
     return pebbles;
@@ -559,6 +559,7 @@ void TQbMainFrm::SetUpSieveGrid()
     for (int col = 0; col < SieveColumns; ++col)
         SieveGrid->setReadOnlyColumn(col, col != SiteEntry::FullWeightColumn);
     SieveGrid->setColumnValidator(SiteEntry::FullWeightColumn, NumberValidator(SieveGrid));
+    SayWhenSieveGridFull(SieveGrid);
     SieveGrid->setTextColorHook([this](int col, int) { return SieveGridGetDrawInfo(col); });
 }
 
@@ -571,6 +572,8 @@ void TQbMainFrm::SetUpZingGrid()
     ZingGrid->setTextColorHook([this](int col, int) { return ZingGridGetDrawInfo(col); });
     // A pebble is typed across, a Tab b Tab c Enter, and the next one below.
     ZingGrid->setEnterGoesToNextRow(true);
+    connect(ZingGrid, &DataGrid::lastRowPassed, this,
+            [] { CurrentPrompter().inform(SiteEntry::PebbleGridFullMessage); });
 }
 
 QColor TQbMainFrm::SieveGridGetDrawInfo(int col) const
@@ -611,6 +614,9 @@ void TQbMainFrm::ShowSiteData(TQbSite *site)
     shown_ = SiteEntry::ViewOfSite(site, Study.DefSieves);
     FillSieveGrid();
     FillZingGrid();
+    // Whatever was scrolled to for the site shown before, typing starts at the top.
+    SieveGrid->showFirstRow();
+    ZingGrid->showFirstRow();
     MeanSizeLabel->setText(shown_.means.size);
     MeanSphericityLabel->setText(shown_.means.sphericity);
     MeanFlatnessLabel->setText(shown_.means.flatness);

@@ -1,5 +1,7 @@
 #include "bedloadmodel/widgets/SiteGridLook.h"
 
+#include "bedloadmodel/SiteEntryRules.h"
+#include "platform/Prompter.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QEvent>
@@ -123,5 +125,25 @@ QLabel *MakeEditStateLabel(QWidget *parent)
     bold.setBold(true);
     label->setFont(bold);
     label->setMinimumHeight(QFontMetrics(bold).height());
+    return label;
+}
+
+void SayWhenSieveGridFull(DataGrid *sieves)
+{
+    QObject::connect(sieves, &DataGrid::lastRowPassed, sieves,
+                     [sieves] { CurrentPrompter().inform(SiteEntry::SieveGridFullMessage(sieves->rowCount())); });
+}
+
+void LetReadOutShrink(QLabel *label)
+{
+    // An explicit least width stands in for the text's in every layout.
+    label->setMinimumWidth(1);
+}
+
+QLabel *MakeLeftOutLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->hide();
     return label;
 }

@@ -19,6 +19,18 @@ void StyleSiteGrid(DataGrid *grid, const QStringList &headings);
 // The columns fitted to the grid's width as StyleSiteGrid keeps them.
 void FitSiteGridColumns(DataGrid *grid);
 
+// The sieve grid says it is full when typing runs past its last row.
+void SayWhenSieveGridFull(DataGrid *sieves);
+
+// A read-out whose value may be as long as a file's number: it shows whole
+// where there is room, and where there is not it is cut rather than widen
+// the window beyond the screen.
+void LetReadOutShrink(QLabel *label);
+
+// The line under a pebble grid that names the pebbles the means leave out:
+// it wraps within its page, so however long, it never widens the window.
+QLabel *MakeLeftOutLabel(QWidget *parent);
+
 // The line that names the edit state and the selected site: bold, and one
 // line high even while it is empty, so the page does not jump as an edit
 // begins.

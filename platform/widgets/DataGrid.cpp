@@ -442,9 +442,26 @@ void DataGrid::setEditing(bool editing)
     if (!editing)
         commitOpenEditor();
     editing_ = editing;
+    held_ = QPersistentModelIndex();
     setEditTriggers(editing ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::DoubleClicked
                             : QAbstractItemView::NoEditTriggers);
+}
+
+void DataGrid::showFirstRow()
+{
+    held_ = QPersistentModelIndex();
+    if (rowCount() == 0 || columnCount() == 0)
+        return;
+    QModelIndex first = editableEnd(0, 1);
+    if (!first.isValid())
+        first = model()->index(0, 0);
+    // A grid that shows where the cursor is shows it on row 1; one that
+    // shows no selection (a grid being browsed) gets none.
+    selectionModel()->setCurrentIndex(
+        first, selectionModel()->hasSelection() ? selectionCommand(first) : QItemSelectionModel::NoUpdate);
+    scrollToTop();
+    scrollTo(first);
 }
 
 void DataGrid::commitOpenEditor()
@@ -520,6 +537,11 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
             return;
     }
     const bool typing = state() == QAbstractItemView::EditingState;
+    if (!typing && keyWouldReplaceHeldValue(types || clears)) {
+        event->accept();
+        QApplication::beep();
+        return;
+    }
     if (editing_ && clears && !typing) {
         event->accept();
         clearSelectedCells();
@@ -528,36 +550,100 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (editing_ && enter && !shortcut && !typing) {
         event->accept();
-        moveAfterEnter();
+        if (!moveAfterEnter())
+            stopAtEdge(true);
         return;
+    }
+    if (const std::optional<CursorAction> move = navigationOf(event); move && !typing) {
+        const QModelIndex to = moveCursor(*move, event->modifiers());
+        if (!to.isValid() || to == currentIndex()) {
+            // Accepted, so that Tab does not take the focus out of the grid
+            // and the next key typed does not land elsewhere.
+            event->accept();
+            stopAtEdge(*move == MoveNext || *move == MoveDown || *move == MoveRight);
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }
 
-void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+std::optional<QAbstractItemView::CursorAction> DataGrid::navigationOf(const QKeyEvent *event) const
 {
-    // The delegate ends an edit by Enter with SubmitModelCache.
-    const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache;
-    QTableView::closeEditor(editor, hint);
-    if (byEnter && editing_)
-        moveAfterEnter();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Tab: return shift ? MovePrevious : MoveNext;
+    case Qt::Key_Backtab: return MovePrevious;
+    case Qt::Key_Down: return shift ? std::nullopt : std::optional(MoveDown);
+    case Qt::Key_Up: return shift ? std::nullopt : std::optional(MoveUp);
+    case Qt::Key_Right: return shift ? std::nullopt : std::optional(MoveRight);
+    case Qt::Key_Left: return shift ? std::nullopt : std::optional(MoveLeft);
+    default: return std::nullopt;
+    }
 }
 
-void DataGrid::moveAfterEnter()
+void DataGrid::stopAtEdge(bool forward)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || held_ == current)
+        return;
+    held_ = current;
+    if (editing_ && forward && current.row() == model()->rowCount() - 1)
+        emit lastRowPassed();
+}
+
+// While editing, a key typed on a cell that a refused move stopped on would
+// replace what was typed there a moment ago: the user meant it for the next
+// cell, which does not exist.
+bool DataGrid::keyWouldReplaceHeldValue(bool typesOrClears) const
+{
+    return editing_ && typesOrClears && held_.isValid() && held_ == currentIndex()
+        && !currentIndex().data().toString().isEmpty();
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (current != held_)
+        held_ = QPersistentModelIndex();
+    QTableView::currentChanged(current, previous);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate ends an edit by Enter with SubmitModelCache, by Tab and
+    // Shift+Tab with EditNextItem and EditPreviousItem; the view would open
+    // the next cell for typing, or this one again where there is none.
+    const bool byEnter = hint == QAbstractItemDelegate::SubmitModelCache;
+    const bool byTab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const int step = hint == QAbstractItemDelegate::EditNextItem ? 1 : -1;
+    if (byTab && !nextEditable(currentIndex(), step).isValid()) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        stopAtEdge(step > 0);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+    if (byEnter && editing_ && !moveAfterEnter())
+        stopAtEdge(true);
+}
+
+bool DataGrid::moveAfterEnter()
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid())
-        return;
+        return false;
     const int nextRow = current.row() + 1;
     if (nextRow >= model()->rowCount())
-        return;
+        return false;
     if (enterAcross_ && current == editableEnd(current.row(), -1)) {
         const QModelIndex first = editableEnd(nextRow, 1);
-        if (first.isValid())
-            setCurrentIndex(first);
-        return;
+        if (!first.isValid())
+            return false;
+        setCurrentIndex(first);
+        return true;
     }
     setCurrentIndex(model()->index(nextRow, current.column()));
+    return true;
 }
 
 QModelIndex DataGrid::editableEnd(int dataRow, int step) const
@@ -583,10 +669,11 @@ void DataGrid::clearSelectedCells()
 
 QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
+    // Tab and Shift+Tab stop at the last and first cells that take typing
+    // rather than wrap round to the other end of the grid.
     if (cursorAction == MoveNext || cursorAction == MovePrevious) {
         const QModelIndex next = nextEditable(currentIndex(), cursorAction == MoveNext ? 1 : -1);
-        if (next.isValid())
-            return next;
+        return next.isValid() ? next : currentIndex();
     }
     return QTableView::moveCursor(cursorAction, modifiers);
 }
@@ -597,9 +684,7 @@ QModelIndex DataGrid::nextEditable(const QModelIndex &current, int step) const
     if (!current.isValid() || cols == 0)
         return {};
     const int cells = cols * rows;
-    int at = current.row() * cols + current.column();
-    for (int i = 1; i < cells; ++i) {
-        at = (at + step + cells) % cells;
+    for (int at = current.row() * cols + current.column() + step; at >= 0 && at < cells; at += step) {
         const QModelIndex index = model()->index(at / cols, at % cols);
         if (!isColumnHidden(index.column()) && (model()->flags(index) & Qt::ItemIsEditable))
             return index;
@@ -633,6 +718,7 @@ bool DataGrid::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        held_ = QPersistentModelIndex(); // a click on a cell chooses it deliberately
         auto *mouse = static_cast<QMouseEvent *>(event);
         const int col = columnEdgeNear(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && col >= 0) {

@@ -21,6 +21,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QValidator;
 class DataGridCells;
@@ -104,12 +105,18 @@ public:
     // selected cells that take typing; Enter puts what was typed into the
     // cell and goes to the cell below (the last row stays); Tab and
     // Shift+Tab, here and in browse mode, pass over cells that take no typing.
+    // No key wraps round the grid: a move on from its last cell that takes
+    // typing, or back from its first, leaves the cursor where it was, and
+    // the typed value there is kept, not replaced by the next key typed.
     void setEditing(bool editing);
     // For rows typed across (a Tab b Tab c Enter): Enter in a row's last cell
     // that takes typing goes to the first such cell of the next row; in the
     // other cells it still goes down. Off at the start.
     void setEnterGoesToNextRow(bool across) { enterAcross_ = across; }
     bool isEditing() const { return editing_; }
+    // The first row in view with the current cell on it (in its first column
+    // that takes typing), as a grid shows another site, and nothing held.
+    void showFirstRow();
     // Puts the text of a cell still being typed into the cell, before the
     // grid is read (a toolbar button does not take the focus from the cell).
     void commitOpenEditor();
@@ -126,6 +133,12 @@ public:
 
 signals:
     void characterTypedWhileBrowsing(const QString &text);
+    // While editing, a key tried to move on from the last row (Tab, Enter,
+    // Down or Right found no cell to go to): the grid has no room for more.
+    // Sent once as the cursor stops there; the keys typed after it change
+    // nothing until the user moves to a cell or starts typing one with F2 or
+    // a double click.
+    void lastRowPassed();
     // After a column changed its width, by the user or by the program.
     void columnResized(int col);
 
@@ -134,13 +147,21 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    void moveAfterEnter();
+    // False when there is no row below to go to.
+    bool moveAfterEnter();
+    // The move a navigation key asks for; none for other keys.
+    std::optional<CursorAction> navigationOf(const QKeyEvent *event) const;
+    // A move that found no cell: the cursor stays, and the value there is
+    // held against the keys typed next.
+    void stopAtEdge(bool forward);
+    bool keyWouldReplaceHeldValue(bool typesOrClears) const;
     void clearSelectedCells();
     // The first (step 1) or last (step -1) cell of a data row that takes typing; invalid when none.
     QModelIndex editableEnd(int dataRow, int step) const;
-    // The next cell that takes typing, row by row, from current; current when none.
+    // The next cell that takes typing, row by row, from current; invalid when none.
     QModelIndex nextEditable(const QModelIndex &current, int step) const;
     int columnEdgeNear(QPoint pos) const; // column whose right edge is at pos, or -1
     friend class DataGridCells;
@@ -160,6 +181,7 @@ private:
     bool headingRow_ = false;
     bool editing_ = false;
     bool enterAcross_ = false;
+    QPersistentModelIndex held_; // the cell a refused move stopped on
     int updateDepth_ = 0;
     QSet<int> readOnlyCols_;
     QSet<QPair<int, int>> readOnlyCells_;

@@ -49,6 +49,7 @@ const QColor OutlineGrey(128, 128, 128);
 
 const QString CheckDataMessage = QStringLiteral(
     "Check your data.\rThe maximum width is about 4m and\rthe maximum depth is about 1m.");
+const QString GridFullMessage = QStringLiteral("A site holds at most 20 depths and 20 float times.");
 
 QAction *siteButton(QToolBar *toolbar, const QString &caption, const QString &hint, int image)
 {
@@ -206,8 +207,22 @@ void FlowSitesPage::CreateGrids()
         Grid->setColumnValidator(col, validator);
     Grid->setCellColorHook(
         [](int col, int) { return col == SeparatorColumn ? SkinColorToQColor(clBtnFace) : QColor(Qt::white); });
+    Grid->setTextColorHook([this](int col, int row) { return GridTextColour(col, row); });
+    // A typed time greys the velocity beside it at once.
+    connect(Grid->model(), &QAbstractItemModel::dataChanged, Grid->viewport(), qOverload<>(&QWidget::update));
     connect(Grid, &DataGrid::characterTypedWhileBrowsing, this, &FlowSitesPage::GridKeyPress);
     connect(Grid, &DataGrid::columnResized, this, &FlowSitesPage::GridColResized);
+    connect(Grid, &DataGrid::lastRowPassed, this, [] { CurrentPrompter().inform(GridFullMessage); });
+}
+
+QColor FlowSitesPage::GridTextColour(int col, int row) const
+{
+    const int dataRow = row - Grid->firstDataRow();
+    const bool timeChanged = dataRow >= 0 && dataRow < shown_.rows()
+        && Grid->cells(TimeColumn, row) != shown_.times[size_t(dataRow)].text;
+    if (col == VelocityColumn && document_.EditState != 0 && timeChanged)
+        return StaleCellColour();
+    return Grid->palette().color(QPalette::Text);
 }
 
 // Selection.
@@ -502,6 +517,9 @@ void FlowSitesPage::FillGrids(const SiteGrids::SiteView &view)
         RGrid->setCell(1, row, view.results[row]);
     RGrid->endUpdate();
     FillComputedCells(view);
+    // Whatever was scrolled to for the site shown before, typing starts at the top.
+    RGrid->showFirstRow();
+    Grid->showFirstRow();
 }
 
 void FlowSitesPage::FillComputedCells(const SiteGrids::SiteView &view)

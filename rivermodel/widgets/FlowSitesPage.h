@@ -167,6 +167,8 @@ public:
     void GridKeyPress();
     void GridColResized(int col);
     QColor RGridGetDrawInfo(int col, int row) const;
+    // A velocity greys while its time differs from the one shown with it.
+    QColor GridTextColour(int col, int row) const;
     void ClearSites();
     void RenumberSites();
     void SectionPicPaint();

@@ -59,10 +59,12 @@ TEST(PebbleEntry, ChecksTheThreeAxesInTheUsersNotation)
     };
     const Case cases[] = {
         {"40", "40", "40", english, AxesRead::Accepted, 0, {}},
-        {"0", "0", "0", english, AxesRead::NotPositive, 0,
-         "Pebble 7, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
-        {"91", "60", "-33", english, AxesRead::NotPositive, 2,
-         "Pebble 7, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
+        {"0", "0", "0", english, AxesRead::TooSmall, 0, "Pebble 7, a-axis: 0 is below 0.1. " + AxisTooSmallMessage},
+        {"91", "60", "-33", english, AxesRead::TooSmall, 2,
+         "Pebble 7, c-axis: -33 is below 0.1. " + AxisTooSmallMessage},
+        {"91", "60", "0.09", english, AxesRead::TooSmall, 2,
+         "Pebble 7, c-axis: 0.09 is below 0.1. " + AxisTooSmallMessage},
+        {"91", "60", "0.1", english, AxesRead::Accepted, 0, {}},
         {"40", "41", "20", english, AxesRead::WrongOrder, 1,
          "Pebble 7: b (41) is larger than a (40). You must have a>=b>=c."},
         {"40", "", "20", english, AxesRead::Missing, 1, "Pebble 7, b-axis: is empty. " + AxesMissingMessage},

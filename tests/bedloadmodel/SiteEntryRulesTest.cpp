@@ -158,15 +158,20 @@ TEST_F(SiteEntryRules, RefusedPostsNameTheirCellAndChangeNothing)
              t.axes[3] = {"91", "60", "-33"};
          },
          MsgType::Error, PebbleCells, 3, FirstAxisColumn + 2,
-         "Pebble 4, c-axis: -33 is not above 0. " + AxisNotPositiveMessage},
+         "Pebble 4, c-axis: -33 is below 0.1. " + AxisTooSmallMessage},
         {"zero axis typed",
          [](EntryTexts &t) {
              t.axes[3] = {"0", "0", "0"};
          },
-         MsgType::Error, PebbleCells, 3, FirstAxisColumn,
-         "Pebble 4, a-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+         MsgType::Error, PebbleCells, 3, FirstAxisColumn, "Pebble 4, a-axis: 0 is below 0.1. " + AxisTooSmallMessage},
+        {"axis too small to measure",
+         [](EntryTexts &t) {
+             t.axes[3] = {"101", "50", "0.00001"};
+         },
+         MsgType::Error, PebbleCells, 3, FirstAxisColumn + 2,
+         "Pebble 4, c-axis: 0.00001 is below 0.1. " + AxisTooSmallMessage},
         {"zero axis retyped in a stored pebble", [](EntryTexts &t) { t.axes[2][1] = "0"; }, MsgType::Error, PebbleCells,
-         2, FirstAxisColumn + 1, "Pebble 3, b-axis: 0 is not above 0. " + AxisNotPositiveMessage},
+         2, FirstAxisColumn + 1, "Pebble 3, b-axis: 0 is below 0.1. " + AxisTooSmallMessage},
         {"empty distance", [](EntryTexts &t) { t.distance.clear(); }, MsgType::Error, DistanceBox, 0, 0,
          "Distance downstream: is empty"},
         {"malformed distance", [](EntryTexts &t) { t.distance = "2.5.1"; }, MsgType::Error, DistanceBox, 0, 0,

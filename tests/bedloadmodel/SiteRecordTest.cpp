@@ -71,7 +71,7 @@ TEST(PebbleMeans, LeaveOutPebblesWithAnAxisNotAbove0)
     twoLeftOut.AddZing({10, 5, 0});
     twoLeftOut.AddZing({91, 60, -33});
     EXPECT_EQ(SiteEntry::LeftOutLine(&twoLeftOut),
-              "2 pebbles have an axis that is not above 0 and are left out of the means.");
+              "2 pebbles have an axis too small to measure and are left out of the means.");
     EXPECT_EQ(SiteEntry::LeftOutLine(nullptr), "");
 }
 

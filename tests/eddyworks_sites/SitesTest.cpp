@@ -549,9 +549,10 @@ private slots:
                  QStringList({"You can only enter data in edit mode.\rWould you like to switch to edit mode now?"}));
         QCOMPARE(int(w->EditState), 2); // an empty list starts a new site
         QVERIFY(p.Grid->isEditing());
-        // The key that asked is typed into the cell, not lost.
+        // The key that asked is typed, not lost, where the new site starts:
+        // its first row.
         p.Grid->commitOpenEditor();
-        QCOMPARE(p.Grid->cells(1, 2), QStringLiteral("7"));
+        QCOMPARE(p.Grid->cells(0, 1), QStringLiteral("7"));
 
         // With a site to edit, Yes edits the selected one.
         p.CancelEdit1Execute();

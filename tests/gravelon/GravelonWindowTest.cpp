@@ -171,6 +171,41 @@ private slots:
         QCOMPARE(w.SivSim->StackRect().width(), stackWidth);
     }
 
+    // At 800x600 the window keeps its width on the screen whatever the study
+    // holds: a pebble the means leave out (its line under the grid wraps),
+    // axes and a distance as large as a file may hold.
+    void aSmallScreenWindowStays800WideOnEveryPage()
+    {
+        const auto s = start(SmallScreen);
+        TGravelonFrm &w = *s->window;
+        ScriptedPrompter prompter;
+        w.SaveOnPostAction()->setChecked(false);
+        w.resize(SmallScreen, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.RiverHsb->setValue(60);
+        w.NewSiteBtn->trigger();
+        TQbSimSite &site = w.Study.Sites.site(0);
+        site.AddZing({101, 50, 0.00001f});
+        site.AddZing({3e38f, 3e38f, 3e38f});
+        site.SetDistance(3e38f);
+        w.UpdateSiteBtn->trigger();
+        QVERIFY(!w.LeftOutLabel->isHidden());
+        const int width = w.frameGeometry().width();
+        QVERIFY(width <= SmallScreen);
+        for (int page = 0; page < w.RightPC->count(); ++page) {
+            w.RightPC->setCurrentIndex(page);
+            for (QWidget *data : {w.PebbleTab, w.SieveTab}) {
+                w.DataPC->setCurrentWidget(data);
+                QCoreApplication::processEvents();
+                const QString where = w.RightPC->tabText(page) + QStringLiteral(" page");
+                QVERIFY2(w.frameGeometry().width() == width, qPrintable(where));
+                QVERIFY2(w.minimumSizeHint().width() <= SmallScreen, qPrintable(where));
+            }
+        }
+        QCOMPARE(prompter.unexpected(), 0);
+    }
+
     void modeFollowsTheTrackBarBothWays_data()
     {
         QTest::addColumn<int>("screen");

@@ -405,8 +405,8 @@ private slots:
                                      << "Site 1, row 1, full weight: \".\" is not a number. There are some non - "
                                         "numeric values in the data.";
         QTest::newRow("zero c") << false << QStringList{"91", "60", "0"} << 1 << 3
-                                << "Site 1, pebble 2, c-axis: 0 is not above 0. Each axis of a pebble must be "
-                                   "more than 0 mm.";
+                                << "Site 1, pebble 2, c-axis: 0 is below 0.1. Each axis of a pebble must be "
+                                   "at least 0.1 mm.";
         QTest::newRow("empty b") << false << QStringList{"91", "", "20"} << 1 << 2
                                  << "Site 1, pebble 2, b-axis: is empty. You must have values for a, b and c.";
         QTest::newRow("c above b") << false << QStringList{"50", "35", "41"} << 1 << 3

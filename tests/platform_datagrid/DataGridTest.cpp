@@ -1,10 +1,12 @@
 #include "platform/widgets/DataGrid.h"
+#include "tests/grid_full/GridKeys.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -23,14 +25,6 @@ std::unique_ptr<DataGrid> entryGrid()
     return grid;
 }
 
-QLineEdit *openEditor(DataGrid &grid)
-{
-    for (QLineEdit *editor : grid.viewport()->findChildren<QLineEdit *>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
 // The data rows 0 and 1 as "a,b,c;a,b,c".
 QString firstTwoRows(const DataGrid &grid)
 {
@@ -38,24 +32,6 @@ QString firstTwoRows(const DataGrid &grid)
     for (int row = 1; row <= 2; ++row)
         rows << QStringList{grid.cells(0, row), grid.cells(1, row), grid.cells(2, row)}.join(QLatin1Char(','));
     return rows.join(QLatin1Char(';'));
-}
-
-// Presses one key of a script: into the cell being typed in when there is
-// one, else into the grid.
-void press(DataGrid &grid, const QString &key)
-{
-    QWidget *target = openEditor(grid) ? static_cast<QWidget *>(openEditor(grid)) : &grid;
-    static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Del", {Qt::Key_Delete, Qt::NoModifier}},  {"Bksp", {Qt::Key_Backspace, Qt::NoModifier}},
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},     {"Enter", {Qt::Key_Return, Qt::NoModifier}},
-        {"Right", {Qt::Key_Right, Qt::NoModifier}},
-    };
-    const auto found = named.constFind(key);
-    if (found != named.constEnd())
-        QTest::keyClick(target, found->first, found->second);
-    else
-        QTest::keyClicks(target, key);
-    QCoreApplication::processEvents(); // the delegate closes an editor on Enter by a queued call
 }
 
 } // namespace
@@ -104,7 +80,7 @@ private slots:
         grid->setEditing(true);
         grid->setCurrentCell(0, 2);
         QTest::keyClick(grid.get(), Qt::Key_5);
-        QVERIFY(!openEditor(*grid));
+        QVERIFY(!OpenCellEditor(*grid));
         QCOMPARE(grid->cells(2, 1), QString());
     }
 
@@ -135,7 +111,7 @@ private slots:
         QTest::keyClick(grid.get(), Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(grid.get(), Qt::Key_F2);
         QCOMPARE(typed.count(), 0);
-        QVERIFY(!openEditor(*grid));
+        QVERIFY(!OpenCellEditor(*grid));
         QTest::keyClick(grid.get(), Qt::Key_7);
         QCOMPARE(typed.count(), 1);
         QCOMPARE(typed[0][0].toString(), QStringLiteral("7"));
@@ -152,7 +128,7 @@ private slots:
         grid->setEditing(true);
         grid->setCurrentCell(1, 0);
         QTest::keyClick(grid.get(), Qt::Key_F2);
-        QLineEdit *editor = openEditor(*grid);
+        QLineEdit *editor = OpenCellEditor(*grid);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("1a2.34"));
         QCOMPARE(editor->text(), QStringLiteral("123"));
@@ -170,20 +146,23 @@ private slots:
         grid->setFocus();
         grid->setCurrentCell(0, 1);
         // A column typed as a pupil types it: each value in its own row, the
-        // last row staying put when Enter is pressed there.
-        for (const char *value : {"0", "0.2", "0.3", "0.4", "0.5"}) {
+        // last row staying put when Enter is pressed there, and what is typed
+        // after it left out rather than put over the last value.
+        for (const char *value : {"0", "0.2", "0.3", "0.4"}) {
             QTest::keyClicks(grid.get(), QString::fromLatin1(value).left(1));
-            QLineEdit *editor = openEditor(*grid);
+            QLineEdit *editor = OpenCellEditor(*grid);
             QVERIFY(editor);
             QTest::keyClicks(editor, QString::fromLatin1(value).mid(1));
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!openEditor(*grid));
+            QTRY_VERIFY(!OpenCellEditor(*grid));
         }
         QCOMPARE(grid->cells(1, 1), QStringLiteral("0"));
         QCOMPARE(grid->cells(1, 2), QStringLiteral("0.2"));
         QCOMPARE(grid->cells(1, 3), QStringLiteral("0.3"));
-        QCOMPARE(grid->cells(1, 4), QStringLiteral("0.5"));
+        QCOMPARE(grid->cells(1, 4), QStringLiteral("0.4"));
         QCOMPARE(grid->currentRow(), 3);
+        PressKeys(*grid, {"0.5", "Enter"});
+        QCOMPARE(grid->cells(1, 4), QStringLiteral("0.4"));
         // Enter on a cell not being typed in also goes down.
         grid->setCurrentCell(1, 0);
         QTest::keyClick(grid.get(), Qt::Key_Enter);
@@ -257,12 +236,92 @@ private slots:
         grid->setFocus();
         grid->setCurrentCell(0, 0);
         for (const QString &key : keys)
-            press(*grid, key);
+            PressKey(*grid, key);
         grid->commitOpenEditor(); // what is still being typed counts
         QCOMPARE(questions, asked);
         QCOMPARE(firstTwoRows(*grid), cells);
         QCOMPARE(grid->currentRow(), row);
         QCOMPARE(grid->currentColumn(), col);
+    }
+
+    // No key wraps round the grid or leaves the cursor where the next key
+    // replaces a value: keys that find no cell to go to stop the cursor, the
+    // keys typed next change nothing until another cell is chosen, and
+    // running off the last row is reported once. Every typed cell holds 9.
+    void movesPastTheEdgesStopAndKeepTheValue_data()
+    {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("startCol");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("cell"); // the start cell afterwards
+        QTest::addColumn<int>("row");      // the current cell afterwards
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("passed"); // lastRowPassed
+        using L = QStringList;
+        QTest::newRow("Tab after the last cell") << 3 << 1 << L{"Tab", "7", "Tab", "7"} << "9" << 3 << 1 << 1;
+        QTest::newRow("Tab out of the last cell being typed") << 3 << 1 << L{"8", "Tab", "7"} << "8" << 3 << 1 << 1;
+        QTest::newRow("Enter in the last row") << 3 << 0 << L{"8", "Enter", "7", "Enter", "Del"} << "8" << 3 << 0 << 1;
+        QTest::newRow("Down in the last row") << 3 << 0 << L{"Down", "7"} << "9" << 3 << 0 << 1;
+        QTest::newRow("Right at the end of the last row") << 3 << 1 << L{"Right", "Right"} << "9" << 3 << 2 << 1;
+        QTest::newRow("Right at the end of another row says nothing")
+            << 1 << 1 << L{"Right", "Right"} << "9" << 1 << 2 << 0;
+        QTest::newRow("Shift+Tab before the first cell") << 0 << 0 << L{"Backtab", "7"} << "9" << 0 << 0 << 0;
+        QTest::newRow("Up in the first row") << 0 << 1 << L{"Up", "Bksp"} << "9" << 0 << 1 << 0;
+        QTest::newRow("a cell chosen again takes typing")
+            << 3 << 0 << L{"Enter", "Up", "Down", "7"} << "7" << 3 << 0 << 1;
+    }
+
+    void movesPastTheEdgesStopAndKeepTheValue()
+    {
+        QFETCH(int, startRow);
+        QFETCH(int, startCol);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, cell);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, passed);
+        const auto grid = entryGrid(); // column 2 read-only
+        for (int r = 1; r <= 4; ++r)
+            for (int c : {0, 1})
+                grid->setCell(c, r, QStringLiteral("9"));
+        QSignalSpy lastRow(grid.get(), &DataGrid::lastRowPassed);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setEditing(true);
+        grid->setFocus();
+        grid->setCurrentCell(startRow, startCol);
+        PressKeys(*grid, keys);
+        grid->commitOpenEditor();
+        QCOMPARE(grid->cells(startCol, startRow + 1), cell);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->currentColumn(), col);
+        QCOMPARE(lastRow.count(), passed);
+        QVERIFY(grid->hasFocus()); // Tab did not take the typing elsewhere
+        // Nothing wrapped round to the other end.
+        QCOMPARE(firstTwoRows(*grid), QStringLiteral("9,9,;9,9,"));
+    }
+
+    // Browsing, Tab at the end stops too, and nothing is reported; another
+    // site shown takes the grid back to its first row.
+    void browsingStopsAtTheEndAndShowFirstRowGoesToTheTop()
+    {
+        const auto grid = entryGrid();
+        grid->setGridSize(3, 41);
+        QSignalSpy lastRow(grid.get(), &DataGrid::lastRowPassed);
+        grid->resize(200, 150);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setFocus();
+        grid->setCurrentCell(39, 1);
+        QTest::keyClick(grid.get(), Qt::Key_Tab);
+        QCOMPARE(grid->currentRow(), 39);
+        QCOMPARE(lastRow.count(), 0);
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        grid->showFirstRow();
+        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(grid->currentColumn(), 0);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(grid->rowAt(0), 0);
     }
 
     void tabPassesOverCellsThatTakeNoTyping()
@@ -292,7 +351,7 @@ private slots:
         // cell that takes typing.
         grid->setCurrentCell(0, 1);
         QTest::keyClick(grid.get(), Qt::Key_7);
-        QLineEdit *editor = openEditor(*grid);
+        QLineEdit *editor = OpenCellEditor(*grid);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Tab);
         QCOMPARE(grid->cells(1, 1), QStringLiteral("7"));

@@ -989,7 +989,7 @@ private slots:
             {"c above b", pebble(0, "50", "35.5", "41.0"), 2, 0, 3,
              "Site 1, pebble 1: c (41.0) is larger than b (35.5). You must have a >= b and b >= c."},
             {"negative c", pebble(1, "91", "60", "-33"), 2, 1, 3,
-             "Site 1, pebble 2, c-axis: -33 is not above 0. Each axis of a pebble must be more than 0 mm."},
+             "Site 1, pebble 2, c-axis: -33 is below 0.1. Each axis of a pebble must be at least 0.1 mm."},
             {"empty c", pebble(3, "91", "60", ""), 2, 3, 3,
              "Site 1, pebble 4, c-axis: is empty. You must have values for a, b and c."},
             {"emptied distance", [](TQbMainFrm &w) { w.DSEdit->clear(); }, 4, -1, -1,
