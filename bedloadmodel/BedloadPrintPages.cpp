@@ -2,6 +2,8 @@
 
 #include "bedloadmodel/QbAConst.h"
 #include "bedloadmodel/Qb_Objects.h"
+#include "bedloadmodel/SiteEntryRules.h"
+#include "platform/LineWrap.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
 #include "platform/PageGeometry.h"
@@ -245,6 +247,19 @@ SummaryEdges DrawSummaryHeader(WinCanvas &c, const WinRect &r, int h, int y)
     return e;
 }
 
+void DrawLeftOutLines(WinCanvas &c, const TQbBaseSite &site, int x, int y, int right)
+{
+    const QString leftOut = SiteEntry::LeftOutLine(&site);
+    if (leftOut.isEmpty())
+        return;
+    const int lh = c.textHeight(QStringLiteral("M"));
+    y += lh;
+    for (const QString &line : WrapLines(c, leftOut, right - x)) {
+        y += lh;
+        c.textOut(x, y, line);
+    }
+}
+
 void DrawSummaryRow(WinCanvas &c, const SummaryRow &row, const SummaryEdges &e, int h, int y)
 {
     DrawCells(c, e, h, y, QStringList(row.begin(), row.end()), 4);
@@ -324,8 +339,9 @@ void PageHeading(WinCanvas &c, int x, int y, const QString &text)
     c.textOut(x, y, text);
 }
 
-// The pebble page's heading and the site's means beside the Zingg square.
-void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, int y)
+// The pebble page's heading and the site's means beside the Zingg square,
+// between x and right.
+void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, int y, int right)
 {
     SetTableFont(c, false);
     const int lh = c.textHeight(QStringLiteral("M"));
@@ -339,6 +355,7 @@ void PebbleFacts(WinCanvas &c, const TQbBaseSite &site, int siteIndex, int x, in
         y += 2 * lh;
         c.textOut(x, y, line);
     }
+    DrawLeftOutLines(c, site, x, y, right);
 }
 
 } // namespace
@@ -374,7 +391,7 @@ void DrawSiteDataPage(WinCanvas &c, const std::vector<const TQbBaseSite *> &site
         // A square under an inch would be unreadable; it is left empty.
         if (g.width() >= ppiY)
             drawChart(c, g, 8, page.site);
-        PebbleFacts(c, site, page.site, g.Right + ppiY / 10, P.Top + ppiY);
+        PebbleFacts(c, site, page.site, g.Right + ppiY / 10, P.Top + ppiY, P.Right);
         tableTop = g.Bottom;
     }
     SetTableFont(c, false);

@@ -55,6 +55,11 @@ void DrawPebbleRow(WinCanvas &c, const TQbBaseSite &site, const PebbleEdges &e, 
 // One row of the summary grid (site number, distance and the three means).
 void DrawSummaryRow(WinCanvas &c, const SummaryRow &row, const SummaryEdges &e, int h, int y);
 
+// Below the text line at y, from x to right: the line the screen shows under
+// the pebble grid when the means leave pebbles out, broken to fit, in the
+// canvas's font; nothing when every pebble counts.
+void DrawLeftOutLines(WinCanvas &c, const TQbBaseSite &site, int x, int y, int right);
+
 // One printed page of a preview.
 enum class BedloadPageKind { Sieve, Pebble, Empty, Summary };
 struct BedloadPage {

@@ -1,5 +1,6 @@
 #include "rivermodel/FlowPrintPages.h"
 
+#include "platform/LineWrap.h"
 #include "platform/NumberFormat.h"
 #include "platform/Numeric.h"
 #include "rivermodel/GeogConst.h"
@@ -36,27 +37,6 @@ void CentreText(WinCanvas &canvas, const WinRect &cell, const QString &text)
 {
     canvas.textOut(Div(cell.Left + cell.Right - canvas.textWidth(text), 2),
                    Div(cell.Top + cell.Bottom - canvas.textHeight(text), 2), text);
-}
-
-// The lines of text broken at spaces (and at line breaks) to fit width; a
-// word wider than width stands alone on its line.
-QStringList WrapLines(WinCanvas &canvas, const QString &text, int width)
-{
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && canvas.textWidth(longer) > width) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines << line;
-    }
-    return lines;
 }
 
 // The left edges of the columns and the right edge of the last, filling the

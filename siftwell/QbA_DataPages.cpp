@@ -337,7 +337,7 @@ void TQbA_DataPages::DrawFirstPebblePage(WinCanvas &c, int pageIndex, const WinR
     lines << QStringLiteral("Mean size = %1 mm").arg(FormatNumber("%f", site.MeanSize()))
           << QStringLiteral("Mean sphericity index = %1").arg(FormatNumber("%f", site.MeanSphericity()))
           << QStringLiteral("Mean flatness index = %1").arg(FormatNumber("%f", site.MeanFlatness()));
-    TextLines(c, x, G.Top + PY / 4, LH, lines);
+    DrawLeftOutLines(c, site, x, TextLines(c, x, G.Top + PY / 4, LH, lines), P.Right);
     DrawPebbleRows(c, pageIndex, P, PY, G.Bottom);
 }
 

@@ -301,7 +301,9 @@ void MainFrame::SetCaptionFileName(const QString &name)
     QString caption = profile_.caption(name);
     caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(caption);
-    SetPrintoutStudy(name);
+    // Printouts to PDF are offered beside the study, an untitled study's
+    // where the file dialogs start.
+    SetPrintoutStudy(name, DataFolder);
 }
 
 bool MainFrame::CheckSaveChanges()

@@ -5,6 +5,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -67,6 +69,53 @@ void blackenText(QTextDocument &document)
     all.mergeCharFormat(black);
 }
 
+bool inPageFlow(const QTextBlock &block)
+{
+    return QTextCursor(block).currentFrame() == block.document()->rootFrame();
+}
+
+// A paragraph of links alone, with at most labels such as "Next:" and
+// separators between them: the page's way to other pages, which does nothing
+// on paper. A list of links is the page's content (an index's topics), and so
+// is a table.
+bool isNavigationLine(const QTextBlock &block)
+{
+    if (block.textList() || !inPageFlow(block))
+        return false;
+    bool linked = false;
+    QString outside;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.isAnchor() && !format.anchorHref().isEmpty())
+            linked = true;
+        else
+            outside += it.fragment().text();
+    }
+    static const QRegularExpression label(QStringLiteral("[\\p{L} ]+:"));
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]"));
+    return linked && !outside.remove(label).contains(word);
+}
+
+// The navigation lines that end a page are left off its printout, so that no
+// sheet holds them alone. A page of nothing else keeps them.
+void leaveOutClosingNavigation(QTextDocument &document)
+{
+    QTextBlock text = document.lastBlock();
+    bool navigation = false;
+    for (; text.isValid(); text = text.previous()) {
+        const bool line = isNavigationLine(text);
+        if (!line && !(inPageFlow(text) && text.text().trimmed().isEmpty()))
+            break;
+        navigation = navigation || line;
+    }
+    if (!navigation || !text.isValid() || !inPageFlow(text))
+        return;
+    QTextCursor closing(&document);
+    closing.setPosition(text.position() + text.length() - 1);
+    closing.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    closing.removeSelectedText();
+}
+
 void setPaperMargins(QTextDocument &document)
 {
     const qreal margin = MarginCm / CmPerInch * LayoutPpi;
@@ -88,6 +137,7 @@ DocumentPager::DocumentPager(const QTextDocument &source, ImageResolver resolver
     // Paper shows each picture at its page's size, whatever room the viewer had.
     FitPictures(*document_, std::numeric_limits<qreal>::infinity());
     blackenText(*document_);
+    leaveOutClosingNavigation(*document_);
     setPaperMargins(*document_);
     document_->documentLayout()->setPaintDevice(&device);
     if (source.isEmpty() || paper.PaperWidth <= 0 || paper.PaperHeight <= 0)

@@ -5,6 +5,8 @@
 // is black; table and cell backgrounds stay. Pictures come from the viewer's
 // resolver, and nowhere else: one it cannot give shows the missing-picture
 // mark on paper.
+// The links that close a page (its navigation lines) do nothing on paper and
+// are left out, so a printout never ends on a sheet that holds them alone.
 //
 // One routine draws a page for the preview and for the printer, in paper
 // coordinates: (0, 0) is the paper's top-left corner, in printer pixels.

@@ -7,23 +7,32 @@
 
 namespace {
 
-QString &studyName()
+struct PrintoutStudy {
+    QString name = QStringLiteral("untitled");
+    QString folder = QDir::homePath();
+};
+
+PrintoutStudy &study()
 {
-    static QString name = QStringLiteral("untitled");
-    return name;
+    static PrintoutStudy study;
+    return study;
 }
 
 } // namespace
 
-void SetPrintoutStudy(const QString &fileName)
+void SetPrintoutStudy(const QString &fileName, const QString &dialogFolder)
 {
-    const QString base = QFileInfo(fileName).completeBaseName();
-    studyName() = base.isEmpty() ? QStringLiteral("untitled") : base;
+    const bool untitled = fileName.isEmpty() || fileName == QLatin1String("untitled");
+    const QFileInfo file(fileName);
+    const QString base = untitled ? QString() : file.completeBaseName();
+    study().name = base.isEmpty() ? QStringLiteral("untitled") : base;
+    const QString folder = untitled ? dialogFolder : file.absolutePath();
+    study().folder = folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 QString PrintoutName(const QString &kind)
 {
-    QString name = studyName() + QStringLiteral(" - ") + kind;
+    QString name = study().name + QStringLiteral(" - ") + kind;
     static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|]"));
     return name.replace(unsafe, QStringLiteral("_"));
 }
@@ -32,9 +41,6 @@ void NamePrintout(QPrinter &printer, const QString &kind)
 {
     const QString name = PrintoutName(kind);
     printer.setDocName(name);
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        return;
-    const QString last = printer.outputFileName();
-    const QString folder = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
-    printer.setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir(study().folder).filePath(name + QStringLiteral(".pdf")));
 }

@@ -1,12 +1,15 @@
 #include "platform/widgets/PrinterService.h"
 
+#include "platform/BinStream.h"
 #include "platform/Prompter.h"
+#include "platform/WholeFile.h"
 #include "platform/WinCanvas.h"
 #include "platform/widgets/PrintSetupDialog.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -65,15 +68,69 @@ QPageSize LocaleDefaultPaper()
     return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
-// Why a PDF file cannot be written, as the file system says it.
-QString FileFailureReason(const QString &fileName)
+// Draws the sheets on a painter open on device, a new page between them;
+// false when a new page could not be begun.
+bool DrawSheets(QPagedPaintDevice &device, QPainter &painter, const std::vector<int> &sheets, const SheetRoutine &page)
 {
+    PainterCanvas canvas(painter, device.logicalDpiX(), device.logicalDpiY(), TextMeasure::Font);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        page(painter, canvas, sheets[i]);
+    }
+    return true;
+}
+
+// A job on a printer queue; the reason it failed, if it did.
+std::optional<QString> PrintOnPrinter(QPrinter &printer, const std::vector<int> &sheets, const SheetRoutine &page)
+{
+    QPainter painter;
+    bool ok = painter.begin(&printer);
+    if (ok) {
+        ok = DrawSheets(printer, painter, sheets, page);
+        if (!ok)
+            printer.abort();
+        painter.end();
+    }
+    if (ok && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted)
+        return std::nullopt;
+    return QStringLiteral("The printer did not accept the job.");
+}
+
+// A job to the printer's PDF file, drawn in memory with the printer's page
+// and written whole. Qt's PDF engine writes straight into its file and does
+// not notice a write that fails, so a full disk would leave an empty or cut
+// file behind a job that seemed to succeed; a file written whole is either
+// complete or not there, and an older file of the name stays as it was.
+std::optional<QString> PrintToPdfFile(const QPrinter &printer, const std::vector<int> &sheets, const SheetRoutine &page)
+{
+    const QString fileName = printer.outputFileName();
     if (fileName.isEmpty())
         return QStringLiteral("No file name was given.");
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return probe.errorString();
-    return QStringLiteral("The file could not be written.");
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("The page could not be drawn.");
+        const bool drawn = DrawSheets(writer, painter, sheets, page);
+        painter.end();
+        if (!drawn)
+            return QStringLiteral("The page could not be drawn.");
+    }
+    try {
+        WriteWholeFile(fileName, bytes.data());
+    } catch (const EFileFormat &error) {
+        // The message is the file name, "\r" and the reason; the name is given already.
+        return error.message().mid(fileName.size() + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -196,31 +253,13 @@ bool PrinterService::printSheets(QPageLayout::Orientation orientation, const std
     busy_ = true;
     p.setPageOrientation(orientation);
     metrics();
-    QPainter painter;
-    bool ok = painter.begin(&p);
-    if (ok) {
-        PainterCanvas canvas(painter, p.logicalDpiX(), p.logicalDpiY(), TextMeasure::Font);
-        for (size_t i = 0; ok && i < sheets.size(); ++i) {
-            if (i > 0)
-                ok = p.newPage();
-            if (ok)
-                page(painter, canvas, sheets[i]);
-        }
-    }
-    const bool began = painter.isActive();
-    if (began && !ok)
-        p.abort();
-    if (began)
-        painter.end();
-    ok = ok && p.printerState() != QPrinter::Error && p.printerState() != QPrinter::Aborted;
+    const std::optional<QString> failure = p.outputFormat() == QPrinter::PdfFormat ? PrintToPdfFile(p, sheets, page)
+                                                                                   : PrintOnPrinter(p, sheets, page);
     p.setPageOrientation(kept);
     busy_ = false;
-    if (!ok) {
-        const bool toFile = p.outputFormat() == QPrinter::PdfFormat;
-        reportFailure(toFile && !began ? FileFailureReason(p.outputFileName())
-                                       : QStringLiteral("The printer did not accept the job."));
-    }
-    return ok;
+    if (failure)
+        reportFailure(*failure);
+    return !failure;
 }
 
 QMarginsF PrinterService::marginsInMillimetres()

@@ -10,7 +10,9 @@
 //
 // Page routines draw in printer pixels on a WinCanvas; every printout goes
 // through printSheets, which runs the job, reports a failure in an error box
-// and always gives the printer its orientation back.
+// and always gives the printer its orientation back. A PDF file is written
+// whole: one that cannot be written (a full disk, a folder gone or closed to
+// the user) is reported with its reason and leaves no file behind.
 #include "platform/PageGeometry.h"
 
 #include <QMarginsF>
@@ -103,8 +105,9 @@ public:
 
     // One print job: sheets in the given order, each drawn by the routine, a
     // new page between sheets, the orientation given for the job and restored
-    // afterwards. A job that cannot begin or ends in the printer's error state
-    // is reported in an error box and answers false.
+    // afterwards. A job that cannot begin, ends in the printer's error state
+    // or whose PDF file cannot be written is reported in an error box and
+    // answers false.
     bool printSheets(QPageLayout::Orientation orientation, const std::vector<int> &sheets, const SheetRoutine &page);
 
     // Print Setup: printer, paper, orientation and margins, kept for the run.

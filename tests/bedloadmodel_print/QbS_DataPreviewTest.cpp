@@ -110,6 +110,34 @@ private slots:
             QVERIFY2(second.contains(QLatin1String(text)), text);
     }
 
+    // As the screen does under the pebble grid, the printed pebble page says
+    // how many pebbles the means leave out, within the paper's margin.
+    void thePebblePageSaysHowManyPebblesTheMeansLeaveOut_data()
+    {
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("one") << 1 << "1 pebble has an axis that is not above 0 and is left out of the means.";
+        QTest::newRow("two") << 2 << "2 pebbles have an axis that is not above 0 and are left out of the means.";
+    }
+
+    void thePebblePageSaysHowManyPebblesTheMeansLeaveOut()
+    {
+        QFETCH(int, leftOut);
+        QFETCH(QString, line);
+        std::vector<TQbSimSite> sites{SamePebbles(20 - leftOut)};
+        for (int i = 0; i < leftOut; ++i)
+            sites[0].AddZing({50, 30, 0});
+        TQbS_DataPrevFrm preview(BedloadPolicy::Gravelon(), styles_, Pointers(sites), 0, 0);
+        const QString pdf = print(preview, PageRange(1, 1));
+        const QString text = PdfProbe::drawnText(pdf, 1).simplified();
+        QVERIFY(text.contains(QStringLiteral("Mean size = 40.00 mm")));
+        QCOMPARE(text.contains(QStringLiteral("left out of the means")), leftOut > 0);
+        QVERIFY2(text.contains(line), qPrintable(text));
+        constexpr double A4Points = 595.0;
+        QVERIFY(PdfProbe::rightmostWordEdge(pdf, 1) < A4Points - 36);
+    }
+
     void copiesFollowCollate_data()
     {
         QTest::addColumn<bool>("collate");

@@ -7,6 +7,7 @@
 #include "platform/BinStream.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
+#include "tests/platform/FileSizeLimit.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -216,15 +214,10 @@ void ProjectFileCommandsTest::aFullDiskStopsTheSaveAndTheNewThatAskedForIt()
     w.SetCaptionFileName(path);
     const QString caption = w.windowTitle();
     ScriptedPrompter prompter({MsgAnswer::Yes, MsgAnswer::Ok}); // save first: yes; the error box
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    w.commands.New();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(100);
+        w.commands.New();
+    }
 
     QCOMPARE(prompter.texts().size(), 2);
     QCOMPARE(prompter.texts().back(), path + "\rFile too large");

@@ -2,6 +2,7 @@
 #include "common/controls/Hints.h"
 #include "common/frame/DialogFolders.h"
 #include "common/frame/Splash.h"
+#include "common/print/PrintoutName.h"
 #include "platform/ContentPaths.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -406,6 +408,11 @@ private slots:
         QCOMPARE(frame.DataFolder, expected == "ini" ? iniFolder : expected == "stored" ? lastFolder : documents);
         QCOMPARE(frame.PhotoFolder, expected == "ini" ? iniFolder : expected == "stored" ? photoFolder : documents);
         QVERIFY(!frame.DataFolder.startsWith(programFolder_->path()) || expected == "ini");
+        // The untitled study's PDF printouts are offered there too.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        NamePrintout(printer, "Summary data");
+        QCOMPARE(printer.outputFileName(), QDir(frame.DataFolder).filePath("untitled - Summary data.pdf"));
 
         // The folders used are kept for the next start.
         frame.DataFolder = places.filePath("chosen");

@@ -8,6 +8,7 @@
 #include "tests/platform/A4Metrics.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QScrollArea>
@@ -204,33 +205,39 @@ private slots:
         QCOMPARE(PrinterService::instance().printer().pageLayout().orientation(), QPageLayout::Portrait);
     }
 
+    // Offered beside the study, where the teacher looks (an untitled study's
+    // where the file dialogs start), wherever the last printout went.
     void thePdfFileIsNamedAfterTheStudyAndThePrintout()
     {
         DataPreviewFrame frame;
         NumberedPages pages(frame, 1, false);
         frame.SetPageSource(&pages);
-        PrinterService::instance().usePdfFile(folder_.filePath(QStringLiteral("earlier.pdf")));
         QString offered;
         ScriptedPrintDialog dialog; // cancels
         dialog.onPrinter = [&offered](QPrinter &printer) { offered = printer.outputFileName(); };
         struct Case {
             QString study;
+            QString dialogFolder;
             QString kind;
             QString file;
         };
-        for (const Case &c :
-             {Case{"/fieldwork/River Wey.gn", "Data for sites", "River Wey - Data for sites.pdf"},
-              Case{"/fieldwork/River Wey.gn", "Summary of results", "River Wey - Summary of results.pdf"},
-              Case{"untitled", "Graph and statistics", "untitled - Graph and statistics.pdf"},
-              Case{"/x/a.gn", "Graph: 1/2", "a - Graph_ 1_2.pdf"}}) {
-            SetPrintoutStudy(c.study);
+        // clang-format off
+        const Case cases[] = {
+            {"/fieldwork/River Wey.gn", "/documents", "Data for sites", "/fieldwork/River Wey - Data for sites.pdf"},
+            {"/fieldwork/River Wey.gn", "/documents", "Summary of results", "/fieldwork/River Wey - Summary of results.pdf"},
+            {"untitled", "/documents", "Graph and statistics", "/documents/untitled - Graph and statistics.pdf"},
+            {"/x/a.gn", "/documents", "Graph: 1/2", "/x/a - Graph_ 1_2.pdf"}};
+        // clang-format on
+        for (const Case &c : cases) {
+            PrinterService::instance().usePdfFile(folder_.filePath(QStringLiteral("earlier.pdf")));
+            SetPrintoutStudy(c.study, c.dialogFolder);
             frame.PrintoutKind = c.kind;
             frame.PrintBtn->trigger();
-            // In the folder of the last printout, and the print job named alike.
-            QCOMPARE(offered, folder_.filePath(c.file));
-            QCOMPARE(PrinterService::instance().printer().docName() + QStringLiteral(".pdf"), c.file);
+            QCOMPARE(offered, c.file);
+            QCOMPARE(PrinterService::instance().printer().docName() + QStringLiteral(".pdf"),
+                     QFileInfo(c.file).fileName());
         }
-        SetPrintoutStudy(QStringLiteral("untitled"));
+        SetPrintoutStudy(QStringLiteral("untitled"), QString());
     }
 
     void aSinglePageOffersNoRange()

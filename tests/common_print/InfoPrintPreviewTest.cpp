@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -349,6 +350,46 @@ private slots:
         preview->PrintBtnClick();
         QVERIFY(!QFile::exists(file));
         QVERIFY(preview->Pager());
+    }
+
+    // The links that close a page lead nowhere on paper: they are left out,
+    // so that no sheet holds them alone, while the text before them, links
+    // inside it and a list of links (an index's topics) are printed.
+    void closingNavigationLinesAreNotPrinted_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("lastWords");
+        // clang-format off
+        QTest::newRow("Ew_Width") << "eddyworks/HTML/Ew_Width.htm" << 14 << "Eddyworks uses them to draw your cross-section and to work out the area. Find out how.";
+        QTest::newRow("Ew_Plan at 12 point") << "eddyworks/HTML/Ew_Plan.htm" << 12 << "See a photograph of the river where you are standing.";
+        QTest::newRow("Sieving a sample") << "gravelon/HTML/QbS_Sieving.htm" << 14 << "one that rises late means a mostly fine sample.";
+        QTest::newRow("text and a link on the last line") << "eddyworks/HTML/Ew_LongXS.htm" << 14 << "test it with Spearman's rank. · Back to the start";
+        QTest::newRow("index of links") << "eddyworks/HTML/Ew_Index.htm" << 14 << "Measuring the gradient";
+        // clang-format on
+    }
+
+    void closingNavigationLinesAreNotPrinted()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, points);
+        QFETCH(QString, lastWords);
+        InfoViewer viewer;
+        const QString file = QStringLiteral(TIDEMARK_SOURCE_DIR "/content/") + page;
+        viewer.setContentFolder(QFileInfo(file).absolutePath() + QLatin1Char('/'));
+        QVERIFY(viewer.loadFile(file));
+        viewer.setDefaultFont(viewer.defaultFontName(), points);
+        const QString printed = pdf(QStringLiteral("navigation.pdf"));
+        ScriptedPrintDialog dialog;
+        dialog.onPrinter = [this, printed](QPrinter &) { service().usePdfFile(printed); };
+        const auto preview = TPrntPrevFrm::CreateForViewer(nullptr, viewer);
+        const int pages = preview->PageCount();
+        dialog.push(PrintChoice{PrintChoice::Range::All, 1, pages, 1, true});
+        preview->PrintBtnClick();
+        QCOMPARE(PdfProbe::pageCount(printed), pages);
+        // The last sheet ends on the page's text, with nothing after it.
+        const QString last = PdfProbe::text(printed, pages).simplified();
+        QVERIFY2(last.endsWith(lastWords), qPrintable(last.right(200)));
     }
 
     // A page's pictures come only from inside the HTML folder: absolute

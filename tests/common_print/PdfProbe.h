@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace PdfProbe {
 
 inline QString run(const QString &tool, const QStringList &arguments)
@@ -70,6 +72,29 @@ inline QPointF wordCorner(const QString &pdf, int page, const QString &word)
                                               + QRegularExpression::escape(word) + QStringLiteral("<"))
                                               .match(boxes);
     return match.hasMatch() ? QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QPointF(-1, -1);
+}
+
+// The text of a 1-based page in the order it was drawn, each line as drawn
+// (no layout: lines beside a chart are not mixed with the chart's labels).
+inline QString drawnText(const QString &pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
+}
+
+// The right edge, in points from the page's left, of the rightmost word on a
+// 1-based page; -1 when it has none.
+inline double rightmostWordEdge(const QString &pdf, int page)
+{
+    const QString boxes = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    double right = -1;
+    auto edges = QRegularExpression(QStringLiteral("<word [^>]*xMax=\"([\\d.]+)\"")).globalMatch(boxes);
+    while (edges.hasNext())
+        right = std::max(right, edges.next().captured(1).toDouble());
+    return right;
 }
 
 } // namespace PdfProbe

@@ -6,10 +6,14 @@
 #include "platform/widgets/PrintSetupDialog.h"
 #include "platform/widgets/PrinterService.h"
 #include "tests/common_print/PdfProbe.h"
+#include "tests/platform/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -17,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -167,17 +173,57 @@ private slots:
         QVERIFY(PdfProbe::text(pdf, 2).contains(QStringLiteral("Sheet of page 2")));
     }
 
+    // A PDF file that cannot be written is reported with its reason and
+    // leaves nothing behind: no empty or cut file, no temporary one, and an
+    // older file of the name as it was.
+    void aFileThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder gone") << "gone/out.pdf" << false << "No such file or directory";
+        QTest::newRow("full disk") << "full/out.pdf" << true << "File too large";
+        QTest::newRow("full disk, older file") << "older/out.pdf" << true << "File too large";
+    }
+
     void aFileThatCannotBeWrittenIsReported()
     {
-        service().usePdfFile(folder_.filePath(QStringLiteral("no such folder/out.pdf")));
+        QFETCH(QString, name);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        const QString pdf = folder_.filePath(name);
+        const QDir folder = QFileInfo(pdf).absoluteDir();
+        const bool older = name.startsWith(QLatin1String("older"));
+        if (fullDisk)
+            QVERIFY(folder.mkpath(QStringLiteral(".")));
+        if (older) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF older");
+        }
+        service().usePdfFile(pdf);
         service().printer().setPageOrientation(QPageLayout::Portrait);
         ScriptedPrompter prompter({MsgAnswer::Ok});
-        int drawn = 0;
-        QVERIFY(!service().printSheets(QPageLayout::Landscape, {1}, [&](QPainter &, WinCanvas &, int) { ++drawn; }));
-        QCOMPARE(drawn, 0);
+        bool printed = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk)
+                limit.emplace(200);
+            printed = service().printSheets(QPageLayout::Landscape, {1, 2}, [](QPainter &, WinCanvas &canvas, int) {
+                canvas.textOut(100, 100, QStringLiteral("A sheet that does not fit on the disk"));
+            });
+        }
+        QVERIFY(!printed);
         QCOMPARE(prompter.asked().size(), size_t(1));
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
-        QVERIFY(prompter.asked()[0].text.contains(QStringLiteral("out.pdf")));
+        QCOMPARE(prompter.asked()[0].text, QStringLiteral("Could not print to the file \"%1\".\r%2").arg(pdf, reason));
+        const QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, older ? QStringList{QStringLiteral("out.pdf")} : QStringList{});
+        if (older) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("%PDF older"));
+        }
         QCOMPARE(service().printer().pageLayout().orientation(), QPageLayout::Portrait);
         QVERIFY(!service().busy());
     }

@@ -9,6 +9,8 @@ import json
 import math
 import os
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -38,12 +40,21 @@ def check(condition, message):
         print('FAIL:', message)
 
 
-def run(args, screen=None):
+def run(args, screen=None, file_limit=None):
     env = dict(os.environ)
     env['QT_QPA_PLATFORM'] = 'offscreen' if screen is None else 'offscreen:configfile=' + screen
     env['XDG_CONFIG_HOME'] = TMP
-    done = subprocess.run([INSPECT, 'print'] + args, capture_output=True, text=True, env=env, timeout=300)
+    if file_limit is not None:
+        env['XDG_CACHE_HOME'] = TMP  # a cache written under the limit stays in the test's folder
+    done = subprocess.run([INSPECT, 'print'] + args, capture_output=True, text=True, env=env, timeout=300,
+                          preexec_fn=None if file_limit is None else lambda: full_disk(file_limit))
     return done.returncode, done.stdout, done.stderr
+
+
+def full_disk(size):
+    """In the child: the kernel refuses writes past size bytes, as a full disk refuses them."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
 
 
 def printout(args, screen=None):
@@ -173,6 +184,18 @@ def pan_reads_as_drawn():
     check(len(pans) == 3 and all(re.fullmatch(r'>\s?3', pan) for pan in pans), 'the pan reads > 3: %s' % pans)
 
 
+def unwritable_pdf_leaves_no_file():
+    golden = os.path.join(FIXTURES, 'eddyworks/golden.ew')
+    for name, limit, reason in (('full', 2000, 'File too large'), ('gone', None, 'No such file or directory')):
+        folder = os.path.join(TMP, name)
+        if limit is not None:
+            os.mkdir(folder)
+        pdf = os.path.join(folder, 'out.pdf')
+        code, out, err = run(['eddyworks', golden, 'site', '--pdf', pdf], file_limit=limit)
+        check(code == 1 and pdf in err and reason in err, '%s: exit 1 with the reason: %d %s' % (name, code, err))
+        check(not os.path.exists(folder) or os.listdir(folder) == [], '%s: no file is left' % name)
+
+
 def usage_errors():
     for args in (['gaugeline', '-', 'site', '--pdf', 'x.pdf'], ['eddyworks', '-', 'summary-data', '--pdf', 'x.pdf'],
                  ['siftwell', '-', 'graph', '--pdf', 'x.pdf'], ['gravelon', '-', 'sites'],
@@ -188,5 +211,6 @@ with tempfile.TemporaryDirectory() as TMP:
     lines_half_a_point()
     pebble_axes_as_typed()
     pan_reads_as_drawn()
+    unwritable_pdf_leaves_no_file()
     usage_errors()
 sys.exit(1 if FAILURES else 0)

@@ -245,6 +245,36 @@ private slots:
         QCOMPARE(Samples(PdfProbe::text(pdf, 3)), expected);
     }
 
+    // Twenty pebbles listed, the means of nineteen: the printed pebble page
+    // says so, as the screen does, within the paper's margin.
+    void thePebblePageSaysHowManyPebblesTheMeansLeaveOut_data()
+    {
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("one") << 1 << "1 pebble has an axis that is not above 0 and is left out of the means.";
+        QTest::newRow("three") << 3 << "3 pebbles have an axis that is not above 0 and are left out of the means.";
+    }
+
+    void thePebblePageSaysHowManyPebblesTheMeansLeaveOut()
+    {
+        QFETCH(int, leftOut);
+        QFETCH(QString, line);
+        auto sites = FortyFivePebbleStudy();
+        sites[0] = FullSite(20 - leftOut);
+        for (int i = 0; i < leftOut; ++i)
+            sites[0]->AddZing({50, 30, 0});
+        TQbA_DataPrevFrm preview(Pointers(sites), styles_, 0);
+        const QString pdf = print(preview, PageRange(1, 2));
+        QCOMPARE(PdfProbe::pageCount(pdf), 2);
+        const QString text = PdfProbe::drawnText(pdf, 2).simplified();
+        QVERIFY(text.contains(QStringLiteral("Mean size = 40.00 mm")));
+        QCOMPARE(text.contains(QStringLiteral("left out of the means")), leftOut > 0);
+        QVERIFY2(text.contains(line), qPrintable(text));
+        constexpr double A4Points = 595.0;
+        QVERIFY(PdfProbe::rightmostWordEdge(pdf, 2) < A4Points - 36);
+    }
+
     void copiesFollowCollate_data()
     {
         QTest::addColumn<bool>("collate");
