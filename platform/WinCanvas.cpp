@@ -184,7 +184,8 @@ void PainterCanvas::usePen()
     if (!wide && scale < 1 && !onPaper)
         pen.setCosmetic(true);
     else
-        pen.setWidthF(std::max(pen.widthF(), halfPoint() / std::clamp(scale, qreal(0.01), qreal(1))));
+        pen.setWidthF(
+            std::max(pen.widthF(), onPaper ? halfPoint() / std::clamp(scale, qreal(0.01), qreal(1)) : halfPoint()));
     painter_.setPen(pen);
 }
 

@@ -140,16 +140,20 @@ def stroke_widths(pdf):
 
 
 def lines_half_a_point():
-    for program, study, kind in (('eddyworks', 'eddyworks/golden.ew', 'site'),
-                                 ('gaugeline', 'gaugeline/golden.gn', 'sites'),
-                                 ('gaugeline', 'gaugeline/golden.gn', 'graph'),
-                                 ('siftwell', 'siftwell/golden.qba', 'site')):
-        pdf = os.path.join(TMP, 'lines-%s-%s.pdf' % (program, kind))
-        printout([program, os.path.join(FIXTURES, study), kind, '--pdf', pdf])
+    # Also where wide margins draw the page smaller.
+    for program, study, kind, margins in (('eddyworks', 'eddyworks/golden.ew', 'site', []),
+                                          ('eddyworks', 'eddyworks/golden.ew', 'site', ['--margins', '40,40,10,10']),
+                                          ('gaugeline', 'gaugeline/golden.gn', 'sites', []),
+                                          ('gaugeline', 'gaugeline/golden.gn', 'graph', []),
+                                          ('siftwell', 'siftwell/golden.qba', 'site', []),
+                                          ('siftwell', 'siftwell/golden.qba', 'site', ['--margins', '10,10,40,40'])):
+        kind_label = kind + ('-margins' if margins else '')
+        pdf = os.path.join(TMP, 'lines-%s-%s.pdf' % (program, kind_label))
+        printout([program, os.path.join(FIXTURES, study), kind, '--pdf', pdf] + margins)
         widths = stroke_widths(pdf)
-        check(len(widths) > 20, '%s %s page has its lines' % (program, kind))
+        check(len(widths) > 20, '%s %s page has its lines' % (program, kind_label))
         thin = [w for w in widths if w < 0.5 - 1e-3]
-        check(not thin, '%s %s page: no line under 0.5 pt: %s' % (program, kind, thin[:5]))
+        check(not thin, '%s %s page: no line under 0.5 pt: %s' % (program, kind_label, thin[:5]))
 
 
 def pebble_axes_as_typed():
