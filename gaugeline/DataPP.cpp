@@ -21,7 +21,6 @@ TDataPPFrm::~TDataPPFrm() = default;
 int TDataPPFrm::sitePageCount(WinCanvas &canvas)
 {
     sitePages_->Metrics = Metrics();
-    sitePages_->Margins = Margins;
     // A study without sites still shows the one page of no site.
     return std::max(sitePages_->SitePageCount(canvas), 1);
 }
@@ -36,7 +35,6 @@ void TDataPPFrm::drawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing
     sitePages_->Title = Title;
     sitePages_->UserName = UserName;
     sitePages_->Metrics = Metrics();
-    sitePages_->Margins = Margins;
     sitePages_->PhotosInBackground = !Printing;
     sitePages_->DrawSitePage(canvas, R, Printing, page);
 }

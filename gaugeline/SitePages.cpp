@@ -53,7 +53,7 @@ int SitePages::SitePageCount(WinCanvas &canvas)
 {
     pages_.clear();
     pieces_.clear();
-    const WinRect P = PrintableRect(Metrics, false, Margins);
+    const WinRect P = PrintableRect(Metrics, false);
     for (int i = 0; i < sites_.count(); ++i) {
         const int pieces = std::max(int(PiecesOf(canvas, i, Metrics.PpiY, Metrics.PpiX, P).size()), 1);
         for (int piece = 0; piece < pieces; ++piece)
@@ -77,7 +77,7 @@ void SitePages::DrawSitePage(WinCanvas &canvas, const WinRect &R, bool Printing,
     }
     if (pages_.empty())
         SitePageCount(canvas);
-    const WinRect P = PrintableRect(Metrics, false, Margins);
+    const WinRect P = PrintableRect(Metrics, false);
     if (page < 1 || page > int(pages_.size())) {
         // The page of no site: a study without sites still shows one.
         DrawSiteContent(canvas, page - 1, Metrics.PpiY, Metrics.PpiX, P);

@@ -30,12 +30,11 @@ public:
     QString Title;    // centred at the top when not empty
     QString UserName; // at the foot
     PrinterMetrics Metrics;
-    PageMargins Margins = DefaultPageMargins;
     // A preview's pages do not wait for a photograph: its place is marked
     // until it is ready. Paper (the default) always waits.
     bool PhotosInBackground = false;
 
-    // Lays the pages out for Metrics and Margins, measuring on the canvas: a
+    // Lays the pages out for Metrics, measuring on the canvas: a
     // page per site and one more for each further piece of its notes. The
     // room of a title is always kept, so a title never changes the pages.
     int SitePageCount(WinCanvas &canvas);

@@ -4,19 +4,120 @@
 #include "platform/WinCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+// The name of the person printing goes in a band this part of an inch high.
+constexpr int FooterPerInch = 4;
+
+int MmToPixels(double mm, int ppi)
+{
+    return int(Round(mm * ppi / MmPerInch));
+}
+
+// The paper in printer pixels of the asked orientation, from its corner.
+QSize PaperSize(const PrinterMetrics &m, bool landscape)
+{
+    return landscape == m.Landscape ? QSize(m.PaperWidth, m.PaperHeight) : QSize(m.PaperHeight, m.PaperWidth);
+}
+
+// The 7-tenths rectangle inside the printable area.
+WinRect DefaultDataRect(const PrinterMetrics &m, bool landscape)
+{
+    const WinRect base = landscape == m.Landscape ? WinRect(0, 0, m.W, m.H) : WinRect(0, 0, m.H, m.W);
+    return WinRect(MulDiv(m.PpiX - m.OffX, 7, 10), MulDiv(m.PpiY - m.OffY, 7, 10),
+                   base.Right - MulDiv(m.PpiX - m.OffX, 7, 10), base.Bottom - MulDiv(m.PpiY - m.OffY, 7, 10));
+}
+
+qreal ShrinkToFit(const WinRect &content, const WinRect &needed)
+{
+    if (needed.isEmpty() || content.isEmpty())
+        return 1;
+    return std::min({qreal(1), qreal(content.width()) / needed.width(), qreal(content.height()) / needed.height()});
+}
+
+} // namespace
+
+QString MarginProblem(const QMarginsF &millimetres)
+{
+    const std::pair<const char *, qreal> sides[] = {{"left", millimetres.left()},
+                                                    {"top", millimetres.top()},
+                                                    {"right", millimetres.right()},
+                                                    {"bottom", millimetres.bottom()}};
+    for (const auto &[side, value] : sides) {
+        if (!(value >= 0 && value <= LargestMarginMm))
+            return QStringLiteral("The %1 margin cannot be %2 mm.\rEach margin must be from 0 to %3 mm.")
+                .arg(QLatin1String(side), QString::number(value), QString::number(LargestMarginMm));
+    }
+    return QString();
+}
 
 WinRect ScreenPageRect(const PrinterMetrics &m, bool landscape)
 {
-    const WinRect r(0, 0, MulDiv(m.W, ScreenPpi, m.PpiX), MulDiv(m.H, ScreenPpi, m.PpiY));
-    return landscape == m.Landscape ? r : TransposeRect(r);
+    const QSize paper = PaperSize(m, landscape);
+    const bool turned = landscape != m.Landscape;
+    return WinRect(0, 0, MulDiv(paper.width(), ScreenPpi, turned ? m.PpiY : m.PpiX),
+                   MulDiv(paper.height(), ScreenPpi, turned ? m.PpiX : m.PpiY));
 }
 
-WinRect PrintableRect(const PrinterMetrics &m, bool landscape, const PageMargins &margins)
+WinRect PaperRect(const PrinterMetrics &m, bool landscape)
 {
-    const WinRect base = landscape == m.Landscape ? WinRect(0, 0, m.W, m.H) : WinRect(0, 0, m.H, m.W);
-    return WinRect(MulDiv(m.PpiX - m.OffX, margins[0], 10), MulDiv(m.PpiY - m.OffY, margins[1], 10),
-                   base.Right - MulDiv(m.PpiX - m.OffX, margins[2], 10),
-                   base.Bottom - MulDiv(m.PpiY - m.OffY, margins[3], 10));
+    const QSize paper = PaperSize(m, landscape);
+    // The printable area's offsets turn with the page.
+    const bool turned = landscape != m.Landscape;
+    const int offX = turned ? m.OffY : m.OffX;
+    const int offY = turned ? m.OffX : m.OffY;
+    return WinRect(-offX, -offY, paper.width() - offX, paper.height() - offY);
+}
+
+QTransform PageFrame::toPrinter() const
+{
+    QTransform t;
+    t.translate(Content.Left, Content.Top);
+    t.scale(Scale, Scale);
+    t.translate(-Content.Left, -Content.Top);
+    return t;
+}
+
+WinRect PageFrame::paperInLayout() const
+{
+    const QRectF r = toPrinter().inverted().mapRect(QRectF(Paper.toQRect()));
+    return WinRect(int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.right())),
+                   int(std::ceil(r.bottom())));
+}
+
+PageFrame FrameOnSheet(const PrinterMetrics &m, bool landscape, const WinRect &defaultLayout, int footer)
+{
+    PageFrame frame;
+    frame.Paper = PaperRect(m, landscape);
+    if (!m.ChosenMargins) {
+        frame.Layout = defaultLayout;
+        frame.Content = WinRect(defaultLayout.Left, defaultLayout.Top, defaultLayout.Right,
+                                defaultLayout.Bottom + footer);
+        return frame;
+    }
+    const QMarginsF &mm = *m.ChosenMargins;
+    const WinRect &p = frame.Paper;
+    frame.Content = WinRect(p.Left + MmToPixels(mm.left(), m.PpiX), p.Top + MmToPixels(mm.top(), m.PpiY),
+                            p.Right - MmToPixels(mm.right(), m.PpiX), p.Bottom - MmToPixels(mm.bottom(), m.PpiY));
+    const WinRect &c = frame.Content;
+    frame.Scale = ShrinkToFit(
+        c, WinRect(defaultLayout.Left, defaultLayout.Top, defaultLayout.Right, defaultLayout.Bottom + footer));
+    frame.Layout = WinRect(c.Left, c.Top, c.Left + int(c.width() / frame.Scale),
+                           c.Top + int(c.height() / frame.Scale) - footer);
+    return frame;
+}
+
+PageFrame DataPageFrame(const PrinterMetrics &m, bool landscape)
+{
+    return FrameOnSheet(m, landscape, DefaultDataRect(m, landscape), m.PpiY / FooterPerInch);
+}
+
+WinRect PrintableRect(const PrinterMetrics &m, bool landscape)
+{
+    return DataPageFrame(m, landscape).Layout;
 }
 
 WinRect TransposeRect(const WinRect &r)
@@ -34,9 +135,9 @@ QSize PaperPanelSize(const PrinterMetrics &m, QSize client, bool zoom, int windo
 {
     if (m.PaperWidth <= 0 || m.PaperHeight <= 0 || m.PpiX <= 0 || m.PpiY <= 0)
         return QSize(0, 0);
-    const Extended available = zoom ? client.width() - 20 : client.height() - 20;
-    const Extended paperInches = zoom ? Extended(m.PaperWidth) / m.PpiX : Extended(m.PaperHeight) / m.PpiY;
-    const Extended scale = (available / windowPpi) / paperInches;
+    const Extended widthScale = (Extended(client.width() - 20) / windowPpi) / (Extended(m.PaperWidth) / m.PpiX);
+    const Extended heightScale = (Extended(client.height() - 20) / windowPpi) / (Extended(m.PaperHeight) / m.PpiY);
+    const Extended scale = zoom ? widthScale : std::min(widthScale, heightScale);
     return QSize(int(Round(windowPpi * scale * m.PaperWidth / m.PpiX)),
                  int(Round(windowPpi * scale * m.PaperHeight / m.PpiY)));
 }

@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,10 +17,11 @@ namespace {
 // The height the drawing code gets when it leaves the font height at 0.
 constexpr int DefaultFontPoints = 8;
 
-// Whether a painter's transform draws smaller than the canvas's pixels.
-bool shrinks(const QTransform &t)
+// How much a painter's transform enlarges the canvas's pixels, the smaller
+// of its two axes (below 1: it draws smaller).
+qreal linearScale(const QTransform &t)
 {
-    return std::hypot(t.m11(), t.m12()) < 1 || std::hypot(t.m21(), t.m22()) < 1;
+    return std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
 
 int cellHeight(const QFont &font)
@@ -175,11 +177,15 @@ void PainterCanvas::usePen()
     // A page drawn in printer pixels and shrunk onto the screen would thin a
     // one-pixel line to a pale fraction of a pixel: it stays one crisp device
     // pixel instead. On paper a line is never thinner than half a point, which
-    // a one-pixel line of a fine printer would be, and PDF viewers would lose.
-    if (!wide && shrinks(painter_.combinedTransform()))
+    // a one-pixel line of a fine printer would be, and PDF viewers would lose,
+    // also where a page is drawn smaller to fit inside wide margins.
+    const qreal scale = linearScale(painter_.combinedTransform());
+    const bool onPaper = painter_.device() && painter_.device()->devType() == QInternal::Printer;
+    if (!wide && scale < 1 && !onPaper)
         pen.setCosmetic(true);
     else
-        pen.setWidthF(std::max(pen.widthF(), halfPoint()));
+        pen.setWidthF(
+            std::max(pen.widthF(), onPaper ? halfPoint() / std::clamp(scale, qreal(0.01), qreal(1)) : halfPoint()));
     painter_.setPen(pen);
 }
 

@@ -116,7 +116,7 @@ QString StatGridSnapshot::cell(int col, int row) const
 
 WinRect BeginFlowPage(WinCanvas &canvas, const FlowPrintout &out, bool landscape, bool Printing, const WinRect &R)
 {
-    WinRect P = PrintableRect(out.Metrics, landscape, out.Margins);
+    WinRect P = PrintableRect(out.Metrics, landscape);
     canvas.Pen = WinPen();
     ClearBrush(canvas);
     if (!Printing)
@@ -157,7 +157,7 @@ void DrawSummaryHeadings(WinCanvas &canvas, const WinRect &P, int &HeadingRight)
 int ColumnsPerPage(WinCanvas &canvas, const FlowPrintout &out)
 {
     const WinFont kept = canvas.Font;
-    const WinRect P = PrintableRect(out.Metrics, true, out.Margins);
+    const WinRect P = PrintableRect(out.Metrics, true);
     UseFont(canvas, 10, true);
     const int headingRight = HeadingRightOf(canvas, P);
     UseFont(canvas, 10, false);
@@ -258,7 +258,7 @@ void DrawChart(WinCanvas &canvas, const WinRect &R, const ChartPainter &chart)
 std::vector<GraphPageLayout> GraphPageLayouts(WinCanvas &canvas, const FlowPrintout &out, const WinRect &P)
 {
     const int ppiY = out.Metrics.PpiY;
-    const WinRect full = PrintableRect(out.Metrics, false, out.Margins);
+    const WinRect full = PrintableRect(out.Metrics, false);
     // The page count is the same with or without a title: the title's room is
     // always kept free when deciding it.
     WinRect counted = full;
@@ -294,7 +294,7 @@ std::vector<GraphPageLayout> GraphPageLayouts(WinCanvas &canvas, const FlowPrint
 
 int GraphPageCount(WinCanvas &canvas, const FlowPrintout &out)
 {
-    return int(GraphPageLayouts(canvas, out, PrintableRect(out.Metrics, false, out.Margins)).size());
+    return int(GraphPageLayouts(canvas, out, PrintableRect(out.Metrics, false)).size());
 }
 
 void DrawGraphPage(WinCanvas &canvas, const FlowPrintout &out, const WinRect &R, bool Printing, int page)

@@ -39,7 +39,6 @@ struct FlowPrintout {
     const SiteList *Sites = nullptr;
     TCalcOptions Options;
     PrinterMetrics Metrics;
-    PageMargins Margins = DefaultPageMargins;
     QString Title;
     QString UserName;
     StatGridSnapshot StatGrid;

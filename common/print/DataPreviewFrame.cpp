@@ -2,6 +2,7 @@
 
 #include "common/controls/ToolbarIcons.h"
 #include "common/frame/FrameBounds.h"
+#include "common/print/MarginGuide.h"
 #include "common/print/PrintoutName.h"
 #include "platform/Numeric.h"
 #include "platform/WinCanvas.h"
@@ -44,10 +45,12 @@ std::optional<QString> AskTitle(QWidget *parent, const QString &current)
 
 } // namespace
 
-QSize FittedPanel(const WinRect &paper, int height)
+QSize FittedPanel(const WinRect &paper, QSize room)
 {
-    const int w = paper.height() > 0 ? MulDiv(height, paper.width(), paper.height()) : 0;
-    return QSize(std::max(w, 1), height);
+    if (paper.isEmpty())
+        return QSize(1, std::max(room.height(), 1));
+    const int height = std::min(room.height(), MulDiv(room.width(), paper.height(), paper.width()));
+    return QSize(std::max(MulDiv(height, paper.width(), paper.height()), 1), std::max(height, 1));
 }
 
 QSize ZoomedPanel(const WinRect &paper, QSize fitted)
@@ -80,6 +83,7 @@ DataPreviewFrame::DataPreviewFrame(const PreviewProfile &profile, QWidget *paren
     SB->setFrameShape(QFrame::NoFrame);
     SB->setBackgroundRole(QPalette::Dark);
     SB->setWidgetResizable(false);
+    SB->setAlignment(Qt::AlignCenter);
     PagePnl = new QWidget;
     PagePnl->setAutoFillBackground(false);
     PagePnl->installEventFilter(this);
@@ -189,11 +193,23 @@ int DataPreviewFrame::CurrentPage() const
 
 WinRect DataPreviewFrame::PrinterPageRect() const
 {
-    const PrinterMetrics m = Metrics();
-    const int longSide = std::max(m.W, m.H);
-    const int shortSide = std::min(m.W, m.H);
-    const bool landscape = source_ && source_->Landscape();
-    return landscape ? WinRect(0, 0, longSide, shortSide) : WinRect(0, 0, shortSide, longSide);
+    const WinRect paper = PaperRect(Metrics(), source_ && source_->Landscape());
+    return WinRect(0, 0, paper.width(), paper.height());
+}
+
+PageFrame DataPreviewFrame::Frame() const
+{
+    return DataPageFrame(Metrics(), source_ && source_->Landscape());
+}
+
+void DataPreviewFrame::DrawFramedPage(QPainter &painter, WinCanvas &canvas, const PageFrame &frame, bool printing,
+                                      int page)
+{
+    // Not save and restore: the canvas keeps the pen it set on the painter.
+    const QTransform kept = painter.transform();
+    painter.setTransform(frame.toPrinter(), true);
+    source_->DrawPage(canvas, frame.paperInLayout(), printing, page);
+    painter.setTransform(kept);
 }
 
 void DataPreviewFrame::PaintPage(QPainter &painter)
@@ -201,8 +217,12 @@ void DataPreviewFrame::PaintPage(QPainter &painter)
     if (!source_)
         return;
     const PrinterMetrics m = Metrics();
+    const PageFrame frame = Frame();
+    // From the paper's corner to the printable area's, where pages start.
+    painter.translate(-frame.Paper.Left, -frame.Paper.Top);
     PainterCanvas canvas(painter, m.PpiX, m.PpiY, TextMeasure::Font);
-    source_->DrawPage(canvas, PrinterPageRect(), false, CurrentPage());
+    DrawFramedPage(painter, canvas, frame, false, CurrentPage());
+    painter.translate(frame.Paper.Left, frame.Paper.Top);
 }
 
 bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
@@ -215,6 +235,11 @@ bool DataPreviewFrame::eventFilter(QObject *watched, QEvent *event)
             // The page in printer pixels stretched onto the panel.
             painter.scale(qreal(PagePnl->width()) / page.width(), qreal(PagePnl->height()) / page.height());
             PaintPage(painter);
+            if (source_) {
+                const PageFrame frame = Frame();
+                painter.translate(-frame.Paper.Left, -frame.Paper.Top);
+                DrawMarginGuide(painter, frame);
+            }
         }
         if (source_ && source_->PageStillPreparing())
             QTimer::singleShot(PreparingRepaintMs, PagePnl, qOverload<>(&QWidget::update));
@@ -235,12 +260,14 @@ void DataPreviewFrame::SBResize()
 {
     if (!SB)
         return;
-    const QSize fitted = FittedPanel(PageRect, std::max(SB->viewport()->height() - 20, 1));
+    // The whole sheet fits without scroll bars; 10 pixels stay free around it.
+    const QSize fitted = FittedPanel(PageRect, SB->maximumViewportSize() - QSize(20, 20));
+    // The scroll box places the panel: centred while it fits.
     if (ZoomBtn->isChecked()) {
-        PagePnl->setGeometry(QRect(QPoint(0, 0), ZoomedPanel(PageRect, fitted)));
+        PagePnl->resize(ZoomedPanel(PageRect, fitted));
         return;
     }
-    PagePnl->setGeometry(QRect(QPoint(0, 0), fitted));
+    PagePnl->resize(fitted);
     SB->horizontalScrollBar()->setValue(0);
     SB->verticalScrollBar()->setValue(0);
 }
@@ -285,11 +312,12 @@ void DataPreviewFrame::PrintBtnClick()
     NamePrintout(service.printer(), PrintoutKind);
     const std::optional<PrintChoice> choice = CurrentPrintDialog().execute(service.printer(), request, this);
     if (choice) {
-        const WinRect page = PrinterPageRect();
-        service.printSheets(
-            source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-            SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
-            [this, page](QPainter &, WinCanvas &canvas, int sheet) { source_->DrawPage(canvas, page, true, sheet); });
+        const PageFrame frame = Frame();
+        service.printSheets(source_->Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                            SheetOrder(choice->first, choice->last, choice->copies, choice->collate),
+                            [this, frame](QPainter &painter, WinCanvas &canvas, int sheet) {
+                                DrawFramedPage(painter, canvas, frame, true, sheet);
+                            });
     }
     // The dialog may have changed the printer or its paper.
     PageRect = ScreenPageRect(Metrics(), source_->Landscape());

@@ -1,7 +1,7 @@
 #pragma once
 // The print preview of the data printouts: the pages of a PageSource shown
-// one at a time on a white panel in a scrolling box, fitted to the box's
-// height or zoomed to screen size, with a title the user may add, a page
+// one at a time as whole sheets, the margins marked, on a white panel in a
+// scrolling box, fitted to the box or zoomed to screen size, with a title the user may add, a page
 // selector and printing of a page range with copies.
 //
 // Every page is drawn by one routine for screen and paper: the source draws
@@ -32,8 +32,9 @@ public:
     virtual int PageCount() = 0; // at least 1
     virtual int FirstPage() { return 1; }
     virtual bool Landscape() const = 0; // the pages' orientation on paper
-    // Draws page (1-based) into R, the page rectangle in printer pixels of the
-    // page's orientation. Printing is false for the preview.
+    // Draws page (1-based) inside PrintableRect of the page's orientation; R
+    // is the whole sheet in the same (layout) pixels, which the preview
+    // outlines. Printing is false for the preview.
     virtual void DrawPage(WinCanvas &canvas, const WinRect &R, bool Printing, int page) = 0;
     // Whether the page last drawn for the preview is still waiting for
     // something (a photograph being made ready): the preview draws it again
@@ -85,9 +86,9 @@ private:
     }
 };
 
-// The page panel fitted to a scroll box height tall, in the paper's
-// proportions (paper: the page at screen size).
-QSize FittedPanel(const WinRect &paper, int height);
+// The largest page panel in the paper's proportions that fits room (paper:
+// the sheet at screen size).
+QSize FittedPanel(const WinRect &paper, QSize room);
 // The zoomed panel: never smaller than the fitted one.
 QSize ZoomedPanel(const WinRect &paper, QSize fitted);
 
@@ -114,7 +115,7 @@ public:
     QLabel *PageLabel = nullptr;
     QScrollArea *SB = nullptr;
     QWidget *PagePnl = nullptr;
-    WinRect PageRect; // the paper at screen size in the source's orientation
+    WinRect PageRect; // the sheet at screen size in the source's orientation
 
     // The pages; a derived preview passes itself once it is constructed.
     // Sets the page selector to the source's pages.
@@ -129,9 +130,13 @@ public:
     PrinterMetrics Metrics() const;
     int CurrentPage() const;
 
-    // The page in printer pixels, long side horizontal for landscape.
+    // The whole sheet in printer pixels from its corner, long side horizontal
+    // for landscape.
     WinRect PrinterPageRect() const;
-    // Draws the current page onto a painter already mapped to PrinterPageRect.
+    // Where the pages go on the sheet, with the printer as it is now.
+    PageFrame Frame() const;
+    // Draws the current page onto a painter already mapped to PrinterPageRect,
+    // as the paper will have it.
     void PaintPage(QPainter &painter);
 
     void SBResize();
@@ -148,6 +153,9 @@ protected:
 
 private:
     void BuildToolbar(const PreviewProfile &profile);
+    // Page on a painter whose origin is the printable area's corner: laid out
+    // in the frame's Layout and drawn into its Content.
+    void DrawFramedPage(QPainter &painter, WinCanvas &canvas, const PageFrame &frame, bool printing, int page);
     void UpdatePageSelector();
     void PlaceOnWorkArea();
 

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr qreal MarginCm = 2.0;
+// The margin from every edge until margins are chosen in Print Setup.
+constexpr qreal DefaultMarginCm = 2.0;
 constexpr qreal CmPerInch = 2.54;
 // The text layout measures frame margins in pixels of a 96 ppi screen and
 // scales them to the paint device itself.
@@ -116,14 +117,40 @@ void leaveOutClosingNavigation(QTextDocument &document)
     closing.removeSelectedText();
 }
 
-void setPaperMargins(QTextDocument &document)
+// The pager works in paper coordinates: the printable area is the paper.
+PrinterMetrics WholePaper(PrinterMetrics paper)
 {
-    const qreal margin = MarginCm / CmPerInch * LayoutPpi;
+    paper.W = paper.PaperWidth;
+    paper.H = paper.PaperHeight;
+    paper.OffX = paper.OffY = 0;
+    return paper;
+}
+
+WinRect DefaultTextRect(const PrinterMetrics &paper)
+{
+    const int x = int(DefaultMarginCm / CmPerInch * paper.PpiX);
+    const int y = int(DefaultMarginCm / CmPerInch * paper.PpiY);
+    return WinRect(x, y, paper.PaperWidth - x, paper.PaperHeight - y);
+}
+
+// Pages of the layout's size, the text in the frame's Layout: the layout is
+// the paper enlarged by 1 / Scale, drawn back at Scale.
+QSizeF LayoutPageSize(const PageFrame &frame)
+{
+    return QSizeF(frame.Paper.width() / frame.Scale, frame.Paper.height() / frame.Scale);
+}
+
+void setPaperMargins(QTextDocument &document, const PageFrame &frame, const PrinterMetrics &paper)
+{
+    const QSizeF page = LayoutPageSize(frame);
+    const WinRect &text = frame.Layout;
+    const qreal toLayoutX = LayoutPpi / paper.PpiX;
+    const qreal toLayoutY = LayoutPpi / paper.PpiY;
     QTextFrameFormat format = document.rootFrame()->frameFormat();
-    format.setLeftMargin(margin);
-    format.setTopMargin(margin);
-    format.setRightMargin(margin);
-    format.setBottomMargin(margin);
+    format.setLeftMargin(text.Left * toLayoutX);
+    format.setTopMargin(text.Top * toLayoutY);
+    format.setRightMargin((page.width() - text.Right) * toLayoutX);
+    format.setBottomMargin((page.height() - text.Bottom) * toLayoutY);
     document.rootFrame()->setFrameFormat(format);
 }
 
@@ -131,27 +158,24 @@ void setPaperMargins(QTextDocument &document)
 
 DocumentPager::DocumentPager(const QTextDocument &source, ImageResolver resolver, QPaintDevice &device,
                              const PrinterMetrics &paper)
-    : document_(std::make_unique<PaperDocument>(std::move(resolver))), paper_(paper)
+    : document_(std::make_unique<PaperDocument>(std::move(resolver))),
+      paper_(paper),
+      frame_(FrameOnSheet(WholePaper(paper), paper.Landscape, DefaultTextRect(paper), 0))
 {
     copyContent(source, *document_);
     // Paper shows each picture at its page's size, whatever room the viewer had.
     FitPictures(*document_, std::numeric_limits<qreal>::infinity());
     blackenText(*document_);
     leaveOutClosingNavigation(*document_);
-    setPaperMargins(*document_);
     document_->documentLayout()->setPaintDevice(&device);
-    if (source.isEmpty() || paper.PaperWidth <= 0 || paper.PaperHeight <= 0)
+    if (source.isEmpty() || paper.PaperWidth <= 0 || paper.PaperHeight <= 0 || paper.PpiX <= 0 || paper.PpiY <= 0)
         return;
-    document_->setPageSize(QSizeF(paper.PaperWidth, paper.PaperHeight));
+    setPaperMargins(*document_, frame_, paper);
+    document_->setPageSize(LayoutPageSize(frame_));
     pages_ = document_->pageCount();
 }
 
 DocumentPager::~DocumentPager() = default;
-
-QSizeF DocumentPager::margin() const
-{
-    return QSizeF(MarginCm / CmPerInch * paper_.PpiX, MarginCm / CmPerInch * paper_.PpiY);
-}
 
 const QTextDocument &DocumentPager::document() const
 {
@@ -163,9 +187,11 @@ void DocumentPager::drawPage(QPainter &painter, int index) const
     if (index < 0 || index >= pages_)
         return;
     // The whole layout is one long strip of pages; page index is the part of
-    // it that lies index paper heights down.
-    const QRectF page(0, qreal(index) * paper_.PaperHeight, paper_.PaperWidth, paper_.PaperHeight);
+    // it that lies index page heights down.
+    const QSizeF size = document_->pageSize();
+    const QRectF page(0, qreal(index) * size.height(), size.width(), size.height());
     painter.save();
+    painter.setTransform(frame_.toPrinter(), true);
     painter.translate(0, -page.top());
     painter.setClipRect(page, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     QAbstractTextDocumentLayout::PaintContext context;

@@ -1,7 +1,9 @@
 #pragma once
 // An information page laid out for paper. The pager lays out its own copy of
 // the viewer's document at the printer's resolution on pages of the paper's
-// size, 2 cm in from every edge, fonts at their true size. On paper all text
+// size, inside the margins chosen in Print Setup, else 2 cm in from every
+// edge, fonts at their true size; inside larger margins the page is drawn
+// smaller, as every printout is (PageFrame). On paper all text
 // is black; table and cell backgrounds stay. Pictures come from the viewer's
 // resolver, and nowhere else: one it cannot give shows the missing-picture
 // mark on paper.
@@ -38,8 +40,8 @@ public:
     // 0 for a document without content.
     int pageCount() const { return pages_; }
     const PrinterMetrics &paper() const { return paper_; }
-    // The margin from each edge of the paper, in printer pixels across and down.
-    QSizeF margin() const;
+    // Where the text goes on the paper, in paper coordinates.
+    const PageFrame &frame() const { return frame_; }
     // Draws page index (from 0) in paper coordinates; nothing for an index
     // beyond the pages. The painter is left as it was.
     void drawPage(QPainter &painter, int index) const;
@@ -50,5 +52,6 @@ private:
     class PaperDocument;
     std::unique_ptr<PaperDocument> document_;
     PrinterMetrics paper_;
+    PageFrame frame_;
     int pages_ = 0;
 };

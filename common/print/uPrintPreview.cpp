@@ -5,6 +5,7 @@
 #include "common/frame/FrameBounds.h"
 #include "common/frame/MainFrame.h"
 #include "common/info/InfoViewer.h"
+#include "common/print/MarginGuide.h"
 #include "common/print/PrintoutName.h"
 #include "platform/widgets/PrinterService.h"
 
@@ -36,7 +37,7 @@ PrintPreviewRunner &installedRunner()
 bool samePaper(const PrinterMetrics &a, const PrinterMetrics &b)
 {
     return a.PaperWidth == b.PaperWidth && a.PaperHeight == b.PaperHeight && a.PpiX == b.PpiX && a.PpiY == b.PpiY
-        && a.OffX == b.OffX && a.OffY == b.OffY;
+        && a.OffX == b.OffX && a.OffY == b.OffY && a.ChosenMargins == b.ChosenMargins;
 }
 
 } // namespace
@@ -164,6 +165,7 @@ void TPrntPrevFrm::PBPaint()
     // The whole paper, in printer pixels, stretched onto the paint box.
     painter.scale(qreal(PB->width()) / paper.PaperWidth, qreal(PB->height()) / paper.PaperHeight);
     pager_->drawPage(painter, CurPage);
+    DrawMarginGuide(painter, pager_->frame());
 }
 
 void TPrntPrevFrm::ScrollBox1Resize()

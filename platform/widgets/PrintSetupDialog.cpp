@@ -1,5 +1,7 @@
 #include "platform/widgets/PrintSetupDialog.h"
 
+#include "platform/PageGeometry.h"
+#include "platform/Prompter.h"
 #include "platform/widgets/DialogFlags.h"
 
 #include <QComboBox>
@@ -16,7 +18,9 @@
 
 namespace {
 
-constexpr double LargestMargin = 100; // millimetres
+// What the margin boxes let a user type; Print Setup accepts less
+// (LargestMarginMm) and says so.
+constexpr double TypableMargin = 999.9;
 
 const QPageSize::PageSizeId Papers[] = {QPageSize::A4, QPageSize::A5, QPageSize::A3, QPageSize::Letter,
                                         QPageSize::Legal};
@@ -64,7 +68,7 @@ PrintSetupDialog::PrintSetupDialog(const QPrinter &printer, const QMarginsF &mar
     form->addRow(QStringLiteral("Pa&per:"), PaperBox);
     form->addRow(QStringLiteral("&Orientation:"), OrientationBox);
 
-    auto *marginGroup = new QGroupBox(QStringLiteral("Margins (millimetres)"), this);
+    auto *marginGroup = new QGroupBox(QStringLiteral("Margins (millimetres, 0 to %1)").arg(LargestMarginMm), this);
     auto *grid = new QGridLayout(marginGroup);
     const std::pair<QString, QDoubleSpinBox *> boxes[] = {{QStringLiteral("&Left:"), LeftMargin},
                                                           {QStringLiteral("&Top:"), TopMargin},
@@ -78,7 +82,7 @@ PrintSetupDialog::PrintSetupDialog(const QPrinter &printer, const QMarginsF &mar
     }
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &PrintSetupDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -93,7 +97,7 @@ PrintSetupDialog::PrintSetupDialog(const QPrinter &printer, const QMarginsF &mar
 QDoubleSpinBox *PrintSetupDialog::marginBox(double value)
 {
     auto *box = new QDoubleSpinBox(this);
-    box->setRange(0, LargestMargin);
+    box->setRange(0, TypableMargin);
     box->setDecimals(1);
     box->setValue(value);
     return box;
@@ -117,4 +121,22 @@ QPageLayout::Orientation PrintSetupDialog::orientation() const
 QMarginsF PrintSetupDialog::margins() const
 {
     return QMarginsF(LeftMargin->value(), TopMargin->value(), RightMargin->value(), BottomMargin->value());
+}
+
+void PrintSetupDialog::accept()
+{
+    const QString problem = MarginProblem(margins());
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    // The first refused box, the one the message names.
+    for (QDoubleSpinBox *box : {LeftMargin, TopMargin, RightMargin, BottomMargin}) {
+        if (box->value() > LargestMarginMm) {
+            box->setFocus();
+            box->selectAll();
+            break;
+        }
+    }
+    CurrentPrompter().error(problem);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The File menu's Print Setup: the printer (each system queue, and the PDF
 // file, always there), the paper, the orientation and the page margins. What
-// it chooses is applied to the shared printer by PrinterService.
+// it chooses is applied to the shared printer by PrinterService. Margins
+// run from 0 to LargestMarginMm each.
 #include <QDialog>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -38,6 +39,10 @@ public:
     QPageSize paper() const;
     QPageLayout::Orientation orientation() const;
     QMarginsF margins() const;
+
+    // Closes only with margins that leave a usable page; else says what is
+    // accepted and goes to the first refused margin.
+    void accept() override;
 
 private:
     QDoubleSpinBox *marginBox(double value);

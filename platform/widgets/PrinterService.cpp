@@ -204,11 +204,12 @@ void PrinterService::usePdfFile(const QString &fileName)
 PrinterMetrics PrinterService::metrics()
 {
     QPrinter &p = *printer_;
-    // The margins cannot change while a job is being painted; they were set
-    // when it began.
+    // The printer's own margins stay at its minimum, so painting starts at the
+    // printable area's corner; the margins chosen in Print Setup are the page
+    // routines' to keep. They cannot change while a job is being painted.
     if (!p.paintingActive()) {
         p.setFullPage(false);
-        p.setPageMargins(marginsInMillimetres(), QPageLayout::Millimeter);
+        p.setPageMargins(minimumMargins(), QPageLayout::Millimeter);
     }
     const QRect paper = p.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = p.pageRect(QPrinter::DevicePixel).toRect();
@@ -222,6 +223,8 @@ PrinterMetrics PrinterService::metrics()
     m.OffX = page.left() - paper.left();
     m.OffY = page.top() - paper.top();
     m.Landscape = p.pageLayout().orientation() == QPageLayout::Landscape;
+    if (chosenMargins_)
+        m.ChosenMargins = marginsInMillimetres();
     return m;
 }
 
@@ -262,21 +265,34 @@ bool PrinterService::printSheets(QPageLayout::Orientation orientation, const std
     return !failure;
 }
 
-QMarginsF PrinterService::marginsInMillimetres()
+QMarginsF PrinterService::minimumMargins() const
 {
     QPageLayout layout = printer_->pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF minimum = layout.minimumMargins();
-    if (!chosenMargins_)
-        return minimum;
-    return QMarginsF(std::max(chosenMargins_->left(), minimum.left()), std::max(chosenMargins_->top(), minimum.top()),
-                     std::max(chosenMargins_->right(), minimum.right()),
-                     std::max(chosenMargins_->bottom(), minimum.bottom()));
+    return layout.minimumMargins();
+}
+
+QMarginsF PrinterService::marginsInMillimetres()
+{
+    const QMarginsF minimum = minimumMargins();
+    // Until margins are chosen, the data printouts' 7 tenths of an inch.
+    const QMarginsF chosen = chosenMargins_.value_or(QMarginsF(DataMarginMm, DataMarginMm, DataMarginMm, DataMarginMm));
+    return QMarginsF(std::max(chosen.left(), minimum.left()), std::max(chosen.top(), minimum.top()),
+                     std::max(chosen.right(), minimum.right()), std::max(chosen.bottom(), minimum.bottom()));
+}
+
+QString PrinterService::chooseMargins(const QMarginsF &millimetres)
+{
+    const QString problem = MarginProblem(millimetres);
+    if (problem.isEmpty())
+        chosenMargins_ = millimetres;
+    return problem;
 }
 
 void PrinterService::setupDialog(QWidget *parent)
 {
-    PrintSetupDialog dialog(*printer_, marginsInMillimetres(), parent);
+    const QMarginsF shown = marginsInMillimetres();
+    PrintSetupDialog dialog(*printer_, shown, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.queue().isEmpty()) {
@@ -287,5 +303,7 @@ void PrinterService::setupDialog(QWidget *parent)
     }
     printer_->setPageSize(dialog.paper());
     printer_->setPageOrientation(dialog.orientation());
-    chosenMargins_ = dialog.margins();
+    // Margins left as shown keep each printout's own default.
+    if (chosenMargins_ || dialog.margins() != shown)
+        chooseMargins(dialog.margins());
 }

@@ -94,9 +94,9 @@ public:
     ~PrinterService();
 
     QPrinter &printer() { return *printer_; }
-    // The metrics of the printer as it is now. The page margins are set to the
-    // ones chosen in Print Setup (never below the printer's minimum), else to
-    // the printer's minimum, so painting starts at the printable area's corner.
+    // The metrics of the printer as it is now, with the margins chosen in
+    // Print Setup (never below the printer's minimum) once there are any.
+    // Painting starts at the printable area's corner.
     PrinterMetrics metrics();
     bool busy() const { return busy_; }
     // "The printer is busy.\rTry again later." when a job runs; answers
@@ -112,8 +112,12 @@ public:
 
     // Print Setup: printer, paper, orientation and margins, kept for the run.
     void setupDialog(QWidget *parent);
-    // The margins in millimetres as printing uses them now.
+    // The margins in millimetres as Print Setup shows them: the chosen ones,
+    // else the data printouts' default, never below the printer's minimum.
     QMarginsF marginsInMillimetres();
+    // Margins for every later printout, as Print Setup sets them; refused
+    // margins change nothing and answer why (MarginProblem), else empty.
+    QString chooseMargins(const QMarginsF &millimetres);
 
     // Points the printer at a PDF file (tests and the no-queue case).
     void usePdfFile(const QString &fileName);
@@ -121,6 +125,7 @@ public:
 private:
     PrinterService();
     void usePdfOutput();
+    QMarginsF minimumMargins() const;
     void reportFailure(const QString &reason);
 
     std::unique_ptr<QPrinter> printer_;

@@ -58,7 +58,6 @@ FlowPrintout FlowResultsPreview::printout()
     out.Sites = &host_.graphSites();
     out.Options = calcOptions();
     out.Metrics = Metrics();
-    out.Margins = Margins;
     out.Title = Title;
     out.UserName = UserName;
     out.StatGrid = statGrid_;

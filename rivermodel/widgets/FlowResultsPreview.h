@@ -21,7 +21,6 @@ public:
 
     uint8_t Kind;
     int32_t SiteIndex;
-    PageMargins Margins = DefaultPageMargins;
 
     int PageCount() override;
     int FirstPage() override;

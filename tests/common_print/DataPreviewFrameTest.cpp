@@ -91,29 +91,30 @@ private slots:
         frame.SetPageSource(&pages);
         frame.show();
         setViewportHeight(frame, 600);
-        QCOMPARE(frame.PageRect, WinRect(0, 0, 762, 1091));
-        QCOMPARE(frame.PagePnl->geometry(), QRect(0, 0, 405, 580));
+        QCOMPARE(frame.PageRect, WinRect(0, 0, 794, 1123));
+        QCOMPARE(frame.PagePnl->size(), QSize(410, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
         // Zoom doubles the fitted page while that is larger than the paper at
         // screen size.
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(810, 1160));
+        QCOMPARE(frame.PagePnl->size(), QSize(820, 1160));
         frame.SB->verticalScrollBar()->setValue(200);
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(405, 580));
+        QCOMPARE(frame.PagePnl->size(), QSize(410, 580));
         QCOMPARE(frame.SB->verticalScrollBar()->value(), 0);
         QTRY_VERIFY(pages.drawn > 0);
-        QCOMPARE(pages.lastRect, WinRect(0, 0, 4760, 6816));
+        // The whole sheet, from the corner of the printer's printable area.
+        QCOMPARE(pages.lastRect, WinRect(-100, -100, 4860, 6916));
         // A small box zooms to the paper at screen size, a tall one (where the
         // fitted page is about screen size) still to twice the fitted page.
         setViewportHeight(frame, 300);
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(762, 1091));
+        QCOMPARE(frame.PagePnl->size(), QSize(794, 1123));
         frame.ZoomBtn->trigger();
         setViewportHeight(frame, 900);
-        QCOMPARE(frame.PagePnl->size(), QSize(615, 880));
+        QCOMPARE(frame.PagePnl->size(), QSize(622, 880));
         frame.ZoomBtn->trigger();
-        QCOMPARE(frame.PagePnl->size(), QSize(1230, 1760));
+        QCOMPARE(frame.PagePnl->size(), QSize(1244, 1760));
     }
 
     void pageSelectorFollowsTheSource()
@@ -127,8 +128,40 @@ private slots:
         QCOMPARE(frame.PageUpDn->minimum(), 1);
         QCOMPARE(frame.PageLabel->text(), QStringLiteral("of 4"));
         QCOMPARE(frame.CurrentPage(), 3);
-        QCOMPARE(frame.PageRect, WinRect(0, 0, 1091, 762));
-        QCOMPARE(frame.PrinterPageRect(), WinRect(0, 0, 6816, 4760));
+        QCOMPARE(frame.PageRect, WinRect(0, 0, 1123, 794));
+        QCOMPARE(frame.PrinterPageRect(), WinRect(0, 0, 7016, 4960));
+    }
+
+    // The whole sheet, portrait or landscape, fits the window at its fitted
+    // zoom on small and large screens: no scroll bar.
+    void sheetFitsTheWindowWithoutScrollBars_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("landscape");
+        for (const QSize window : {QSize(800, 600), QSize(1280, 1024)})
+            for (const bool landscape : {false, true})
+                QTest::addRow("%dx%d %s", window.width(), window.height(), landscape ? "landscape" : "portrait")
+                    << window << landscape;
+    }
+
+    void sheetFitsTheWindowWithoutScrollBars()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, landscape);
+        DataPreviewFrame frame;
+        NumberedPages pages(frame, 1, landscape);
+        frame.UseMetrics(A4Offset100);
+        frame.SetPageSource(&pages);
+        frame.SetWindowBounds(WinRect(0, 0, window.width(), window.height()));
+        frame.show();
+        QTRY_VERIFY(pages.drawn > 0);
+        QVERIFY(!frame.SB->horizontalScrollBar()->isVisible());
+        QVERIFY(!frame.SB->verticalScrollBar()->isVisible());
+        QVERIFY(frame.SB->viewport()->rect().contains(frame.PagePnl->geometry()));
+        // Fitted to the tighter side.
+        const QSize room = frame.SB->viewport()->size() - frame.PagePnl->size();
+        QVERIFY2(qMin(room.width(), room.height()) <= 21,
+                 qPrintable(QStringLiteral("%1 x %2 left").arg(room.width()).arg(room.height())));
     }
 
     void titleInput()

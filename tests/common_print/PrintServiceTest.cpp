@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -245,54 +246,74 @@ private slots:
         QVERIFY(!m.Landscape);
     }
 
-    // Print Setup's margins move what every later printout puts on paper, and
-    // hold until the next Print Setup; Cancel keeps them.
-    void printSetupMarginsMoveThePrintedPage()
+    // Print Setup's margins hold for every later printout until the next
+    // Print Setup; Cancel keeps them; margins left as shown keep each
+    // printout's own default. The printer itself stays at its minimum, so
+    // every page starts at the same corner.
+    void printSetupMarginsHoldForLaterPrintouts()
     {
-        service().usePdfFile(folder_.filePath(QStringLiteral("before.pdf")));
+        service().usePdfFile(folder_.filePath(QStringLiteral("m.pdf")));
         service().printer().setPageSize(QPageSize(QPageSize::A4));
-        const auto printMark = [&](const QString &name) {
-            const QString pdf = folder_.filePath(name);
-            service().usePdfFile(pdf);
-            ScriptedPrompter prompter;
-            const bool printed = service().printSheets(
-                QPageLayout::Portrait, {1},
-                [](QPainter &, WinCanvas &canvas, int) { canvas.textOut(0, 0, QStringLiteral("MARK")); });
-            return printed ? PdfProbe::wordCorner(pdf, 1, QStringLiteral("MARK")) : QPointF(-1, -1);
-        };
-        const QPointF before = printMark(QStringLiteral("before.pdf"));
-        QVERIFY(before.x() >= 0 && before.x() < 10);
-
-        const auto setUp = [&](double left, double top, bool accept) {
+        const auto setUp = [&](std::function<void(PrintSetupDialog &)> edit, bool accept) {
             QTimer::singleShot(0, this, [=] {
                 auto *dialog = qobject_cast<PrintSetupDialog *>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Setup"));
                 QCOMPARE(dialog->PrinterBox->itemText(dialog->PrinterBox->count() - 1), PrintSetupDialog::pdfEntry());
                 dialog->PrinterBox->setCurrentIndex(dialog->PrinterBox->count() - 1);
-                dialog->LeftMargin->setValue(left);
-                dialog->TopMargin->setValue(top);
-                accept ? dialog->accept() : dialog->reject();
+                edit(*dialog);
+                accept ? dialog->Buttons->button(QDialogButtonBox::Ok)->click() : dialog->reject();
             });
             service().setupDialog(nullptr);
         };
-        constexpr double PointsPerMm = 72 / 25.4;
-        setUp(40, 30, true);
-        const PrinterMetrics m = service().metrics();
-        QVERIFY2(qAbs(m.OffX - qRound(40 * 600 / 25.4)) <= 5,
-                 qPrintable(QString("%1 %2 %3").arg(m.OffX).arg(m.PpiX).arg(m.W)));
-        QVERIFY(qAbs(m.OffY - qRound(30 * 600 / 25.4)) <= 5);
-        for (const QString &name : {QStringLiteral("after.pdf"), QStringLiteral("again.pdf")}) {
-            const QPointF after = printMark(name);
-            QVERIFY2(qAbs(after.x() - before.x() - 40 * PointsPerMm) < 2, qPrintable(QString::number(after.x())));
-            QVERIFY2(qAbs(after.y() - before.y() - 30 * PointsPerMm) < 2, qPrintable(QString::number(after.y())));
-        }
-        setUp(5, 5, false);
-        QVERIFY(qAbs(printMark(QStringLiteral("cancelled.pdf")).x() - before.x() - 40 * PointsPerMm) < 2);
+        setUp([](PrintSetupDialog &d) { QCOMPARE(d.LeftMargin->value(), DataMarginMm); }, true);
+        QVERIFY2(!service().metrics().ChosenMargins, "margins left as shown keep the defaults");
 
-        // Back to the printer's own minimum for whatever runs next.
-        setUp(0, 0, true);
-        QCOMPARE(service().metrics().OffX, 0);
+        setUp(
+            [](PrintSetupDialog &d) {
+                d.LeftMargin->setValue(40);
+                d.TopMargin->setValue(30);
+            },
+            true);
+        PrinterMetrics m = service().metrics();
+        QCOMPARE(m.OffX, 0);
+        QCOMPARE(m.W, m.PaperWidth);
+        QVERIFY(m.ChosenMargins);
+        QCOMPARE(*m.ChosenMargins, QMarginsF(40, 30, DataMarginMm, DataMarginMm));
+        setUp([](PrintSetupDialog &d) { d.LeftMargin->setValue(5); }, false);
+        QCOMPARE(*service().metrics().ChosenMargins, QMarginsF(40, 30, DataMarginMm, DataMarginMm));
+
+        setUp([](PrintSetupDialog &d) { d.LeftMargin->setValue(0); }, true);
+        QCOMPARE(*service().metrics().ChosenMargins, QMarginsF(0, 30, DataMarginMm, DataMarginMm));
+    }
+
+    // A margin that would leave no usable page is refused with what is
+    // accepted, the dialog stays open, and nothing changes.
+    void printSetupRefusesMarginsBeyondTheLargest()
+    {
+        service().usePdfFile(folder_.filePath(QStringLiteral("m.pdf")));
+        const QMarginsF before = service().marginsInMillimetres();
+        ScriptedPrompter prompter;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<PrintSetupDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->RightMargin->setValue(40);
+            dialog->BottomMargin->setValue(40.1);
+            dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        service().setupDialog(nullptr);
+        QVERIFY(stayedOpen);
+        QCOMPARE(prompter.asked().size(), size_t(1));
+        QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+        QVERIFY2(prompter.asked()[0].text.contains(QStringLiteral("bottom margin")),
+                 qPrintable(prompter.asked()[0].text));
+        QVERIFY(prompter.asked()[0].text.contains(QStringLiteral("from 0 to 40 mm")));
+        QCOMPARE(service().marginsInMillimetres(), before);
+        QCOMPARE(service().chooseMargins(QMarginsF(41, 0, 0, 0)), MarginProblem(QMarginsF(41, 0, 0, 0)));
+        QCOMPARE(service().marginsInMillimetres(), before);
     }
 };
 

@@ -187,7 +187,7 @@ private slots:
         QTest::mouseClick(preview.PagePnl, Qt::LeftButton);
         QVERIFY(preview.ZoomBtn->isChecked());
         QVERIFY(preview.PagePnl->height()
-                > FittedPanel(preview.PageRect, preview.SB->viewport()->height() - 20).height());
+                > FittedPanel(preview.PageRect, preview.SB->maximumViewportSize() - QSize(20, 20)).height());
         QTest::mouseClick(preview.PagePnl, Qt::RightButton);
         QVERIFY(!preview.ZoomBtn->isChecked());
 

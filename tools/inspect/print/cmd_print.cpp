@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMarginsF>
 #include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
@@ -36,6 +37,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -96,7 +98,25 @@ struct Options {
     QString pdf;
     int site = 1;
     QPageSize pageSize = QPageSize(QPageSize::A4);
+    std::optional<QMarginsF> margins; // millimetres
+    QString preview;                  // the first page as the preview shows it
 };
+
+// "L,T,R,B" in millimetres.
+QMarginsF ParseMargins(const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        throw UsageError();
+    double mm[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        mm[i] = parts[i].toDouble(&ok);
+        if (!ok)
+            throw UsageError();
+    }
+    return QMarginsF(mm[0], mm[1], mm[2], mm[3]);
+}
 
 Options ParseOptions(const QStringList &args)
 {
@@ -126,6 +146,10 @@ Options ParseOptions(const QStringList &args)
             o.pageSize = QPageSize(QPageSize::A4);
         else if (args[next] == QLatin1String("--page-size") && value == QLatin1String("letter"))
             o.pageSize = QPageSize(QPageSize::Letter);
+        else if (args[next] == QLatin1String("--margins"))
+            o.margins = ParseMargins(value);
+        else if (args[next] == QLatin1String("--preview") && !value.isEmpty())
+            o.preview = value;
         else
             throw UsageError();
     }
@@ -171,10 +195,22 @@ struct Printed {
     bool landscape = false;
 };
 
-// Runs the previews that the print commands open: each prints at once.
-void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &printed)
+// The first page as the preview shows it, at its fitted zoom on the screen.
+void SavePreview(QDialog &preview, QWidget &page, const QString &file)
 {
-    const auto dataPreview = [&dialog, &printed](DataPreviewFrame &preview) {
+    if (file.isEmpty())
+        return;
+    preview.show();
+    QApplication::processEvents();
+    if (!page.grab().save(file))
+        throw InputError(QStringLiteral("cannot write %1").arg(file).toStdString());
+}
+
+// Runs the previews that the print commands open: each prints at once.
+void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &printed, const QString &previewFile)
+{
+    const auto dataPreview = [&dialog, &printed, previewFile](DataPreviewFrame &preview) {
+        SavePreview(preview, *preview.PagePnl, previewFile);
         preview.PrintBtnClick();
         const WinRect page = preview.PrinterPageRect();
         printed = Printed{dialog.pages, page.width() > page.height()};
@@ -182,7 +218,8 @@ void InstallPreviewRunners(AllPagesDialog &dialog, std::optional<Printed> &print
     FlowPreviewShow::install(dataPreview);
     SetPreviewRunner(PreviewRunner(dataPreview));
     SetPreviewRunner(ModalPreview<TQbA_DataPrevFrm>::Runner(dataPreview));
-    SetPrintPreviewRunner([&dialog, &printed](TPrntPrevFrm &preview) {
+    SetPrintPreviewRunner([&dialog, &printed, previewFile](TPrntPrevFrm &preview) {
+        SavePreview(preview, *preview.PB, previewFile);
         preview.PrintBtnClick();
         printed = Printed{dialog.pages,
                           PrinterService::instance().printer().pageLayout().orientation() == QPageLayout::Landscape};
@@ -266,10 +303,15 @@ void PrintCommand(const QStringList &args)
     service.usePdfFile(pdf);
     service.printer().setPageSize(o.pageSize);
     service.printer().setPageOrientation(QPageLayout::Portrait);
+    if (o.margins) {
+        const QString refused = service.chooseMargins(*o.margins);
+        if (!refused.isEmpty())
+            throw InputError(QString(refused).replace(QLatin1Char('\r'), QLatin1Char('\n')).toStdString());
+    }
     AllPagesDialog dialog(pdf);
     SetPrintDialog(&dialog);
     std::optional<Printed> printed;
-    InstallPreviewRunners(dialog, printed);
+    InstallPreviewRunners(dialog, printed, o.preview);
 
     const std::unique_ptr<MainFrame> window = o.program->make();
     window->UseSettingsStore(std::make_unique<MemorySettingsStore>());
@@ -310,7 +352,7 @@ void PrintCommand(const QStringList &args)
 const InspectRegistration registration(
     "print",
     "print eddyworks|gaugeline|gravelon|siftwell STUDY|- (info PAGE.htm|summary|graph|site|sites|summary-data) "
-    "--pdf OUT [--site N] [--page-size a4|letter]",
+    "--pdf OUT [--site N] [--page-size a4|letter] [--margins L,T,R,B] [--preview OUT.png]",
     PrintCommand);
 
 } // namespace
