@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(pictureSizes(*viewer.document()), pageSizes);
         f.page->resize(250, 500);
         QTest::qWait(20);
-        const PrinterMetrics paper{2480, 3508, 2300, 3300, 300, 300, 90, 100, false};
+        const PrinterMetrics paper{2480, 3508, 2300, 3300, 300, 300, 90, 100, false, std::nullopt};
         QImage device(10, 10, QImage::Format_RGB32);
         device.setDotsPerMeterX(11811);
         device.setDotsPerMeterY(11811);
