@@ -51,9 +51,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showText(const QString &html);
+    void showBackground();
     void anchorActivated();
     void highlightAnchor(const QPoint &position);
 
