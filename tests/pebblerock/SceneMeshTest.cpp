@@ -50,8 +50,9 @@ TEST_F(GeneratedModels, OutOfTableIndicesGiveThePlatyModel)
     EXPECT_TRUE(QFile::exists(path(RockTextureFile(-1))));
 }
 
-// A missing file, and a damaged model whose main chunk claims more bytes than
-// the file holds: each message names the file, then says what is wrong.
+// A missing file, and a damaged model whose editor chunk claims more bytes
+// than the file holds (the importer says "Chunk is too large"): each message
+// names the file, then says what is wrong.
 TEST(SceneMesh, UnreadableFilesAreNamedInTheMessage)
 {
     QTemporaryDir dir;
@@ -59,7 +60,7 @@ TEST(SceneMesh, UnreadableFilesAreNamedInTheMessage)
     const QString damaged = dir.filePath("damaged.3ds");
     QFile file(damaged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("MM\x00\x01\x00\x00\x10\x00", 8);
+    file.write("MM\x10\x00\x00\x00\x3d\x3d\x00\x10\x00\x00\x00\x00\x00\x00", 16);
     file.close();
     for (const QString &path : {missing, damaged}) {
         try {
