@@ -6,7 +6,6 @@
 #include "platform/ContentPaths.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
-#include "platform/WholeFile.h"
 #include "platform/widgets/DialogFlags.h"
 
 #include <QButtonGroup>
