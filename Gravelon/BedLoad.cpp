@@ -343,8 +343,7 @@ int32_t TGravelonFrm::GridLineAt(int x) const
 
 void TGravelonFrm::ShowRiverPicture(int number)
 {
-    const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
-    const QString file = ContentPaths::locate(HtmlFolder, name);
+    const QString file = TBigPicFrm::RiverPhotoFile(HtmlFolder, number);
     // Read first, so that a missing or damaged photograph is reported here.
     if (file.isEmpty() || TBigPicFrm::ReadPicture(file).isNull())
         return;

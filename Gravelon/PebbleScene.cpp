@@ -10,7 +10,6 @@
 #include "platform/Prompter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -35,7 +34,7 @@ QString ProgramPath(const QString &contentName)
 // folder is refused at once rather than waited on.
 SceneMesh ReadRockModelFile(const QString &programFolder, const QString &path)
 {
-    return ReadSceneMesh(ContentPaths::read(programFolder, path, ModelFileLimit), QFileInfo(path).suffix());
+    return ReadSceneMeshOf(ContentPaths::read(programFolder, path, ModelFileLimit), path);
 }
 
 void AddFootBlock(SceneNode &jaw)

@@ -11,6 +11,7 @@
 #include "common/info/HelpService.h"
 #include "common/info/InfoViewer.h"
 #include "common/info/MapStrip.h"
+#include "common/media/BigPic.h"
 #include "common/media/MediaLauncher.h"
 #include "common/media/PictureHost.h"
 #include "common/skins/SkinSplitter.h"
@@ -548,8 +549,7 @@ void TGMainFrm::MapPicMouseDown(int32_t line, Qt::MouseButtons buttons)
 void TGMainFrm::ShowRiverPicture(int32_t number)
 {
     // The picture window reports a photograph it cannot read.
-    const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
-    const QString file = ContentPaths::locate(HtmlFolder, name);
+    const QString file = TBigPicFrm::RiverPhotoFile(HtmlFolder, number);
     if (!file.isEmpty() && ShowPicture)
         ShowPicture(file, number, true);
 }

@@ -150,8 +150,23 @@ void InfoViewer::setDefaultFont(const QString &name, int32_t size)
 void InfoViewer::setDefaultBackground(TColor color)
 {
     background_ = color;
+    showBackground();
+}
+
+void InfoViewer::changeEvent(QEvent *event)
+{
+    QTextBrowser::changeEvent(event);
+    // Under a window's style sheet a new application style (a skin chosen,
+    // also while the settings are read at start) gives the widgets back the
+    // palettes they had when first polished; the reader's background stays.
+    if (event->type() == QEvent::StyleChange)
+        showBackground();
+}
+
+void InfoViewer::showBackground()
+{
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, WinColorToQColor(static_cast<uint32_t>(color)));
+    palette.setColor(QPalette::Base, WinColorToQColor(static_cast<uint32_t>(background_)));
     viewport()->setPalette(palette);
     setPalette(palette);
     viewport()->update();

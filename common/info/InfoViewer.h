@@ -53,10 +53,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showText(const QString &html);
     void fitPictures();
+    void showBackground();
     void anchorActivated();
     void highlightAnchor(const QPoint &position);
 

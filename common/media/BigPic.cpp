@@ -6,7 +6,6 @@
 #include "platform/ContentPaths.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
-#include "platform/WholeFile.h"
 #include "platform/widgets/DialogFlags.h"
 
 #include <QButtonGroup>
@@ -74,10 +73,24 @@ QImage TBigPicFrm::ReadPicture(const QString &fileName)
     return readReported(QFileInfo(fileName).absolutePath(), fileName);
 }
 
+QString TBigPicFrm::RiverPhotoFile(const QString &htmlFolder, int32_t number)
+{
+    const QString name = QStringLiteral("images\\River_%1.jpg").arg(number);
+    const QString file = ContentPaths::locate(htmlFolder, name);
+    // A name refused there is refused again before anything is read, which
+    // reports it with its path and the reason.
+    if (file.isEmpty())
+        readReported(htmlFolder, name);
+    return file;
+}
+
 void TBigPicFrm::LoadPicture(const QString &fileName, bool showSeasons)
 {
     SetSeasonBarShown(showSeasons);
-    if (!IsRegularFile(fileName))
+    // Only a photograph that is not there at all leaves the window empty in
+    // silence; one refused or damaged is reported, as a season switch does.
+    const QFileInfo standing(fileName);
+    if (!standing.exists() && !standing.isSymLink())
         return;
     const QImage image = ReadPicture(fileName);
     if (image.isNull())

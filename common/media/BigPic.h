@@ -49,6 +49,11 @@ public:
     // or shows the reader's error with the file's path (missing, refused,
     // damaged) and gives a null image.
     static QImage ReadPicture(const QString &fileName);
+    // The file of river photograph number under the HTML folder, found as
+    // every content name is (a missing one named for the message of its
+    // reader); a name that leads out of the folder is reported as ReadPicture
+    // reports it, and gives an empty name.
+    static QString RiverPhotoFile(const QString &htmlFolder, int32_t number);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -79,11 +79,43 @@ QString askPicture(QWidget *parent, const QString &folder)
     return dialog.selectedFiles().constFirst();
 }
 
+// The family's own name for the style of like ("Book", "Regular",
+// "Oblique"): that of the family's font nearest in weight and slant.
+QString styleNameLike(const QString &family, const QFont &like)
+{
+    QFont font(family);
+    font.setWeight(like.weight());
+    font.setItalic(like.italic());
+    return QFontInfo(font).styleName();
+}
+
+// Qt's dialog keeps the style by its name when another family is chosen, and
+// where the family has no style of that name ("Book" in a family of
+// "Regular") it takes the family's first, which may be slanted or bold. The
+// style shown follows the family by its weight and slant instead.
+void keepStyleAcrossFamilies(QFontDialog &dialog)
+{
+    auto shown = std::make_shared<QFont>(dialog.currentFont());
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, shown](const QFont &font) {
+        const bool familyChanged = font.family() != shown->family();
+        const bool styleLost = font.italic() != shown->italic() || font.weight() != shown->weight();
+        if (familyChanged && styleLost) {
+            QFont kept = font;
+            kept.setStyleName(styleNameLike(font.family(), *shown));
+            *shown = kept;
+            dialog.setCurrentFont(kept);
+        }
+        *shown = dialog.currentFont();
+    });
+}
+
 std::optional<QFont> askFont(QWidget *parent, const QFont &initial)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    return ok ? std::optional<QFont>(font) : std::nullopt;
+    QFontDialog dialog(initial, parent);
+    keepStyleAcrossFamilies(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
 }
 
 std::optional<QColor> askColour(QWidget *parent, const QColor &initial)
@@ -93,15 +125,16 @@ std::optional<QColor> askColour(QWidget *parent, const QColor &initial)
 }
 
 // The font as the font dialog can show it: a family that the font database
-// lists (an alias such as "Arial" becomes the family that stands in for it)
-// and a size in points, where the notes may hold one in pixels.
+// lists (an alias such as "Arial" becomes the family that stands in for it),
+// the family's own name for its style, which the dialog looks its style up
+// by, and a size in points, where the notes may hold one in pixels.
 QFont dialogFont(const QFont &font)
 {
     const QFontInfo shown(font);
     QFont result = font;
     result.setFamilies({});
     result.setFamily(shown.family());
-    result.setStyleName(QString());
+    result.setStyleName(shown.styleName());
     result.setPointSizeF(shown.pointSizeF());
     return result;
 }
@@ -309,7 +342,12 @@ void SiteNotes::SetEditing(bool editing)
     else
         TextToolbar->setEnabled(editing);
     AddPicBtn->setEnabled(editing);
-    DeletePicBtn->setEnabled(editing);
+    EnableRemovePhoto();
+}
+
+void SiteNotes::EnableRemovePhoto()
+{
+    DeletePicBtn->setEnabled(!Editor->isReadOnly() && !SitePic.isEmpty());
 }
 
 // The notes.
@@ -318,7 +356,7 @@ void SiteNotes::LoadNotes(const INotesPhotoSite *site)
 {
     const QByteArray notes = site ? site->notes() : QByteArray();
     if (notes.isEmpty())
-        Editor->clear();
+        ClearToDefaultFormat();
     else
         RtfCodec::read(notes, *Editor->document());
     // Undo never brings back another site's notes.
@@ -326,6 +364,17 @@ void SiteNotes::LoadNotes(const INotesPhotoSite *site)
     if (Editor->highlighter())
         Editor->highlighter()->recheckAll();
     EditorSelectionChange();
+}
+
+void SiteNotes::ClearToDefaultFormat()
+{
+    // Clearing the editor keeps the format at the insertion point for what is
+    // typed next; a site's notes start in the editor's own format instead.
+    Editor->clear();
+    Editor->setCurrentCharFormat(QTextCharFormat());
+    QTextCursor whole(Editor->document());
+    whole.setBlockCharFormat(QTextCharFormat());
+    whole.setBlockFormat(QTextBlockFormat());
 }
 
 void SiteNotes::StoreNotes(INotesPhotoSite &site) const
@@ -509,6 +558,7 @@ void SiteNotes::SetNoPhoto()
     SitePic = SitePhoto();
     Image32->clear();
     PicSizeLabel->setText(NoPhotoText);
+    EnableRemovePhoto();
 }
 
 void SiteNotes::ShowPhoto(const INotesPhotoSite *site)
@@ -520,6 +570,7 @@ void SiteNotes::ShowPhoto(const INotesPhotoSite *site)
     SitePic = site->photo();
     Image32->setPicture(SitePic.decode());
     ShowPhotoSize();
+    EnableRemovePhoto();
 }
 
 void SiteNotes::AddPicBtnClick()
@@ -535,6 +586,7 @@ void SiteNotes::AddPicBtnClick()
     SitePic = file.photo;
     Image32->setPicture(file.picture);
     ShowPhotoSize();
+    EnableRemovePhoto();
     fields_.PhotoFolder = QFileInfo(fileName).absolutePath();
 }
 

@@ -91,7 +91,8 @@ public:
     void SetSpellService(std::unique_ptr<SpellService> service);
     SpellService *SpellChecker() const { return spell_.get(); }
 
-    // Writable while editing; the toolbar as the profile says.
+    // Writable while editing; the toolbar as the profile says, and Remove
+    // only while there is a photograph to remove.
     void SetEditing(bool editing);
 
     void LoadNotes(const INotesPhotoSite *site);
@@ -124,6 +125,9 @@ private:
     void CreateToolbar(QWidget *parent);
     QAction *AddButton(const QString &text, const QString &hint, int image, bool toggles);
     void SetNoPhoto();
+    // Remove is offered while editing a site that shows a photograph.
+    void EnableRemovePhoto();
+    void ClearToDefaultFormat();
     // The selection when at least one character is selected, else the
     // insertion point's format.
     void CurrentTextAttributes(const QTextCharFormat &change);

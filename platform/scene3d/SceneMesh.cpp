@@ -83,6 +83,16 @@ SceneMesh ReadSceneMesh(const QByteArray &bytes, const QString &format)
     return mesh;
 }
 
+SceneMesh ReadSceneMeshOf(const QByteArray &bytes, const QString &path)
+{
+    try {
+        return ReadSceneMesh(bytes, QFileInfo(path).suffix());
+    } catch (const ESceneLoad &error) {
+        // The importer's message ("Chunk is too large") says nothing of which file.
+        throw ESceneLoad((path + QLatin1Char('\r')).toStdString() + error.what());
+    }
+}
+
 SceneMesh LoadSceneMesh(const QString &path)
 {
     QByteArray bytes;
@@ -91,7 +101,7 @@ SceneMesh LoadSceneMesh(const QString &path)
     } catch (const EFileFormat &error) {
         throw ESceneLoad(error.message().toStdString());
     }
-    return ReadSceneMesh(bytes, QFileInfo(path).suffix());
+    return ReadSceneMeshOf(bytes, path);
 }
 
 void SceneFreeForm::buildList(SceneGL &gl)

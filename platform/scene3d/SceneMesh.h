@@ -39,9 +39,12 @@ struct ESceneLoad : std::runtime_error {
 // ("3ds" and the others the importer knows). Throws ESceneLoad with the
 // importer's message when it cannot.
 SceneMesh ReadSceneMesh(const QByteArray &bytes, const QString &format);
+// Reads a model from the bytes of the file at path, in the format of its
+// suffix. Throws ESceneLoad with the path and the importer's message.
+SceneMesh ReadSceneMeshOf(const QByteArray &bytes, const QString &path);
 // Reads a model file: a regular file of at most ModelFileLimit bytes (a pipe
 // is refused, never waited on). Throws ESceneLoad with the file's path and
-// the reason, or with the importer's message.
+// the reason (the importer's message for a damaged model).
 SceneMesh LoadSceneMesh(const QString &path);
 
 class SceneFreeForm : public SceneNode {

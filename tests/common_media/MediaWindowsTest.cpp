@@ -138,6 +138,8 @@ private slots:
     void clipsGoToTheShellOnlyWhenTheyAreMedia();
     void winterPicturesThatCannotBeReadLeaveTheSummerOne_data();
     void winterPicturesThatCannotBeReadLeaveTheSummerOne();
+    void summerPicturesThatCannotBeReadAreReportedAsWinterOnes_data();
+    void summerPicturesThatCannotBeReadAreReportedAsWinterOnes();
     void clipsThatMayNotBeOpenedReachNoPlayer_data();
     void clipsThatMayNotBeOpenedReachNoPlayer();
 };
@@ -420,6 +422,15 @@ void addStandInRows(qint64 limit)
     QTest::newRow("too big") << "too big" << FileTooLargeLine() << limit;
 }
 
+// Puts the stand-in of the test's row in place of the file at path.
+void replaceByRowStandIn(const QString &path)
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, limit);
+    QVERIFY(QFile::remove(path));
+    standIn(path, kind, limit);
+}
+
 void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne_data()
 {
     addStandInRows(PictureFileLimit);
@@ -430,13 +441,10 @@ void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne_data()
 // reported, and the summer photograph stays.
 void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne()
 {
-    QFETCH(QString, kind);
     QFETCH(QString, reason);
-    QFETCH(qint64, limit);
     ProgramFolder folder;
     const QString winter = folder.images + "WRiver_3.jpg";
-    QVERIFY(QFile::remove(winter));
-    standIn(winter, kind, limit);
+    replaceByRowStandIn(winter);
     ScriptedPrompter prompter;
     TBigPicFrm form(nullptr);
     form.RiverNumber = 3;
@@ -447,6 +455,35 @@ void MediaWindowsTest::winterPicturesThatCannotBeReadLeaveTheSummerOne()
     QCOMPARE(prompter.asked()[0].type, MsgType::Error);
     QVERIFY(qRed(form.Picture().pixel(320, 240)) > 150);
     QCOMPARE(form.size(), QSize(640, 505));
+}
+
+void MediaWindowsTest::summerPicturesThatCannotBeReadAreReportedAsWinterOnes_data()
+{
+    addStandInRows(PictureFileLimit);
+}
+
+// The summer photograph that a program asks for, found and shown as both
+// river-picture programs do: whatever stands in its place is reported with
+// the winter photograph's message, and no picture is shown.
+void MediaWindowsTest::summerPicturesThatCannotBeReadAreReportedAsWinterOnes()
+{
+    QFETCH(QString, reason);
+    ProgramFolder folder;
+    const QString summer = folder.images + "River_3.jpg";
+    replaceByRowStandIn(summer);
+    QWidget window;
+    for (const ProgramProfile *profile : {&ProgramProfile::eddyworks(), &ProgramProfile::gravelon()}) {
+        ScriptedPrompter prompter;
+        MediaLauncher launcher(*profile, &window, [] { return false; });
+        Shown shown;
+        watch(launcher, shown);
+        const QString file = TBigPicFrm::RiverPhotoFile(folder.dir.path() + "/HTML", 3);
+        if (!file.isEmpty())
+            launcher.showRiverPicture(file, 3);
+        QCOMPARE(prompter.texts(), QStringList{summer + "\r" + reason});
+        QCOMPARE(prompter.asked()[0].type, MsgType::Error);
+        QVERIFY(shown.picture.isNull());
+    }
 }
 
 void MediaWindowsTest::clipsThatMayNotBeOpenedReachNoPlayer_data()

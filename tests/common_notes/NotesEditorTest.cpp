@@ -20,6 +20,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -144,6 +145,8 @@ private slots:
     void emptyEditorStoresNoBytes();
     void storedNotesComeBackTheSame();
     void siteWithoutNotesClearsTheEditorAndItsUndo();
+    void aSiteWithoutNotesStartsInTheDefaultFormat_data();
+    void aSiteWithoutNotesStartsInTheDefaultFormat();
     void marksNeverReachTheStoredNotes();
     void wordBeingTypedIsCheckedAfterAPause();
     void contextMenuOffersSuggestionsAddAndIgnore();
@@ -162,6 +165,8 @@ private slots:
     void fontDialogAppliesAndReturnsFocus();
     void fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged_data();
     void fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChanged();
+    void fontDialogKeepsTheStyleOfTheText_data();
+    void fontDialogKeepsTheStyleOfTheText();
     void textColourComesBackAfterSaveAndReopen();
 };
 
@@ -352,6 +357,43 @@ void NotesEditorTest::siteWithoutNotesClearsTheEditorAndItsUndo()
     w.notes.Editor->setPlainText(QStringLiteral("left over"));
     w.notes.LoadNotes(&empty);
     QVERIFY(w.notes.Editor->toPlainText().isEmpty());
+}
+
+// What is typed into a site without notes is stored alike whatever the site
+// shown before it held, or left at the insertion point, as typed into an
+// editor that never showed another site.
+void NotesEditorTest::aSiteWithoutNotesStartsInTheDefaultFormat_data()
+{
+    QTest::addColumn<bool>("emptySite"); // else no site at all
+    QTest::newRow("site without notes") << true;
+    QTest::newRow("no site") << false;
+}
+
+void NotesEditorTest::aSiteWithoutNotesStartsInTheDefaultFormat()
+{
+    QFETCH(bool, emptySite);
+    const auto typedInto = [](Window &w) {
+        QTest::keyClicks(w.notes.Editor, QStringLiteral("plain words"));
+        TestSite typed;
+        w.notes.StoreNotes(typed);
+        return RtfReader::read(typed.Notes);
+    };
+    Window fresh;
+    const RtfDocument expected = typedInto(fresh);
+    QVERIFY(!expected.paragraphs[0].runs[0].format.italic);
+
+    Window w;
+    TestSite previous;
+    previous.Notes = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fmodern Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                     "\\qc\\f0\\fs32\\cf1\\i red italic\\par}";
+    w.notes.LoadNotes(&previous);
+    w.notes.Editor->moveCursor(QTextCursor::End);
+    w.notes.UnderlineBtn->trigger(); // for what would be typed next
+    TestSite next;
+    w.notes.LoadNotes(emptySite ? &next : nullptr);
+    QVERIFY(!w.notes.ItalicBtn->isChecked() && !w.notes.UnderlineBtn->isChecked());
+    QVERIFY(w.notes.LeftAlignBtn->isChecked());
+    QVERIFY(typedInto(w) == expected);
 }
 
 void NotesEditorTest::marksNeverReachTheStoredNotes()
@@ -641,6 +683,8 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
     w.PhotoFolder = QStringLiteral("/start");
     w.notes.ShowPhoto(&site);
     QCOMPARE(w.notes.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
+    QVERIFY(w.notes.AddPicBtn->isEnabled());
+    QVERIFY(!w.notes.DeletePicBtn->isEnabled()); // nothing to remove
 
     answer = QString(); // Cancel
     w.notes.AddPicBtn->trigger();
@@ -655,6 +699,7 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
         QCOMPARE(prompter.asked()[0].type, MsgType::Error);
         QVERIFY(w.notes.SitePic.isEmpty());
         QCOMPARE(w.PhotoFolder, QStringLiteral("/start"));
+        QVERIFY(!w.notes.DeletePicBtn->isEnabled());
     }
 
     answer = jpeg;
@@ -664,6 +709,7 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
     QCOMPARE(w.notes.Image32->picture().size(), QSize(640, 480));
     QCOMPARE(w.PhotoFolder, folder.path());
     QVERIFY(site.Photo.isEmpty()); // the site receives it when the edit is posted
+    QVERIFY(w.notes.DeletePicBtn->isEnabled());
 
     site.Photo = w.notes.SitePic;
     w.notes.DeletePicBtn->trigger();
@@ -671,6 +717,10 @@ void NotesEditorTest::addRemoveAndShowPhotograph()
     QVERIFY(w.notes.SitePic.isEmpty());
     QVERIFY(w.notes.Image32->picture().isNull());
     QCOMPARE(w.notes.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
+    QVERIFY(!w.notes.DeletePicBtn->isEnabled());
+    site.Photo = SitePhoto::fromBytes(fileBytes(jpeg));
+    w.notes.ShowPhoto(&site); // an edited site that has one
+    QVERIFY(w.notes.DeletePicBtn->isEnabled());
 
     // No edit open: Remove leaves the site alone.
     site.Photo = SitePhoto::fromBytes(fileBytes(jpeg));
@@ -779,6 +829,82 @@ void NotesEditorTest::fontDialogStartsFromTheSelectionAndChangesOnlyWhatWasChang
     QCOMPARE(runs[0].format.italic, makeItalic);
     QCOMPARE(runs.back().text, QStringLiteral(" plain"));
     QVERIFY(!runs.back().format.bold && !runs.back().format.italic);
+}
+
+namespace {
+
+// Picks a row of one of the font dialog's lists, as a click does.
+void pickInDialogList(QFontDialog &dialog, const QString &text)
+{
+    for (QListView *list : dialog.findChildren<QListView *>()) {
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            list->setCurrentIndex(found.first());
+            return;
+        }
+    }
+    QFAIL(qPrintable(text + " is in none of the dialog's lists"));
+}
+
+} // namespace
+
+// Text in the notes' own fonts (Gaugeline's is the desktop's), upright or
+// italic: through Qt's font dialog it keeps its slant and weight when OK is
+// pressed at once, and when only another family and a size are chosen, also
+// between families that name their styles differently.
+void NotesEditorTest::fontDialogKeepsTheStyleOfTheText_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("rtfStyle");
+    QTest::addColumn<QString>("family"); // chosen in the dialog; empty: OK at once
+    // clang-format off
+    QTest::newRow("Gaugeline plain, OK") << "Gaugeline" << "" << "";
+    QTest::newRow("Gaugeline plain, another family") << "Gaugeline" << "" << "Liberation Serif";
+    QTest::newRow("Siftwell plain, OK") << "Siftwell" << "" << "";
+    QTest::newRow("Siftwell plain, another family") << "Siftwell" << "" << "DejaVu Sans";
+    QTest::newRow("Siftwell italic, another family") << "Siftwell" << "\\i" << "DejaVu Sans";
+    QTest::newRow("Gaugeline bold, another family") << "Gaugeline" << "\\b" << "Liberation Serif";
+    // clang-format on
+}
+
+void NotesEditorTest::fontDialogKeepsTheStyleOfTheText()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, rtfStyle);
+    QFETCH(QString, family);
+    Window w(program == "Gaugeline" ? NotesProfile::gaugeline() : NotesProfile::siftwell());
+    TestSite site;
+    site.Notes = "{\\rtf1\\ansi" + rtfStyle.toLatin1() + " some words\\par}";
+    w.notes.LoadNotes(&site);
+    w.widget.show();
+    w.select(0, 4);
+    const bool italic = rtfStyle == "\\i";
+    const bool bold = rtfStyle == "\\b";
+    QString shownStyle;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownStyle = dialog->currentFont().styleName();
+        if (!family.isEmpty()) {
+            pickInDialogList(*dialog, family);
+            pickInDialogList(*dialog, QStringLiteral("20"));
+        }
+        dialog->accept();
+    });
+    w.notes.FontBtn->trigger();
+    QVERIFY(!shownStyle.isEmpty());
+
+    w.notes.StoreNotes(site);
+    const auto &runs = RtfReader::read(site.Notes).paragraphs[0].runs;
+    QVERIFY(runs[0].text.startsWith(QStringLiteral("some")));
+    QCOMPARE(runs[0].format.italic, italic);
+    QCOMPARE(runs[0].format.bold, bold);
+    if (!family.isEmpty()) {
+        QCOMPARE(runs[0].format.family, family);
+        QCOMPARE(runs[0].format.halfPoints, 40);
+    }
 }
 
 void NotesEditorTest::textColourComesBackAfterSaveAndReopen()

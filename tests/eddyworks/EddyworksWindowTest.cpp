@@ -377,8 +377,8 @@ private slots:
     }
 
     // A page or photograph that is a link out of the program folder is never
-    // read; a missing photograph still reaches the picture window, which
-    // shows it empty.
+    // read (the photograph is reported); a missing photograph still reaches
+    // the picture window, which shows it empty.
     void pagesAndPhotographsLeadingOutOfTheFolderAreNotShown()
     {
         QTemporaryDir folder;
@@ -399,6 +399,7 @@ private slots:
         QVERIFY(prompter.asked().empty());
         w.ShowRiverPicture(3);
         QVERIFY(s->pictures.empty());
+        QCOMPARE(prompter.texts(), QStringList{html + QStringLiteral("images/River_3.jpg\r") + OutsideFolderLine()});
         w.ShowRiverPicture(4);
         QCOMPARE(s->pictures.size(), size_t(1));
         QCOMPARE(s->pictures.front().file, html + QStringLiteral("images/River_4.jpg"));

@@ -85,6 +85,7 @@ void GaugelineNotesTest::notesAndPhotographSurviveSavingAndReopening()
         newSite(*w);
         QVERIFY(!w->NotesTBar->isHidden() && w->NotesPanel->isHidden());
         QVERIFY(w->AddPictureBtn->isEnabled());
+        QVERIFY(!w->RemovePictureBtn->isEnabled()); // a new site has no photograph
         typeFormattedNotes(*w->Notes);
         QString asked;
         w->Notes->PictureDialog = [&](QWidget *, const QString &folder) {
@@ -95,6 +96,7 @@ void GaugelineNotesTest::notesAndPhotographSurviveSavingAndReopening()
         QCOMPARE(asked, w->DataFolder);
         QCOMPARE(w->PhotoFolder, dir.path());
         QCOMPARE(w->PhotoSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
+        QVERIFY(w->RemovePictureBtn->isEnabled());
         w->SitesPage->UpdateEdit1Execute();
         const TExRiverSite &site = w->ExSite(0);
         QCOMPARE(site.Picture.bytes(), readFile(jpeg));

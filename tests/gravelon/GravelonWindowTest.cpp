@@ -328,8 +328,8 @@ private slots:
         QVERIFY(call.seasonBar);
     }
 
-    // Missing, a pipe or a folder: reported with the reason; a link out of the
-    // program folder: never read. None reaches the picture window.
+    // Missing, a pipe, a folder or a link out of the program folder (never
+    // read): reported with the reason. None reaches the picture window.
     void photographsThatCannotBeShownAreNotPassedOn_data()
     {
         QTest::addColumn<QString>("stands");
@@ -338,7 +338,7 @@ private slots:
                                  << "No such file or directory";
         QTest::newRow("pipe") << "pipe" << NotRegularFileLine();
         QTest::newRow("folder") << "folder" << NotRegularFileLine();
-        QTest::newRow("link out") << "link" << QString();
+        QTest::newRow("link out") << "link" << OutsideFolderLine();
     }
 
     void photographsThatCannotBeShownAreNotPassedOn()
@@ -359,8 +359,7 @@ private slots:
         const auto s = start(LargeScreen, folder.path());
         ScriptedPrompter prompter({MsgAnswer::Ok});
         s->window->ShowRiverPicture(7);
-        QCOMPARE(prompter.texts(),
-                 reason.isEmpty() ? QStringList() : QStringList{photograph + QLatin1Char('\r') + reason});
+        QCOMPARE(prompter.texts(), QStringList{photograph + QLatin1Char('\r') + reason});
         QCOMPARE(s->pictures.size(), size_t(0));
     }
 

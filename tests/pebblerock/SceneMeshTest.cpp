@@ -6,6 +6,7 @@
 #include "tools/pebbleart/lib/PebbleModels.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,19 +50,28 @@ TEST_F(GeneratedModels, OutOfTableIndicesGiveThePlatyModel)
     EXPECT_TRUE(QFile::exists(path(RockTextureFile(-1))));
 }
 
-TEST(SceneMesh, UnreadableFilesThrowTheImportersMessage)
+// A missing file, and a damaged model whose editor chunk claims more bytes
+// than the file holds (the importer says "Chunk is too large"): each message
+// names the file, then says what is wrong.
+TEST(SceneMesh, UnreadableFilesAreNamedInTheMessage)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(LoadSceneMesh(dir.filePath("missing.3ds")), ESceneLoad);
-    QFile junk(dir.filePath("junk.3ds"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("MM\x06\x00\x00\x00", 6);
-    junk.close();
-    try {
-        const SceneMesh mesh = LoadSceneMesh(junk.fileName());
-        EXPECT_TRUE(mesh.empty());
-    } catch (const ESceneLoad &e) {
-        EXPECT_STRNE(e.what(), "");
+    const QString missing = dir.filePath("missing.3ds");
+    const QString damaged = dir.filePath("damaged.3ds");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("MM\x10\x00\x00\x00\x3d\x3d\x00\x10\x00\x00\x00\x00\x00\x00", 16);
+    file.close();
+    for (const QString &path : {missing, damaged}) {
+        try {
+            LoadSceneMesh(path);
+            ADD_FAILURE() << path.toStdString() << " was read";
+        } catch (const ESceneLoad &e) {
+            const std::string message = e.what();
+            const std::string named = (path + '\r').toStdString();
+            EXPECT_EQ(message.substr(0, named.size()), named);
+            EXPECT_GT(message.size(), named.size());
+        }
     }
 }
 

@@ -335,7 +335,9 @@ TEST_F(MissingContent, MissingFilesAsATable)
     scene.LoadRockModel(12);
     ASSERT_EQ(prompter.asked().size(), 2u);
     EXPECT_EQ(prompter.asked()[1].type, MsgType::Plain);
-    EXPECT_FALSE(prompter.asked()[1].text.isEmpty());
+    const QString named = QDir::cleanPath(dir.path()) + "/3ds/sm_rock_06.3ds\r";
+    EXPECT_TRUE(prompter.asked()[1].text.startsWith(named)) << prompter.asked()[1].text.toStdString();
+    EXPECT_GT(prompter.asked()[1].text.size(), named.size());
     EXPECT_EQ(current.Model, modelBefore);
 }
 

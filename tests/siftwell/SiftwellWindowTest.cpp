@@ -70,13 +70,13 @@ struct Started {
     int posts = 0;
 };
 
-std::unique_ptr<Started> start()
+std::unique_ptr<Started> start(std::unique_ptr<SettingsStore> settings = std::make_unique<MemorySettingsStore>())
 {
     ContentPaths::setProgramFolder(builtProgramFolder());
     auto s = std::make_unique<Started>();
     s->window = std::make_unique<TQbMainFrm>();
     TQbMainFrm &w = *s->window;
-    w.UseSettingsStore(std::make_unique<MemorySettingsStore>());
+    w.UseSettingsStore(std::move(settings));
     Started *raw = s.get();
     w.ShowNoticeDialog = [raw](TSMsgFrm &) {
         raw->noticeStates << raw->window->EditState;
@@ -194,7 +194,23 @@ void expectEditMode(TQbMainFrm &w, bool editing)
     QCOMPARE(w.DSEdit->isReadOnly(), browsing);
     QCOMPARE(w.RenumberBtn->isEnabled(), browsing && w.Study.Sites.count() > 0);
     QCOMPARE(w.AddPhotoBtn->isEnabled(), editing);
-    QCOMPARE(w.DeletePhotoBtn->isEnabled(), editing);
+    QCOMPARE(w.DeletePhotoBtn->isEnabled(), editing && !w.Notes->SitePic.isEmpty());
+}
+
+// The settings a run left, as the next run finds them.
+std::unique_ptr<MemorySettingsStore> settingsLeftBy(TQbMainFrm &w)
+{
+    auto next = std::make_unique<MemorySettingsStore>();
+    for (const QString &key : w.Settings().keys())
+        next->setText(key, *w.Settings().readString(key));
+    return next;
+}
+
+// The colour the Information page paints its background in.
+QColor pageBackground(TQbMainFrm &w)
+{
+    QWidget *page = w.InfoTab->Viewer->viewport();
+    return page->grab().toImage().pixelColor(page->width() - 2, page->height() - 2);
 }
 
 enum class Cmd { New, Edit, Save, SaveRefused, Cancel, Delete, Up, Down, Renumber };
@@ -537,6 +553,7 @@ private slots:
             addSites(w, 1);
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("(no site photo)"));
             w.SitesPage->EditSiteCommand();
+            QVERIFY(!w.DeletePhotoBtn->isEnabled()); // nothing to remove yet
             w.Notes->BoldBtn->trigger();
             w.Editor->textCursor().insertText(QStringLiteral("colour colr"));
             // The real British dictionary, with a custom dictionary of the test's own.
@@ -547,6 +564,7 @@ private slots:
             w.Notes->PictureDialog = [&](QWidget *, const QString &) { return jpeg; };
             w.AddPhotoBtn->trigger();
             QCOMPARE(w.PicSizeLabel->text(), QStringLiteral("Actual size: 640 x 480"));
+            QVERIFY(w.DeletePhotoBtn->isEnabled());
             w.SitesPage->PostOpenEdit(true);
             stored = w.Study.Sites.site(0).FNotes;
             QVERIFY(stored.startsWith("{\\rtf1"));
@@ -1248,6 +1266,35 @@ private slots:
         QCOMPARE(w.Study.Sites.count(), 0);
         QCOMPARE(w.SieveGrid->cells(2, 1), QStringLiteral("0.00"));
         QVERIFY(w.Chart->bars().points.isEmpty());
+    }
+
+    // The background chosen for the Information page is the one it shows
+    // after the program has ended and started again, and the one ticked.
+    void informationBackgroundComesBackAtTheNextStart()
+    {
+        std::unique_ptr<MemorySettingsStore> left;
+        {
+            const auto s = start();
+            TQbMainFrm &w = *s->window;
+            w.show();
+            w.Infocolour1->actions().at(1)->trigger(); // "Pale yellow"
+            QCOMPARE(pageBackground(w), QColor(0xFF, 0xFF, 0xE0));
+            ScriptedPrompter prompter({MsgAnswer::Yes});
+            QVERIFY(w.close());
+            left = settingsLeftBy(w);
+        }
+        const auto s = start(std::move(left));
+        TQbMainFrm &w = *s->window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(pageBackground(w), QColor(0xFF, 0xFF, 0xE0));
+        emit w.Infocolour1->aboutToShow();
+        QVERIFY(w.Infocolour1->actions().at(1)->isChecked());
+        // Nor does another skin take it away.
+        for (QAction *item : w.AppearanceMenu()->actions())
+            if (item->data().toInt() == 3)
+                item->trigger();
+        QCOMPARE(pageBackground(w), QColor(0xFF, 0xFF, 0xE0));
     }
 
     void closeWritesShowTipAndFreesTheSites()
