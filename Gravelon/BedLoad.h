@@ -217,6 +217,10 @@ private:
     // The summary graph's share of its splitter, kept with the settings.
     QString SummaryShareKey() const;
     void WriteSummaryShare();
+    // In thousandths: the stored share until the user moves the handle. A
+    // splitter never laid out (the Summary page not shown) has sizes that
+    // say nothing of it.
+    int summaryShare_ = 0;
     int siteChartMode_ = ChartZingg; // what the site chart last showed, or would have
     QToolBar *CreateFileToolBar();
     void SetSimulationDistance();

@@ -25,10 +25,11 @@
 
 namespace {
 
-// The summary graph's share of the splitter, in thousandths: half the page
-// until the user moves the handle, and then what they chose, kept with the
-// other settings.
-constexpr int SummaryChartShare = 500;
+// The summary graph's share of the splitter, in thousandths, until the user
+// moves the handle, and then what they chose, kept with the other settings:
+// a little over half the page, so that on an 800x600 screen the graph's left
+// axis has room for its title.
+constexpr int SummaryChartShare = 560;
 constexpr int SummaryHandleWidth = 7;
 
 QVBoxLayout *PageLayout(QWidget *page)
@@ -114,8 +115,14 @@ void TGravelonFrm::BuildGraphPages()
     SummarySplitter->setHandleWidth(SummaryHandleWidth);
     SummarySplitter->addWidget(Graphs->SumChart);
     SummarySplitter->addWidget(Graphs->SumGrid);
-    const int share = std::clamp(Settings().readInt32(SummaryShareKey()).value_or(SummaryChartShare), 100, 900);
-    SummarySplitter->setSizes({share, 1000 - share});
+    summaryShare_ = std::clamp(Settings().readInt32(SummaryShareKey()).value_or(SummaryChartShare), 100, 900);
+    SummarySplitter->setSizes({summaryShare_, 1000 - summaryShare_});
+    connect(SummarySplitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = SummarySplitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (total > 0)
+            summaryShare_ = int(1000LL * sizes.value(0) / total);
+    });
     SummarySplitter->setStretchFactor(0, 1);
     SummarySplitter->setStretchFactor(1, 1);
     summaryLayout->addWidget(SummarySplitter, 1);
@@ -134,12 +141,8 @@ QString TGravelonFrm::SummaryShareKey() const
 
 void TGravelonFrm::WriteSummaryShare()
 {
-    if (!SummarySplitter)
-        return;
-    const QList<int> sizes = SummarySplitter->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
-    if (total > 0)
-        Settings().writeInt32(SummaryShareKey(), int(1000LL * sizes.value(0) / total));
+    if (SummarySplitter)
+        Settings().writeInt32(SummaryShareKey(), summaryShare_);
 }
 
 void TGravelonFrm::FormatGraphClick()

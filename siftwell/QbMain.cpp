@@ -208,7 +208,6 @@ void TQbMainFrm::CreateSitesDock(QLabel *status)
     SitesDock->setWidget(list);
     SitesDock->setFixedWidth(SiteListWidth);
     addDockWidget(Qt::LeftDockWidgetArea, SitesDock);
-    setStyleSheet(QStringLiteral("QMainWindow::separator { width: 5px; height: 5px; }"));
 }
 
 void TQbMainFrm::CreatePages()

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMargins>
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
@@ -28,6 +29,7 @@ constexpr float ClassLine = 2.0f / 3.0f;
 constexpr int SummaryHeadingHeight = 44;
 constexpr int SummaryRowHeight = 20;
 constexpr int SummaryFontPoints = 8;
+const QMargins SummaryChartMargins(4, 4, 12, 0);
 
 struct ToggleSpec {
     const char *text;
@@ -120,6 +122,10 @@ void BedloadGraphs::CreateModeToggles()
 void BedloadGraphs::CreateSummary()
 {
     SumChart->setMouseNavigation(false);
+    // The summary chart has no title and shares its page with the grid: on a
+    // small screen every pixel of height goes to the plot, so that the left
+    // axis's title is written whole.
+    SumChart->chart()->setMargins(SummaryChartMargins);
     SumChart->setAxisTitles(QStringLiteral("Distance downstream (km)"), SummaryAxisTitle(SummaryMean::Size));
     Series6 = SumChart->addLinePointSeries(QPen(Qt::black, 1), ChartPanel::MarkerStyle());
     if (policy_.greyLineUnderSummary) {

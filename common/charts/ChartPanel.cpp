@@ -17,8 +17,12 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <utility>
 
 const char *const ChartPanel::MouseHint =
@@ -57,9 +61,18 @@ void StyleChart(QChart &chart, const QColor &background)
     chart.setLocalizeNumbers(true);
 }
 
+// The next coarser step of the 1, 2, 5 series.
+double CoarserStep(double step)
+{
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step)));
+    const double ratio = step / magnitude;
+    return (ratio < 1.5 ? 2 : ratio < 3.5 ? 5 : 10) * magnitude;
+}
+
 // Ticks at 1, 2 or 5 times a power of ten from 0, about five to a range, so
-// the labels stay short whatever the data's maximum.
-double TickStep(double span)
+// the labels stay short whatever the data's maximum; fewer where the axis has
+// room for only mostLabels (never fewer than its two ends).
+double TickStep(double span, double mostLabels = std::numeric_limits<double>::infinity())
 {
     if (!std::isfinite(span) || span <= 0)
         return 1;
@@ -67,7 +80,23 @@ double TickStep(double span)
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     const double ratio = raw / magnitude;
     const double factor = ratio < 1.5 ? 1 : ratio < 3 ? 2 : ratio < 7 ? 5 : 10;
-    return factor * magnitude;
+    double step = factor * magnitude;
+    while (std::floor(span / step) + 1 > std::max(mostLabels, 2.0))
+        step = CoarserStep(step);
+    return step;
+}
+
+// Qt's chart gives each label of a vertical axis an equal part of the axis's
+// height, less a padding above and below, and shortens a label that does not
+// fit to an ellipsis: a label needs its text's height and both paddings.
+constexpr double LabelPadding = 4;
+
+double MostVerticalLabels(const QRectF &plot)
+{
+    // A chart not yet laid out has no height to go by.
+    if (plot.height() <= 0)
+        return std::numeric_limits<double>::infinity();
+    return std::floor(plot.height() / (QFontMetricsF(AxisFont()).height() + 2 * LabelPadding));
 }
 
 // Whole-number labels, one a unit while they fit; beyond that, a whole step
@@ -87,7 +116,7 @@ constexpr double EndClearance = 0.03;
 // its clearance, with the ticks the axis will lay out for that end (the step
 // follows the end, so a few rounds settle on an end that is a tick of its own
 // step).
-double AxisEnd(double largest, double (*stepOf)(double span))
+double AxisEnd(double largest, const std::function<double(double span)> &stepOf)
 {
     const double reach = largest * (1 + EndClearance);
     if (!std::isfinite(reach))
@@ -302,7 +331,7 @@ ChartPanel::ChartPanel(QWidget *parent) : QChartView(parent)
             // only another range is a zoom or a pan.
             if (!placing_ && !ends.isPlaced(min, max))
                 ends = {min, max, false};
-            axisOf(orientation)->setTickInterval(tickStep(orientation, ends.max - ends.min));
+            axisOf(orientation)->setTickInterval(tickStep(orientation, ends.max - ends.min, chart()->plotArea()));
             refreshLayers();
         });
     }
@@ -443,7 +472,7 @@ void ChartPanel::setWholeNumberLabels(LabelHook hook)
     // under the hook's texts drawn in their place.
     axisX_->setLabelFormat(labelHook_ ? QStringLiteral(" ") : AxisLabelFormat);
     const AxisEnds &ends = endsX_;
-    axisX_->setTickInterval(tickStep(Qt::Horizontal, ends.max - ends.min));
+    axisX_->setTickInterval(tickStep(Qt::Horizontal, ends.max - ends.min, chart()->plotArea()));
     placeAxis(Qt::Horizontal); // the margin stays within the new step
     refreshLayers();
 }
@@ -523,15 +552,26 @@ void ChartPanel::fitAxes()
                 maxY = std::max(maxY, p.y());
         }
     }
-    fullX_ = maxX > 0 ? AxisEnd(maxX, labelHook_ ? WholeNumberStep : TickStep) : 1;
-    fullY_ = maxY > 0 ? AxisEnd(maxY, TickStep) : 1;
+    largestX_ = maxX;
+    largestY_ = maxY;
     showFullRange();
+}
+
+double ChartPanel::fullEnd(Qt::Orientation orientation) const
+{
+    const double largest = orientation == Qt::Horizontal ? largestX_ : largestY_;
+    if (largest <= 0)
+        return 1;
+    const QRectF plot = chart()->plotArea();
+    return AxisEnd(largest, [this, orientation, plot](double span) { return tickStep(orientation, span, plot); });
 }
 
 void ChartPanel::showFullRange()
 {
-    setAxisEnds(Qt::Horizontal, 0, fullX_);
-    setAxisEnds(Qt::Vertical, 0, fullY_);
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        setAxisEnds(orientation, 0, fullEnd(orientation));
+        endsOf(orientation).full = true;
+    }
 }
 
 void ChartPanel::setAxisEnds(Qt::Orientation orientation, double min, double max)
@@ -561,9 +601,11 @@ QValueAxis *ChartPanel::axisOf(Qt::Orientation orientation) const
     return orientation == Qt::Horizontal ? axisX_ : axisY_;
 }
 
-double ChartPanel::tickStep(Qt::Orientation orientation, double span) const
+double ChartPanel::tickStep(Qt::Orientation orientation, double span, const QRectF &plot) const
 {
-    return orientation == Qt::Horizontal && labelHook_ ? WholeNumberStep(span) : TickStep(span);
+    if (orientation == Qt::Horizontal)
+        return labelHook_ ? WholeNumberStep(span) : TickStep(span);
+    return TickStep(span, MostVerticalLabels(plot));
 }
 
 double ChartPanel::endMargin(Qt::Orientation orientation, const QRectF &plot) const
@@ -577,8 +619,8 @@ double ChartPanel::endMargin(Qt::Orientation orientation, const QRectF &plot) co
     for (const MarkedSeries &set : marked_)
         reach = std::max(reach, set.marker.size + 2);
     const double span = ends.max - ends.min;
-    return EndMargin(span, tickStep(orientation, span), orientation == Qt::Horizontal ? plot.width() : plot.height(),
-                     reach);
+    return EndMargin(span, tickStep(orientation, span, plot),
+                     orientation == Qt::Horizontal ? plot.width() : plot.height(), reach);
 }
 
 void ChartPanel::placeAxis(Qt::Orientation orientation)
@@ -590,14 +632,20 @@ void ChartPanel::placeAxis(Qt::Orientation orientation)
         return;
     endsOf(orientation).placed = {ends.min - margin, ends.max + margin};
     const QScopedValueRollback<bool> placing(placing_, true);
-    SetAxisRange(axis, ends.min - margin, ends.max + margin, tickStep(orientation, ends.max - ends.min));
+    SetAxisRange(axis, ends.min - margin, ends.max + margin,
+                 tickStep(orientation, ends.max - ends.min, chart()->plotArea()));
 }
 
 void ChartPanel::placeAxes()
 {
-    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-        if (endsOf(orientation).margins)
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        AxisEnds &ends = endsOf(orientation);
+        // A full range ends at a tick of the step the plot's new size allows.
+        if (ends.full)
+            ends.max = fullEnd(orientation);
+        if (ends.margins)
             placeAxis(orientation);
+    }
 }
 
 void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColor &background) const
@@ -646,7 +694,8 @@ void ChartPanel::renderTwin(QPainter &painter, const QRectF &target, const QColo
         if (!ends.margins)
             continue;
         const double margin = endMargin(orientation, twin->plotArea());
-        SetAxisRange(*to, ends.min - margin, ends.max + margin, tickStep(orientation, ends.max - ends.min));
+        SetAxisRange(*to, ends.min - margin, ends.max + margin,
+                     tickStep(orientation, ends.max - ends.min, twin->plotArea()));
     }
     twin->layout()->activate();
     scene.setSceneRect(twin->geometry());

@@ -8,7 +8,9 @@
 // An axis shows the ends it was given as its outermost ticks and draws a small
 // margin beyond each, so a point shape at an end is drawn whole; the margin
 // follows the plot area's size, on screen and in the twin, and stays within a
-// fraction of a tick step, so no tick is labelled beyond the ends.
+// fraction of a tick step, so no tick is labelled beyond the ends. A short
+// vertical axis takes a coarser step rather than cut its labels short, and
+// a fitted range then ends at a tick of that step.
 //
 // Point series draw their shapes with PointMarker: on screen as an image of
 // the shape, in the twin as vectors, so a copy or a printed page stays sharp.
@@ -146,6 +148,7 @@ private:
         double min = 0;
         double max = 1;
         bool margins = true;
+        bool full = false;                      // from 0 to the tick beyond the largest value: follows the plot's size
         std::pair<double, double> placed{0, 1}; // the range with its margins
         bool isPlaced(double low, double high) const
         {
@@ -156,7 +159,11 @@ private:
     AxisEnds &endsOf(Qt::Orientation orientation);
     const AxisEnds &endsOf(Qt::Orientation orientation) const;
     QValueAxis *axisOf(Qt::Orientation orientation) const;
-    double tickStep(Qt::Orientation orientation, double span) const;
+    // The step of an axis spanning span, on a plot area of plot's size: a
+    // vertical axis labels no more ticks than its height has room for.
+    double tickStep(Qt::Orientation orientation, double span, const QRectF &plot) const;
+    // Where the full range of the axis ends, at the plot area's current size.
+    double fullEnd(Qt::Orientation orientation) const;
     // The margin beyond each end of the axis for a plot area of plot's size.
     double endMargin(Qt::Orientation orientation, const QRectF &plot) const;
     // The axis's range from its ends and the plot area's current size.
@@ -182,8 +189,8 @@ private:
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragStart_;
     QPoint lastPan_;
-    double fullX_ = 1;
-    double fullY_ = 1;
+    double largestX_ = 0; // the largest finite values of the last fit
+    double largestY_ = 0;
     AxisEnds endsX_;
     AxisEnds endsY_;
     bool placing_ = false;      // the range being set is the ends with their margins

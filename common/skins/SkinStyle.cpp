@@ -181,6 +181,7 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     case PM_TabBarBaseOverlap:
     case PM_ToolBarFrameWidth: return 0;
     case PM_MenuPanelWidth: return 1;
+    case PM_DockWidgetSeparatorExtent: return DockSeparatorWidth;
     default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }

@@ -11,6 +11,9 @@ class SkinStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    // The separator beside a docked panel, as wide as the windows' splitters.
+    static constexpr int DockSeparatorWidth = 5;
+
     struct Chrome {
         QColor window; // window, toolbars, menus and the selected tab
         QColor bar;    // the menu bar, the status line and the unselected tabs

@@ -4,9 +4,11 @@
 #include "common/charts/ChartPanel.h"
 
 #include "common/charts/PointMarker.h"
+#include "tests/common_chart/AxisTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
@@ -129,6 +131,55 @@ private slots:
         const QPointF top = chart.scenePosition({largest / 3, largest});
         QVERIFY(right.x() + marker.size < plot.right());
         QVERIFY(top.y() - marker.size > plot.top());
+    }
+
+    // However short the chart, the vertical axis's labels keep their digits
+    // (a coarser step rather than labels cut to an ellipsis), the fitted
+    // range ends at a labelled tick beyond the largest value, and a chart
+    // made taller again takes its finer step back.
+    void verticalLabelsKeepTheirDigitsOnAShortChart_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<int>("height");
+        for (const double largest : {121.0, 0.93, 480.0})
+            for (const int height : {150, 200, 300, 400})
+                QTest::addRow("%g at %d px", largest, height) << largest << height;
+    }
+    void verticalLabelsKeepTheirDigitsOnAShortChart()
+    {
+        QFETCH(double, largest);
+        QFETCH(int, height);
+        ChartPanel chart;
+        chart.setAxisTitles(QStringLiteral("Distance downstream (km)"), QString());
+        chart.resize(400, 400);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QLineSeries *line = chart.addLinePointSeries(QPen(Qt::black), {psCircle, 3, Qt::black});
+        line->append({QPointF(1, largest * 0.3), QPointF(2, largest * 0.7), QPointF(3, largest)});
+        chart.fitAxes();
+        drawn(chart);
+        const double tallStep = chart.axisY()->tickInterval();
+        chart.resize(400, height);
+        drawn(chart);
+        drawn(chart); // the axes follow the new plot area a turn later
+
+        const double end = chart.axisEnds(Qt::Vertical).second;
+        const double step = chart.axisY()->tickInterval();
+        QVERIFY2(end >= largest, qPrintable(QString::number(end)));
+        QVERIFY2(qFuzzyCompare(end / step, std::round(end / step)), "the end is a tick");
+        QVERIFY(step >= tallStep);
+        QList<double> labels;
+        for (const QString &text : VerticalAxisTexts(chart)) {
+            bool number = false;
+            labels << QLocale().toDouble(text, &number);
+            QVERIFY2(number, qPrintable(QStringLiteral("\"%1\" at %2 px").arg(text).arg(height)));
+        }
+        QVERIFY2(labels.contains(0) && labels.contains(end), qPrintable(QString::number(labels.size())));
+
+        chart.resize(400, 400);
+        drawn(chart);
+        drawn(chart);
+        QCOMPARE(chart.axisY()->tickInterval(), tallStep);
     }
 
     // A shape at each end of both axes is drawn whole, on screen and in the

@@ -4,6 +4,7 @@
 #include "common/media/Video.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -27,6 +28,18 @@ bool waitForClient(TVideoFrm &form, QSize client)
     return QTest::qWaitFor([&] { return !form.NaturalSize().isEmpty(); }, 10000) && form.size() == client;
 }
 
+// The clip in a window on the screen shows a drawn frame: the river's blue
+// water and green banks, not a black panel.
+bool showsAFrame(TVideoFrm &form)
+{
+    const QImage shot = form.screen()->grabWindow(form.VidPanel->winId()).toImage();
+    int coloured = 0;
+    for (int y = 10; y < shot.height(); y += 20)
+        for (int x = 10; x < shot.width(); x += 20)
+            coloured += QColor(shot.pixel(x, y)).saturation() > 60;
+    return coloured > 50;
+}
+
 } // namespace
 
 class VideoPlaybackTest : public QObject {
@@ -36,6 +49,7 @@ private slots:
     void eachClipHasItsSizeInEveryProgramThatLinksIt();
     void floatPlaysLoopsAndZooms();
     void aFileThatIsNoClipSaysSo();
+    void theFloatPlaysAtEveryOpenOfARun();
 };
 
 void VideoPlaybackTest::eachClipHasItsSizeInEveryProgramThatLinksIt()
@@ -65,13 +79,7 @@ void VideoPlaybackTest::floatPlaysLoopsAndZooms()
     form->show();
     QVERIFY(waitForClient(*form, {320, 268}));
     QTest::qWait(1000);
-    // A drawn frame: the river's blue water and green banks, not a black panel.
-    const QImage shot = form->screen()->grabWindow(form->VidPanel->winId()).toImage();
-    int coloured = 0;
-    for (int y = 10; y < shot.height(); y += 20)
-        for (int x = 10; x < shot.width(); x += 20)
-            coloured += QColor(shot.pixel(x, y)).saturation() > 60;
-    QVERIFY2(coloured > 50, qPrintable(QString::number(coloured)));
+    QVERIFY(showsAFrame(*form));
 
     // The clip runs 4 s: well after that the position has come round again.
     auto *player = form->findChild<QMediaPlayer *>();
@@ -114,6 +122,36 @@ void VideoPlaybackTest::aFileThatIsNoClipSaysSo()
         QVERIFY(!button->isEnabled());
     form->CloseBtn->click();
     QVERIFY(!form->isVisible());
+}
+
+// Opened again and again in one run, over a main window that fills a small
+// screen, the clip plays every time; Stop pressed while it still loads
+// keeps it stopped.
+void VideoPlaybackTest::theFloatPlaysAtEveryOpenOfARun()
+{
+    QWidget owner;
+    owner.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    for (int open = 1; open <= 11; ++open) {
+        auto form = TVideoFrm::CreateForClip(&owner, programClip("Eddyworks", "Float.ogv"));
+        form->show();
+        QVERIFY2(QTest::qWaitFor([&] { return showsAFrame(*form); }, 5000), qPrintable(QString::number(open)));
+        QTest::qWait(1000); // watched a while, closed, and opened again a moment later
+        form->CloseBtn->click();
+        form.reset();
+        QTest::qWait(300);
+    }
+
+    auto form = TVideoFrm::CreateForClip(&owner, programClip("Eddyworks", "Float.ogv"));
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return form->StopBtn->isEnabled(); }, 5000));
+    form->StopBtn->click();
+    QTest::qWait(1500);
+    auto *player = form->findChild<QMediaPlayer *>();
+    QVERIFY(player);
+    QVERIFY(player->playbackState() != QMediaPlayer::PlayingState);
+    QVERIFY(form->PlayBtn->isEnabled());
+    form->CloseBtn->click();
 }
 
 QTEST_MAIN(VideoPlaybackTest)

@@ -4,6 +4,7 @@
 #include "common/controls/ColorPalette.h"
 #include "common/frame/ScreenWidth.h"
 #include "platform/ContentPaths.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -80,12 +81,13 @@ private slots:
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
 
-    // Half the page at first; a share kept in the settings when there is one.
+    // A little over half the page at first; a share kept in the settings
+    // when there is one.
     void theSummaryGraphTakesItsShareOfThePage_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<double>("share");
-        QTest::newRow("nothing stored: half") << -1 << 0.5;
+        QTest::newRow("nothing stored") << -1 << 0.56;
         QTest::newRow("a third stored") << 333 << 0.333;
     }
 
@@ -105,6 +107,51 @@ private slots:
         const QList<int> sizes = w->SummarySplitter->sizes();
         QVERIFY2(qAbs(double(sizes[0]) / (sizes[0] + sizes[1]) - share) < 0.02,
                  qPrintable(QStringLiteral("%1 : %2").arg(sizes[0]).arg(sizes[1])));
+    }
+
+    // The share goes back to the settings at the end of the run: the stored
+    // one when the Summary page was not shown or its handle not moved, the
+    // user's when they moved it.
+    void theSummaryGraphKeepsItsShareThroughARun_data()
+    {
+        QTest::addColumn<bool>("summaryShown");
+        QTest::addColumn<int>("dragBy");
+        QTest::addColumn<int>("kept"); // -1: about what the handle was dragged to
+        QTest::newRow("only the Graphs page") << false << 0 << 333;
+        QTest::newRow("the Summary page, handle left") << true << 0 << 333;
+        QTest::newRow("the handle moved down") << true << 60 << -1;
+    }
+
+    void theSummaryGraphKeepsItsShareThroughARun()
+    {
+        QFETCH(bool, summaryShown);
+        QFETCH(int, dragBy);
+        QFETCH(int, kept);
+        const auto w = Start(
+            [](SettingsStore &store) { store.writeInt32(QStringLiteral("Gravelon/SummaryGraphShare"), 333); });
+        w->resize(1000, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->RightPC->setCurrentWidget(w->GraphTab);
+        QVERIFY(w->SummarySplitter);
+        int expected = kept;
+        if (summaryShown) {
+            w->RightPC->setCurrentWidget(w->SummaryTab);
+            QTRY_VERIFY(w->SummarySplitter->height() > 300);
+        }
+        if (dragBy != 0) {
+            QSplitterHandle *handle = w->SummarySplitter->handle(1);
+            const QPoint grip = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, grip + QPoint(0, dragBy));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, dragBy));
+            const QList<int> sizes = w->SummarySplitter->sizes();
+            expected = 1000 * sizes[0] / (sizes[0] + sizes[1]);
+            QVERIFY2(expected > 333 + 20, qPrintable(QString::number(expected)));
+        }
+        ScriptedPrompter prompter({MsgAnswer::Yes}); // leaving the program
+        QVERIFY(w->close());
+        QCOMPARE(w->Settings().readInt32(QStringLiteral("Gravelon/SummaryGraphShare")).value_or(-1), expected);
     }
 
     void theSieveModeShowsTheBarsOrTheCumulativeCurve()

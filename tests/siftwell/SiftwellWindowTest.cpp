@@ -1314,6 +1314,23 @@ private slots:
 
     // A skin colours the three grids' headings and selections and leaves the
     // selection font colour the grids had.
+    // The site list's separator is 5 pixels wide in every drawn skin (the
+    // platform's own look keeps the platform's width).
+    void theSiteListSeparatorIsFivePixelsInEveryDrawnSkin()
+    {
+        const auto s = start();
+        TQbMainFrm &w = *s->window;
+        w.resize(800, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QAction *item : w.AppearanceMenu()->actions()) {
+            if (item->data().toInt() < 1 || item->data().toInt() > 3)
+                continue;
+            item->trigger();
+            QTRY_COMPARE(w.centralWidget()->geometry().left() - w.SitesDock->geometry().right() - 1, 5);
+        }
+    }
+
     void skinItemsColourTheGridsButNotTheirSelectionFont()
     {
         const auto s = start();

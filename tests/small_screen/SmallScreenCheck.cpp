@@ -1,5 +1,6 @@
 #include "tests/small_screen/SmallScreenCheck.h"
 
+#include "common/charts/ChartPanel.h"
 #include "common/controls/SiteListBox.h"
 #include "common/frame/MainFrame.h"
 #include "common/frame/ProgramProfile.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +65,7 @@ private:
     void checkGrids(const QString &path);
     void checkBoxes(const QString &path);
     void checkInformationPages(const QString &path);
+    void checkCharts(const QString &path);
     void checkSecondaryWindows();
     void checkSecondary(const QString &name, const std::function<void()> &open);
     void checkPlacement(const QString &name, QWidget *window);
@@ -157,6 +161,7 @@ void Checker::checkLeaf(const QString &path)
     checkGrids(path);
     checkBoxes(path);
     checkInformationPages(path);
+    checkCharts(path);
     shoot(path);
 }
 
@@ -355,6 +360,25 @@ void Checker::checkGrids(const QString &path)
                 fail(path, QStringLiteral("grid"),
                      QStringLiteral("column \"%1\" outside the view")
                          .arg(grid->hasHeadingRow() ? grid->cells(col, 0).simplified() : QString::number(col)));
+        }
+    }
+}
+
+// A chart writes its numbers and titles whole: the chart shortens a text
+// that has no room to an ellipsis.
+void Checker::checkCharts(const QString &path)
+{
+    for (const ChartPanel *chart : window_.findChildren<ChartPanel *>()) {
+        if (!chart->isVisible())
+            continue;
+        for (const QGraphicsItem *item : chart->scene()->items()) {
+            const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QString shown = text->toPlainText();
+            if (shown.endsWith(QLatin1String("...")) || shown.endsWith(QChar(0x2026)))
+                fail(path, QStringLiteral("chart"),
+                     QStringLiteral("\"%1\" on a chart %2 px high").arg(shown).arg(chart->height()));
         }
     }
 }
