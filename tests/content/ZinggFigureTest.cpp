@@ -1,9 +1,9 @@
 // The Zingg figure of the bedload pages against the programs' own Zingg
 // diagram: the same ratio along the bottom, and pebbles of each class, placed
 // as the Graphs page places them, land in the figure's box of that class.
+#include "tools/riverart/ZinggFigure.h"
 #include "bedloadmodel/BedloadChartData.h"
 #include "bedloadmodel/Qb_Objects.h"
-#include "tools/riverart/ZinggFigure.h"
 
 #include <QImage>
 #include <QString>
@@ -123,7 +123,8 @@ TEST(ZinggFigure, DrawsTheWorkedPebbleWhereTheProgramPlotsIt)
     const QPointF expected = figurePixel(plan, programPoint(plan.pebble));
     EXPECT_NEAR(plan.pebbleAt.x(), expected.x(), 0.5);
     EXPECT_NEAR(plan.pebbleAt.y(), expected.y(), 0.5);
-    EXPECT_EQ(plan.pebbleLabel, QStringLiteral("a %1, b %2, c %3").arg(plan.pebble.A).arg(plan.pebble.B).arg(plan.pebble.C));
+    EXPECT_EQ(plan.pebbleLabel,
+              QStringLiteral("a %1, b %2, c %3").arg(plan.pebble.A).arg(plan.pebble.B).arg(plan.pebble.C));
 }
 
 // The pictures the pages show are drawn from the plan: the worked pebble's dot
