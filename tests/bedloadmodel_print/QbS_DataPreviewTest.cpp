@@ -117,8 +117,8 @@ private slots:
         QTest::addColumn<int>("leftOut");
         QTest::addColumn<QString>("line");
         QTest::newRow("none") << 0 << "";
-        QTest::newRow("one") << 1 << "1 pebble has an axis that is not above 0 and is left out of the means.";
-        QTest::newRow("two") << 2 << "2 pebbles have an axis that is not above 0 and are left out of the means.";
+        QTest::newRow("one") << 1 << "1 pebble has an axis too small to measure and is left out of the means.";
+        QTest::newRow("two") << 2 << "2 pebbles have an axis too small to measure and are left out of the means.";
     }
 
     void thePebblePageSaysHowManyPebblesTheMeansLeaveOut()
