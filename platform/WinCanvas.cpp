@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -180,7 +181,9 @@ void PainterCanvas::usePen()
     // a one-pixel line of a fine printer would be, and PDF viewers would lose,
     // also where a page is drawn smaller to fit inside wide margins.
     const qreal scale = linearScale(painter_.combinedTransform());
-    const bool onPaper = painter_.device() && painter_.device()->devType() == QInternal::Printer;
+    // Printouts to PDF are drawn on a PDF writer, the rest on a printer.
+    const bool onPaper = (painter_.device() && painter_.device()->devType() == QInternal::Printer)
+        || (painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf);
     if (!wide && scale < 1 && !onPaper)
         pen.setCosmetic(true);
     else
